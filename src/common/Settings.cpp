@@ -1,0 +1,31 @@
+#include "common/Settings.h"
+
+#include "common/Numbers.h"
+#include "common/Paths.h"
+
+QString Settings::path()
+{
+    return DMS_PATH + "taskparam.xml";
+}
+
+Settings Settings::read()
+{
+    Settings settings;
+    settings.m_result = walkXml(path(), [&settings](QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String("Params"))
+            return;
+        for (const QXmlStreamAttribute& attribute : xml.attributes())
+            settings.m_values.insert(attribute.name().toString(), attribute.value().toString());
+    });
+    return settings;
+}
+
+int Settings::integer(const QString& name, int fallback) const
+{
+    return has(name) ? toInteger(text(name)) : fallback;
+}
+
+double Settings::number(const QString& name, double fallback) const
+{
+    return has(name) ? toNumber(text(name)) : fallback;
+}

@@ -1,0 +1,24 @@
+#include "common/XmlWalk.h"
+
+#include <QFile>
+
+ReadResult walkXml(const QString& path, const XmlHandler& onStart, const XmlHandler& onEnd)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {ReadStatus::Missing, {}, 0};
+    if (!file.open(QIODevice::ReadOnly))
+        return {ReadStatus::Unreadable, file.errorString(), 0};
+
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            onStart(xml);
+        else if (token == QXmlStreamReader::EndElement && onEnd)
+            onEnd(xml);
+    }
+    if (xml.hasError())
+        return {ReadStatus::Malformed, xml.errorString(), xml.lineNumber()};
+    return {ReadStatus::Whole, {}, 0};
+}

@@ -1,0 +1,104 @@
+#include "common/Files.h"
+#include "common/Html.h"
+#include "common/Numbers.h"
+#include "common/Paths.h"
+#include "common/SaveInfo.h"
+#include "common/XmlWalk.h"
+#include "common/XmlWriter.h"
+#include "support/Workspace.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class FilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failedWriteLeavesTheOldFile()
+    {
+        const Workspace workspace;
+        workspace.write("task.log", "old");
+        const auto before = workspace.snapshot();
+        {
+            const FullDisk full;
+            QVERIFY(!SaveLog(workspace.path("task.log"), {"new"}));
+        }
+        QVERIFY(!HtmlBody(workspace.path("nowhere/page.html"), "", {}));
+        QVERIFY(!copyFile(workspace.path("missing"), workspace.path("task.log")));
+        QCOMPARE(workspace.snapshot(), before);
+    }
+
+    void logHasOneLineAnEntry()
+    {
+        const Workspace workspace;
+        QVERIFY(SaveLog(workspace.path("a.log"), {"я", "", "b"}));
+        QCOMPARE(workspace.text("a.log"), "я\n\nb\n");
+        QVERIFY(SaveLog(workspace.path("a.log"), {}));
+        QCOMPARE(workspace.text("a.log"), "");
+    }
+
+    void pageWrapsItsRowsUnchanged()
+    {
+        const Workspace workspace;
+        QVERIFY(HtmlBody(workspace.path("html/a.html"), "Отчет %2", {"<td>&", "%1"}));
+        const QString page = workspace.text("html/a.html");
+        QVERIFY(page.startsWith("<html>\n<head>\n<title>Отчет %2</title>\n"));
+        QVERIFY(page.contains(QRegularExpression(R"('center'>Отчет %2 \(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\)</h2>\n)")));
+        QVERIFY(page.endsWith("width='100%' cellspacing='0' cellpadding ='2'>\n<tr>\n<td>&%1</body>\n</html>\n"));
+    }
+
+    void linkCannotBreakOutOfItsAnchor()
+    {
+        QCOMPARE(html::keyLink("k\">", "<b>&"), "<a href = \"keyLink=k&quot;&gt;\">&lt;b&gt;&amp;</a>");
+    }
+
+    void writtenXmlReadsBack()
+    {
+        const Workspace workspace;
+        XmlWriter xml;
+        xml.begin("root").begin("row").text("name", "ПС \"А\" <&>\n\x01").fixed("p", -0.001, 2).end();
+        QVERIFY(xml.save(workspace.path("a.xml")));
+        const Workspace::Attributes expected{{"name", "ПС \"А\" <&>\n "}, {"p", "0.00"}};
+        QCOMPARE(workspace.elements("a.xml", "row"), {expected});
+        QVERIFY(workspace.text("a.xml").contains("?>\n<root>\n  <row "));
+    }
+
+    void walkTellsWhyItEnded()
+    {
+        const Workspace workspace;
+        workspace.write("whole.xml", "<a><b/></a>");
+        workspace.write("cut.xml", "<a>\n<b/>");
+        workspace.write("empty.xml", "");
+        const auto walk = [&](const char* name) { return walkXml(workspace.path(name), [](QXmlStreamReader&) {}); };
+        QCOMPARE(walk("whole.xml").status, ReadStatus::Whole);
+        QCOMPARE(walk("none.xml").status, ReadStatus::Missing);
+        QCOMPARE(walk("net").status, ReadStatus::Unreadable);
+        QCOMPARE(walk("empty.xml").status, ReadStatus::Malformed);
+        QCOMPARE(walk("cut.xml").status, ReadStatus::Malformed);
+        QCOMPARE(walk("cut.xml").line, 2);
+    }
+
+    void numbersAreNeverNonFinite()
+    {
+        QCOMPARE(toNumber(u" -2.5e1 "), -25.0);
+        QCOMPARE(toFiniteNumber(u"2,500"), std::optional(0.0));
+        for (const QString text : {"nan", "inf", "-inf", "1e999"}) {
+            QVERIFY(!toFiniteNumber(text));
+            QCOMPARE(toNumber(text), 0.0);
+        }
+        QCOMPARE(toInteger(u"2.0"), 0);
+        QCOMPARE(truncateToInt(-1.9), -1);
+        QCOMPARE(truncateToInt(1e300), std::numeric_limits<int>::max());
+    }
+
+    void bareNamesStayInTheirFolder()
+    {
+        for (const char* name : {"Копия 1.xml", "a..b"})
+            QVERIFY2(isBareFileName(name), name);
+        for (const char* name : {"", " ", ".", "..", "./a", "../a", "/etc/a", "a\\b", "a\nb"})
+            QVERIFY2(!isBareFileName(name), name);
+    }
+};
+
+QTEST_GUILESS_MAIN(FilesTest)
+#include "FilesTest.moc"
