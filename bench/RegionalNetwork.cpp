@@ -13,7 +13,7 @@ constexpr int feederSubstations = 3;
 constexpr int districtSupplyNodes = 32;
 constexpr int districtFeederNodes = 12 * feedersPerBus * feederSubstations * 2;
 constexpr double mvarPerMw = 0.4;
-constexpr double lossFactor = 1.015;
+constexpr double lossFactor = 1.018;
 
 // Per kilometre: ohms and microsiemens.
 struct Wire {
@@ -109,25 +109,29 @@ void Generator::addDistrict(int district)
 void Generator::addPowerStation(int district)
 {
     const QString name = station(district);
-    m_net.substation(name).bus(name + " 220", 220).bus(name + " 110", 110);
+    m_net.substation(name).bus(name + " 220", 220);
+    measure({{"UAB", 231}});
+    m_net.bus(name + " 110", 110);
     measure({{"UAB", 118}});
-    m_net.transformer(name + " АТ", name + " 220", name + " 110", 0.55, 30).ratio(0.52).rating(125000);
+    m_net.transformer(name + " АТ", name + " 220", name + " 110", 0.55, 30).ratio(0.511).rating(125000);
     m_net.set({{"G", 1.23}, {"B", 11.8}});
 }
 
-// Neighbours take turns to export, so that the mesh carries power while none travels far.
+// Neighbours take turns to export, so that the mesh carries power while none travels far. The generators are on the
+// 110 kV buses because the solver does not let adjacent nodes both hold their voltage.
 void Generator::dispatch(int district, double loadMw)
 {
-    m_net.atBranch(station(district) + " АТ");
-    measureFlow(loadMw * lossFactor);
-
-    const double mw = rounded(loadMw * lossFactor + (district % 2 == 0 ? 25 : -25));
-    m_net.atNode(station(district) + " 220");
-    if (district == 1)
-        m_net.balancing(231);
-    else
-        m_net.reference(231, mw).reactiveLimits(-100, 150);
-    measure({{"UAB", 231}, {"PG", mw}, {"QG", mw * mvarPerMw}});
+    const QString name = station(district);
+    const double demandMw = loadMw * lossFactor;
+    const double importMw = district == 1 ? demandMw : district % 2 == 0 ? -20 : 20;
+    if (district == 1) {
+        m_net.atNode(name + " 220").balancing(231);
+    } else {
+        m_net.atNode(name + " 110").reference(118, rounded(demandMw - importMw)).reactiveLimits(-100, 150);
+        measure({{"PG", demandMw - importMw}, {"QG", demandMw * mvarPerMw}});
+    }
+    m_net.atBranch(name + " АТ");
+    measure({{"PB", importMw}});
 }
 
 // This and the two below return the load they add, MW.
