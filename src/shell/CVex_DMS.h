@@ -45,6 +45,13 @@ signals:
 
 public slots:
     // CalculationCommands.cpp
+    void slot_UR();
+    void slot_URFull();
+    void slot_Optim();
+    void slot_TKZ();
+    void slot_RunMetod1();
+    void slot_RunMetod2();
+    void slot_Export_CDU();
 
     // ModelCommands.cpp
 
