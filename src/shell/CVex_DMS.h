@@ -56,6 +56,12 @@ public slots:
     // ModelCommands.cpp
 
     // InputCommands.cpp
+    void slot_EditLoad();
+    void slot_EditData(const QString& node) override;
+    void slot_Load();
+    void slot_N1();
+    void slot_Disc();
+    void slot_CDlgRegim();
 
     // CatalogCommands.cpp
 
@@ -116,6 +122,16 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+
+    // Builds and shows a tool window, unless `window` is still open.
+    template <class Window, class... Arguments>
+    void openOnce(QPointer<Window>& window, const Arguments&... arguments)
+    {
+        if (window)
+            return;
+        window = new Window(arguments..., this);
+        window->show();
+    }
 
     // Wiring.cpp
     void createActions();
