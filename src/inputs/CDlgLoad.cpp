@@ -49,7 +49,7 @@ bool CDlgLoad::Get_Load(const QString& path)
                {new QTableWidgetItem(table.node_id[i]), new TickItem, new QTableWidgetItem(table.node_name[i]),
                 new NumberItem(table.node_u[i], 2), new NumberItem(table.node_pl[i], 2)});
     }
-    tableWgt->resizeColumnsToContents();
+    fitColumns(tableWgt);
     return true;
 }
 

@@ -100,7 +100,7 @@ void VariantListWindow::showReport()
 
 void VariantListWindow::Refresh()
 {
-    m_table->resizeColumnsToContents();
+    fitColumns(m_table);
     m_table->setFocus();
 }
 
