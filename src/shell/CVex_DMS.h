@@ -47,6 +47,7 @@ public slots:
     // CalculationCommands.cpp
 
     // ModelCommands.cpp
+    void slot_CalcModel();
 
     // InputCommands.cpp
 
