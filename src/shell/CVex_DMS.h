@@ -45,11 +45,24 @@ signals:
 
 public slots:
     // CalculationCommands.cpp
+    void slot_UR();
+    void slot_URFull();
+    void slot_Optim();
+    void slot_TKZ();
+    void slot_RunMetod1();
+    void slot_RunMetod2();
+    void slot_Export_CDU();
 
     // ModelCommands.cpp
     void slot_CalcModel();
 
     // InputCommands.cpp
+    void slot_EditLoad();
+    void slot_EditData(const QString& node) override;
+    void slot_Load();
+    void slot_N1();
+    void slot_Disc();
+    void slot_CDlgRegim();
 
     // CatalogCommands.cpp
 
@@ -110,6 +123,16 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+
+    // Builds and shows a tool window, unless `window` is still open.
+    template <class Window, class... Arguments>
+    void openOnce(QPointer<Window>& window, const Arguments&... arguments)
+    {
+        if (window)
+            return;
+        window = new Window(arguments..., this);
+        window->show();
+    }
 
     // Wiring.cpp
     void createActions();
