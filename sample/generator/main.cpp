@@ -5,7 +5,9 @@
 #include "common/Files.h"
 #include "common/Paths.h"
 #include "host/sqlite/SqliteServer.h"
+#include "loadflow/C_URtask.h"
 #include "sample/generator/InputFiles.h"
+#include "sample/generator/Readings.h"
 #include "sample/utility/SampleUtility.h"
 #include "sample/utility/Utility.h"
 #include "sample/utility/UtilityDatabase.h"
@@ -24,6 +26,9 @@ public:
     {
         return step("make the folders", makeFolders()) && step("write the database", writeDatabase())
                && step("build the model", buildModel()) && step("write the load table", saveActualLoads(m_net))
+               && step("solve the regime", takeReadings(m_meters))
+               && step("build the model with its telemetry", buildModel())
+               && step("solve the first regime", C_URtask().mainUR(TaskCode::LossStructureWithFeeders) == 0)
                && step("write the variant lists", saveVariantLists(m_net))
                && step("write the region colours", saveRegionColours());
     }

@@ -99,7 +99,8 @@ private:
         net.transformer("Т-2", "ТДН-16000/110", {forest110.second, forest10.second}, 1);
 
         const Sections power = simpleStation(net.station("Приозерская ТЭЦ", south, {70, 70}), 110, "ТД-40000/110", 0);
-        power.second.generate({"ТГ-1", 16, -6, 15});
+        // A node takes the name of the member with the last key; under this name that is the busbar.
+        power.second.generate({"Г-1", 16, -6, 15});
         const Sections suburb = simpleStation(net.station("ПС Слободская", south, {40, 70}), 110, "ТДН-16000/110", 2);
         suburb.second.load({7.5, 3.6}, {10.5, 4.6}).compensate(5);
 
@@ -125,10 +126,10 @@ private:
     // The 35 kV spur with its switched-off end, and the 10 kV feeders. Three items have no catalog type.
     void countryside(const Busbar& river35, const Busbar& forest110)
     {
-        const Sections meadow = simpleStation(net.station("ПС Луговая", rural, {100, 30}), 35, "ТМН-4000/35", 1);
+        const Sections meadow = simpleStation(net.station("ПС Луговая", rural, {100, 30}), 35, "ТМН-4000/35", 2);
         const Sections distant = simpleStation(net.station("ПС Дальняя", rural, {100, 10}), 35, "ТМН-2500/35", 1);
         const Sections quarry = simpleStation(net.station("ПС Карьер", rural, {130, 10}), 35, "", 0);
-        const Sections pines = simpleStation(net.station("ПС Сосновка", rural, {100, 50}), 110, "ТМН-2500/110", 0);
+        const Sections pines = simpleStation(net.station("ПС Сосновка", rural, {100, 50}), 110, "ТМН-2500/110", 2);
         meadow.second.load({1.0, 0.4}, {2.3, 0.8});
         distant.second.load({0.4, 0.2}, {1.4, 0.5});
         pines.second.load({0.3, 0.1}, {1.3, 0.45});
