@@ -1,0 +1,58 @@
+#include "widgets/CFileDlg.h"
+
+#include "common/Files.h"
+#include "common/Paths.h"
+#include "widgets/Messages.h"
+
+#include <QFileInfo>
+
+CFileDlg::CFileDlg(int mode, const QString& dir, const QString& source, QWidget* parent)
+    : FolderWindow(dir, parent), mode(mode), source(source)
+{
+    setupUi(this);
+    setWindowTitle(mode == Load ? "Загрузка файла" : "Сохранение файла");
+    label->setText(mode == Load ? "Выберите нужный файл и нажмите ОК" : "Введите имя файла в строке и нажмите ОК");
+
+    connect(OKButt, &QPushButton::clicked, this, &CFileDlg::OK);
+    connect(CancelButt, &QPushButton::clicked, this, &CFileDlg::Exit);
+    connect(FileList, &QListWidget::clicked, this, &CFileDlg::Fill);
+
+    CreateList(FileList);
+    lineEdit->setText(fileNames.value(0));
+    showInPlace();
+}
+
+void CFileDlg::Fill()
+{
+    lineEdit->setText(fileNames.value(FileList->currentRow()));
+}
+
+void CFileDlg::OK()
+{
+    close();
+    if (mode == Load)
+        answer();
+    else
+        saveCopy();
+}
+
+void CFileDlg::answer()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        showWarning(parentWidget(), {}, "Файл не выбран");
+    else
+        emit signalFileDialogSelected(name);
+}
+
+void CFileDlg::saveCopy()
+{
+    const QString name = lineEdit->text();
+    const QString target = dir + name;
+    if (isSameFile(source, target))
+        showError(parentWidget(), "Нельзя скопировать файл в себя");
+    else if (!QFileInfo::exists(source))
+        showError(parentWidget(), "В рабочей директории нет файла " + source);
+    else if (!isBareFileName(name) || !copyFile(source, target))
+        showWriteError(parentWidget(), target);
+}

@@ -1,0 +1,41 @@
+#include "widgets/Messages.h"
+
+#include <QPointer>
+
+namespace {
+
+// On the heap and watched: the parent may be deleted, and the box with it, while the box runs its event loop.
+int runBox(const QPointer<QMessageBox>& box)
+{
+    box->setTextFormat(Qt::PlainText);
+    const int answer = box->exec();
+    delete box;
+    return answer;
+}
+
+} // namespace
+
+void showWarning(QWidget* parent, const QString& title, const QString& text)
+{
+    runBox(new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent));
+}
+
+void showError(QWidget* parent, const QString& text)
+{
+    showWarning(parent, "Ошибка", text);
+}
+
+void showWriteError(QWidget* parent, const QString& path)
+{
+    showError(parent, "Невозможно создать файл " + path);
+}
+
+bool askQuestion(QWidget* parent, const QString& title, const QString& text, int pointSize,
+                 QMessageBox::StandardButton byDefault)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setFont(QFont("Arial", pointSize, QFont::Bold));
+    box->setDefaultButton(byDefault);
+    box->setEscapeButton(QMessageBox::No);
+    return runBox(box) == QMessageBox::Yes;
+}

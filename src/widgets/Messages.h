@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMessageBox>
+
+// The module's message boxes. Their texts are plain, so a name in them is never taken for markup.
+
+void showWarning(QWidget* parent, const QString& title, const QString& text);
+// A warning titled "Ошибка".
+void showError(QWidget* parent, const QString& text);
+// The error for a file that could not be written.
+void showWriteError(QWidget* parent, const QString& path);
+
+// A Yes/No question in bold Arial; Escape and closing the box count as No.
+[[nodiscard]] bool askQuestion(QWidget* parent, const QString& title, const QString& text, int pointSize = 12,
+                               QMessageBox::StandardButton byDefault = QMessageBox::No);

@@ -1,0 +1,124 @@
+#include "common/Paths.h"
+#include "support/gui/RunningModule.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everySettingSurvivesARestartInItsPlace()
+    {
+        const QString params =
+            R"(<Params path_ic="Зима.icarch" path_net="n.xml" path_load="l.xml" path_sx="s.xml" print="3" pQreg="49" )"
+            R"(korPn="1.10" korQn="0.90" nopt="7" optQ="0" optKT="1" schtrQ="2.5" schtrU="0.5" period="12" year="2031" )"
+            R"(kz="0.55" kholi="0.65" Log_level="4" OS_Kz="0.35" OS_kU="1.05" OS_Tg="0.60" Low_net="1" Null_net="1"/>)";
+        const Workspace workspace;
+        workspace.write("taskparam.xml", params.toUtf8());
+        RunningModule(workspace).press("SaveOSbutt");
+        QVERIFY(workspace.text("taskparam.xml")
+                    .endsWith("modeling_authority=\"TARKS-14\">\n  " + params + "\n</TaskTool>\n"));
+
+        const RunningModule module(workspace);
+        QCOMPARE(child<QComboBox>(&module.main(), "MonthCombo")->currentText(), "Год");
+        QCOMPARE(child<QDoubleSpinBox>(&module.main(), "ShtrQ")->value(), 2.5);
+        QCOMPARE(child<QLabel>(&module.main(), "SBarIC")->text(),
+                 " Базовое ИС: Зима.icarch Модель: n.xml; Нагрузки: l.xml");
+        QCOMPARE(BaseModel, workspace.path("net/n.xml"));
+    }
+
+    void oddValuesAreTamed()
+    {
+        const Workspace workspace;
+        workspace.write("taskparam.xml",
+                        R"(<a><Params pQreg="49.9" print="9" period="13" kz="nan" path_net="../x"/><cut)");
+        RunningModule module(workspace);
+        QCOMPARE(module.takeMessages(), {"Недопустимое имя файла ../x"});
+        module.press("SaveURbutt");
+
+        const Workspace::Attributes expected{
+            {"pQreg", "49"}, {"print", "5"}, {"period", "0"},  {"kz", "0.00"},
+            {"optQ", "1"},   {"optKT", "0"}, {"Low_net", "0"}, {"path_net", "Net_base.xml"}};
+        const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
+        for (const QString& name : expected.keys())
+            QCOMPARE(name + saved[name], name + expected[name]);
+    }
+
+    void withoutAFileTheWorkingDefaultsAreSaved()
+    {
+        const Workspace workspace;
+        workspace.remove("taskparam.xml");
+        RunningModule module(workspace);
+        QCOMPARE(module.takeMessages(), {"В рабочей директории нет файла " + workspace.path("taskparam.xml")});
+        module.press("SaveToolButt");
+        QVERIFY(workspace.text("taskparam.xml")
+                    .contains(R"(path_ic="IC.icarch" path_net="Net_base.xml" path_load="Load_base.xml")"));
+    }
+
+    void refusedSaveIsToldAndKeepsTheFile()
+    {
+        const Workspace workspace;
+        const auto before = workspace.snapshot();
+        RunningModule module(workspace);
+        {
+            const FullDisk full;
+            module.press("SaveToolButt");
+        }
+        typeText(child<QLineEdit>(&module.main(), "DMS_path_net"), "../x.xml");
+        module.press("SaveToolButt");
+        QCOMPARE(module.takeMessages(), QStringList({"Невозможно создать файл " + workspace.path("taskparam.xml"),
+                                                     "Недопустимое имя файла ../x.xml"}));
+        QCOMPARE(workspace.snapshot(), before);
+        QCOMPARE(BaseModel, workspace.path("net/Net_base.xml"));
+    }
+
+    void choiceTakesEffectWhenSaved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("ic") << "IC/";
+        QTest::newRow("net") << "net/";
+        QTest::newRow("load") << "load/";
+        QTest::newRow("sx") << "sxema/";
+    }
+
+    void choiceTakesEffectWhenSaved()
+    {
+        QFETCH(QString, folder);
+        const QString kind = QTest::currentDataTag();
+        const Workspace workspace;
+        workspace.write(folder + "Выбор.xml", "");
+        const RunningModule module(workspace);
+        module.press("Choice_" + kind);
+        chooseFile("Выбор.xml");
+        QCOMPARE(BaseModel, workspace.path("net/Net_base.xml"));
+        module.press("SaveToolButt");
+        QCOMPARE(workspace.elements("taskparam.xml", "Params").value(0).keys("Выбор.xml"), {"path_" + kind});
+    }
+
+    void onlyAnExistingFileBecomesTheBase()
+    {
+        const Workspace workspace;
+        const QByteArray settings = workspace.read("taskparam.xml");
+        RunningModule module(workspace);
+        module.press("Model_Base");
+        QCOMPARE(module.takeMessages(), {"В рабочей директории нет файла " + workspace.path("net/new_model.xml")});
+        QCOMPARE(BaseModel, workspace.path("net/Net_base.xml"));
+
+        workspace.write("net/new_model.xml", "");
+        workspace.write("load/new_load.xml", "");
+        module.press("Model_Base");
+        module.press("Load_ModelOS");
+        QCOMPARE(module.takeMessages(),
+                 QStringList({"new_model.xml сделана базовой моделью ", "new_load.xml сделана базовой нагрузкой "}));
+        QCOMPARE(BaseModel, workspace.path("net/new_model.xml"));
+        QCOMPARE(module.main().baseLoadTable(), "new_load.xml");
+        QCOMPARE(workspace.read("taskparam.xml"), settings);
+    }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "SettingsPageTest.moc"

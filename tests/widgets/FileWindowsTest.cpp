@@ -1,0 +1,128 @@
+#include "support/gui/Looks.h"
+#include "support/gui/RunningModule.h"
+#include "widgets/CFileDelDlg.h"
+#include "widgets/CFileDlg.h"
+#include "widgets/CVexViewText.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class FileWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAsMakesAnIdenticalCopy()
+    {
+        const Workspace workspace;
+        workspace.write("net/Net_base.xml", "<модель/>\r\n");
+        RunningModule module(workspace);
+        for (int time = 0; time < 2; ++time) { // the second replaces the first
+            module.press("Model_Save");
+            QCOMPARE(blemishes(openWindow<CFileDlg>()), "");
+            saveFileAs("Копия.xml");
+            QCOMPARE(workspace.read("net/Копия.xml"), "<модель/>\r\n");
+            workspace.write("net/Копия.xml", "older");
+        }
+        QCOMPARE(module.takeMessages(), QStringList());
+    }
+
+    void refusedSaveAsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Net_base.xml") << "Net_base.xml"
+                                      << "Нельзя скопировать файл в себя";
+        QTest::newRow("./Net_base.xml") << "Net_base.xml"
+                                        << "Нельзя скопировать файл в себя";
+        QTest::newRow("link.xml") << "Net_base.xml"
+                                  << "Нельзя скопировать файл в себя";
+        QTest::newRow("../x.xml") << "Net_base.xml"
+                                  << "Невозможно создать файл ";
+        QTest::newRow("archived.xml") << "missing.xml"
+                                      << "В рабочей директории нет файла ";
+    }
+
+    void refusedSaveAsChangesNothing()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        const Workspace workspace;
+        workspace.write("net/Net_base.xml", "base");
+        workspace.write("net/archived.xml", "archived");
+        QVERIFY(QFile::link("Net_base.xml", workspace.path("net/link.xml")));
+        workspace.writeSettings({{"path_net", source}});
+        const auto before = workspace.snapshot();
+
+        RunningModule module(workspace);
+        module.press("Model_Save");
+        saveFileAs(QTest::currentDataTag());
+        QVERIFY(module.takeMessages().value(0).startsWith(message));
+        QCOMPARE(workspace.snapshot(), before);
+    }
+
+    void chooserAnswersOnlyForAPickedRow()
+    {
+        const Workspace workspace;
+        workspace.write("net/B.xml", "");
+        workspace.write("net/a.xml", "");
+        RunningModule module(workspace);
+        CFileDlg chooser(CFileDlg::Load, workspace.path("net/"), {}, nullptr);
+        const QSignalSpy answers(&chooser, &CFileDlg::signalFileDialogSelected);
+        QCOMPARE(chooser.lineEdit->text(), "a.xml");
+        chooser.FileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        click(&chooser, "OKButt");
+        QCOMPARE(module.takeMessages(), {"Файл не выбран"});
+
+        chooser.show();
+        chooseFile("B.xml");
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().first(), QVariant("B.xml"));
+    }
+
+    void deleterNeedsASelectedRowAndAYes()
+    {
+        const Workspace workspace;
+        workspace.write("net/a.xml", "");
+        RunningModule module(workspace);
+        const auto deleteFirst = [&](QItemSelectionModel::SelectionFlag selection, QMessageBox::StandardButton answer) {
+            module.answer = answer;
+            openWindow<CFileDelDlg>()->FileList->setCurrentRow(0, selection);
+            click(openWindow<CFileDelDlg>(), "OKButt");
+            return module.takeMessages().join('|');
+        };
+        module.press("Model_Del");
+        QCOMPARE(deleteFirst(QItemSelectionModel::NoUpdate, QMessageBox::Yes), "Удаление|Файл не выбран");
+        module.press("Model_Del");
+        QCOMPARE(deleteFirst(QItemSelectionModel::Select, QMessageBox::No), "Удаление");
+        QVERIFY(workspace.exists("net/a.xml"));
+        QCOMPARE(deleteFirst(QItemSelectionModel::Select, QMessageBox::Yes), "Удаление");
+        QVERIFY(!workspace.exists("net/a.xml"));
+
+        workspace.write("net/gone.xml", "");
+        module.press("Model_Del");
+        workspace.remove("net/gone.xml");
+        QVERIFY(deleteFirst(QItemSelectionModel::Select, QMessageBox::Yes).contains("Невозможно удалить файл"));
+    }
+
+    void viewerWalksThroughMatchesWithoutWrapping()
+    {
+        const Workspace workspace;
+        workspace.write("task.log", "<b>Узел 1\r\nУЗЕЛ 2\r\n");
+        const RunningModule module(workspace);
+        module.press("ViewLog");
+        auto* viewer = openWindow<CVexViewText>();
+        QCOMPARE(viewer->textEdit->toPlainText(), "<b>Узел 1\nУЗЕЛ 2\n");
+        QCOMPARE(blemishes(viewer), "");
+
+        typeText(viewer->m_ValueFind, "узел");
+        QStringList found;
+        for (const char* button : {"m_ActNext", "m_ActNext", "m_ActNext", "m_ActPrev"}) {
+            click(viewer, button);
+            found.append(viewer->textEdit->textCursor().selectedText());
+        }
+        QCOMPARE(found.join(' '), "Узел УЗЕЛ УЗЕЛ Узел");
+    }
+};
+
+QTEST_MAIN(FileWindowsTest)
+#include "FileWindowsTest.moc"
