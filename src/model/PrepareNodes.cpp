@@ -1,0 +1,137 @@
+// Voltages, loads and generation of the nodes.
+
+#include "model/ModelPreparation.h"
+
+#include "common/Paths.h"
+#include "model/ReadLoad.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A bus that generates more than this counts as a power station.
+constexpr double powerStationMw = 5.0;
+// A measured generation below this is noise.
+constexpr double runningGeneratorMw = 0.1;
+
+// A container below this voltage is a distribution substation without transformer data. A load above what such a
+// substation can carry is replaced by a typical one.
+constexpr double distributionSubstationKv = 15;
+constexpr double highestLoadMw = 0.2, typicalLoadMw = 0.05;
+constexpr double highestLoadMvar = 0.1, typicalLoadMvar = 0.02;
+
+double sum(const QVector<double>& column)
+{
+    return std::accumulate(column.begin(), column.end(), 0.0);
+}
+
+} // namespace
+
+void ModelPreparation::completeNodes()
+{
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        if (!m_source.nodes[i].hasStatics)
+            continue;
+        if (m_view.node_U[i] < 0.85 * m_view.node_Unom[i])
+            m_model.node_U[i] = 1.06 * m_view.node_Unom[i];
+        if (m_view.node_PG[i] > powerStationMw && m_view.node_TypeNode[i] == TypeNode::Bus) {
+            m_model.node_TypeNode[i] = TypeNode::Reference; // but it does not hold its voltage: node_calcType stays
+            int& kind = m_model.container_kind[m_view.node_container[i]];
+            kind = std::max<int>(kind, ContainerKind::WithGeneration);
+        }
+    }
+}
+
+void ModelPreparation::capDistributionLoads()
+{
+    m_log.above(2, "Корректировка нагрузок в распредсетях, если не задан тр-р\n");
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        if (m_view.container_Umax[m_view.node_container[i]] >= distributionSubstationKv)
+            continue;
+        const QString& name = m_view.node_fullName[i];
+        if (m_view.node_PN[i] > highestLoadMw) {
+            m_model.node_PN[i] = typicalLoadMw;
+            m_log.above(3, "Активная нагрузка в ТП скорректирована до %5.2f - %s", typicalLoadMw, name);
+        }
+        if (m_view.node_QN[i] > highestLoadMvar) {
+            m_model.node_QN[i] = typicalLoadMvar;
+            m_log.above(3, "Реактивная нагрузка в ТП скорректирована до %5.2f - %s", typicalLoadMvar, name);
+        }
+    }
+}
+
+void ModelPreparation::takeNodeTelemetry()
+{
+    m_log.above(2, "Учет ТИ нагрузок (генераций) и коррекция замеров напряжения\n");
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        if (m_view.node_hasGenMeas[i])
+            takeMeasuredGeneration(i);
+        const double kv = m_view.node_Umeas[i], nominal = m_view.node_Unom[i];
+        if (m_view.node_TypeNode[i] > TypeNode::Bus && kv > 0.9 * nominal && kv < 1.2 * nominal) {
+            m_model.node_U[i] = kv;
+            m_log.above(1, "Замер напряжения %8.2f в узле - %s включен в расчет УР как ОУ", kv,
+                        m_view.node_fullName[i]);
+        }
+    }
+}
+
+void ModelPreparation::takeMeasuredGeneration(int node)
+{
+    const double mw = m_source.nodes[node].measuredMw, mvar = m_source.nodes[node].measuredMvar;
+    const QString& name = m_view.node_fullName[node];
+    if (mw < runningGeneratorMw) {
+        m_log.above(1, "Обнулен замер активной %8.2f и реактивной генерации в узле - %s", mw, name);
+        m_model.node_PG[node] = m_model.node_QG[node] = 0;
+        return;
+    }
+    m_model.node_PG[node] = mw;
+    m_model.node_QG[node] = mvar;
+    m_model.node_PN[node] = m_model.node_QN[node] = 0;
+    m_model.node_TypeNode[node] = std::max<int>(m_view.node_TypeNode[node], TypeNode::Bus);
+    m_log.above(1, "Замер активной %8.2f реактивной %8.2f генерации в узле - %s включен в расчет УР", mw, mvar, name);
+}
+
+bool ModelPreparation::mergeLoadTable()
+{
+    const QString& name = m_model.loadTableName;
+    if (name.trimmed().isEmpty())
+        return true;
+    if (!isBareFileName(name)) {
+        m_log.always("*** Недопустимое имя таблицы нагрузок %s", name);
+        return false;
+    }
+    const ReadLoad table(DMS_PATH + "load/" + name);
+    if (table.result.damaged()) {
+        m_log.always("*** Ошибка в таблице нагрузок %s, строка %lld: %s", name, table.result.line, table.result.error);
+        return false;
+    }
+
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        const int row = table.nodeById.value(m_view.node_key[i], -1);
+        if (row < 0)
+            continue;
+        m_model.node_PG[i] = table.node_pg[row];
+        m_model.node_QG[i] = table.node_qg[row];
+        m_model.node_PN[i] = table.node_pl[row];
+        m_model.node_QN[i] = table.node_ql[row];
+        if (table.node_pg[row] != 0 || table.node_qg[row] != 0)
+            m_model.node_U[i] = table.node_u[row];
+    }
+    return true;
+}
+
+void ModelPreparation::checkPowerBalance()
+{
+    const double loadMvar = sum(m_view.node_QN), generationMvar = sum(m_view.node_QG);
+    const bool beyondLimits = loadMvar > sum(m_view.node_Qmax) || loadMvar < sum(m_view.node_Qmin);
+    if (beyondLimits && generationMvar > 2 * loadMvar) {
+        m_log.always("В сети не соблюдается баланс по реактивной мощности Qнаг = %8.2f мвар, Qген = %8.2f мвар",
+                     loadMvar, generationMvar);
+    }
+    const double loadMw = sum(m_view.node_PN), generationMw = sum(m_view.node_PG);
+    if (generationMw > 2 * loadMw) {
+        m_log.always("В сети не соблюдается баланс по активной мощности Pнаг = %8.2f МВт, Рген = %8.2f МВт", loadMw,
+                     generationMw);
+    }
+}

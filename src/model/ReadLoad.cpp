@@ -1,0 +1,36 @@
+#include "model/ReadLoad.h"
+
+#include "model/ExactNumber.h"
+#include "model/XmlRecord.h"
+
+ReadLoad::ReadLoad(const QString& path)
+{
+    result = walkXml(path, [this](const QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String("Nodes"))
+            return;
+        const XmlRecord record(xml);
+        node_id << record.text("id");
+        node_type << record.integer("type");
+        node_name << record.text("name");
+        node_u << record.number("u");
+        node_pl << record.number("pl");
+        node_ql << record.number("ql");
+        node_pg << record.number("pg");
+        node_qg << record.number("qg");
+        if (record.has("id"))
+            nodeById.insert(node_id.last(), nodeCount);
+        ++nodeCount;
+    });
+}
+
+QVector<LoadRow> ReadLoad::rows() const
+{
+    QVector<LoadRow> rows;
+    rows.reserve(node_id.size());
+    for (int i = 0; i < node_id.size(); ++i) {
+        const auto text = [i](const QVector<double>& column) { return toExactFixed(column[i], 2); };
+        rows.append({node_id[i], QString::number(node_type[i]), node_name[i], text(node_u), text(node_pl),
+                     text(node_ql), text(node_pg), text(node_qg)});
+    }
+    return rows;
+}

@@ -1,0 +1,125 @@
+#include "model/ReadSxem.h"
+
+#include "common/Numbers.h"
+
+#include <QHash>
+
+// The attributes of the current element; one that it lacks has the value last asked for under that name.
+class ReadSxem::Carried {
+public:
+    void enter(const QXmlStreamReader& xml) { m_attributes = xml.attributes(); }
+
+    QString text(const char* name) { return text(name, name); }
+    double number(const char* name) { return toNumber(text(name)); }
+    int integer(const char* name) { return toInteger(text(name)); }
+    // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
+    double highVoltage() { return toNumber(text("u_vn", "unom")); }
+
+private:
+    QString text(const char* name, const char* carriedAs)
+    {
+        QString& value = m_values[QLatin1String(carriedAs)];
+        if (m_attributes.hasAttribute(QLatin1String(name)))
+            value = m_attributes.value(QLatin1String(name)).toString();
+        return value;
+    }
+
+    QXmlStreamAttributes m_attributes;
+    QHash<QLatin1String, QString> m_values{
+        {QLatin1String("unom"), "110"},   {QLatin1String("u_sn"), "35"},
+        {QLatin1String("u_nn"), "6"},     {QLatin1String("color"), "RGB(52,52,152)"},
+        {QLatin1String("font"), "Arial"}, {QLatin1String("size"), "10"},
+    };
+};
+
+ReadSxem::ReadSxem(const QString& path)
+{
+    Carried value;
+    result = walkXml(path, [&](const QXmlStreamReader& xml) {
+        const QStringRef element = xml.name();
+        value.enter(xml);
+        if (element == QLatin1String("sxemes"))
+            backgroundColor = value.text("background-color");
+        else if (element == QLatin1String("busExt"))
+            appendBus(value);
+        else if (element == QLatin1String("electric-line"))
+            appendLine(value);
+        else if (element == QLatin1String("transformer"))
+            appendTransformer(value);
+        else if (element == QLatin1String("transformer_3"))
+            appendTransformer3(value);
+        else if (element == QLatin1String("static-text"))
+            appendText(value);
+    });
+}
+
+void ReadSxem::appendBus(Carried& value)
+{
+    busExt_x << value.number("x");
+    busExt_y << value.number("y");
+    busExt_w << value.number("w");
+    busExt_h << value.number("h");
+    busExt_unom << value.number("unom");
+    busExt_xkt << value.number("xkt");
+    busExt_ykt << value.number("ykt");
+    busExt_type << value.integer("type");
+    busExt_hide << value.integer("hide");
+    busExt_keyLink << value.text("keyLink");
+    busExt_name << value.text("name");
+}
+
+void ReadSxem::appendLine(Carried& value)
+{
+    electricLine_unom << value.number("unom");
+    electricLine_xkt << value.number("xkt");
+    electricLine_ykt << value.number("ykt");
+    electricLine_hide << value.integer("hide");
+    electricLine_vert << truncateToInt(value.number("vert"));
+    electricLine_keyLink << value.text("keyLink");
+    electricLine_name << value.text("name");
+    electricLine_points << value.text("points");
+}
+
+void ReadSxem::appendTransformer(Carried& value)
+{
+    transformer_x << value.number("x");
+    transformer_y << value.number("y");
+    transformer_w << value.number("w");
+    transformer_h << value.number("h");
+    transformer_u_vn << value.highVoltage();
+    transformer_u_nn << value.number("u_nn");
+    transformer_xkt << value.number("xkt");
+    transformer_ykt << value.number("ykt");
+    transformer_hide << value.integer("hide");
+    transformer_abon << value.integer("abon");
+    transformer_keyLink << value.text("keyLink");
+    transformer_name << value.text("name");
+}
+
+void ReadSxem::appendTransformer3(Carried& value)
+{
+    transformer3_x << value.number("x");
+    transformer3_y << value.number("y");
+    transformer3_w << value.number("w");
+    transformer3_h << value.number("h");
+    transformer3_u_vn << value.highVoltage();
+    transformer3_u_sn << value.number("u_sn");
+    transformer3_u_nn << value.number("u_nn");
+    transformer3_xkt << value.number("xkt");
+    transformer3_ykt << value.number("ykt");
+    transformer3_hide << value.integer("hide");
+    transformer3_abon << value.integer("abon");
+    transformer3_keyLink << value.text("keyLink");
+    transformer3_name << value.text("name");
+}
+
+void ReadSxem::appendText(Carried& value)
+{
+    staticText_x << value.number("x");
+    staticText_y << value.number("y");
+    value.text("w"); // has no column, but is carried to later elements
+    staticText_name << value.text("name");
+    staticText_color << value.text("color");
+    staticText_font << value.text("font");
+    staticText_size << value.number("size");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/ModelLog.h"
+#include "model/ModelSource.h"
+
+// Reduces the readings of a `MeasurementValue` element to one value per quantity. Telemetry comes in whatever unit its
+// source uses, so a value too large for kV, MW or A is taken to be in the next smaller unit.
+
+struct NodeTelemetry {
+    double kv = 0; // line to line; 0 for none
+    bool hasGeneration = false;
+    double generationMw = 0;
+    double generationMvar = 0;
+};
+
+struct BranchTelemetry {
+    double mw = 0; // the powers flow from begin to end
+    double mvar = 0;
+    double mva = 0;
+    double beginAmperes = 0;
+    double endAmperes = 0;
+};
+
+NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log);
+BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const ModelLog& log);

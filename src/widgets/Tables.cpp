@@ -1,0 +1,87 @@
+#include "widgets/Tables.h"
+
+#include "common/Numbers.h"
+
+#include <QHeaderView>
+
+SortingPause::SortingPause(QTableWidget* table) : m_table(table), m_wasSorting(table->isSortingEnabled())
+{
+    table->setSortingEnabled(false);
+}
+
+SortingPause::~SortingPause()
+{
+    m_table->setSortingEnabled(m_wasSorting);
+}
+
+NumberItem::NumberItem(const QString& text) : QTableWidgetItem(text, itemType), m_value(toNumber(text)) {}
+
+NumberItem::NumberItem(double value, int decimals)
+    : QTableWidgetItem(toFixed(value, decimals), itemType), m_value(value)
+{}
+
+void NumberItem::setData(int role, const QVariant& data)
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        m_value = toNumber(data.toString());
+    QTableWidgetItem::setData(role, data);
+}
+
+bool NumberItem::operator<(const QTableWidgetItem& other) const
+{
+    if (other.type() != itemType)
+        return QTableWidgetItem::operator<(other);
+    return m_value < static_cast<const NumberItem&>(other).m_value;
+}
+
+TickItem::TickItem(bool ticked)
+{
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void setRow(QTableWidget* table, int row, const QVector<QTableWidgetItem*>& cells)
+{
+    Q_ASSERT(!table->isSortingEnabled() && cells.size() <= table->columnCount());
+    for (int column = 0; column < cells.size(); ++column)
+        table->setItem(row, column, cells[column]);
+}
+
+void appendRow(QTableWidget* table, const QVector<QTableWidgetItem*>& cells)
+{
+    const int row = table->rowCount();
+    table->setRowCount(row + 1);
+    setRow(table, row, cells);
+}
+
+void setColumnWidths(QTableView* table, int firstColumn, const QVector<int>& widths)
+{
+    constexpr int titleMargins = 12; // pixels
+    int column = firstColumn;
+    for (const int width : widths) {
+        const QAbstractItemModel* model = table->model();
+        const QFontMetrics metrics(
+            model->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().resolve(table->font()));
+        const int titleWidth = metrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+        table->setColumnWidth(column++, std::max(width, titleWidth + titleMargins));
+    }
+}
+
+void shadeHeader(QTableView* table)
+{
+    table->horizontalHeader()->setStyleSheet("::section{Background-color:rgb(190,190,190)}");
+}
+
+void revealRow(QTableView* table, int row)
+{
+    if (row < 0)
+        return;
+    // A view does not scroll to a hidden cell, and the key columns are hidden.
+    int column = 0;
+    while (table->isColumnHidden(column))
+        ++column;
+    const QModelIndex cell = table->model()->index(row, column);
+    table->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table->scrollTo(cell);
+    table->setFocus();
+}

@@ -1,0 +1,29 @@
+#include "widgets/Trees.h"
+
+#include <QTreeView>
+
+void drawBranchLines(QTreeView* tree)
+{
+    tree->setStyleSheet(R"(
+QTreeView::branch:has-children:!has-siblings:closed { border-image: none; image: url(:/res/node_branch_close1.png); }
+QTreeView::branch:closed:has-children:has-siblings { border-image: none; image: url(:/res/node_branch_close.png); }
+QTreeView::branch:open:has-children:!has-siblings { border-image: none; image: url(:/res/node_branch_open1.png); }
+QTreeView::branch:open:has-children:has-siblings { border-image: none; image: url(:/res/node_branch_open.png); }
+QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/res/branch_more.png) 0; }
+QTreeView::branch:!has-children:!has-siblings:adjoins-item { border-image: url(:/res/branch_end.png) 0; }
+QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/res/vline.png) 0; }
+)");
+}
+
+void TreeSearch::next(QTreeView* tree, const QString& text)
+{
+    const QAbstractItemModel* model = tree->model();
+    const QModelIndexList hits =
+        model->match(model->index(0, 0), Qt::DisplayRole, text, -1, Qt::MatchContains | Qt::MatchRecursive);
+    m_nFindHit = text == m_sFindText && m_nFindHit + 1 < hits.size() ? m_nFindHit + 1 : 0;
+    m_sFindText = text;
+    if (hits.isEmpty())
+        return;
+    tree->setCurrentIndex(hits[m_nFindHit]);
+    tree->scrollTo(hits[m_nFindHit]);
+}

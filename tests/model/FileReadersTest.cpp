@@ -1,0 +1,105 @@
+#include "model/ReadLoad.h"
+#include "model/ReadRegim.h"
+#include "model/ReadSxem.h"
+#include "support/Near.h"
+#include "support/Workspace.h"
+
+#include <QTest>
+
+#include <climits>
+
+// Regimes, load tables and diagrams.
+class FileReadersTest : public QObject {
+    Q_OBJECT
+
+    QString file(const QByteArray& content) const
+    {
+        workspace.write("file.xml", content);
+        return workspace.path("file.xml");
+    }
+
+    Workspace workspace;
+
+private slots:
+    void regime();
+    void loadTableTellsHowItEnded();
+    void loadTableSurvivesRewriting();
+    void diagramCarriesMissingAttributesOver();
+};
+
+void FileReadersTest::regime()
+{
+    const ReadRegim regime(file(R"(<any>
+        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="1e300" pl="2,5" pg="inf"/>
+        <nested><Nodes id="a" id2="b" tip_uzl="nan"/></nested><nodes id="c"/><Nodes/>
+        <Lines id="key 4" Node1="a" ptk1="-7.5" kz="0.4"/><Lines id="xy"/><Lines id="cut)"));
+
+    QCOMPARE(regime.nodeCount, 3);
+    QCOMPARE(regime.nodeById, (QMap<QString, int>{{"a", 1}}));
+    QCOMPARE(regime.node_id2, QVector<QString>({"", "b", ""}));
+    QCOMPARE(regime.node_u[0], 115.5);
+    QCOMPARE_NEAR(regime.node_s[0], -30, 1e-3); // 56.7 * tan 15°
+    QCOMPARE(regime.node_tip_uzl, QVector<int>({-1, 0, 0}));
+    QCOMPARE(regime.node_tip_nagr[0], INT_MAX);
+    QCOMPARE(regime.node_pl[0], 0.0);
+    QCOMPARE(regime.node_pg[0], 0.0);
+    QCOMPARE(regime.lineCount, 2);
+    QCOMPARE(regime.line_idSuffix, QVector<int>({4, 0}));
+    QCOMPARE(regime.line_ptk1[regime.lineById["key 4"]], -7.5);
+    QVERIFY(regime.result.damaged());
+}
+
+void FileReadersTest::loadTableTellsHowItEnded()
+{
+    QVERIFY(ReadLoad(file("<LoadTable/>")).result.whole());
+    QVERIFY(!ReadLoad(workspace.path("missing.xml")).result.opened());
+
+    const ReadLoad half(file(R"(<t><Nodes id="a" type="5"/><Nodes id="b" type="5.0"/><Nod)"));
+    QVERIFY(half.result.opened() && half.result.damaged());
+    QCOMPARE(half.node_type, QVector<int>({5, 0}));
+}
+
+void FileReadersTest::loadTableSurvivesRewriting()
+{
+    const QString path = workspace.path("load/t.xml");
+    const LoadRow typed{"a", "5", " \"A\" & B ", " 10.5 ", "3", "0.004", "-0.25", "0"};
+    QVERIFY(saveLoadTable(path, {typed, LoadRow::fromNumbers("b", 2, "B", 115, 1.234, 2, 3, 4)}));
+    QVERIFY(workspace.text("load/t.xml").contains(R"( u="10.5" pl="3" )"));
+
+    QVERIFY(saveLoadTable(path, ReadLoad(path).rows(), LoadTableRoot::Estimate));
+    const QString text = workspace.text("load/t.xml");
+    QVERIFY(text.contains("<estimated_regim created="));
+    QVERIFY(text.contains(R"(<Nodes id="b" type="2" name="B" u="115.00" pl="1.23" ql="2.00" pg="3.00" qg="4.00"/>)"));
+    const ReadLoad table(path);
+    QCOMPARE(table.node_name[0], typed.name);
+    QCOMPARE(table.node_ql[0], 0.004);
+}
+
+void FileReadersTest::diagramCarriesMissingAttributesOver()
+{
+    const ReadSxem diagram(file(R"(<sxemes background-color="#102030">
+        <busExt x="5" y="6" w="7" keyLink="k" name="first" hide="1.0"/>
+        <transformer u_vn="35" unom="1" x="bad" abon="1"/>
+        <static-text w="9" h="99"/>
+        <busExt/>
+        <electric-line unom="10" vert="1.9" points="0,0 1,1"/><electric-line vert="1e99"/><electric-line vert="nan"/>
+        <transformer_3/><sxemes/><busExt x=)"));
+
+    QCOMPARE(diagram.backgroundColor, "#102030");
+    QCOMPARE(diagram.busExt_unom, QVector<double>({110, 35}));
+    QCOMPARE(diagram.busExt_x, QVector<double>({5, 0}));
+    QCOMPARE(diagram.busExt_w, QVector<double>({7, 9}));
+    QCOMPARE(diagram.busExt_h, QVector<double>({0, 0}));
+    QCOMPARE(diagram.busExt_hide, QVector<int>({0, 0}));
+    QCOMPARE(diagram.transformer_u_nn, QVector<double>({6}));
+    QCOMPARE(diagram.staticText_name, QVector<QString>({"first"}));
+    QCOMPARE(diagram.staticText_color, QVector<QString>({"RGB(52,52,152)"}));
+    QCOMPARE(diagram.electricLine_vert, QVector<int>({1, INT_MAX, 0}));
+    QCOMPARE(diagram.electricLine_points[2], "0,0 1,1");
+    QCOMPARE(diagram.transformer3_u_vn, QVector<double>({10}));
+    QCOMPARE(diagram.transformer3_u_sn, QVector<double>({35}));
+    QCOMPARE(diagram.transformer3_abon, QVector<int>({1}));
+}
+
+QTEST_GUILESS_MAIN(FileReadersTest)
+#include "FileReadersTest.moc"

@@ -1,0 +1,363 @@
+#include "common/Paths.h"
+#include "common/Reports.h"
+#include "model/C_ReadNet.h"
+#include "model/LoadTable.h"
+#include "support/Near.h"
+#include "support/NetworkBuilder.h"
+#include "support/Workspace.h"
+
+#include <QTest>
+
+#include <optional>
+
+using Values = NetworkBuilder::Values;
+
+// Reading a model file and preparing it for the calculators.
+class ReadModelTest : public QObject {
+    Q_OBJECT
+
+    // A line from "A" to "B", which is the element to change next.
+    static NetworkBuilder oneLine(double kv = 110)
+    {
+        NetworkBuilder net;
+        net.bus("A", kv).bus("B", kv).line("AB", "A", "B", 1, 2);
+        return net;
+    }
+
+    bool read(const NetworkBuilder& net, int mode = ReadMode::Tasks, const QString& loadTable = {})
+    {
+        net.save(BaseModel);
+        return readBase(mode, loadTable);
+    }
+
+    bool readBase(int mode = ReadMode::Tasks, const QString& loadTable = {}, int level = 1)
+    {
+        model = std::make_unique<C_ReadNet>();
+        model->loadTableName = loadTable;
+        return model->ReadCalcModel(level, mode, BaseModel) == 0;
+    }
+
+    int node(const QString& name) const { return model->nodeByKey.value(NetworkBuilder::key(name), -1); }
+    int branch(const QString& id) const { return model->branchById.value(id, -1); }
+    bool logged(const QString& text) const { return model->log.join('\n').contains(text); }
+
+    std::optional<Workspace> workspace;
+    std::unique_ptr<C_ReadNet> model;
+
+private slots:
+    void init() { workspace.emplace(); }
+
+    void structureAndNames();
+    void brokenFiles_data();
+    void brokenFiles();
+    void nodeTypesAndStartVoltage();
+    void measuredVoltage_data();
+    void measuredVoltage();
+    void measuredFlow_data();
+    void measuredFlow();
+    void flowFromCurrentOnlyForEstimation();
+    void branchCorrections();
+    void telemetryBeyondTheRating();
+    void generationTelemetry();
+    void distributionNetwork();
+    void rejectedBranches_data();
+    void rejectedBranches();
+    void loadTable();
+    void logFollowsTheLevel();
+    void sampleIsConsistent();
+};
+
+void ReadModelTest::structureAndNames()
+{
+    workspace->write("net/Net_base.xml", R"(<m>
+        <node number="7" name="stray" key="" Unom="110"/>
+        <region name="Outer"><region name="Inner">
+            <line name="L"><branch NB="7" NE="8" key="a" name="seg"/></line></region>
+          <substation name="S">
+            <node number="8" name="bus" key="k" name2="second" key2="k2" Unom="110"/>
+            <branch NB="7" NE="8" key="b" name="tie"/>
+            <branch NB="7" NE="8" key="c" Obm="4" name="T"/>
+            <branch NB="7" NE="8" key="d" name="T" Obm="4"/>
+            <branch NB="7" NE="8" key="e"/>
+        </substation></region></m>)");
+    QVERIFY(readBase());
+
+    QCOMPARE(model->container_name, QVector<QString>({" ", "L", "S"}));
+    QCOMPARE(model->container_region, QVector<int>({1, 0}));
+    QCOMPARE(model->node_region, QVector<int>({-1, 0}));
+    QCOMPARE(model->node_container, QVector<int>({0, 2}));
+    QCOMPARE(model->node_fullName, QVector<QString>({"stray", "S bus"}));
+    QCOMPARE(model->nodeByKey, (QMap<QString, int>{{"7", 0}, {"k", 1}}));
+    QCOMPARE(model->node_key2, QVector<QString>({" ", "k2"}));
+    QCOMPARE(model->branch_id, QVector<QString>({"a 0", "b 1", "c 4", "d 1", "e 1"}));
+    QCOMPARE(model->branch_fullName, QVector<QString>({"seg", "S tie", "S T-2", "S T", " "}));
+}
+
+void ReadModelTest::brokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray start = "<m>\n<node number='1'/><node number='2'/>\n<branch NB='1' NE='2'/>\n";
+    QTest::newRow("cut off") << start + "<bran"
+                             << "строка 4";
+    QTest::newRow("root not closed") << start << "строка 4";
+    QTest::newRow("not a number") << start + "<StaticVariables R='nan'/></m>"
+                                  << "R=\"nan\"";
+    QTest::newRow("overflow") << start + "<node/><StaticVariables PN='1e999'/></m>"
+                              << "PN=";
+    QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
+                                     << "Sobm=";
+    QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
+}
+
+void ReadModelTest::brokenFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    workspace->write("net/Net_base.xml", content);
+    QVERIFY(!readBase());
+    QVERIFY2(logged(message), qUtf8Printable(model->log.join('\n')));
+
+    workspace->remove("net/Net_base.xml");
+    QVERIFY(!readBase());
+    QVERIFY(model->log.isEmpty());
+}
+
+void ReadModelTest::nodeTypesAndStartVoltage()
+{
+    NetworkBuilder net;
+    net.substation("1").bus("A", 110).balancing(0);
+    net.substation("2").bus("B", 110).reference(115, 20).set({{"Qmax", 30}});
+    net.substation("3").bus("C", 110).generation(6, 0);
+    net.substation("4").node("D", 110).line("AB", "A", "B", 1, 2);
+    QVERIFY(read(net));
+
+    QCOMPARE(model->node_TypeNode, QVector<int>({3, 2, 2, 0}));
+    QCOMPARE(model->node_calcType, QVector<int>({-2, 1, 0, 0}));
+    QCOMPARE(model->container_kind, QVector<int>({0, 4, 3, 2, 1, 0}));
+    QCOMPARE(model->node_PG, QVector<double>({50, 20, 6, 0}));
+    QCOMPARE(model->node_Qmin, QVector<double>({-9999, -999, 0, 0}));
+    QCOMPARE(model->node_Qmax, QVector<double>({9999, 30, 0, 0}));
+    QCOMPARE(model->node_U[node("A")], 116.6);
+    QCOMPARE(model->node_U[node("D")], 0.0);
+}
+
+void ReadModelTest::measuredVoltage_data()
+{
+    QTest::addColumn<Values>("readings");
+    QTest::addColumn<double>("kv");
+    QTest::newRow("volts") << Values{{"UAB", 110000}} << 110.0;
+    QTest::newRow("phase") << Values{{"UA", 63.5}} << 109.855;
+    QTest::newRow("first plausible") << Values{{"UAB", 300000}, {"UBC", qQNaN()}, {"UCA", 112}, {"UA", 60}} << 112.0;
+}
+
+void ReadModelTest::measuredVoltage()
+{
+    QFETCH(Values, readings);
+    QVERIFY(read(oneLine().atNode("A").measured(readings)));
+    QTEST(model->node_Umeas[0], "kv");
+}
+
+void ReadModelTest::measuredFlow_data()
+{
+    QTest::addColumn<Values>("readings");
+    QTest::addColumn<double>("mw");
+    QTest::newRow("both ends") << Values{{"PB", 10}, {"PE", -9.8}} << 9.9;
+    QTest::newRow("larger end") << Values{{"PB", 10}, {"PE", -20}} << 20.0;
+    QTest::newRow("zero marker at the end") << Values{{"PB", 10}, {"PE", 0.01}} << 10.0;
+    QTest::newRow("one phase") << Values{{"PBA", 3}, {"PBB", 4}} << 9.0;
+    QTest::newRow("one phase at the end") << Values{{"PEC", 3}} << -9.0;
+    QTest::newRow("kilowatts") << Values{{"PB", -5000}} << -5.0;
+    QTest::newRow("watts") << Values{{"PB", 2e6}} << 2.0;
+    QTest::newRow("absurd") << Values{{"PB", 5e9}, {"PE", qInf()}} << 0.0;
+}
+
+void ReadModelTest::measuredFlow()
+{
+    QFETCH(Values, readings);
+    Values reactive = readings;
+    for (auto& reading : reactive)
+        reading.first[0] = 'Q';
+    QVERIFY(read(oneLine().measured(readings + reactive)));
+    QTEST(model->branch_Pmeas[0], "mw");
+    QTEST(model->branch_Qmeas[0], "mw");
+}
+
+void ReadModelTest::flowFromCurrentOnlyForEstimation()
+{
+    QVERIFY(read(oneLine().measured({{"IB", 200}}), ReadMode::Estimation));
+    QCOMPARE(model->branch_Pmeas[0], 30.8);
+    QCOMPARE(model->branch_Qmeas[0], 22.0);
+    QCOMPARE(model->measCountI + model->measCountP + model->measCountQ, 3);
+
+    QVERIFY(readBase(ReadMode::Tasks));
+    QCOMPARE(model->branch_Pmeas[0], 0.0);
+    QCOMPARE(model->branch_Qmeas[0], 0.0);
+    QCOMPARE(model->measCountI, 0);
+    QCOMPARE(model->trLoadPct, -1.0);
+}
+
+void ReadModelTest::branchCorrections()
+{
+    NetworkBuilder net;
+    net.bus("H", 110).bus("M", 35).bus("M2", 35).bus("L", 10);
+    net.line("line", "M", "M2", 1, 1).rating(0).set({{"U", 40}, {"G", 2.5}});
+    net.transformer("unrated", "H", "L", 1, 50).rating(0).ratio(1);
+    net.transformer("tapped", "H", "L", 1, 50).ratio(0.1).set({{"RPNpos", -2}, {"RPNstep", 1.5}});
+    net.measured({{"IB", 8}, {"IE", 100}});
+    net.transformer3("T", "H", "M", "L", 1, 30).set({{"U", 115}});
+    QVERIFY(read(net));
+
+    const int line = branch(net.id("line")), unrated = branch(net.id("unrated")), tapped = branch(net.id("tapped"));
+    QCOMPARE(model->branch_U[line], 35.0);
+    QCOMPARE(model->branch_Imax[line], 250.0);
+    QCOMPARE(model->branch_G[line], 2.5e-6);
+    QCOMPARE(model->branch_Imax[unrated], 16000.0);
+    QCOMPARE(model->branch_B[unrated], 5e-6);
+    QCOMPARE(model->branch_KTR[unrated], 10.0 / 110);
+    QCOMPARE(model->branch_KTR[tapped], 0.097);
+    QCOMPARE(model->branch_Imeas[tapped], 9.7);
+    QCOMPARE(model->branch_U[branch(net.id("T-3"))], 10.0);
+    QVERIFY(logged("*** Не задана марка провода line"));
+    QVERIFY(logged("*** Неверный КТТ, ветвь unrated"));
+}
+
+void ReadModelTest::telemetryBeyondTheRating()
+{
+    NetworkBuilder net;
+    net.bus("A", 35).bus("B", 35).bus("C", 10).bus("D", 10);
+    net.line("<kW>", "A", "B", 1, 1).rating(300).measured({{"PB", 500}});
+    net.line("thin", "C", "D", 1, 1).rating(40).measured({{"PB", 1.5}});
+    net.transformer("T", "B", "C", 1, 20).rating(4000).measured({{"PB", 2}, {"QB", 900}});
+    QVERIFY(read(net));
+
+    QCOMPARE(model->branch_Pmeas[branch(net.id("<kW>"))], 0.5);
+    QCOMPARE(model->branch_Pmeas[branch(net.id("thin"))], 1.5);
+    QCOMPARE(model->branch_Qmeas[branch(net.id("T"))], 0.9);
+    QCOMPARE(model->trLoadPct, 50.0);
+    QCOMPARE_NEAR(model->lineLoadPct, 100 * 2.0 / (18.165 + 0.692), 1e-9);
+    const QString report = workspace->text(reports::measurementErrors);
+    QCOMPARE(report.count("Ошибка в замере"), 3);
+    QVERIFY(report.contains("keyLink=" + net.key("<kW>")));
+    QVERIFY(report.contains("&lt;kW&gt;"));
+
+    QVERIFY(read(oneLine()));
+    QVERIFY(!workspace->text(reports::measurementErrors).contains("Ошибка в замере"));
+}
+
+void ReadModelTest::generationTelemetry()
+{
+    NetworkBuilder net = oneLine();
+    net.node("running", 110).load(1, 1).measured({{"PG", 12}, {"QG", 3}});
+    net.node("stopped", 110).generation(4, 2).measured({{"PG", 0.05}});
+    net.atNode("A").reference(115, 0).measured({{"UAB", 118}});
+    net.atNode("B").reference(115, 0).measured({{"UAB", 135}});
+    QVERIFY(read(net, ReadMode::Estimation));
+
+    QCOMPARE(model->node_PG[node("running")], 12.001);
+    QCOMPARE(model->node_QG[node("running")], 3.001);
+    QCOMPARE(model->node_PN[node("running")], 0.0);
+    QCOMPARE(model->node_TypeNode[node("running")], int(TypeNode::Bus));
+    QCOMPARE(model->node_QG[node("stopped")], 0.0);
+    QCOMPARE(model->node_U[node("A")], 118.0);
+    QCOMPARE(model->node_U[node("B")], 115.0);
+
+    QVERIFY(readBase(ReadMode::Tasks));
+    QCOMPARE(model->node_PG, QVector<double>({0, 0, 0, 4}));
+}
+
+void ReadModelTest::distributionNetwork()
+{
+    NetworkBuilder net;
+    net.substation("supply").bus("H", 110).bus("L", 10).load(3, 1).transformer("T", "H", "L", 1, 50);
+    net.substation("TP").bus("P", 10).load(0.3, 0.15).bus("Q", 0.4).load(0.15, 0.05);
+    net.transformer("small", "P", "Q", 3, 10);
+    net.line("closed", "L", "P", 1, 1).line("open", "L", "P", 1, 1).switchedOff();
+    QVERIFY(read(net));
+
+    QCOMPARE(model->branch_State, QVector<int>({0, 7, 7, 7}));
+    QCOMPARE(model->branch_switchedOff, QVector<bool>({false, false, false, true}));
+    QCOMPARE(model->node_removed, QVector<bool>({false, false, true, true}));
+    QCOMPARE(model->node_PN, QVector<double>({0, 3, 0.05, 0.15}));
+    QCOMPARE(model->node_QN, QVector<double>({0, 1, 0.02, 0.05}));
+}
+
+void ReadModelTest::rejectedBranches_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("loop") << 1 << "0"
+                          << "Ошибка в нумерации ветви 1 - 1";
+    QTest::newRow("missing end") << 9 << "0"
+                                 << "нет узла      9";
+    QTest::newRow("winding with a missing end") << 9 << "0.3"
+                                                << "не найден конец ветви";
+    QTest::newRow("line between classes") << 2 << "0"
+                                          << "заданы неверно";
+    QTest::newRow("transformer to no voltage") << 3 << "0.3"
+                                               << "заданы неверно";
+}
+
+void ReadModelTest::rejectedBranches()
+{
+    QFETCH(int, end);
+    QFETCH(QString, ratio);
+    QFETCH(QString, message);
+    const QString file = R"(<m><node number="1" Unom="110"/><node number="2" Unom="35"/><node number="3"/>
+        <branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
+    workspace->write("net/Net_base.xml", file.arg(end).arg(ratio).toUtf8());
+    QVERIFY(readBase(ReadMode::Estimation));
+    QCOMPARE(model->branch_State[0], int(BranchState::Rejected));
+    QCOMPARE(model->branch_KTR[0], ratio.toDouble());
+    QVERIFY(std::isfinite(model->branch_Pmeas[0]));
+    QVERIFY(logged(message));
+}
+
+void ReadModelTest::loadTable()
+{
+    NetworkBuilder net = oneLine();
+    net.atNode("A").load(1, 1).bus("C", 110).load(7, 3);
+    QVERIFY(saveLoadTable(workspace->path("load/t.xml"), {LoadRow::fromNumbers(net.key("A"), 0, "", 100, 5, 2, 0, 0),
+                                                          LoadRow::fromNumbers(net.key("B"), 0, "", 117, 0, 0, 9, 4)}));
+    QVERIFY(read(net, ReadMode::Tasks, "t.xml"));
+    QCOMPARE(model->node_PN, QVector<double>({5, 0, 7}));
+    QCOMPARE(model->node_QG, QVector<double>({0, 4, 0}));
+    QCOMPARE(model->node_U[0], 116.6);
+    QCOMPARE(model->node_U[1], 117.0);
+
+    QVERIFY(readBase(ReadMode::Estimation, "t.xml"));
+    QCOMPARE(model->node_PN[0], 1.0);
+    QVERIFY(readBase(ReadMode::Tasks, "missing.xml"));
+    QCOMPARE(model->node_PN[0], 1.0);
+
+    workspace->write("load/half.xml", workspace->read("load/t.xml").chopped(20));
+    for (const QString name : {"half.xml", "../load/t.xml"}) {
+        QVERIFY(!readBase(ReadMode::Tasks, name));
+        QVERIFY(model->loadTableDamaged);
+        QVERIFY(logged(name));
+    }
+}
+
+void ReadModelTest::logFollowsTheLevel()
+{
+    QVERIFY(read(oneLine().measured({{"PB", 10}}).atNode("A").measured({{"UAB", 115}})));
+    QCOMPARE(model->log, QStringList());
+
+    QVERIFY(readBase(ReadMode::Estimation, {}, 5));
+    QVERIFY(logged(" U= 115.000  A"));
+    QVERIFY(logged(" P1=  10.00 Q1   нет   I1   нет    AB"));
+    QVERIFY(logged("Всего замеров: U - 1 Р - 1 Q - 0 I - 0"));
+    QVERIFY(logged("Всего узлов: 2 Удалено 0 Осталось 2 Всего ветвей: 1 Удалено 0 Осталось 1"));
+}
+
+void ReadModelTest::sampleIsConsistent()
+{
+    workspace.emplace(Workspace::Sample);
+    QVERIFY(readBase(ReadMode::Tasks, "Load_base.xml"));
+    QVERIFY(!model->branch_State.contains(BranchState::Rejected));
+    QVERIFY(model->node_calcType.contains(CalcType::Balancing));
+}
+
+QTEST_GUILESS_MAIN(ReadModelTest)
+#include "ReadModelTest.moc"
