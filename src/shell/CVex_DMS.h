@@ -53,6 +53,10 @@ public slots:
     // CatalogCommands.cpp
 
     // EditorCommands.cpp
+    void slot_Graph_Create();
+    void slot_Graph_Edit() override;
+    void slot_fileGraphSelected(const QString& sFile);
+    void slot_fileDialogSelected(const QString& sFile);
 
     // DisplayCommands.cpp
 
@@ -109,6 +113,9 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+
+    // EditorCommands.cpp
+    void openEditor(int mode, const QString& path);
 
     // Wiring.cpp
     void createActions();

@@ -24,6 +24,9 @@ public:
     virtual void File_Dlg(int mode, const QString& dir, const QString& source) = 0;
     virtual void File_DelDlg(const QString& dir) = 0;
 
+    // Lets the user choose a diagram, which then replaces the one in the editor.
+    virtual void slot_Graph_Edit() = 0;
+
     virtual CSplashScreen& splash() = 0;
     virtual CVexCliSes* session() const = 0;
     // File name of the base load table in "load/".
