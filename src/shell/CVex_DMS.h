@@ -45,10 +45,23 @@ signals:
 
 public slots:
     // CalculationCommands.cpp
+    void slot_UR();
+    void slot_URFull();
+    void slot_Optim();
+    void slot_TKZ();
+    void slot_RunMetod1();
+    void slot_RunMetod2();
+    void slot_Export_CDU();
 
     // ModelCommands.cpp
 
     // InputCommands.cpp
+    void slot_EditLoad();
+    void slot_EditData(const QString& node) override;
+    void slot_Load();
+    void slot_N1();
+    void slot_Disc();
+    void slot_CDlgRegim();
 
     // CatalogCommands.cpp
 
@@ -116,6 +129,16 @@ private:
 
     // EditorCommands.cpp
     void openEditor(int mode, const QString& path);
+
+    // Builds and shows a tool window, unless `window` is still open.
+    template <class Window, class... Arguments>
+    void openOnce(QPointer<Window>& window, const Arguments&... arguments)
+    {
+        if (window)
+            return;
+        window = new Window(arguments..., this);
+        window->show();
+    }
 
     // Wiring.cpp
     void createActions();
