@@ -54,6 +54,7 @@ public slots:
     void slot_Export_CDU();
 
     // ModelCommands.cpp
+    void slot_CalcModel();
 
     // InputCommands.cpp
     void slot_EditLoad();

@@ -1,0 +1,64 @@
+#include "builder/CNodeNumbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int classSize = 100000;
+constexpr int deadEndClass = 99;
+constexpr int starPointClassOffset = 40;
+constexpr int firstBranchClass = 90;
+constexpr int byNumber = 1;
+
+// A voltage has the code of the first bound above it, or the last code.
+constexpr double VOLTAGE_LIST[] = {0.41,  0.661, 3.1,   6.1,   10.1,  15.1,  20.1,  24.1,  27.1,   35.1,  60.1,
+                                   110.1, 154.1, 220.1, 330.1, 400.1, 500.1, 750.1, 800.1, 1150.1, 1500.1};
+constexpr int VOLTAGE_CODE[] = {11, 12, 21, 22, 23, 24, 25, 26, 27, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44};
+static_assert(std::size(VOLTAGE_CODE) == std::size(VOLTAGE_LIST) + 1);
+
+int voltageCode(double kv)
+{
+    return VOLTAGE_CODE[std::upper_bound(std::begin(VOLTAGE_LIST), std::end(VOLTAGE_LIST), kv) - VOLTAGE_LIST];
+}
+
+} // namespace
+
+CNodeNumbers::CNodeNumbers()
+{
+    const MDFieldDef fields[] = {{"KeyLink", 40, MDText}, {"Number", 0, MDInt32}};
+    MDAFldAdd(m_numbers.get(), std::size(fields), fields);
+    m_numbers.KeyAdd("KeyLink", MDKeyUnique);
+    m_numbers.KeyAdd("Number", MDKeyPlain);
+}
+
+int CNodeNumbers::GetNumTopo(const QByteArray& key, double kv, bool deadEnd)
+{
+    return allocate(key, deadEnd ? deadEndClass : voltageCode(kv));
+}
+
+int CNodeNumbers::GetNumEqui(const QByteArray& key, double kv, bool hasStarPoint)
+{
+    const int code = voltageCode(kv);
+    return allocate(key, hasStarPoint ? code + starPointClassOffset : firstBranchClass + code / 10);
+}
+
+QByteArray CNodeNumbers::Key(int number) const
+{
+    return m_numbers.seek(byNumber, {MDRVar::ofInt(number)}).key();
+}
+
+int CNodeNumbers::allocate(const QByteArray& key, int numberClass)
+{
+    if (const int known = Num(key))
+        return known;
+    const int base = numberClass * classSize;
+    const int nextClass = m_numbers.seek(byNumber, {MDRVar::ofInt(base + classSize)}).position();
+    const int number = std::max(base, m_numbers.at(nextClass - 1, byNumber).integer("Number")) + 1;
+    if (number == base + classSize)
+        return 0;
+
+    const Record record(m_numbers.get(), MDARecNew(m_numbers.get()), 0);
+    MDRSetAsText(MDRFldByName(m_numbers.get(), "KeyLink"), record.data(), key, key.size());
+    m_numbers.post(record, "Number", MDRVar::ofInt(number));
+    return number;
+}
