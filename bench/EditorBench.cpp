@@ -84,8 +84,8 @@ void saveDiagram(benchmark::State& state)
     }
 }
 
-// One step of a drag, with its repainting.
-void dragBus(benchmark::State& state)
+// One step of a drag. Before it repaints, Qt looks at a flag of every item, which is all that grows with the diagram.
+void dragBus(benchmark::State& state, bool repaint)
 {
     const DrawnWorkspace workspace(state);
     const auto editor = workspace.openEditor();
@@ -93,13 +93,14 @@ void dragBus(benchmark::State& state)
     const QPointF start = DrawnWorkspace::place(1) + QPointF(45, 0);
     child<QGraphicsView>(editor.get())->centerOn(start);
 
-    const auto send = [scene](QEvent::Type type, QPointF point) {
+    const auto send = [scene, repaint](QEvent::Type type, QPointF point) {
         QGraphicsSceneMouseEvent event(type);
         event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
         event.setButtons(Qt::LeftButton);
         event.setScenePos(point);
         QCoreApplication::sendEvent(scene, &event);
-        settle();
+        if (repaint)
+            settle();
     };
     send(QEvent::GraphicsSceneMousePress, start);
     if (!scene->mouseGrabberItem())
@@ -114,4 +115,5 @@ void dragBus(benchmark::State& state)
 BENCHMARK(importDrawing)->Arg(1000)->Arg(10000);
 BENCHMARK(openDiagram)->Arg(1000)->Arg(10000);
 BENCHMARK(saveDiagram)->Arg(1000)->Arg(10000);
-BENCHMARK(dragBus)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(dragBus, moving, false)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(dragBus, repainting, true)->Arg(1000)->Arg(10000);

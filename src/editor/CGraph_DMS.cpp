@@ -82,6 +82,7 @@ void CGraph_DMS::createToolbars()
                 PointerButton, TextPointerButton, separator});
     addToolBar(toolLayout, "Font",
                {fontCombo, fontSizeCombo, boldAction, italicAction, underlineAction, fontColorToolButton, separator});
+    toolLayout->addStretch();
 }
 
 void CGraph_DMS::createTextTools()

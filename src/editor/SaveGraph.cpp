@@ -10,6 +10,8 @@
 #include "editor/items/TransformerItems.h"
 #include "editor/items/VLKL_Item.h"
 
+#include <map>
+
 namespace {
 
 // The file keeps a label's place and state with the element that it belongs to.
@@ -68,27 +70,40 @@ void write(XmlWriter& xml, const DiagramTextItem& item)
             .end();
 }
 
-template <class Item>
-void writeAll(XmlWriter& xml, const QList<QGraphicsItem*>& items)
-{
-    for (const Item* item : DiagramScene::itemsOf<Item>(items))
-        write(xml, *item);
-}
+// A scene's items by their type(), each kind topmost first.
+class ItemsByType {
+public:
+    explicit ItemsByType(const QGraphicsScene& scene)
+    {
+        for (QGraphicsItem* item : scene.items())
+            m_items[item->type()].push_back(item);
+    }
+
+    template <class Item, class Visit>
+    void forEach(Visit visit)
+    {
+        for (const QGraphicsItem* item : m_items[Item::Type])
+            visit(static_cast<const Item&>(*item));
+    }
+
+private:
+    std::map<int, std::vector<QGraphicsItem*>> m_items;
+};
 
 } // namespace
 
 bool CGraph_DMS::SaveGraphToXML(const QString& path)
 {
-    const QList<QGraphicsItem*> items = m_pScene->items();
-    for (const TextParam* label : DiagramScene::itemsOf<TextParam>(items))
-        passToOwners(*label, *m_pScene);
+    ItemsByType items(*m_pScene);
+    items.forEach<TextParam>([this](const TextParam& label) { passToOwners(label, *m_pScene); });
 
     XmlWriter xml;
     diagramXml::beginRoot(xml, "sxema-model", colorText(m_pView->backgroundBrush().color()));
-    writeAll<BusItem>(xml, items);
-    writeAll<VLKL_Item>(xml, items);
-    writeAll<Transf2>(xml, items);
-    writeAll<Transf3>(xml, items);
-    writeAll<DiagramTextItem>(xml, items);
+    const auto writeItem = [&xml](const auto& item) { write(xml, item); };
+    items.forEach<BusItem>(writeItem);
+    items.forEach<VLKL_Item>(writeItem);
+    items.forEach<Transf2>(writeItem);
+    items.forEach<Transf3>(writeItem);
+    items.forEach<DiagramTextItem>(writeItem);
     return xml.save(path);
 }

@@ -1,6 +1,7 @@
 #include "diagram/Zoom.h"
 #include "editor/ElementMenus.h"
 #include "editor/RunningEditor.h"
+#include "editor/import/LoadGraph.h"
 #include "host/gui/CVexColorDialog.h"
 #include "support/gui/Looks.h"
 #include "widgets/CFileDlg.h"
@@ -40,6 +41,8 @@ private slots:
     void refreshTakesTheOtherLayout();
     void failedSavesLeaveTheOldFile();
     void toolsActOnTheViewAndTheSelection();
+    void leavingAsksFirst();
+    void sampleDiagramShowsEveryBranchWithoutOverlaps();
 };
 
 void EditorWindowTest::importIsSavedUnderANewName()
@@ -280,6 +283,40 @@ void EditorWindowTest::toolsActOnTheViewAndTheSelection()
     child<CVexColorDialog>(editor.window())->setCurrentColor({1, 2, 3});
     editor.save();
     QCOMPARE(editor.elements("sxema/Схема.xml", "sxemes").value(0)["background-color"], "rgb(1,2,3)");
+}
+
+void EditorWindowTest::leavingAsksFirst()
+{
+    RunningEditor editor;
+    editor.open();
+    const QPointer<CGraph_DMS> first = editor.window();
+    editor.answer = QMessageBox::No;
+    editor.trigger("OpenAction");
+    editor.trigger("RegimAction");
+    QVERIFY(first->isVisible() && !openWindow<CFileDlg>());
+
+    editor.answer = QMessageBox::Yes;
+    editor.trigger("OpenAction");
+    chooseFile("Схема.xml");
+    QVERIFY(!first);
+    editor.trigger("RegimAction");
+    QVERIFY(!editor.window()->isVisible());
+}
+
+void EditorWindowTest::sampleDiagramShowsEveryBranchWithoutOverlaps()
+{
+    const Workspace sample(Workspace::Sample);
+    DiagramScene scene;
+    scene.CalcModel(GraphMode::SavedDiagram, sample.path("sxema/Схема сети.xml"));
+    for (const Workspace::Attributes& branch : sample.elements("net/Net_base.xml", "branch")) {
+        const ElementKind transformer = branch["Obm"] == "1" ? ElementKind::TwoWinding : ElementKind::ThreeWinding;
+        QVERIFY2(scene.elements(branch["key"], branch.contains("Obm") ? transformer : ElementKind::Line).size() == 1,
+                 qUtf8Printable(branch["name"]));
+    }
+    for (const BusItem* bus : scene.itemsOf<BusItem>()) {
+        const QRectF inside = bus->sceneBoundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+        QVERIFY2(DiagramScene::itemsOf<BusItem>(scene.items(inside)).size() == 1, qUtf8Printable(bus->m_name));
+    }
 }
 
 QTEST_MAIN(EditorWindowTest)
