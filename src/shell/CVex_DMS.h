@@ -39,6 +39,7 @@ public:
     CSplashScreen& splash() override { return *m_pSplash; }
     CVexCliSes* session() const override { return m_pSes; }
     QString baseLoadTable() const override { return path_load; }
+    QString baseInitialState() const override { return path_ic; }
 
 signals:
     void signalSxemeDialogSelected(QString Data);
@@ -57,6 +58,7 @@ public slots:
     void slot_CalcModel();
 
     // InputCommands.cpp
+    void slot_CreateIC();
     void slot_EditLoad();
     void slot_EditData(const QString& node) override;
     void slot_Load();
@@ -65,6 +67,8 @@ public slots:
     void slot_CDlgRegim();
 
     // CatalogCommands.cpp
+    void slot_Catalog_Lin();
+    void slot_Catalog_TR();
 
     // EditorCommands.cpp
     void slot_Graph_Create();

@@ -1,10 +1,16 @@
 #include "shell/CVex_DMS.h"
 
+#include "inputs/CDialogIc.h"
 #include "inputs/CDialogTbl.h"
 #include "inputs/CDlgLoad.h"
 #include "inputs/CDlgRegim.h"
 #include "inputs/CDlgTblBreak.h"
 #include "inputs/CDlgTblN1.h"
+
+void CVex_DMS::slot_CreateIC()
+{
+    openOnce(m_pDialogIc);
+}
 
 void CVex_DMS::slot_EditLoad()
 {

@@ -31,8 +31,9 @@ public:
 
     virtual CSplashScreen& splash() = 0;
     virtual CVexCliSes* session() const = 0;
-    // File name of the base load table in "load/".
+    // File names of the base load table in "load/" and of the base snapshot in "IC/".
     virtual QString baseLoadTable() const = 0;
+    virtual QString baseInitialState() const = 0;
 
 protected:
     ~ModuleWindow() = default;
