@@ -57,4 +57,4 @@ void buildModel(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(buildModel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildModel)->Arg(1000)->Arg(10000)->MinWarmUpTime(1)->MinTime(3)->Unit(benchmark::kMillisecond);

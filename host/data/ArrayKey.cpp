@@ -39,34 +39,59 @@ bool ArrayKey::refuses(const MDRData* record)
 
 void ArrayKey::remove(MDRData* record)
 {
-    order();
-    m_order.erase(
-        std::lower_bound(m_order.begin(), m_order.end(), record, [this](auto a, auto b) { return before(a, b); }));
+    sort();
+    const auto less = [this](const Entry& a, const Entry& b) { return before(a, b); };
+    m_order.erase(std::lower_bound(m_order.begin(), m_order.end(), entryOf(record), less));
 }
 
-const std::vector<MDRData*>& ArrayKey::order()
+void ArrayKey::sort()
 {
-    const auto less = [this](auto a, auto b) { return before(a, b); };
+    if (m_waiting.empty())
+        return;
+    const auto less = [this](const Entry& a, const Entry& b) { return before(a, b); };
+    for (Entry& entry : m_waiting)
+        entry = entryOf(entry.record);
     if (m_waiting.size() == 1) {
         m_order.insert(std::lower_bound(m_order.begin(), m_order.end(), m_waiting.front(), less), m_waiting.front());
-    } else if (!m_waiting.empty()) {
+    } else {
         if (!std::is_sorted(m_waiting.begin(), m_waiting.end(), less))
             std::sort(m_waiting.begin(), m_waiting.end(), less);
         const auto newcomers = m_order.insert(m_order.end(), m_waiting.begin(), m_waiting.end());
         std::inplace_merge(m_order.begin(), newcomers, m_order.end(), less);
     }
-    m_waiting.clear();
-    return m_order;
+    m_waiting = {};
+}
+
+MDRData* ArrayKey::at(int position)
+{
+    sort();
+    return m_order[position].record;
 }
 
 MDRData* ArrayKey::seek(const MDRVar* values, int* position)
 {
-    order();
-    const auto found = std::partition_point(m_order.begin(), m_order.end(),
-                                            [&](const MDRData* record) { return compare(record, values) < 0; });
+    sort();
+    const quint64 prefix = prefixOf(*values);
+    const auto found = std::partition_point(m_order.begin(), m_order.end(), [&](const Entry& entry) {
+        return entry.prefix != prefix ? entry.prefix < prefix : compare(entry.record, values) < 0;
+    });
     if (position)
         *position = int(found - m_order.begin());
-    return found != m_order.end() && compare(*found, values) == 0 ? *found : nullptr;
+    return found != m_order.end() && found->prefix == prefix && compare(found->record, values) == 0 ? found->record
+                                                                                                    : nullptr;
+}
+
+quint64 ArrayKey::prefixOf(const MDRVar& value) const
+{
+    quint64 prefix = 0;
+    if (!value.isNull && value.type == MDText) {
+        for (quint32 i = 0; i < sizeof prefix; ++i)
+            prefix = prefix << 8 | (i < value.text.length ? uchar(value.text.bytes[i]) : 0);
+    } else if (!value.isNull) {
+        constexpr double offset = 0x1p40; // room for any int32 on either side of zero
+        prefix = quint64(std::clamp(asDouble(value), -offset, offset) + offset);
+    }
+    return m_option & MDKeyDescending ? ~prefix : prefix;
 }
 
 int ArrayKey::compare(const MDRData* record, const MDRVar* values) const
@@ -78,11 +103,13 @@ int ArrayKey::compare(const MDRData* record, const MDRVar* values) const
     return 0;
 }
 
-bool ArrayKey::before(const MDRData* first, const MDRData* second) const
+bool ArrayKey::before(const Entry& first, const Entry& second) const
 {
+    if (first.prefix != second.prefix)
+        return first.prefix < second.prefix;
     for (const size_t field : m_fields) {
-        if (const int order = compareValues(first->values[field], second->values[field]))
+        if (const int order = compareValues(first.record->values[field], second.record->values[field]))
             return m_option & MDKeyDescending ? order > 0 : order < 0;
     }
-    return first->serial < second->serial;
+    return first.record->serial < second.record->serial;
 }

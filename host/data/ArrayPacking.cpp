@@ -125,8 +125,8 @@ QByteArray MDXArrayPack(const MDArray* array)
         put(out, field.type);
     }
     for (const MDRData* record : store(array)->posted) {
-        for (const MDRVar& value : record->values)
-            putValue(out, value);
+        for (quint32 i = 0; i < record->fieldCount; ++i)
+            putValue(out, record->values[i]);
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include "host/data/MDArray.h"
 
 #include <deque>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 struct ArrayStore;
@@ -17,9 +19,10 @@ struct MDRField {
 
 struct MDRData {
     ArrayStore* array = nullptr;
-    size_t serial = 0; // orders records with equal keys
-    std::vector<MDRVar> values;
-    std::vector<bool> setByUser; // empty until a field is marked
+    MDRVar* values = nullptr;
+    bool* setByUser = nullptr; // null until a field is marked
+    quint32 fieldCount = 0;
+    quint32 serial = 0; // orders records with equal keys
     int mark = 0;
     bool posted = false;
 };
@@ -34,27 +37,46 @@ public:
     // True when the key is unique and holds a record equal to this one.
     bool refuses(const MDRData* record);
 
-    void add(MDRData* record) { m_waiting.push_back(record); }
+    void add(MDRData* record) { m_waiting.push_back({0, record}); }
     void remove(MDRData* record);
 
-    const std::vector<MDRData*>& order();
+    void sort();
+    MDRData* at(int position);
     MDRData* seek(const MDRVar* values, int* position);
 
 private:
+    // The prefix abridges the first field and sorts as it does. It settles most comparisons without a visit to the
+    // record, which in a large table is a cache miss.
+    struct Entry {
+        quint64 prefix;
+        MDRData* record;
+    };
+
+    quint64 prefixOf(const MDRVar& value) const;
+    Entry entryOf(MDRData* record) const { return {prefixOf(record->values[m_fields.front()]), record}; }
     int compare(const MDRData* record, const MDRVar* values) const;
-    bool before(const MDRData* first, const MDRData* second) const;
+    bool before(const Entry& first, const Entry& second) const;
 
     std::vector<size_t> m_fields;
     qint32 m_option;
-    std::vector<MDRData*> m_order;
-    std::vector<MDRData*> m_waiting;
+    std::vector<Entry> m_order;
+    std::vector<Entry> m_waiting;
 };
 
-// Deques, because handles and text pointers must stay valid while the array grows.
+// Records and texts come from an arena: they never move, so handles and text pointers stay valid while the array
+// lives, and all of one record lies together.
 struct ArrayStore final : MDArray {
+    template <typename Item>
+    Item* allocate(size_t count)
+    {
+        auto* items = static_cast<Item*>(arena->allocate(count * sizeof(Item), alignof(Item)));
+        std::uninitialized_value_construct_n(items, count);
+        return items;
+    }
+
+    std::unique_ptr<std::pmr::memory_resource> arena = std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::deque<MDRField> fields;
-    std::deque<MDRData> records;
-    std::deque<QByteArray> texts;
+    quint32 recordsMade = 0;
     std::vector<MDRData*> posted;
     std::vector<ArrayKey> keys;
 };

@@ -74,7 +74,7 @@ int MDAClearAll(MDArray* array)
 
 int MDACopy(MDArray* destination, const MDArray* source, int)
 {
-    if (!destination || !source || !store(destination)->fields.empty() || !store(destination)->records.empty())
+    if (!destination || !source || !store(destination)->fields.empty() || store(destination)->recordsMade > 0)
         return MDBadArgument;
     store(destination)->fields = store(source)->fields;
     for (const ArrayKey& key : store(source)->keys)
@@ -84,7 +84,7 @@ int MDACopy(MDArray* destination, const MDArray* source, int)
 
 int MDAFldAdd(MDArray* array, int count, const MDFieldDef* fields)
 {
-    if (!array || !fields || !store(array)->records.empty())
+    if (!array || !fields || store(array)->recordsMade > 0)
         return MDBadArgument;
     for (int i = 0; i < count; ++i) {
         const quint8 type = fields[i].type;
@@ -119,7 +119,7 @@ int MDARecSort(MDArray* array, int key)
     ArrayKey* sorted = keyOf(array, key);
     if (!sorted)
         return MDBadArgument;
-    sorted->order();
+    sorted->sort();
     return MDOk;
 }
 
@@ -127,13 +127,14 @@ MDRData* MDARecNew(MDArray* array)
 {
     if (!array)
         return nullptr;
-    MDRData& record = store(array)->records.emplace_back();
-    record.array = store(array);
-    record.serial = store(array)->records.size();
-    record.values.resize(store(array)->fields.size());
+    auto* record = store(array)->allocate<MDRData>(1);
+    record->array = store(array);
+    record->serial = store(array)->recordsMade++;
+    record->fieldCount = store(array)->fields.size();
+    record->values = store(array)->allocate<MDRVar>(record->fieldCount);
     for (const MDRField& field : store(array)->fields)
-        record.values[field.index].type = field.type;
-    return &record;
+        record->values[field.index].type = field.type;
+    return record;
 }
 
 int MDARecPost(MDRData* record)
@@ -162,7 +163,7 @@ MDRData* MDARec(MDArray* array, int key, int position)
     if (position < 0 || position >= MDARecCount(array))
         return nullptr;
     if (ArrayKey* ordering = keyOf(array, key))
-        return ordering->order()[position];
+        return ordering->at(position);
     return key == 0 ? store(array)->posted[position] : nullptr;
 }
 

@@ -81,8 +81,8 @@ int MDARecPost(MDRData* record);
 int MDARecCount(const MDArray* array);
 // Null past the end. Without any key, key 0 is the order of posting.
 MDRData* MDARec(MDArray* array, int key, int position);
-// The first record whose key fields equal `values`, one for each field, or null. In both cases `position` receives
-// that of the first record not before the values.
+// The first record whose key fields equal `values`, one for each field and a text where the field is one, or null.
+// In both cases `position` receives that of the first record not before the values.
 MDRData* MDARecSeekV(MDArray* array, int key, const MDRVar* values, int* position);
 
 // Null when there is no such field. Letter case does not count.

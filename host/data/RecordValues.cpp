@@ -10,7 +10,7 @@ namespace {
 
 bool fits(const MDRField* field, const MDRData* record)
 {
-    return field && record && field->index < record->values.size();
+    return field && record && field->index < record->fieldCount;
 }
 
 MDRVar present(MDType type)
@@ -27,10 +27,18 @@ qint32 asInt32(const MDRVar& value)
     return qint32(std::clamp<double>(asDouble(value), Limits::min(), Limits::max()));
 }
 
-QByteArray ownedText(const MDRVar& value)
+// A copy of the text, with a closing zero, that lives as long as `owner`.
+MDRVar keptText(MDRVar::Text text, ArrayStore& owner)
 {
-    if (value.type == MDText)
-        return {value.text.bytes, int(value.text.length)};
+    char* bytes = owner.allocate<char>(size_t(text.length) + 1);
+    std::copy_n(text.bytes, text.length, bytes);
+    MDRVar value = present(MDText);
+    value.text = {text.length, bytes};
+    return value;
+}
+
+QByteArray numberAsText(const MDRVar& value)
+{
     return QByteArray::number(asDouble(value), 'g', QLocale::FloatingPointShortest);
 }
 
@@ -49,7 +57,7 @@ MDRVar converted(const MDRVar& value, quint8 type, ArrayStore& owner)
     case MDDouble:
         return MDRVar::ofDouble(asDouble(value));
     default:
-        return MDRVar::ofText(owner.texts.emplace_back(ownedText(value)));
+        return keptText(value.type == MDText ? value.text : MDRVar::ofText(numberAsText(value)).text, owner);
     }
 }
 
@@ -116,7 +124,7 @@ double asDouble(const MDRVar& value)
     else if (value.type == MDDouble)
         number = value.real;
     else if (value.type == MDText)
-        number = ownedText(value).toDouble();
+        number = QByteArray(value.text.bytes, int(value.text.length)).toDouble();
     return std::isnan(number) ? 0 : number;
 }
 
@@ -202,12 +210,13 @@ int MDRSetUser(const MDRField* field, MDRData* record, int set)
 {
     if (!fits(field, record))
         return MDBadArgument;
-    record->setByUser.resize(record->values.size());
+    if (!record->setByUser)
+        record->setByUser = record->array->allocate<bool>(record->fieldCount);
     record->setByUser[field->index] = set != 0;
     return MDOk;
 }
 
 bool MDRGetUser(const MDRField* field, const MDRData* record)
 {
-    return fits(field, record) && !record->setByUser.empty() && record->setByUser[field->index];
+    return fits(field, record) && record->setByUser && record->setByUser[field->index];
 }

@@ -87,7 +87,12 @@ const QHash<QString, QString> derivedTables = {
 
 QStringList schemaStatements()
 {
-    return QString(schema).split(';');
+    QStringList statements = QString(schema).trimmed().split(';');
+    for (QString& statement : statements) {
+        if (statement.contains("CREATE TABLE"))
+            statement += " WITHOUT ROWID"; // stored in key order, which is how whole tables are read
+    }
+    return statements;
 }
 
 QString topologyQuery(const QString& table)

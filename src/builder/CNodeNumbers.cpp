@@ -8,7 +8,6 @@ constexpr int classSize = 100000;
 constexpr int deadEndClass = 99;
 constexpr int starPointClassOffset = 40;
 constexpr int firstBranchClass = 90;
-constexpr int byNumber = 1;
 
 // A voltage has the code of the first bound above it, or the last code.
 constexpr double VOLTAGE_LIST[] = {0.41,  0.661, 3.1,   6.1,   10.1,  15.1,  20.1,  24.1,  27.1,   35.1,  60.1,
@@ -23,14 +22,6 @@ int voltageCode(double kv)
 
 } // namespace
 
-CNodeNumbers::CNodeNumbers()
-{
-    const MDFieldDef fields[] = {{"KeyLink", 40, MDText}, {"Number", 0, MDInt32}};
-    MDAFldAdd(m_numbers.get(), std::size(fields), fields);
-    m_numbers.KeyAdd("KeyLink", MDKeyUnique);
-    m_numbers.KeyAdd("Number", MDKeyPlain);
-}
-
 int CNodeNumbers::GetNumTopo(const QByteArray& key, double kv, bool deadEnd)
 {
     return allocate(key, deadEnd ? deadEndClass : voltageCode(kv));
@@ -42,23 +33,15 @@ int CNodeNumbers::GetNumEqui(const QByteArray& key, double kv, bool hasStarPoint
     return allocate(key, hasStarPoint ? code + starPointClassOffset : firstBranchClass + code / 10);
 }
 
-QByteArray CNodeNumbers::Key(int number) const
-{
-    return m_numbers.seek(byNumber, {MDRVar::ofInt(number)}).key();
-}
-
 int CNodeNumbers::allocate(const QByteArray& key, int numberClass)
 {
     if (const int known = Num(key))
         return known;
-    const int base = numberClass * classSize;
-    const int nextClass = m_numbers.seek(byNumber, {MDRVar::ofInt(base + classSize)}).position();
-    const int number = std::max(base, m_numbers.at(nextClass - 1, byNumber).integer("Number")) + 1;
-    if (number == base + classSize)
+    int& count = m_countByClass[numberClass];
+    if (count + 1 == classSize)
         return 0;
-
-    const Record record(m_numbers.get(), MDARecNew(m_numbers.get()), 0);
-    MDRSetAsText(MDRFldByName(m_numbers.get(), "KeyLink"), record.data(), key, key.size());
-    m_numbers.post(record, "Number", MDRVar::ofInt(number));
+    const int number = numberClass * classSize + ++count;
+    m_numberByKey.insert(key, number);
+    m_keyByNumber.insert(number, key);
     return number;
 }

@@ -166,8 +166,7 @@ private slots:
         QCOMPARE(numbers.Key(7300001), "e");
 
         for (int count = 1; count <= 99999; ++count)
-            QCOMPARE(numbers.GetNumTopo("x" + QByteArray::number(count).rightJustified(5, '0'), 1500, false),
-                     4300000 + count);
+            QCOMPARE(numbers.GetNumTopo("x" + QByteArray::number(count), 1500, false), 4300000 + count);
         QCOMPARE(numbers.GetNumTopo("y", 1500, false), 0);
     }
 
