@@ -43,6 +43,7 @@ CREATE TABLE MeasurementType (KeyLink TEXT PRIMARY KEY NOT NULL, name_ TEXT);
 CREATE TABLE Measurement (KeyLink TEXT PRIMARY KEY NOT NULL, ClassName TEXT, locId INTEGER, work_ BOOLEAN DEFAULT 1,
     PSRKey TEXT, TerminalKey TEXT, TypeKey TEXT, UnitKey TEXT,
     MeasurementCategoryKey TEXT DEFAULT '$Category_TELEMETRY');
+CREATE TABLE MeasurementValue (KeyLink TEXT PRIMARY KEY NOT NULL, status INTEGER, value_ REAL);
 CREATE TABLE NormalPosition (KeyLink TEXT PRIMARY KEY NOT NULL, normalValue INTEGER);
 
 CREATE TABLE ACLineSegmentInfo (KeyLink TEXT PRIMARY KEY NOT NULL, BaseVoltageKey TEXT, type_ TEXT, kind INTEGER,

@@ -2,10 +2,12 @@
 
 #include "host/sqlite/Database.h"
 #include "host/sqlite/Schema.h"
+#include "host/sqlite/Snapshot.h"
 
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -15,6 +17,18 @@ constexpr char serverFolder[] = "Server/";
 void setField(const MDArray* array, MDRData* record, int number, const MDRVar& value)
 {
     MDRSetVal(MDRFldByNum(array, number), record, &value);
+}
+
+// The file that a request names by its lines "Path=" and "IC=".
+QByteArray snapshotNamedBy(const QByteArray& parameters)
+{
+    const QStringList lines = QString::fromLatin1(parameters).split("\r\n");
+    const auto value = [&lines](const char* name) {
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [name](auto& text) { return text.startsWith(name); });
+        return line == lines.end() ? QString() : line->section('=', 1);
+    };
+    return (value("Path=") + value("IC=")).toLatin1();
 }
 
 } // namespace
@@ -132,7 +146,24 @@ SqliteServer::Answer SqliteServer::answer(const QByteArray& request, const QByte
         return topologyData(argument);
     if (request == "FileGet")
         return file(argument);
-    return {UnknownRequest, {}};
+    if (request == "TRAINING_SAVE_IC")
+        return saveState(argument);
+    if (request == "TRAINING_LOAD_IC")
+        return loadState(argument);
+    return {request == "TRAINING_CHANGE_STATUS" ? Success : UnknownRequest, {}};
+}
+
+SqliteServer::Answer SqliteServer::saveState(const QByteArray& parameters) const
+{
+    const QString path = serverFile(snapshotNamedBy(parameters));
+    const bool saved = !path.isEmpty() && writeSnapshot(Database(databasePath(m_workDir), Database::Read), path);
+    return {saved ? Success : Failed, {}};
+}
+
+// This server simulates no network, so there is nothing to set going: it only checks that the snapshot is there.
+SqliteServer::Answer SqliteServer::loadState(const QByteArray& parameters) const
+{
+    return {QFileInfo(serverFile(snapshotNamedBy(parameters))).isFile() ? Success : NotFound, {}};
 }
 
 // The argument is the table's name, then options after a comma, none of which matters here.

@@ -50,6 +50,8 @@ private:
 
     Answer answer(const QByteArray& request, const QByteArray& argument) const;
     Answer topologyData(const QByteArray& argument) const;
+    Answer saveState(const QByteArray& parameters) const;
+    Answer loadState(const QByteArray& parameters) const;
     Answer file(const QByteArray& path) const;
     // The full path of a server file; empty for one that would lie outside the server's folder.
     QString serverFile(const QByteArray& path) const;

@@ -4,6 +4,7 @@
 #include "builder/CCalcModel.h"
 #include "common/Files.h"
 #include "common/Paths.h"
+#include "host/sqlite/Snapshot.h"
 #include "host/sqlite/SqliteServer.h"
 #include "loadflow/C_URtask.h"
 #include "sample/generator/Diagrams.h"
@@ -62,11 +63,13 @@ private:
     // From the meters as they read now; the server keeps the same snapshot as its stored state.
     bool buildModel() const
     {
+        const QString serverSnapshot = m_workDir + "Server/ARM_DMS/IC/IC.icarch";
         SqliteServer server(m_workDir);
         CCalcModel builder;
         builder.m_pSes = &server;
-        return saveSnapshot(DMS_PATH + "IC/IC.icarch", m_meters)
-               && saveSnapshot(m_workDir + "Server/ARM_DMS/IC/IC.icarch", m_meters) && builder.CalcModel(0, 0, 0) == 0
+        return saveReadings(m_meters, m_workDir)
+               && writeSnapshot(Database(SqliteServer::databasePath(m_workDir), Database::Read), serverSnapshot)
+               && copyFile(serverSnapshot, DMS_PATH + "IC/IC.icarch") && builder.CalcModel(0, 0, 0) == 0
                && copyFile(DMS_PATH + CCalcModel::modelFile, BaseModel);
     }
 

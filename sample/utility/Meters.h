@@ -20,4 +20,7 @@ struct Meter {
 
 using Meters = std::vector<Meter>;
 
+// Makes what the meters read the present measurement values in the database of the host workspace `workDir`.
+[[nodiscard]] bool saveReadings(const Meters& meters, const QString& workDir);
+// Writes what they read as a snapshot file, without a server.
 [[nodiscard]] bool saveSnapshot(const QString& path, const Meters& meters);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codes.h"
+
 #include <QString>
 
 #include <array>
@@ -59,15 +61,13 @@ public:
 
 class CTopoXmlNode : public CTopoXmlItem {
 public:
-    enum NodeType { Balancing, Reference, Bus, Plain, StarPoint, LineTap };
-
     explicit CTopoXmlNode(int nodeNumber) : number(nodeNumber) {}
     Type type() const override { return Node; }
     void PrintXml(XmlWriter& xml) const override;
 
     int number;
     QString name2, key2; // the node's first busbar
-    NodeType typeNode = Plain;
+    int typeNode = TypeNode::Plain;
     double Unom = 0;
     double U = 0; // the set point
     double PN = 0, QN = 0, PG = 0, QG = 0, Qmin = 0, Qmax = 0, B = 0, G = 0;
@@ -89,7 +89,7 @@ public:
     void PrintXml(XmlWriter& xml) const override;
 
     int NB, NE;
-    int Obm = 0; // a Winding code
+    int Obm = Winding::None;
     double R = 0, X = 0, B = 0, G = 0;
     double KTR = 0; // voltage at NE ÷ voltage at NB; 0 for a line
     double U = 0, L = 0, Sobm = 0, Imax = 0;

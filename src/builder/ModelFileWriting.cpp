@@ -3,12 +3,11 @@
 #include "builder/CTopoXmlItem.h"
 
 #include "common/XmlWriter.h"
+#include "model/ModelFormat.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr const char* nodeTypeNames[] = {"BLN", "BASE", "BUS", "N", "TR0", "L0"};
 
 // [phase][end][quantity]
 constexpr const char* flowNames[4][2][4] = {
@@ -33,6 +32,15 @@ void writePositive(XmlWriter& xml, const char* name, double value, int decimals)
 bool hasContent(const QString& text)
 {
     return text > " ";
+}
+
+QString typeWord(int code)
+{
+    for (const modelFormat::NodeType& type : modelFormat::nodeTypes) {
+        if (type.code == code)
+            return type.word;
+    }
+    return {};
 }
 
 void writeNames(XmlWriter& xml, const CTopoXmlNode& node)
@@ -141,7 +149,7 @@ void CTopoXmlNode::PrintXml(XmlWriter& xml) const
 {
     xml.begin("node").integer("number", number);
     writeNames(xml, *this);
-    xml.text("TypeNode", nodeTypeNames[typeNode]).fixed("Unom", Unom, 1);
+    xml.text("TypeNode", typeWord(typeNode)).fixed("Unom", Unom, 1);
     writeStaticVariables(xml, *this);
     if (hasMeasured)
         writeMeasured(xml, measured);

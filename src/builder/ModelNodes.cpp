@@ -100,7 +100,7 @@ void CTopologicalToXml::nameAsLineTap(CTopoXmlNode& node, quint32 pointId) const
     for (const TGraphLink* link : linksOf(point)) {
         const Record item = m_scada.equipment.at(indexOf(farEnd(link)));
         if (isClass(item, "ACLineSegment")) {
-            node.typeNode = CTopoXmlNode::LineTap;
+            node.typeNode = TypeNode::LineTap;
             node.name = "отп." + item.name();
             return;
         }

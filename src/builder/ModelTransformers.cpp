@@ -138,7 +138,7 @@ std::unique_ptr<CTopoXmlNode> CTopologicalToXml::starPoint(const Record& item, c
 {
     auto star = std::make_unique<CTopoXmlNode>(indexOf(node));
     star->name = "cр.т. " + item.name(); // the "c" is Latin
-    star->typeNode = CTopoXmlNode::StarPoint;
+    star->typeNode = TypeNode::StarPoint;
     for (const TGraphLink* link : linksOf(node)) {
         const Record winding = m_scada.windingOf(item.key(), TerminalNumber(item, link));
         if (!winding) {

@@ -92,8 +92,8 @@ void addShunt(CTopoXmlNode& node, const Record& shunt)
 
 void addStandardGeneration(CTopoXmlNode& node)
 {
-    if (node.measured.UAB > 0 && node.typeNode != CTopoXmlNode::Balancing)
-        node.typeNode = CTopoXmlNode::Reference;
+    if (node.measured.UAB > 0 && node.typeNode != TypeNode::Balancing)
+        node.typeNode = TypeNode::Reference;
     const bool high = node.Unom > highVoltageKv;
     if (high) {
         node.Qmin = -50;
@@ -116,7 +116,7 @@ void addStandardLoad(CTopoXmlNode& node)
 
 void makeBalancing(CTopoXmlNode& node)
 {
-    node.typeNode = CTopoXmlNode::Balancing;
+    node.typeNode = TypeNode::Balancing;
     node.Qmin = -500;
     node.Qmax = 500;
     node.U = node.Unom * (node.Unom > highVoltageKv ? 1.08 : 1.05);
@@ -125,8 +125,8 @@ void makeBalancing(CTopoXmlNode& node)
 void addBusbar(const Member& member)
 {
     CTopoXmlNode& node = member.node;
-    if (node.typeNode != CTopoXmlNode::Balancing && node.typeNode != CTopoXmlNode::Reference)
-        node.typeNode = CTopoXmlNode::Bus;
+    if (node.typeNode != TypeNode::Balancing && node.typeNode != TypeNode::Reference)
+        node.typeNode = TypeNode::Bus;
     member.measure("Voltage_AB", node.measured.UAB);
     member.measure("Voltage_BC", node.measured.UBC);
     member.measure("Voltage_CA", node.measured.UCA);

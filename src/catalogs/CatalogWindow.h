@@ -81,9 +81,10 @@ protected:
 
 protected slots:
     void slot_Find();
-    void on_editor_valueChanged(const QString& key);
 
 private:
+    // No slot: a form would take its name for an automatic connection, and warn.
+    void on_editor_valueChanged(const QString& key);
     void setTreeArrangement();
     void clearPassport();
     FieldValue editedValue(const Passport::Row& row) const;
