@@ -1,5 +1,5 @@
 // make-sample WORKDIR: adds the sample utility to a host workspace that holds only its settings.
-// The model and the regime are the module's own work, so they can never disagree with the database.
+// The model, the regime and the diagram are the module's own work, so they can never disagree with the database.
 
 #include "builder/CCalcModel.h"
 #include "common/Files.h"
@@ -7,13 +7,14 @@
 #include "host/sqlite/Snapshot.h"
 #include "host/sqlite/SqliteServer.h"
 #include "loadflow/C_URtask.h"
+#include "sample/generator/Diagrams.h"
 #include "sample/generator/InputFiles.h"
 #include "sample/generator/Readings.h"
 #include "sample/utility/SampleUtility.h"
 #include "sample/utility/Utility.h"
 #include "sample/utility/UtilityDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 
 namespace {
@@ -31,7 +32,8 @@ public:
                && step("build the model with its telemetry", buildModel())
                && step("solve the first regime", C_URtask().mainUR(TaskCode::LossStructureWithFeeders) == 0)
                && step("write the variant lists", saveVariantLists(m_net))
-               && step("write the region colours", saveRegionColours());
+               && step("write the region colours", saveRegionColours())
+               && step("draw the diagrams", saveDiagrams(m_net, m_workDir));
     }
 
 private:
@@ -80,7 +82,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    const QCoreApplication application(argc, argv);
+    const QApplication application(argc, argv);
     if (argc != 2) {
         qCritical("usage: make-sample WORKDIR");
         return 2;

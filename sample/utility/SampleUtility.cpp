@@ -1,14 +1,14 @@
 // The map, with = for a double circuit and ( ) for an open switch:
 //
-//                        Заводская                   Дальняя ( )------- Карьер
-//                            ‖                          |
-//     Магистральная ==== Центральная --- Заречная --- Луговая --- ТП-101 … ТП-112
-//                            |              |            \                  ( )
-//                            |              |             `------ ТП-201 … ТП-210
-//                            |              |                               ( )
-//           Озерная ---------+            Лесная ---- Сосновка -- ТП-301 … ТП-311
-//                            |              |
-//                        Слободская ------ ТЭЦ
+//               Магистральная                 Дальняя ( )--- Карьер
+//                     ‖                          |
+//     Заводская == Центральная -- Заречная -- Луговая ---- ТП-101 … ТП-112
+//                     |              |            \                  ( )
+//                     |              |             `------ ТП-201 … ТП-210
+//                     |              |                               ( )
+//       Озерная ------+            Лесная --- Сосновка --- ТП-301 … ТП-311
+//                     |              |
+//                 Слободская ------ ТЭЦ
 //
 // A load is given twice: as planned, which the database holds, and as the network carries it in the snapshot.
 
@@ -55,8 +55,8 @@ private:
     // The 220 kV infeed; returns the 110 kV sections that feed the utility.
     Sections grid()
     {
-        Busbar& infeed = bus(net.station("ПС Магистральная", company, {10, 30}), 220).feeding();
-        const Station& centre = net.station("ПС Центральная", city, {40, 30});
+        Busbar& infeed = bus(net.station("ПС Магистральная", company, {36, 5.6}), 220).feeding();
+        const Station& centre = net.station("ПС Центральная", city, {36, 20});
         const Sections high = sections(centre, 220, {});
         const Sections medium = sections(centre, 110, {});
         const Sections low = sections(centre, 10, normallyOpen);
@@ -72,7 +72,7 @@ private:
     // Its 10 kV coupler is normally open, but closed in the snapshot.
     void plant(const Sections& centre)
     {
-        const Station& station = net.station("ПС Заводская", city, {40, 10});
+        const Station& station = net.station("ПС Заводская", city, {13, 37});
         const Sections high = sections(station, 110, {});
         const Sections low = sections(station, 10, {true, false});
         low.first.load({9.0, 3.8}, {12.8, 5.1});
@@ -85,12 +85,12 @@ private:
 
     void ring(const Sections& centre)
     {
-        const Station& river = net.station("ПС Заречная", east, {70, 30});
+        const Station& river = net.station("ПС Заречная", east, {63, 37});
         Busbar& river110 = bus(river, 110);
         Busbar& river35 = bus(river, 35);
         net.transformer("Т-1", "ТДТН-25000/110", {river110, river35, bus(river, 10).load({6.0, 2.4}, {8.6, 3.2})}, 1);
 
-        const Station& forest = net.station("ПС Лесная", east, {70, 50});
+        const Station& forest = net.station("ПС Лесная", east, {66, 54});
         const Sections forest110 = sections(forest, 110, {});
         const Sections forest10 = sections(forest, 10, normallyOpen);
         forest10.first.load({5.0, 2.0}, {7.3, 2.8});
@@ -98,10 +98,10 @@ private:
         net.transformer("Т-1", "ТДН-16000/110", {forest110.first, forest10.first}, 1);
         net.transformer("Т-2", "ТДН-16000/110", {forest110.second, forest10.second}, 1);
 
-        const Sections power = simpleStation(net.station("Приозерская ТЭЦ", south, {70, 70}), 110, "ТД-40000/110", 0);
+        const Sections power = simpleStation(net.station("Приозерская ТЭЦ", south, {64, 70}), 110, "ТД-40000/110", 0);
         // A node takes the name of the member with the last key; under this name that is the busbar.
         power.second.generate({"Г-1", 16, -6, 15});
-        const Sections suburb = simpleStation(net.station("ПС Слободская", south, {40, 70}), 110, "ТДН-16000/110", 2);
+        const Sections suburb = simpleStation(net.station("ПС Слободская", south, {42, 70}), 110, "ТДН-16000/110", 2);
         suburb.second.load({7.5, 3.6}, {10.5, 4.6}).compensate(5);
 
         net.line("ВЛ 110 Центральная - Заречная", centre.first, river110, 28, "АС-185/29");
@@ -114,10 +114,10 @@ private:
 
     void tappedLine(const Busbar& centre, const Busbar& suburb)
     {
-        const Sections lake = simpleStation(net.station("ПС Озерная", south, {10, 50}), 110, "ТМН-6300/110", 1);
+        const Sections lake = simpleStation(net.station("ПС Озерная", south, {13, 59}), 110, "ТМН-6300/110", 1);
         lake.second.load({2.2, 0.9}, {3.8, 1.4});
         const Line& line = net.route("ВЛ 110 Центральная - Слободская с отпайкой", south);
-        const Tap& tap = net.tap(line, "опора 84", {40, 50});
+        const Tap& tap = net.tap(line, "опора 84", {44, 54});
         net.segment(line, "ВЛ 110 Центральная - оп. 84", centre, tap, 17, "АС-150/24");
         net.segment(line, "ВЛ 110 оп. 84 - Слободская", tap, suburb, 15, "АС-150/24");
         net.segment(line, "ВЛ 110 оп. 84 - Озерная", tap, lake.first, 9, "АС-95/16");
@@ -126,10 +126,10 @@ private:
     // The 35 kV spur with its switched-off end, and the 10 kV feeders. Three items have no catalog type.
     void countryside(const Busbar& river35, const Busbar& forest110)
     {
-        const Sections meadow = simpleStation(net.station("ПС Луговая", rural, {100, 30}), 35, "ТМН-4000/35", 2);
-        const Sections distant = simpleStation(net.station("ПС Дальняя", rural, {100, 10}), 35, "ТМН-2500/35", 1);
-        const Sections quarry = simpleStation(net.station("ПС Карьер", rural, {130, 10}), 35, "", 0);
-        const Sections pines = simpleStation(net.station("ПС Сосновка", rural, {100, 50}), 110, "ТМН-2500/110", 2);
+        const Sections meadow = simpleStation(net.station("ПС Луговая", rural, {90, 25}), 35, "ТМН-4000/35", 2);
+        const Sections distant = simpleStation(net.station("ПС Дальняя", rural, {90, 10}), 35, "ТМН-2500/35", 1);
+        const Sections quarry = simpleStation(net.station("ПС Карьер", rural, {117, 10}), 35, "", 0);
+        const Sections pines = simpleStation(net.station("ПС Сосновка", rural, {92, 54}), 110, "ТМН-2500/110", 2);
         meadow.second.load({1.0, 0.4}, {2.3, 0.8});
         distant.second.load({0.4, 0.2}, {1.4, 0.5});
         pines.second.load({0.3, 0.1}, {1.3, 0.45});
@@ -138,9 +138,9 @@ private:
         net.line("ВЛ 35 Дальняя - Карьер", {distant.first, normallyOpen}, quarry.first, 6, "");
         net.line("ВЛ 110 Лесная - Сосновка", forest110, pines.first, 23, "АС-95/16");
 
-        const Busbar& first = net.feeder("Ф-1 Луговая", meadow.second, 101, 12, {112, 30}, {178, 30});
-        const Busbar& second = net.feeder("Ф-2 Луговая", meadow.second, 201, 10, {112, 40}, {178, 40});
-        const Busbar& third = net.feeder("Ф-3 Сосновка", pines.second, 301, 11, {112, 50}, {178, 50});
+        const Busbar& first = net.feeder("Ф-1 Луговая", meadow.second, 101, 12, {101, 33}, {167, 33});
+        const Busbar& second = net.feeder("Ф-2 Луговая", meadow.second, 201, 10, {101, 43}, {167, 43});
+        const Busbar& third = net.feeder("Ф-3 Сосновка", pines.second, 301, 11, {101, 62}, {167, 62});
         net.line("ВЛ 10 ТП-112 - ТП-210", first, {second, normallyOpen}, 1.2, "СИП-3 1х70");
         net.line("ВЛ 10 ТП-311 - ТП-210", third, {second, normallyOpen}, 2.4, "");
     }

@@ -71,6 +71,10 @@ public slots:
     void slot_Catalog_TR();
 
     // EditorCommands.cpp
+    void slot_Graph_Create();
+    void slot_Graph_Edit() override;
+    void slot_fileGraphSelected(const QString& sFile);
+    void slot_fileDialogSelected(const QString& sFile);
 
     // DisplayCommands.cpp
 
@@ -127,6 +131,9 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+
+    // EditorCommands.cpp
+    void openEditor(int mode, const QString& path);
 
     // Builds and shows a tool window, unless `window` is still open.
     template <class Window, class... Arguments>

@@ -24,6 +24,8 @@ public:
     virtual void File_Dlg(int mode, const QString& dir, const QString& source) = 0;
     virtual void File_DelDlg(const QString& dir) = 0;
 
+    // Lets the user choose a diagram, which then replaces the one in the editor.
+    virtual void slot_Graph_Edit() = 0;
     // Opens the load table editor on the node of this key, unless it is open already.
     virtual void slot_EditData(const QString& node) = 0;
 
