@@ -160,9 +160,6 @@ Database::Database(const QString& path, Mode mode) : m_connection(QSqlDatabase::
         m_connection.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (m_connection.open() && mode == Create && !createSchema())
         m_connection.close();
-    // A table read in the order of its keys jumps about the file; mapped, a page costs no system call.
-    if (mode == Read && isOpen())
-        m_connection.exec("PRAGMA mmap_size = 1073741824");
 }
 
 Database::~Database()
