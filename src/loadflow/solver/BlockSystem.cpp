@@ -1,0 +1,115 @@
+#include "loadflow/solver/BlockSystem.h"
+
+#include <algorithm>
+
+namespace {
+
+using Block = BlockSystem::Block;
+using Pair = BlockSystem::Pair;
+
+inline Pair operator*(const Block& a, const Pair& x)
+{
+    return {a.a11 * x.first + a.a12 * x.second, a.a21 * x.first + a.a22 * x.second};
+}
+
+inline Block operator*(const Block& a, const Block& b)
+{
+    return {a.a11 * b.a11 + a.a12 * b.a21, a.a11 * b.a12 + a.a12 * b.a22, //
+            a.a21 * b.a11 + a.a22 * b.a21, a.a21 * b.a12 + a.a22 * b.a22};
+}
+
+inline void operator-=(Pair& x, const Pair& y)
+{
+    x = {x.first - y.first, x.second - y.second};
+}
+
+inline void operator-=(Block& a, const Block& b)
+{
+    a = {a.a11 - b.a11, a.a12 - b.a12, a.a21 - b.a21, a.a22 - b.a22};
+}
+
+// Of a singular block, the inverse of one equation that has a pivot; the other unknown stays 0.
+inline Block inverse(const Block& a)
+{
+    if (const double determinant = a.a11 * a.a22 - a.a12 * a.a21; determinant != 0) {
+        const double scale = 1 / determinant;
+        return {a.a22 * scale, -a.a12 * scale, -a.a21 * scale, a.a11 * scale};
+    }
+    if (a.a11 != 0)
+        return {1 / a.a11, 0, 0, 0};
+    return {0, 0, 0, a.a22 != 0 ? 1 / a.a22 : 0};
+}
+
+} // namespace
+
+BlockSystem::BlockSystem(const EliminationOrder& order) : m_position(order.elimOrder.size())
+{
+    m_pivots.reserve(order.elimOrder.size());
+    for (const int node : order.elimOrder) {
+        const std::vector<int>& later = order.later[node];
+        m_position[node] = int(m_pivots.size());
+        m_pivots.push_back({node, int(m_columns.size()), int(later.size())});
+        m_columns.insert(m_columns.end(), later.begin(), later.end());
+    }
+    for (const int node : order.elimOrder) {
+        for (const int row : order.later[node]) {
+            for (const int column : order.later[node])
+                m_updatedSlots.push_back(slot(row, column));
+        }
+    }
+    m_blocks.resize(rowSlot(int(m_columns.size())));
+}
+
+int BlockSystem::slot(int row, int column) const
+{
+    if (row == column)
+        return row;
+    const bool rowIsEarlier = m_position[row] < m_position[column];
+    const Pivot& pivot = m_pivots[m_position[rowIsEarlier ? row : column]];
+    const int other = rowIsEarlier ? column : row;
+    const auto last = m_columns.begin() + pivot.first + pivot.count;
+    const auto found = std::lower_bound(last - pivot.count, last, other);
+    if (found == last || *found != other)
+        return noSlot;
+    const int entry = int(found - m_columns.begin());
+    return rowIsEarlier ? rowSlot(entry) : columnSlot(entry);
+}
+
+void BlockSystem::zeroBlocks()
+{
+    std::fill(m_blocks.begin(), m_blocks.end(), Block());
+}
+
+void BlockSystem::solve(std::vector<Pair>& values)
+{
+    eliminate(values);
+    substituteBack(values);
+}
+
+void BlockSystem::eliminate(std::vector<Pair>& values)
+{
+    auto updated = m_updatedSlots.cbegin();
+    for (const auto [node, first, count] : m_pivots) {
+        const Block divider = inverse(m_blocks[node]);
+        const Pair value = divider * values[node];
+        values[node] = value;
+        for (int column = first; column < first + count; ++column)
+            m_blocks[rowSlot(column)] = divider * m_blocks[rowSlot(column)];
+        for (int row = first; row < first + count; ++row) {
+            const Block multiplier = m_blocks[columnSlot(row)];
+            values[m_columns[row]] -= multiplier * value;
+            for (int column = first; column < first + count; ++column)
+                m_blocks[*updated++] -= multiplier * m_blocks[rowSlot(column)];
+        }
+    }
+}
+
+void BlockSystem::substituteBack(std::vector<Pair>& values) const
+{
+    for (auto pivot = m_pivots.rbegin(); pivot != m_pivots.rend(); ++pivot) {
+        Pair value = values[pivot->node];
+        for (int column = pivot->first; column < pivot->first + pivot->count; ++column)
+            value -= m_blocks[rowSlot(column)] * values[m_columns[column]];
+        values[pivot->node] = value;
+    }
+}

@@ -1,0 +1,342 @@
+// C_URcalc::contr: from the input columns to a network that the iterations can work on.
+
+#include "loadflow/solver/C_URcalc.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double minStartKv = 0.1;
+constexpr double minReferenceRangeMvar = 5.0;
+
+// Impedance floors in ohms, so that no admittance is infinite.
+constexpr double minResistance = 0.001F;
+constexpr double minReactance = 0.05F;
+constexpr double couplerReactance = 0.2F;
+
+// An island's own source
+constexpr double islandSourceRangeMvar = 999.0;
+constexpr double raisedSourceBelowKv = 11.0;
+constexpr double raisedSourceFactor = 1.01;
+
+bool isCoupler(double r, double x)
+{
+    return r == 0 && x <= 0.1;
+}
+
+// How far apart the ends of a line may start, kV. Across next to no impedance a small gap is a huge flow.
+double allowedStartGap(double r, double x)
+{
+    if (isCoupler(r, x))
+        return 0.5;
+    return r < 0.5 && x <= 1.0 ? 5.0 : HUGE_VAL;
+}
+
+class InputCheck {
+public:
+    explicit InputCheck(C_URcalc& calc) : c(calc) {}
+
+    bool sizeColumns();
+    bool checkNodes();
+    void ensureBalancingNode();
+    void computeSeriesAdmittances();
+    void sumOwnAdmittances();
+    void buildAdjacency();
+    void markIslands();
+    void flattenStart();
+    bool checkBranches();
+    void demoteAdjacentReferenceNodes();
+
+private:
+    void addNeighbour(int node, int neighbour, int branch);
+    void reachFrom(int source, std::vector<char>& reached) const;
+    void makeIslandSource(int node);
+    bool checkRatio(int branch);
+    bool checkLineVoltages(int branch);
+    void levelStartVoltages(int branch);
+
+    C_URcalc& c;
+};
+
+bool InputCheck::sizeColumns()
+{
+    c.nodeCount = c.number.size();
+    c.branchCount = c.nodeB.size();
+    if (c.nodeCount < 2 || c.branchCount < 1)
+        return false;
+    c.angle.fill(0.0, c.nodeCount);
+    c.droppedLoad = 0;
+    c.zeroFlows(c.branchCount);
+    return true;
+}
+
+bool InputCheck::checkNodes()
+{
+    bool ok = true;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.number.at(i) < 1) {
+            c.log << "Номер узла меньше единицы - " + c.name.at(i);
+            ok = false;
+        }
+        if (c.U.at(i) < minStartKv)
+            c.U[i] = c.Unom.at(i);
+
+        int& type = c.nodeType[i];
+        const double range = c.Qmax.at(i) - c.Qmin.at(i);
+        if (type == CalcType::Balancing)
+            c.logNode("Учтен БУ - %i (%40s)", i);
+        if (type == CalcType::Load && range > c.refQRange) {
+            type = CalcType::Reference;
+            c.logNode("Введен ОУ - %i (%40s)", i);
+        }
+        if (type == CalcType::Reference && range < minReferenceRangeMvar)
+            type = CalcType::Load;
+    }
+    return ok;
+}
+
+void InputCheck::ensureBalancingNode()
+{
+    if (c.nodeType.contains(CalcType::Balancing))
+        return;
+    int widest = 0;
+    double widestRange = 0;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (const double range = c.Qmax.at(i) - c.Qmin.at(i); range > widestRange) {
+            widest = i;
+            widestRange = range;
+        }
+    }
+    c.nodeType[widest] = CalcType::Balancing;
+    c.logNode("Введен БУ - %i (%40s)", widest);
+}
+
+void InputCheck::computeSeriesAdmittances()
+{
+    for (int m = 0; m < c.branchCount; ++m) {
+        double r = c.Yg.at(m);
+        double x = isCoupler(r, c.Yb.at(m)) ? couplerReactance : c.Yb.at(m);
+        r = std::max(r, minResistance);
+        if (std::abs(x) < minReactance)
+            x = minReactance;
+        double square = r * r + x * x;
+        if (c.isTransformer(m))
+            square *= c.KTR.at(m) * c.KTR.at(m) + c.KTI.at(m) * c.KTI.at(m);
+        c.Yg[m] = r / square;
+        c.Yb[m] = x / square;
+    }
+}
+
+void InputCheck::sumOwnAdmittances()
+{
+    c.Gdiag = c.G;
+    c.Bdiag = c.B;
+    const auto add = [this](int node, double g, double b) {
+        c.Gdiag[node] += g;
+        c.Bdiag[node] += b;
+    };
+    for (int m = 0; m < c.branchCount; ++m) {
+        const int begin = c.nodeB.at(m);
+        const int end = c.nodeE.at(m);
+        const double charging = c.isTransformer(m) ? 0.0 : 0.5 * c.Bv.at(m);
+        if (c.isTransformer(m)) {
+            add(begin, c.Gv.at(m), c.Bv.at(m));
+            c.G[begin] += c.Gv.at(m);
+            c.B[begin] += c.Bv.at(m);
+        } else {
+            add(begin, c.Yg.at(m), c.Yb.at(m) + charging);
+        }
+        if (end != begin)
+            add(end, c.Yg.at(m), c.Yb.at(m) + charging);
+    }
+}
+
+void InputCheck::buildAdjacency()
+{
+    c.adjCount.fill(0, c.nodeCount);
+    for (int m = 0; m < c.branchCount; ++m) {
+        ++c.adjCount[c.nodeB.at(m)];
+        if (c.nodeE.at(m) != c.nodeB.at(m))
+            ++c.adjCount[c.nodeE.at(m)];
+    }
+    c.adjStart.resize(c.nodeCount);
+    for (int i = 0, next = 0; i < c.nodeCount; ++i) {
+        if (c.adjCount.at(i) == 0)
+            c.nodeType[i] = CalcType::Isolated;
+        c.adjStart[i] = next;
+        next += std::exchange(c.adjCount[i], 0);
+    }
+    c.adjNode.fill(-1, 2 * c.branchCount);
+    c.adjBranch.fill(-1, 2 * c.branchCount);
+    for (int m = 0; m < c.branchCount; ++m) {
+        addNeighbour(c.nodeB.at(m), c.nodeE.at(m), m);
+        if (c.nodeE.at(m) != c.nodeB.at(m))
+            addNeighbour(c.nodeE.at(m), c.nodeB.at(m), m);
+    }
+}
+
+void InputCheck::addNeighbour(int node, int neighbour, int branch)
+{
+    int* neighbours = c.adjNode.data() + c.adjStart.at(node);
+    int* branches = c.adjBranch.data() + c.adjStart.at(node);
+    int place = c.adjCount[node]++;
+    for (; place > 0 && neighbours[place - 1] >= neighbour; --place) {
+        neighbours[place] = neighbours[place - 1];
+        branches[place] = branches[place - 1];
+    }
+    neighbours[place] = neighbour;
+    branches[place] = branch;
+}
+
+// An island without a balancing node lives on if it has generation, and is left out otherwise.
+void InputCheck::markIslands()
+{
+    std::vector<char> reached(c.nodeCount, false);
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!reached[i] && c.nodeType.at(i) == CalcType::Balancing)
+            reachFrom(i, reached);
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        const int type = c.nodeType.at(i);
+        if (!reached[i] && (holdsVoltage(type) || (type == CalcType::Load && c.PG.at(i) != 0))) {
+            makeIslandSource(i);
+            reachFrom(i, reached);
+        }
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!reached[i])
+            c.nodeType[i] = CalcType::Unreachable;
+    }
+}
+
+void InputCheck::reachFrom(int source, std::vector<char>& reached) const
+{
+    std::vector<int> queue{source};
+    reached[source] = true;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const int first = c.adjStart.at(queue[next]);
+        const int last = first + c.adjCount.at(queue[next]);
+        for (int entry = first; entry < last; ++entry) {
+            if (const int neighbour = c.adjNode.at(entry); !std::exchange(reached[neighbour], true))
+                queue.push_back(neighbour);
+        }
+    }
+}
+
+void InputCheck::makeIslandSource(int node)
+{
+    c.nodeType[node] = CalcType::Balancing;
+    c.Qmax[node] = islandSourceRangeMvar;
+    c.Qmin[node] = -islandSourceRangeMvar;
+    if (c.Unom.at(node) < raisedSourceBelowKv)
+        c.U[node] *= raisedSourceFactor;
+    c.logNode("Введен дополнительный БУ - %i %s", node);
+}
+
+// It waits for the islands' sources to be known, because a voltage that is held is a set point and not a start.
+void InputCheck::flattenStart()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType.at(i) == CalcType::Load)
+            c.U[i] = c.Unom.at(i);
+    }
+}
+
+bool InputCheck::checkBranches()
+{
+    bool ok = true;
+    for (int m = 0; m < c.branchCount; ++m) {
+        if (c.isTransformer(m)) {
+            ok &= checkRatio(m);
+        } else {
+            ok &= checkLineVoltages(m);
+            levelStartVoltages(m);
+        }
+    }
+    return ok;
+}
+
+bool InputCheck::checkRatio(int branch)
+{
+    const double begin = c.Unom.at(c.nodeB.at(branch));
+    const double end = c.Unom.at(c.nodeE.at(branch));
+    const bool wrong = c.KTR.at(branch) < 0.7 * end / begin || c.KTR.at(branch) > 1.3 * end / begin;
+    if (wrong)
+        c.log << "Неверный КТТ, ветвь " + c.branchName.at(branch) + '\n';
+    return !wrong;
+}
+
+bool InputCheck::checkLineVoltages(int branch)
+{
+    const int begin = c.nodeB.at(branch);
+    const int end = c.nodeE.at(branch);
+    const bool wrong = c.Unom.at(begin) > 1.25 * c.Unom.at(end) || c.Unom.at(begin) < 0.75 * c.Unom.at(end);
+    if (wrong) {
+        c.log << QString::asprintf("Номинальные напряжения Uнач = %6.1f Uкон = %6.1f в линии %i - %i %s заданы неверно",
+                                   c.Unom.at(begin), c.Unom.at(end), c.number.at(begin), c.number.at(end),
+                                   qUtf8Printable(c.branchName.at(branch)));
+    }
+    return !wrong;
+}
+
+void InputCheck::levelStartVoltages(int branch)
+{
+    const int begin = c.nodeB.at(branch);
+    const int end = c.nodeE.at(branch);
+    if (!(std::abs(c.U.at(begin) - c.U.at(end)) > allowedStartGap(c.Rv.at(branch), c.Xv.at(branch))))
+        return;
+    c.log << "Рабочие напряжения по концам ШСВ " + c.branchName.at(branch) + " скорректированы";
+    const bool beginIsLoad = c.nodeType.at(begin) == CalcType::Load;
+    const bool endIsLoad = c.nodeType.at(end) == CalcType::Load;
+    const double level =
+        beginIsLoad == endIsLoad ? 0.5 * (c.U.at(begin) + c.U.at(end)) : c.U.at(beginIsLoad ? end : begin);
+    c.U[begin] = level;
+    c.U[end] = level;
+}
+
+// Neighbours that each hold a voltage would only drive reactive power round between them.
+void InputCheck::demoteAdjacentReferenceNodes()
+{
+    std::vector<int> group;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!holdsVoltage(c.nodeType.at(i)))
+            continue;
+        group.assign(1, i);
+        const int* neighbours = c.adjNode.constData() + c.adjStart.at(i);
+        std::copy_if(neighbours, neighbours + c.adjCount.at(i), std::back_inserter(group),
+                     [this](int node) { return holdsVoltage(c.nodeType.at(node)); });
+        size_t surplus = group.size() - 1;
+        for (const int member : group) {
+            if (surplus > 0 && c.nodeType.at(member) == CalcType::Reference) {
+                c.nodeType[member] = CalcType::Load;
+                c.log << "Убран опорный узел в узле " + c.name.at(member);
+                --surplus;
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool C_URcalc::contr()
+{
+    InputCheck check(*this);
+    if (!check.sizeColumns())
+        return true;
+    const bool nodesOk = check.checkNodes();
+    check.ensureBalancingNode();
+    check.computeSeriesAdmittances();
+    check.sumOwnAdmittances();
+    check.buildAdjacency();
+    check.markIslands();
+    if (flatStart)
+        check.flattenStart();
+    const bool branchesOk = check.checkBranches();
+    check.demoteAdjacentReferenceNodes();
+    if (nodesOk && branchesOk)
+        return false;
+    log << "Ошибки в исходной информации, расчет режима невозможен";
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "loadflow/solver/BlockSystem.h"
+#include "loadflow/solver/Phasors.h"
+
+class C_URcalc;
+
+// The largest magnitude among those offered, and the first node that has it.
+struct Largest {
+    double value = 0;
+    int node = -1; // while all are 0
+
+    void offer(double candidate, int at)
+    {
+        if (std::abs(candidate) > value)
+            *this = {std::abs(candidate), at};
+    }
+};
+
+// The Newton–Raphson iteration on a solver's columns, with the storage it needs.
+class NewtonMethod {
+public:
+    struct Mismatch {
+        Largest p, q;             // MW and Mvar per nominal kV
+        double lowestVoltage = 1; // per unit
+        bool finite = true;
+    };
+    struct Step {
+        Largest angle;   // of tan(δ/2)
+        Largest voltage; // per unit
+    };
+
+    // Lays the equations out; needed again when the set of branches changes.
+    void analyse(const C_URcalc& calc);
+    // Takes the admittances; needed again when a ratio changes.
+    void loadAdmittances(const C_URcalc& calc);
+    // Measures the present voltages, and sets the generation that follows from them.
+    Mismatch evaluate(C_URcalc& calc);
+    // Makes the full step from the voltages last evaluated.
+    Step advance(C_URcalc& calc);
+
+private:
+    struct Node {
+        Complex own; // the conjugate of the diagonal admittance
+        Complex voltage;
+        Complex exchange; // the sum of its branches' exchange terms
+    };
+    struct BranchEnd {
+        int node;
+        int slot; // of the block in this node's row and the other end's column
+        Complex mutual;
+        Complex exchange;
+    };
+    struct Branch {
+        BranchEnd begin, end;
+    };
+
+    bool findSlots(const C_URcalc& calc);
+    void computeExchange(const C_URcalc& calc);
+    void assembleJacobian(const C_URcalc& calc);
+
+    std::vector<Node> m_nodes;
+    std::vector<Branch> m_branches;
+    std::vector<BlockSystem::Pair> m_values; // per node: ΔP and ΔQ, which solving turns into Δδ and ΔU/U
+    BlockSystem m_jacobian;
+};
