@@ -12,6 +12,9 @@ constexpr int feedersPerBus = 2;
 constexpr int feederSubstations = 3;
 constexpr int districtSupplyNodes = 32;
 constexpr int districtFeederNodes = 12 * feedersPerBus * feederSubstations * 2;
+// The first Newton step knows no losses and sends all that is generated for them to the balancing nodes, so one such
+// node cannot serve a large mesh.
+constexpr int districtsPerBalancingNode = 32;
 constexpr double mvarPerMw = 0.4;
 constexpr double lossFactor = 1.018;
 
@@ -123,8 +126,9 @@ void Generator::dispatch(int district, double loadMw)
 {
     const QString name = station(district);
     const double demandMw = loadMw * lossFactor;
-    const double importMw = district == 1 ? demandMw : district % 2 == 0 ? -20 : 20;
-    if (district == 1) {
+    const bool balancing = district % districtsPerBalancingNode == 1;
+    const double importMw = balancing ? demandMw : district % 2 == 0 ? -20 : 20;
+    if (balancing) {
         m_net.atNode(name + " 220").balancing(231);
     } else {
         m_net.atNode(name + " 110").reference(118, rounded(demandMw - importMw)).reactiveLimits(-100, 150);

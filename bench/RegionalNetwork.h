@@ -17,5 +17,5 @@ struct NetworkExtras {
 // It is a square mesh of 220 kV lines between districts, each a region with its own power station. A district has a
 // ring of six 110 kV substations, three of which feed a chain of two 35 kV substations; the loads are on the 10 kV
 // buses. Names count from 1: "ПС 3.2 110" and "ПС 3.2 10" are buses of substation 2 in district 3, "ВЛ 3.2" is the
-// ring line that leads to it, and "ГРЭС 1 220" is the balancing node.
+// ring line that leads to it, and "ГРЭС 1 220" is the first balancing node.
 NetworkBuilder regionalNetwork(int nodeCount, NetworkExtras extras = {});

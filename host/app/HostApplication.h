@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/gui/CVexCliApp.h"
+#include "host/sqlite/SqliteServer.h"
 
 #include <QObject>
 
@@ -11,7 +12,7 @@ public:
     ~HostApplication() override;
 
     QString workDir() const override { return m_workDir; }
-    CVexCliSes* session() override { return nullptr; }
+    SqliteServer* session() override { return &m_server; }
     bool execute(const VexCommand& command) override;
 
     // The file that a "RUN_MOD" command asks the HTML viewer to show; empty for any other command.
@@ -19,5 +20,6 @@ public:
 
 private:
     const QString m_workDir;
+    SqliteServer m_server{m_workDir};
     QObject m_lifetime; // the viewers close when it ends
 };

@@ -13,8 +13,10 @@ HtmlViewer::HtmlViewer(const QString& path)
     setOpenLinks(false);
 
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        setHtml(QString::fromUtf8(file.readAll()));
-    else
+    if (!file.open(QIODevice::ReadOnly)) {
         setPlainText("Отчета нет: сначала выполните расчет.\n\nНе удалось открыть файл " + path);
+        return;
+    }
+    // With this mark Qt would keep the line break after each cell's paragraph, which a browser ignores.
+    setHtml(QString::fromUtf8(file.readAll()).remove("<meta name='qrichtext' content='1' />"));
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,32 @@ const QLocale& plainLocale()
         return c;
     }();
     return locale;
+}
+
+// Several times faster than the library. It declines what it might round differently: large figures and near ties.
+std::optional<QByteArray> plainFixed(double value, int decimals)
+{
+    constexpr std::array scales{1e0, 1e1, 1e2, 1e3, 1e4};
+    if (size_t(decimals) >= scales.size())
+        return std::nullopt;
+    const double scaled = std::abs(value) * scales[decimals] + 0.5;
+    if (!(scaled < 1e9))
+        return std::nullopt;
+    int digits = int(scaled);
+    if (std::abs(scaled - digits - 0.5) > 0.499)
+        return std::nullopt;
+
+    const bool negative = value < 0 && digits > 0;
+    std::array<char, 12> text{};
+    char* first = text.end();
+    for (int place = 0; digits > 0 || place <= decimals; ++place, digits /= 10) {
+        if (place == decimals && place > 0)
+            *--first = '.';
+        *--first = char('0' + digits % 10);
+    }
+    if (negative)
+        *--first = '-';
+    return QByteArray(first, int(text.end() - first));
 }
 
 } // namespace
@@ -49,6 +76,8 @@ QString toFixed(double value, int decimals)
 
 QByteArray toFixedLatin1(double value, int decimals)
 {
+    if (const auto text = plainFixed(value, decimals))
+        return *text;
     QByteArray text = QByteArray::number(value, 'f', decimals);
     if (text.startsWith('-')
         && std::all_of(text.cbegin() + 1, text.cend(), [](char c) { return c == '0' || c == '.'; }))

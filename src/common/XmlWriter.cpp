@@ -82,11 +82,16 @@ XmlWriter& XmlWriter::stamp()
     return text("created", timeStamp()).text("modeling_authority", "TARKS-14");
 }
 
-bool XmlWriter::save(const QString& path)
+const QByteArray& XmlWriter::finish()
 {
     while (!m_openElements.empty())
         end();
-    if (!m_document.endsWith('\n'))
+    return m_document;
+}
+
+bool XmlWriter::save(const QString& path)
+{
+    if (!finish().endsWith('\n'))
         m_document.append('\n');
     return saveFile(path, m_document);
 }

@@ -27,6 +27,8 @@ public:
     // The attributes `created` and `modeling_authority`, which the module's files carry on their root.
     XmlWriter& stamp();
 
+    // Ends the elements still open and gives the document, which has no final line break.
+    const QByteArray& finish();
     // Ends the elements still open and replaces the file. On false the old file is untouched.
     [[nodiscard]] bool save(const QString& path);
 

@@ -17,8 +17,11 @@ CVex_DMS::~CVex_DMS()
         if (child->isWindow())
             windows.append(child);
     }
-    for (const QPointer<QWidget>& window : qAsConst(windows))
+    for (const QPointer<QWidget>& window : qAsConst(windows)) {
+        if (window)
+            window->disconnect(this); // a catalog must not ask to be reopened
         delete window;
+    }
 }
 
 bool CVex_DMS::ModuleStart()

@@ -39,20 +39,42 @@ public:
     CSplashScreen& splash() override { return *m_pSplash; }
     CVexCliSes* session() const override { return m_pSes; }
     QString baseLoadTable() const override { return path_load; }
+    QString baseInitialState() const override { return path_ic; }
 
 signals:
     void signalSxemeDialogSelected(QString Data);
 
 public slots:
     // CalculationCommands.cpp
+    void slot_UR();
+    void slot_URFull();
+    void slot_Optim();
+    void slot_TKZ();
+    void slot_RunMetod1();
+    void slot_RunMetod2();
+    void slot_Export_CDU();
 
     // ModelCommands.cpp
+    void slot_CalcModel();
 
     // InputCommands.cpp
+    void slot_CreateIC();
+    void slot_EditLoad();
+    void slot_EditData(const QString& node) override;
+    void slot_Load();
+    void slot_N1();
+    void slot_Disc();
+    void slot_CDlgRegim();
 
     // CatalogCommands.cpp
+    void slot_Catalog_Lin();
+    void slot_Catalog_TR();
 
     // EditorCommands.cpp
+    void slot_Graph_Create();
+    void slot_Graph_Edit() override;
+    void slot_fileGraphSelected(const QString& sFile);
+    void slot_fileDialogSelected(const QString& sFile);
 
     // DisplayCommands.cpp
 
@@ -109,6 +131,19 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+
+    // EditorCommands.cpp
+    void openEditor(int mode, const QString& path);
+
+    // Builds and shows a tool window, unless `window` is still open.
+    template <class Window, class... Arguments>
+    void openOnce(QPointer<Window>& window, const Arguments&... arguments)
+    {
+        if (window)
+            return;
+        window = new Window(arguments..., this);
+        window->show();
+    }
 
     // Wiring.cpp
     void createActions();

@@ -24,10 +24,16 @@ public:
     virtual void File_Dlg(int mode, const QString& dir, const QString& source) = 0;
     virtual void File_DelDlg(const QString& dir) = 0;
 
+    // Lets the user choose a diagram, which then replaces the one in the editor.
+    virtual void slot_Graph_Edit() = 0;
+    // Opens the load table editor on the node of this key, unless it is open already.
+    virtual void slot_EditData(const QString& node) = 0;
+
     virtual CSplashScreen& splash() = 0;
     virtual CVexCliSes* session() const = 0;
-    // File name of the base load table in "load/".
+    // File names of the base load table in "load/" and of the base snapshot in "IC/".
     virtual QString baseLoadTable() const = 0;
+    virtual QString baseInitialState() const = 0;
 
 protected:
     ~ModuleWindow() = default;

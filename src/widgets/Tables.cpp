@@ -67,6 +67,13 @@ void setColumnWidths(QTableView* table, int firstColumn, const QVector<int>& wid
     }
 }
 
+void fitColumns(QTableView* table)
+{
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+}
+
 void shadeHeader(QTableView* table)
 {
     table->horizontalHeader()->setStyleSheet("::section{Background-color:rgb(190,190,190)}");

@@ -45,6 +45,8 @@ void setRow(QTableWidget* table, int row, const QVector<QTableWidgetItem*>& cell
 void appendRow(QTableWidget* table, const QVector<QTableWidgetItem*>& cells);
 // The widths of consecutive columns; a column whose title needs more gets more.
 void setColumnWidths(QTableView* table, int firstColumn, const QVector<int>& widths);
+// Fits the columns to their contents and leaves the rest of the width to the last one.
+void fitColumns(QTableView* table);
 void shadeHeader(QTableView* table);
 // Scrolls to a row, selects it and gives the table the keyboard focus. Does nothing for row -1.
 void revealRow(QTableView* table, int row);

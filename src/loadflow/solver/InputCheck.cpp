@@ -1,9 +1,9 @@
 // C_URcalc::contr: from the input columns to a network that the iterations can work on.
 
 #include "loadflow/solver/C_URcalc.h"
+#include "loadflow/solver/Topology.h"
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -15,11 +15,6 @@ constexpr double minReferenceRangeMvar = 5.0;
 constexpr double minResistance = 0.001F;
 constexpr double minReactance = 0.05F;
 constexpr double couplerReactance = 0.2F;
-
-// An island's own source
-constexpr double islandSourceRangeMvar = 999.0;
-constexpr double raisedSourceBelowKv = 11.0;
-constexpr double raisedSourceFactor = 1.01;
 
 bool isCoupler(double r, double x)
 {
@@ -43,16 +38,11 @@ public:
     void ensureBalancingNode();
     void computeSeriesAdmittances();
     void sumOwnAdmittances();
-    void buildAdjacency();
-    void markIslands();
     void flattenStart();
     bool checkBranches();
     void demoteAdjacentReferenceNodes();
 
 private:
-    void addNeighbour(int node, int neighbour, int branch);
-    void reachFrom(int source, std::vector<char>& reached) const;
-    void makeIslandSource(int node);
     bool checkRatio(int branch);
     bool checkLineVoltages(int branch);
     void levelStartVoltages(int branch);
@@ -153,88 +143,6 @@ void InputCheck::sumOwnAdmittances()
     }
 }
 
-void InputCheck::buildAdjacency()
-{
-    c.adjCount.fill(0, c.nodeCount);
-    for (int m = 0; m < c.branchCount; ++m) {
-        ++c.adjCount[c.nodeB.at(m)];
-        if (c.nodeE.at(m) != c.nodeB.at(m))
-            ++c.adjCount[c.nodeE.at(m)];
-    }
-    c.adjStart.resize(c.nodeCount);
-    for (int i = 0, next = 0; i < c.nodeCount; ++i) {
-        if (c.adjCount.at(i) == 0)
-            c.nodeType[i] = CalcType::Isolated;
-        c.adjStart[i] = next;
-        next += std::exchange(c.adjCount[i], 0);
-    }
-    c.adjNode.fill(-1, 2 * c.branchCount);
-    c.adjBranch.fill(-1, 2 * c.branchCount);
-    for (int m = 0; m < c.branchCount; ++m) {
-        addNeighbour(c.nodeB.at(m), c.nodeE.at(m), m);
-        if (c.nodeE.at(m) != c.nodeB.at(m))
-            addNeighbour(c.nodeE.at(m), c.nodeB.at(m), m);
-    }
-}
-
-void InputCheck::addNeighbour(int node, int neighbour, int branch)
-{
-    int* neighbours = c.adjNode.data() + c.adjStart.at(node);
-    int* branches = c.adjBranch.data() + c.adjStart.at(node);
-    int place = c.adjCount[node]++;
-    for (; place > 0 && neighbours[place - 1] >= neighbour; --place) {
-        neighbours[place] = neighbours[place - 1];
-        branches[place] = branches[place - 1];
-    }
-    neighbours[place] = neighbour;
-    branches[place] = branch;
-}
-
-// An island without a balancing node lives on if it has generation, and is left out otherwise.
-void InputCheck::markIslands()
-{
-    std::vector<char> reached(c.nodeCount, false);
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (!reached[i] && c.nodeType.at(i) == CalcType::Balancing)
-            reachFrom(i, reached);
-    }
-    for (int i = 0; i < c.nodeCount; ++i) {
-        const int type = c.nodeType.at(i);
-        if (!reached[i] && (holdsVoltage(type) || (type == CalcType::Load && c.PG.at(i) != 0))) {
-            makeIslandSource(i);
-            reachFrom(i, reached);
-        }
-    }
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (!reached[i])
-            c.nodeType[i] = CalcType::Unreachable;
-    }
-}
-
-void InputCheck::reachFrom(int source, std::vector<char>& reached) const
-{
-    std::vector<int> queue{source};
-    reached[source] = true;
-    for (size_t next = 0; next < queue.size(); ++next) {
-        const int first = c.adjStart.at(queue[next]);
-        const int last = first + c.adjCount.at(queue[next]);
-        for (int entry = first; entry < last; ++entry) {
-            if (const int neighbour = c.adjNode.at(entry); !std::exchange(reached[neighbour], true))
-                queue.push_back(neighbour);
-        }
-    }
-}
-
-void InputCheck::makeIslandSource(int node)
-{
-    c.nodeType[node] = CalcType::Balancing;
-    c.Qmax[node] = islandSourceRangeMvar;
-    c.Qmin[node] = -islandSourceRangeMvar;
-    if (c.Unom.at(node) < raisedSourceBelowKv)
-        c.U[node] *= raisedSourceFactor;
-    c.logNode("Введен дополнительный БУ - %i %s", node);
-}
-
 // It waits for the islands' sources to be known, because a voltage that is held is a set point and not a start.
 void InputCheck::flattenStart()
 {
@@ -329,8 +237,8 @@ bool C_URcalc::contr()
     check.ensureBalancingNode();
     check.computeSeriesAdmittances();
     check.sumOwnAdmittances();
-    check.buildAdjacency();
-    check.markIslands();
+    buildAdjacency(*this);
+    markIslands(*this);
     if (flatStart)
         check.flattenStart();
     const bool branchesOk = check.checkBranches();

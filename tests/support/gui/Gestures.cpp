@@ -1,7 +1,8 @@
 #include "support/gui/Gestures.h"
 
-#include "widgets/CFileDlg.h"
-
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QToolBox>
 
@@ -31,6 +32,15 @@ void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+QWidget* openWindow(const char* className)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits(className))
+            return window;
+    }
+    return nullptr;
 }
 
 void click(QWidget* window, const QString& button, Qt::KeyboardModifiers modifiers)
@@ -66,7 +76,7 @@ void typeText(QWidget* field, const QString& text)
 
 void chooseFile(const QString& name)
 {
-    auto* chooser = openWindow<CFileDlg>();
+    QWidget* chooser = openWindow("CFileDlg");
     auto* list = child<QListWidget>(chooser);
     const auto found = list->findItems(name, Qt::MatchExactly);
     if (found.isEmpty())
@@ -77,7 +87,7 @@ void chooseFile(const QString& name)
 
 void saveFileAs(const QString& name)
 {
-    auto* chooser = openWindow<CFileDlg>();
+    QWidget* chooser = openWindow("CFileDlg");
     typeText(child<QLineEdit>(chooser), name);
     click(chooser, "OKButt");
 }

@@ -20,15 +20,13 @@ T* child(const QObject* parent, const QString& name = {})
     return found;
 }
 
-// A visible window of this class, or null.
+// A visible window of this class, or null. By name it also finds the windows of a module loaded at run time.
+QWidget* openWindow(const char* className);
+
 template <class T>
 T* openWindow()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<T*>(widget); window && widget->isVisible())
-            return window;
-    }
-    return nullptr;
+    return qobject_cast<T*>(openWindow(T::staticMetaObject.className()));
 }
 
 // Clicks a button, first turning to its page when it is in a tool box.

@@ -1,0 +1,6 @@
+#pragma once
+
+class Utility;
+
+// The fictional regional utility that a new workspace holds.
+void describeSampleUtility(Utility& net);

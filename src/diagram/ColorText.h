@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Colours as the module's files hold them: "rgb(232,232,232)".
+
+QString colorText(const QColor& color);
+
+// Letter case and blanks do not matter. A component that is no number counts as 0, and one outside 0..255 gives an
+// invalid colour. Anything but three components gives black and sets `failed`.
+QColor colorFromText(const QString& text, bool* failed = nullptr);

@@ -1,0 +1,244 @@
+#include "editor/DiagramScene.h"
+
+#include "diagram/ColorText.h"
+#include "diagram/Points.h"
+#include "diagram/SceneExtent.h"
+#include "diagram/Symbols.h"
+#include "diagram/VoltageClasses.h"
+#include "editor/ElementColumns.h"
+#include "editor/import/LoadGraph.h"
+#include "editor/items/BusItem.h"
+#include "editor/items/DiagramTextItem.h"
+#include "editor/items/TextParam.h"
+#include "editor/items/TransformerItems.h"
+#include "editor/items/VLKL_Item.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double busesShownAboveKv = 5.0;
+constexpr double twoWindingZ = 1100;
+constexpr double threeWindingZ = 1200;
+
+// Where a label goes that the file has not placed.
+constexpr QPointF busLabelOffset(-30, -12);
+constexpr QPointF transformerLabelOffset(-20, 10);
+constexpr QPointF flatLineLabelOffset(-50, -12);
+constexpr QPointF turnedLineLabelOffset(-2, -40);
+// A line with a wider step than this is labelled along it, however high its others are.
+constexpr double stepWideEnoughForLabel = 120;
+
+struct LabelPlace {
+    QPointF position;
+    int vert = 0;
+};
+
+// Beside the middle of the widest step, or turned beside that of the highest.
+LabelPlace lineLabelPlace(const QVector<QPointF>& route)
+{
+    struct Step {
+        double length;
+        QPointF middle;
+    };
+    Step widest{0, route.value(0)};
+    Step highest = widest;
+    for (int i = 1; i < route.size(); ++i) {
+        const QLineF step(route[i - 1], route[i]);
+        if (std::abs(step.dx()) > widest.length)
+            widest = {std::abs(step.dx()), step.center()};
+        if (std::abs(step.dy()) > highest.length)
+            highest = {std::abs(step.dy()), step.center()};
+    }
+    if (widest.length < highest.length && widest.length <= stepWideEnoughForLabel)
+        return {highest.middle + turnedLineLabelOffset, 1};
+    return {widest.middle + flatLineLabelOffset};
+}
+
+// Makes a scene's items: geometry from the diagram file, label texts and the buses' lines from the model.
+class ItemBuilder {
+public:
+    ItemBuilder(DiagramScene& scene, const ReadSxem& file, const LoadGraph& model)
+        : m_scene(scene), f(file), m_model(model)
+    {}
+
+    void build()
+    {
+        for (int i = 0; i < f.busExt_keyLink.size(); ++i) {
+            if (f.busExt_unom[i] > busesShownAboveKv)
+                addBus(i);
+        }
+        for (int i = 0; i < f.staticText_name.size(); ++i)
+            addText(i);
+        for (int i = 0; i < f.electricLine_keyLink.size(); ++i)
+            addLine(i);
+        for (int i = 0; i < f.transformer_keyLink.size(); ++i)
+            addTwoWinding(i);
+        for (int i = 0; i < f.transformer3_keyLink.size(); ++i)
+            addThreeWinding(i);
+        m_scene.setSceneRect(m_extent.rect());
+    }
+
+private:
+    template <class Item>
+    Item* newElement(ElementKind kind, int i) const
+    {
+        const ElementColumns columns = columnsOf(f, kind);
+        auto* item = new Item;
+        item->m_key = columns.key[i];
+        item->m_name = columns.name[i];
+        item->m_xkt = columns.xkt[i];
+        item->m_ykt = columns.ykt[i];
+        item->m_hide = columns.hide[i];
+        return item;
+    }
+
+    void addBus(int i)
+    {
+        auto* bus = newElement<BusItem>(ElementKind::Bus, i);
+        bus->m_unom = f.busExt_unom[i];
+        bus->m_type = f.busExt_type[i];
+        bus->m_color = bus->m_type == subscriberBusType ? subscriberColor : classColor(bus->m_unom);
+        bus->resize({f.busExt_w[i], f.busExt_h[i]});
+        bus->setPos(f.busExt_x[i], f.busExt_y[i]);
+        if (const int node = m_model.nodeByKey.value(bus->m_key, -1); node >= 0) {
+            for (int slot = m_model.node_adjStart[node]; slot < m_model.adjEnd(node); ++slot)
+                bus->addLink(m_model.branch_key[m_model.adj_branch[slot]]);
+        }
+        m_scene.addElement(bus);
+        m_extent.include(bus->pos());
+        addLabel(ElementKind::Bus, i, {bus->pos() + busLabelOffset});
+    }
+
+    void addText(int i)
+    {
+        const QColor color = DiagramScene::getColorFromRgbString(f.staticText_color[i]);
+        auto* text = new DiagramTextItem;
+        text->setStaticText(f.staticText_name[i], f.staticText_color[i], color, f.staticText_font[i],
+                            f.staticText_size[i]);
+        text->setPos(f.staticText_x[i], f.staticText_y[i]);
+        m_scene.addText(text);
+        m_extent.include(text->pos());
+    }
+
+    void addLine(int i)
+    {
+        const QVector<QPointF> route = parseRoute(f.electricLine_points[i]);
+        if (route.size() >= 2) {
+            auto* line = newElement<VLKL_Item>(ElementKind::Line, i);
+            line->m_unom = f.electricLine_unom[i];
+            line->m_color = classColor(line->m_unom);
+            line->m_penWidth = classPenWidth(line->m_unom);
+            line->m_vert = f.electricLine_vert[i];
+            line->setRoute(route);
+            m_scene.addElement(line);
+        }
+        addLabel(ElementKind::Line, i, lineLabelPlace(route));
+    }
+
+    void addTwoWinding(int i)
+    {
+        auto* symbol = newElement<Transf2>(ElementKind::TwoWinding, i);
+        symbol->m_abon = f.transformer_abon[i];
+        symbol->m_uvn = f.transformer_u_vn[i];
+        symbol->m_unn = f.transformer_u_nn[i];
+        symbol->setZValue(twoWindingZ);
+        addTransformer(symbol, ElementKind::TwoWinding, i,
+                       {f.transformer_x[i], f.transformer_y[i], f.transformer_w[i], f.transformer_h[i]});
+    }
+
+    void addThreeWinding(int i)
+    {
+        auto* symbol = newElement<Transf3>(ElementKind::ThreeWinding, i);
+        symbol->m_abon = f.transformer3_abon[i];
+        symbol->m_uvn = f.transformer3_u_vn[i];
+        symbol->m_usn = f.transformer3_u_sn[i];
+        symbol->m_unn = f.transformer3_u_nn[i];
+        symbol->m_colorSn = windingColor(*symbol, symbol->m_usn);
+        symbol->m_mode = symbols::threeWindingMode(symbol->m_uvn, symbol->m_usn, symbol->m_unn);
+        symbol->setZValue(threeWindingZ);
+        addTransformer(symbol, ElementKind::ThreeWinding, i,
+                       {f.transformer3_x[i], f.transformer3_y[i], f.transformer3_w[i], f.transformer3_h[i]});
+    }
+
+    static QColor windingColor(const TransformerItem& symbol, double kv)
+    {
+        return symbol.m_abon == 1 ? subscriberColor : classColor(kv);
+    }
+
+    void addTransformer(TransformerItem* symbol, ElementKind kind, int i, const QRectF& box)
+    {
+        symbol->m_colorVn = windingColor(*symbol, symbol->m_uvn);
+        symbol->m_colorNn = windingColor(*symbol, symbol->m_unn);
+        symbol->m_w = symbols::wholeSize(box.width());
+        symbol->m_h = symbols::wholeSize(box.height());
+        symbol->setPos(box.topLeft());
+        m_scene.addElement(symbol, kind);
+        addLabel(kind, i, {box.topLeft() + transformerLabelOffset});
+    }
+
+    void addLabel(ElementKind kind, int i, LabelPlace place)
+    {
+        const ElementColumns columns = columnsOf(f, kind);
+        if (columns.hide[i] > 1)
+            return;
+        if (columns.xkt[i] != 0 || columns.ykt[i] != 0)
+            place = {{columns.xkt[i], columns.ykt[i]}, kind == ElementKind::Line ? f.electricLine_vert[i] : 0};
+        auto* label = new TextParam(kind, columns.key[i], nameInModel(kind, columns.key[i], columns.name[i]));
+        label->setHideFlag(columns.hide[i] == 1);
+        label->setVertFlag(place.vert);
+        label->setPos(place.position);
+        m_scene.addItem(label);
+    }
+
+    QString nameInModel(ElementKind kind, const QString& key, const QString& fallback) const
+    {
+        if (kind == ElementKind::Bus)
+            return m_model.node_name.value(m_model.nodeByKey.value(key, -1), fallback);
+        return m_model.branch_name.value(m_model.branchByKey.value(key, -1), fallback);
+    }
+
+    DiagramScene& m_scene;
+    const ReadSxem& f;
+    const LoadGraph& m_model;
+    SceneExtent m_extent;
+};
+
+} // namespace
+
+bool DiagramScene::CalcModel(int mode, const QString& file)
+{
+    m_objects.clear();
+    clear();
+    const LoadGraph model(mode, file);
+    const bool imported = mode != GraphMode::SavedDiagram;
+    const bool failed = imported && !model.diagramWritten;
+    // After a failed import the file still holds the previous one.
+    m_fileName = failed ? QString() : imported ? LoadGraph::importedDiagramPath() : file;
+    AddXMLGraph(model);
+    return !failed;
+}
+
+void DiagramScene::Refresh(const QString& file)
+{
+    CalcModel(GraphMode::SavedDiagram, file);
+}
+
+void DiagramScene::AddXMLGraph(const LoadGraph& model)
+{
+    const ReadSxem file(m_fileName);
+    m_fileDamaged = file.result.damaged();
+    m_backColor = getColorFromRgbString(file.backgroundColor);
+    if (!file.staticText_color.isEmpty())
+        m_textColor = getColorFromRgbString(file.staticText_color.last());
+    ItemBuilder(*this, file, model).build();
+}
+
+QColor DiagramScene::getColorFromRgbString(const QString& text, bool* error)
+{
+    if (text != QLatin1String("transparent"))
+        return colorFromText(text, error);
+    if (error)
+        *error = false;
+    return {0, 0, 0, 0};
+}

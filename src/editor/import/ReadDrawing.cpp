@@ -1,0 +1,203 @@
+#include "editor/import/LoadGraph.h"
+
+#include "common/Numbers.h"
+#include "common/XmlWalk.h"
+#include "editor/import/Diagnostics.h"
+#include "editor/import/DrawnPoint.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+// Bus bars are drawn on a grid, everything else in scene units.
+constexpr double unitsPerGridStep = 8.0;
+
+// One kind of drawing object: its start element, its class, and the attributes that it must have on that element and
+// on the property elements that follow it.
+struct ObjectKind {
+    QString element;
+    QString itemClass;
+    QStringList own, view, tech, caption;
+    QStringList optionalOwn = {}; // an object that lacks one takes an earlier object's
+};
+
+using Values = QHash<QString, QString>;
+
+// Reports each object of one kind as soon as all its attributes are seen; an incomplete one is dropped.
+class ObjectReader {
+public:
+    using Handler = std::function<void(const Values&)>;
+
+    ObjectReader(ObjectKind kind, Handler onObject) : m_kind(std::move(kind)), m_onObject(std::move(onObject)) {}
+
+    void read(const QString& path)
+    {
+        walkXml(path, [this](QXmlStreamReader& xml) { visit(xml); });
+    }
+
+    void visit(const QXmlStreamReader& xml)
+    {
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("Object") || name == QLatin1String("Conductor"))
+            startObject(name, xml.attributes());
+        else if (m_missing != 0)
+            readProperty(name, xml.attributes());
+    }
+
+private:
+    void startObject(const QStringRef& element, const QXmlStreamAttributes& attributes)
+    {
+        m_missing = 0;
+        if (element != m_kind.element)
+            return;
+        take(attributes, m_kind.optionalOwn);
+        if (attributes.value("lib-item-class") != m_kind.itemClass)
+            return;
+        m_missing = m_kind.own.size() + m_kind.view.size() + m_kind.tech.size() + m_kind.caption.size();
+        m_missing -= take(attributes, m_kind.own);
+    }
+
+    void readProperty(const QStringRef& element, const QXmlStreamAttributes& attributes)
+    {
+        if (element == QLatin1String("Property_View")) {
+            m_values["colorAbonent"] = attributes.value("colorAbonent").toString();
+            m_missing -= take(attributes, m_kind.view);
+        } else if (element == QLatin1String("Property_Tech")) {
+            m_missing -= take(attributes, m_kind.tech);
+        } else if (element == QLatin1String("Property_Podpis")) {
+            m_missing -= take(attributes, m_kind.caption);
+        }
+        if (m_missing == 0)
+            m_onObject(m_values);
+    }
+
+    // Returns how many of `names` were there.
+    int take(const QXmlStreamAttributes& attributes, const QStringList& names)
+    {
+        int found = 0;
+        for (const QString& name : names) {
+            if (attributes.hasAttribute(name)) {
+                m_values[name] = attributes.value(name).toString();
+                ++found;
+            }
+        }
+        return found;
+    }
+
+    ObjectKind m_kind;
+    Handler m_onObject;
+    Values m_values;
+    int m_missing = 0; // 0 outside an object of this kind
+};
+
+double single(const QString& text)
+{
+    return toSingle(toNumber(text));
+}
+
+// The scheme editor leaves "#x9" where a text had a tab.
+QString withoutTabMarks(QString text)
+{
+    const QLatin1String mark("#x9");
+    for (const char* replacement : {"", " "}) {
+        if (const int at = text.indexOf(mark); at >= 0)
+            text.replace(at, mark.size(), replacement);
+    }
+    return text;
+}
+
+} // namespace
+
+// In the companion file an `sdeobject` names a drawing object, and the next `techobject` its equipment.
+void LoadGraph::ReadXML_(const QString& path)
+{
+    std::optional<QString> id;
+    walkXml(path, [&](QXmlStreamReader& xml) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("sdeobject")) {
+            id.reset();
+            if (attributes.hasAttribute("rtid"))
+                id = attributes.value("rtid").toString();
+        } else if (xml.name() == QLatin1String("techobject")) {
+            if (id && attributes.hasAttribute("equip"))
+                equipByRtid[*id] = attributes.value("equip").toString();
+            id.reset();
+        }
+    });
+}
+
+void LoadGraph::ReadBus(const QString& path)
+{
+    const ObjectKind kind{"Conductor", "busExt", {"id"}, {"points"}, {"keyLink", "voltage"}, {}};
+    ObjectReader(kind, [this](const Values& bus) {
+        addObject(equipByRtid.value(bus["id"]), bus["keyLink"], bus["voltage"],
+                  pointText(lastPoint(bus["points"]) * unitsPerGridStep));
+    }).read(path);
+}
+
+void LoadGraph::ReadTP(const QString& path)
+{
+    const ObjectKind kind{"Object", "substationTP", {}, {"state"}, {"DispName", "voltage"}, {}, {"id", "x", "y"}};
+    ObjectReader(kind, [this](const Values& station) {
+        addObject(equipByRtid.value(station["id"]), station["DispName"], station["voltage"],
+                  station["x"] + ',' + station["y"], station["state"], station["colorAbonent"] == "ABONENT");
+        addText(station["DispName"], {single(station["x"]) + 5.0, single(station["y"]), 50.0, 10.0}, "Arial Unicode MS",
+                8.0, "rgb(128,128,128)");
+    }).read(path);
+}
+
+void LoadGraph::ReadLine(const QString& path)
+{
+    Diagnostics log("Read_Line.txt");
+    const ObjectKind kind{"Conductor", "electric-line", {"points", "id"}, {}, {"keyLink", "voltage"}, {}};
+    ObjectReader(kind, [&](const Values& line) {
+        const QString key = equipByRtid.value(line["id"]);
+        addObject(key, line["keyLink"], line["voltage"], line["points"]);
+        log.add(" Line %s %s %s", qUtf8Printable(key), qUtf8Printable(line["keyLink"]), qUtf8Printable(line["points"]));
+    }).read(path);
+}
+
+void LoadGraph::ReadText(const QString& path)
+{
+    const ObjectKind kind{"Object",
+                          "static-text",
+                          {"x", "y", "width", "height"},
+                          {"inText", "fontColor"},
+                          {},
+                          {"font-family", "font-size"}};
+    ObjectReader texts(kind, [this](const Values& text) {
+        const QRectF box(single(text["x"]), single(text["y"]), single(text["width"]), single(text["height"]));
+        addText(withoutTabMarks(text["inText"]), box, text["font-family"], single(text["font-size"]),
+                text["fontColor"]);
+    });
+    walkXml(path, [&](QXmlStreamReader& xml) {
+        if (xml.name() == QLatin1String("Tarks_Scheme") && xml.attributes().hasAttribute("background-color"))
+            backgroundColor = xml.attributes().value("background-color").toString();
+        texts.visit(xml);
+    });
+}
+
+void LoadGraph::addObject(const QString& key, const QString& label, const QString& voltage, const QString& points,
+                          const QString& state, bool subscriber)
+{
+    obj_key.append(key);
+    obj_label.append(label);
+    obj_voltage.append(voltage);
+    obj_points.append(points);
+    obj_state.append(state);
+    obj_abonent.append(subscriber);
+}
+
+void LoadGraph::addText(const QString& text, const QRectF& box, const QString& font, double size, const QString& color)
+{
+    text_string.append(text);
+    text_x.append(box.x());
+    text_y.append(box.y());
+    text_width.append(box.width());
+    text_height.append(box.height());
+    text_font.append(font);
+    text_size.append(size);
+    text_color.append(color);
+}

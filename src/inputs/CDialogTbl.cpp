@@ -1,0 +1,194 @@
+#include "inputs/CDialogTbl.h"
+
+#include "common/Numbers.h"
+#include "common/Paths.h"
+#include "inputs/LoadSourceColour.h"
+#include "inputs/TableDelegates.h"
+#include "model/ReadLoad.h"
+#include "widgets/CFileDlg.h"
+#include "widgets/Messages.h"
+#include "widgets/ModuleWindow.h"
+#include "widgets/Tables.h"
+
+#include <QFile>
+#include <QScopedValueRollback>
+
+namespace {
+
+QString folder()
+{
+    return DMS_PATH + "load/";
+}
+
+QVector<QTableWidgetItem*> cellsOf(const LoadRow& row)
+{
+    QVector<QTableWidgetItem*> cells{new QTableWidgetItem(row.id), new NumberItem(row.type),
+                                     new QTableWidgetItem(row.name), new NumberItem(row.u)};
+    for (const QString& power : {row.pl, row.ql, row.pg, row.qg}) {
+        auto* cell = new NumberItem(power);
+        cell->setBackground(powerColour(cell->value(), toInteger(row.type)));
+        cells.append(cell);
+    }
+    return cells;
+}
+
+} // namespace
+
+CDialogTbl::CDialogTbl(const QString& find, QWidget* parent)
+    : CPopTemplate(parent, -1), m_sPath(folder() + ModuleWindow::of(parent)->baseLoadTable())
+{
+    setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(100, 60);
+    setWindowTitle("Подготовка данных о нагрузках " + m_sPath);
+    setUpTable();
+    connectControls();
+
+    if (Get_Load(m_sPath) && !find.isEmpty()) {
+        LineFind->setText(find);
+        slot_Find();
+    }
+}
+
+void CDialogTbl::setUpTable()
+{
+    shadeHeader(tableWgt);
+    setColumnWidths(tableWgt, Id, {80, 20, 320, 70, 80, 80, 80, 80});
+    tableWgt->hideColumn(Id);
+    tableWgt->hideColumn(Source);
+    tableWgt->sortByColumn(Id, Qt::DescendingOrder);
+
+    makeReadOnly(tableWgt, {Id, Source, Name, Voltage});
+    auto* notNegative = new DSBDelegate(this, 0, 99999.99, 0.1, 2);
+    auto* eitherSign = new DSBDelegate(this, -999, 999999.99, 0.5, 2);
+    tableWgt->setItemDelegateForColumn(LoadP, notNegative);
+    tableWgt->setItemDelegateForColumn(LoadQ, eitherSign);
+    tableWgt->setItemDelegateForColumn(GenerationP, eitherSign);
+    tableWgt->setItemDelegateForColumn(GenerationQ, notNegative);
+
+    int source = LoadSource::Typical;
+    for (QLabel* legend : {Nagr_0, Nagr_1, Nagr_2, Nagr_3, Nagr_4, Nagr_5}) {
+        const QColor c = loadSourceColour(source++);
+        legend->setStyleSheet(QString::asprintf("background-color: rgb(%d, %d, %d)", c.red(), c.green(), c.blue()));
+    }
+}
+
+void CDialogTbl::connectControls()
+{
+    connect(SaveButton, &QPushButton::clicked, this, &CDialogTbl::slot_savePQ);
+    connect(SaveAsButton, &QPushButton::clicked, this, &CDialogTbl::slot_saveasPQ);
+    connect(LoadButton, &QPushButton::clicked, this, &CDialogTbl::slot_loadPQ);
+    connect(DelButton, &QPushButton::clicked, this, &CDialogTbl::slot_delPQ);
+    connect(FindButton, &QPushButton::clicked, this, &CDialogTbl::slot_Find);
+    connect(CounterHide, &QCheckBox::clicked, this, &CDialogTbl::slot_Number);
+    connect(OnlyLoad, &QCheckBox::clicked, this, &CDialogTbl::slot_Refresh);
+    connect(OnlyGen, &QCheckBox::clicked, this, &CDialogTbl::slot_Refresh);
+    connect(tableWgt, &QTableWidget::itemChanged, this, &CDialogTbl::slot_Change_Data);
+}
+
+bool CDialogTbl::Get_Load(const QString& path)
+{
+    const ReadLoad table(path);
+    if (!table.result.whole()) {
+        showError(this, "Ошибка при загрузке таблицы " + path);
+        return false;
+    }
+    m_hasTable = true;
+    if (table.nodeCount == 0)
+        return true;
+
+    const QScopedValueRollback filling(m_bLoaded, false);
+    const SortingPause pause(tableWgt);
+    tableWgt->setRowCount(0);
+    tableWgt->setRowCount(table.nodeCount);
+    int row = 0;
+    for (const LoadRow& node : table.rows())
+        setRow(tableWgt, row++, cellsOf(node));
+    slot_Refresh();
+    return true;
+}
+
+bool CDialogTbl::Save_Load()
+{
+    QVector<LoadRow> rows;
+    for (int row = 0; row < tableWgt->rowCount(); ++row) {
+        const auto text = [&](Column column) { return tableWgt->item(row, column)->text(); };
+        rows.append({text(Id), text(Source), text(Name), text(Voltage), text(LoadP), text(LoadQ), text(GenerationP),
+                     text(GenerationQ)});
+    }
+    // A file that could not be read may still be mended by hand; an empty table must not take its place.
+    const bool wouldLoseFile = !m_hasTable && QFile::exists(m_sPath);
+    if (!wouldLoseFile && saveLoadTable(m_sPath, rows))
+        return true;
+    showWriteError(this, m_sPath);
+    return false;
+}
+
+void CDialogTbl::slot_savePQ()
+{
+    if (Save_Load())
+        showWarning(this, {}, "Файл сохранен");
+}
+
+// Archives the base table as it was last saved, not the rows shown.
+void CDialogTbl::slot_saveasPQ()
+{
+    openChooser(CFileDlg::Save, m_sPath);
+}
+
+void CDialogTbl::slot_loadPQ()
+{
+    openChooser(CFileDlg::Load, {});
+}
+
+void CDialogTbl::openChooser(int mode, const QString& source)
+{
+    delete m_pFileDlg;
+    m_pFileDlg = new CFileDlg(mode, folder(), source, this);
+    connect(m_pFileDlg, &CFileDlg::signalFileDialogSelected, this, &CDialogTbl::slot_fileSelected,
+            Qt::QueuedConnection);
+}
+
+void CDialogTbl::slot_fileSelected(const QString& name)
+{
+    if (isBareFileName(name))
+        Get_Load(folder() + name);
+}
+
+void CDialogTbl::slot_delPQ()
+{
+    ModuleWindow::of(this)->File_DelDlg(folder());
+}
+
+void CDialogTbl::slot_Find()
+{
+    revealRow(tableWgt, m_search.next(*tableWgt->model(), LineFind->text()).row());
+}
+
+void CDialogTbl::slot_Refresh()
+{
+    const bool loads = OnlyLoad->isChecked();
+    const bool generation = OnlyGen->isChecked();
+    for (int row = 0; row < tableWgt->rowCount(); ++row) {
+        const auto value = [&](Column column) {
+            return static_cast<NumberItem*>(tableWgt->item(row, column))->value();
+        };
+        const bool wanted =
+            (loads && value(LoadP) + value(LoadQ) != 0) || (generation && value(GenerationP) + value(GenerationQ) != 0);
+        tableWgt->setRowHidden(row, (loads || generation) && !wanted);
+    }
+}
+
+void CDialogTbl::slot_Number()
+{
+    tableWgt->verticalHeader()->setHidden(CounterHide->isChecked());
+}
+
+void CDialogTbl::slot_Change_Data(QTableWidgetItem* item)
+{
+    if (!m_bLoaded)
+        return;
+    const QScopedValueRollback marking(m_bLoaded, false);
+    tableWgt->item(item->row(), Source)->setText(QString::number(LoadSource::Manual));
+    item->setBackground(loadSourceColour(LoadSource::Manual));
+}

@@ -1,0 +1,217 @@
+#include "inputs/CDlgRegim.h"
+
+#include "common/Paths.h"
+#include "inputs/LineKeys.h"
+#include "inputs/LoadSourceColour.h"
+#include "model/ReadRegim.h"
+#include "widgets/CFileDlg.h"
+#include "widgets/ModuleWindow.h"
+#include "widgets/Tables.h"
+
+#include <cmath>
+
+namespace {
+
+enum NodeColumn { NodeKey, NodeSource, NodeName };
+enum BranchColumn { BranchKey, BranchName, AdjacentName, AdjacentKey = 10 };
+
+constexpr double highVoltageShare = 1.15; // of the nominal voltage
+constexpr double lowVoltageShare = 0.85;
+constexpr double largeAngleDegrees = 90;
+
+struct Limits {
+    double warning;
+    double alarm;
+};
+constexpr Limits voltageDropPercent{1.0, 3.0};
+constexpr Limits loadingShare{0.5, 0.8};
+
+QString archiveFolder()
+{
+    return DMS_PATH + "regim/";
+}
+
+// An invalid colour leaves the table's own background.
+QTableWidgetItem* numberCell(double value, int decimals, const QColor& background = {})
+{
+    auto* cell = new NumberItem(value, decimals);
+    if (background.isValid())
+        cell->setBackground(background);
+    return cell;
+}
+
+QTableWidgetItem* limitedCell(double value, int decimals, Limits limits)
+{
+    return numberCell(value, decimals,
+                      value > limits.alarm     ? Qt::red
+                      : value > limits.warning ? Qt::yellow
+                                               : Qt::white);
+}
+
+QColor voltageColour(double u, double nominal)
+{
+    // A voltage exactly on a limit is within it, although the product may round to either side.
+    constexpr double roundingKv = 1e-9;
+    if (u > highVoltageShare * nominal + roundingKv)
+        return Qt::red;
+    return u < lowVoltageShare * nominal - roundingKv ? QColor(Qt::cyan) : QColor();
+}
+
+QVector<QTableWidgetItem*> nodeCells(const ReadRegim& regime, int i)
+{
+    const int source = regime.node_tip_nagr[i];
+    const auto power = [source](double value, int decimals) {
+        return numberCell(value, decimals, powerColour(value, source));
+    };
+    return {
+        new QTableWidgetItem(regime.node_id[i]),
+        numberCell(source, 0),
+        new QTableWidgetItem(regime.node_name[i]),
+        numberCell(regime.node_unom[i], 1),
+        numberCell(regime.node_u[i], 2, voltageColour(regime.node_u[i], regime.node_unom[i])),
+        numberCell(regime.node_s[i], 1, std::abs(regime.node_s[i]) > largeAngleDegrees ? QColor(Qt::yellow) : QColor()),
+        power(regime.node_pl[i], 2),
+        power(regime.node_ql[i], 2),
+        power(regime.node_pg[i], 1),
+        power(regime.node_qg[i], 2),
+    };
+}
+
+// The branch as seen from one of its ends.
+QVector<QTableWidgetItem*> branchCells(const ReadRegim& regime, int i, const QString& nodeKey)
+{
+    const bool atFirstEnd = regime.line_Node1[i] == nodeKey;
+    const double sign = atFirstEnd ? 1 : -1;
+    const QString adjacentKey = atFirstEnd ? regime.line_Node2[i] : regime.line_Node1[i];
+    auto* adjacent = new QTableWidgetItem(regime.node_name.value(regime.nodeById.value(adjacentKey, -1)));
+    adjacent->setForeground(Qt::blue);
+    return {
+        new QTableWidgetItem(keyOfBranch(regime.line_id[i])),
+        new QTableWidgetItem(regime.line_name[i]),
+        adjacent,
+        numberCell(sign * regime.line_ptk1[i], 2),
+        numberCell(sign * regime.line_qtk1[i], 2),
+        numberCell(regime.line_tok1[i], 0),
+        numberCell(regime.line_dp[i], 4),
+        numberCell(regime.line_dq[i], 2),
+        limitedCell(regime.line_duvl[i], 1, voltageDropPercent),
+        limitedCell(regime.line_kz[i], 2, loadingShare),
+        new QTableWidgetItem(adjacentKey),
+    };
+}
+
+} // namespace
+
+CDlgRegim::CDlgRegim(QWidget* parent) : CPopTemplate(parent, -1), m_sPath(DMS_PATH + "regim.xml"), m_search({NodeName})
+{
+    setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    move(100, 60);
+    setUpTables();
+
+    connect(SaveButton, &QPushButton::clicked, this, &CDlgRegim::slot_SaveReg);
+    connect(LoadButton, &QPushButton::clicked, this, &CDlgRegim::slot_LoadReg);
+    connect(DelButton, &QPushButton::clicked, this, &CDlgRegim::slot_DelReg);
+    connect(FindButton, &QPushButton::clicked, this, &CDlgRegim::slot_Find);
+    connect(NodesTbl, &QTableWidget::cellClicked, this, &CDlgRegim::slot_Change_Row);
+    connect(LineTbl, &QTableWidget::cellClicked, this, &CDlgRegim::slot_GOTO_Row);
+    slot_loadReg();
+}
+
+CDlgRegim::~CDlgRegim() = default;
+
+void CDlgRegim::setUpTables()
+{
+    for (QTableWidget* table : {NodesTbl, LineTbl}) {
+        shadeHeader(table);
+        table->sortByColumn(-1, Qt::AscendingOrder); // the file's order, until a header is clicked
+    }
+    setColumnWidths(NodesTbl, NodeName, {550, 70, 70, 50, 70, 70, 70, 60});
+    setColumnWidths(LineTbl, BranchName, {280, 270, 70, 70, 50, 70, 70, 70, 60});
+    NodesTbl->hideColumn(NodeKey);
+    NodesTbl->hideColumn(NodeSource);
+    LineTbl->hideColumn(BranchKey);
+    LineTbl->hideColumn(AdjacentKey);
+}
+
+void CDlgRegim::slot_loadReg()
+{
+    m_pRegim = std::make_unique<ReadRegim>(m_sPath);
+    LineTbl->setRowCount(0);
+    NodesTbl->setRowCount(0);
+    {
+        const SortingPause pause(NodesTbl);
+        NodesTbl->setRowCount(m_pRegim->nodeCount);
+        for (int i = 0; i < m_pRegim->nodeCount; ++i)
+            setRow(NodesTbl, i, nodeCells(*m_pRegim, i));
+    }
+    slot_Change_Row(0);
+}
+
+void CDlgRegim::slot_Change_Row(int row, int /*column*/)
+{
+    const QModelIndex node = NodesTbl->model()->index(row, NodeKey);
+    if (node == m_shownNode)
+        return;
+    m_shownNode = node;
+    LineTbl->setRowCount(0);
+    if (!node.isValid())
+        return;
+
+    const QString key = node.data().toString();
+    const SortingPause pause(LineTbl);
+    for (int i = 0; i < m_pRegim->lineCount; ++i) {
+        if (m_pRegim->line_Node1[i] == key || m_pRegim->line_Node2[i] == key)
+            appendRow(LineTbl, branchCells(*m_pRegim, i, key));
+    }
+    NodesTbl->setFocus();
+}
+
+void CDlgRegim::slot_GOTO_Row(int row, int column)
+{
+    const QTableWidgetItem* adjacent = LineTbl->item(row, AdjacentKey);
+    if (column != AdjacentName || !adjacent)
+        return;
+    const QAbstractItemModel* nodes = NodesTbl->model();
+    goToNode(
+        nodes->match(nodes->index(0, NodeKey), Qt::DisplayRole, adjacent->text(), 1, Qt::MatchExactly).value(0).row());
+}
+
+void CDlgRegim::slot_Find()
+{
+    goToNode(m_search.next(*NodesTbl->model(), LineFind->text()).row());
+}
+
+void CDlgRegim::goToNode(int row)
+{
+    if (row < 0)
+        return;
+    revealRow(NodesTbl, row);
+    slot_Change_Row(row);
+}
+
+// Archives the current regime, even while an archived one is shown.
+void CDlgRegim::slot_SaveReg()
+{
+    ModuleWindow::of(this)->File_Dlg(CFileDlg::Save, archiveFolder(), DMS_PATH + "regim.xml");
+}
+
+void CDlgRegim::slot_LoadReg()
+{
+    delete m_pFileDlg;
+    m_pFileDlg = new CFileDlg(CFileDlg::Load, archiveFolder(), {}, this);
+    connect(m_pFileDlg, &CFileDlg::signalFileDialogSelected, this, &CDlgRegim::slot_fileSelected, Qt::QueuedConnection);
+}
+
+void CDlgRegim::slot_fileSelected(const QString& sfile)
+{
+    if (!isBareFileName(sfile))
+        return;
+    m_sPath = archiveFolder() + sfile;
+    slot_loadReg();
+}
+
+void CDlgRegim::slot_DelReg()
+{
+    ModuleWindow::of(this)->File_DelDlg(archiveFolder());
+}

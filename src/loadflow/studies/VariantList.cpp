@@ -1,0 +1,69 @@
+#include "loadflow/studies/VariantList.h"
+
+#include "common/Paths.h"
+#include "common/XmlWriter.h"
+#include "model/XmlRecord.h"
+
+const VariantList& VariantList::outages()
+{
+    static const VariantList list{"VariantN1.xml",
+                                  "variant_N1",
+                                  {{"number", &Variant::number},
+                                   {"check", &Variant::check},
+                                   {"name", &Variant::name},
+                                   {"time", &Variant::time},
+                                   {"nar_u", &Variant::nar_u},
+                                   {"nar_q", &Variant::nar_q},
+                                   {"load_otkl", &Variant::load_otkl},
+                                   {"poteri", &Variant::poteri},
+                                   {"ur_calc", &Variant::verdict},
+                                   {"id_otkl", &Variant::id_otkl}}};
+    return list;
+}
+
+const VariantList& VariantList::splitPoints()
+{
+    static const VariantList list{"VariantBreak.xml",
+                                  "variant_Break",
+                                  {{"number", &Variant::number},
+                                   {"check", &Variant::check},
+                                   {"name", &Variant::name},
+                                   {"time", &Variant::time},
+                                   {"nar_u", &Variant::nar_u},
+                                   {"poteri", &Variant::poteri},
+                                   {"descr", &Variant::verdict},
+                                   {"id_otkl", &Variant::id_otkl}}};
+    return list;
+}
+
+QString VariantList::path() const
+{
+    return DMS_PATH + fileName;
+}
+
+ReadResult VariantList::read(QVector<Variant>& variants) const
+{
+    variants.clear();
+    return walkXml(path(), [&](QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String("Variant"))
+            return;
+        const XmlRecord record(xml);
+        Variant variant;
+        for (const auto& [name, text] : attributes)
+            variant.*text = record.text(name);
+        variants << variant;
+    });
+}
+
+bool VariantList::save(const QVector<Variant>& variants) const
+{
+    XmlWriter xml;
+    xml.begin(root).stamp();
+    for (const Variant& variant : variants) {
+        xml.begin("Variant");
+        for (const auto& [name, text] : attributes)
+            xml.text(name, variant.*text);
+        xml.end();
+    }
+    return xml.save(path());
+}

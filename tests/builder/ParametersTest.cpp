@@ -1,0 +1,167 @@
+#include "ModelBuild.h"
+
+#include <QTest>
+
+class ParametersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineSegments_data()
+    {
+        QTest::addColumn<double>("kv");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("own");      // length_, r, x, bch
+        QTest::addColumn<QString>("expected"); // U R X B L Imax
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cable") << 10.0 << "ААБл 3х120"
+                               << "0.8, 9, 9, 9"
+                               << "10.0 0.21 0.06 -80.00 0.800 240"
+                               << "";
+        QTest::newRow("no length") << 110.0 << "АС-95/16"
+                                   << "NULL, 0, 0, 0"
+                                   << "110.0 6.02 8.68 -52.20 - 330"
+                                   << "Не найдена длина провода ";
+        QTest::newRow("own values") << 110.0 << ""
+                                    << "10, 2, 4, 27"
+                                    << "110.0 2.00 4.00 -27.00 10.000 -"
+                                    << "Не найдена марка провода ";
+        QTest::newRow("implausible") << 110.0 << ""
+                                     << "10, 20, 4, 27"
+                                     << "110.0 1.00 4.00 -20.00 10.000 -"
+                                     << "Не найдена марка провода ";
+        QTest::newRow("nothing, 35") << 35.0 << ""
+                                     << "0, 0, 0, 0"
+                                     << "35.0 2.00 2.00 -10.00 - -"
+                                     << "Не найдена марка и длина провода ";
+        QTest::newRow("nothing, 6") << 6.0 << ""
+                                    << "0, 0, 0, 0"
+                                    << "6.0 0.60 0.40 - - -"
+                                    << "Не найдена марка и длина провода ";
+    }
+
+    void lineSegments()
+    {
+        QFETCH(double, kv);
+        QFETCH(QString, type);
+        QFETCH(QString, own);
+        QFETCH(QString, error);
+        Utility net;
+        const Station& station = net.station("ПС", net.region("Сети"));
+        const Segment& line = net.line("Л", net.busbar(station, "А", kv), net.busbar(station, "Б", kv), 1, type);
+        ModelBuild build(net);
+        build.sql("UPDATE ACLineSegment SET (length_, r, x, bch) = (" + own + ')');
+        build.run();
+        QTEST(values(build.branch(line), "U R X B L Imax"), "expected");
+        QCOMPARE(build.errors().contains("<tr><td>" + error + "<a href=\"keyLink=" + line.key + "\"> Л </a>"),
+                 !error.isEmpty());
+    }
+
+    void twoWindingTransformers()
+    {
+        SmallUtility net;
+        const Busbar& booster = net.busbar(net.south, "СШ 10,5", 10.5);
+        const Transformer& typed = net.transformer("Т-2", "ТДН-16000/110", {net.high, net.low}, -3);
+        const Transformer& untyped = net.transformer("Т-3", "", {net.high, net.low});
+        const Transformer& stepUp = net.transformer("Т-4", "", {net.low, booster});
+        ModelBuild build(net);
+        build.sql("INSERT INTO RatioTapChanger VALUES ('own', '" + untyped.key + "', 2, 1.5)");
+        build.run();
+
+        const QString data = "U R X G B KTR RPNpos RPNstep Sobm";
+        QCOMPARE(values(build.branch(typed), data), "115.0 4.39 86.79 1.44 8.47 0.0909 -3 1.78 16000");
+        QCOMPARE(values(build.branch(untyped), data), "110.0 5.00 90.00 - - 0.0909 2 1.50 -");
+        QVERIFY(build.errors().contains("Не найдена марка трансформатора <a href=\"keyLink=" + untyped.key));
+        // Written from 10.5 to 10 kV, so the ratio must be below 1.
+        QCOMPARE(values(build.branch(stepUp), "NB NE KTR"), "2400001 2300001 0.9524");
+    }
+
+    void threeWindingTransformers()
+    {
+        SmallUtility net;
+        const Busbar& medium = net.busbar(net.south, "СШ 35", 35);
+        const Transformer& typed = net.transformer("Т-2", "ТДТН-25000/110", {net.high, medium, net.low}, 2);
+        const Transformer& split = net.transformer("Т-3", "", {net.high, net.low, net.low});
+        ModelBuild build(net);
+        build.set(split, "ActivePower", 2, -1);
+        build.set(split, "ActivePower", 3, -2);
+        build.run();
+
+        const QString star = build.branch(typed, 4)["NB"];
+        QVERIFY(star.startsWith("73"));
+        QCOMPARE(values(build.nodeNumbered(star), "name TypeNode Unom"), "cр.т. Т-2 TR0 110.0");
+        const QString data = "NB NE U X B KTR RPNpos";
+        QCOMPARE(values(build.branch(typed, 3), data), "3300002 " + star + " 115.0 56.87 13.23 1.0000 -");
+        QCOMPARE(values(build.branch(typed, 4), data), star + " 3100001 38.5 1.32 - 0.3182 2");
+        QCOMPARE(values(build.branch(typed, 5), data), star + " 2300001 11.0 35.71 - 0.0909 -");
+        QCOMPARE(values(build.branch(split, 4), "NE U R X mPE"), "2300001 10.0 5.00 100.00 -1.00");
+        QCOMPARE(values(build.branch(split, 5), "NE U R X mPE"), "2300001 10.0 5.00 100.00 -2.00");
+    }
+
+    void branchTelemetryFollowsTheTerminals()
+    {
+        const SmallUtility net;
+        ModelBuild build(net);
+        build.set(net.supply, "ActivePower", 1, 5.8);
+        build.set(net.supply, "ActivePower", 2, -5.7);
+        build.set(net.supply, "ReactivePower", 1, 0);
+        build.set(net.supply, "ReactivePower", 2, 9, 0x800);
+        build.set(net.supply, "Current", 1, 9, 0x001);
+        build.set(net.supply, "Current", 2, qQNaN());
+        build.run();
+        const QString data = "NB mPB mPE mQB mQE mIB mIE";
+        QCOMPARE(values(build.branch(net.supply), data), "3300001 5.80 -5.70 0.01 - - -");
+        QVERIFY(!build.branch(net.stepDown).contains("mPB"));
+
+        build.sql("UPDATE Terminal SET sequencenumber = 3 - sequencenumber WHERE ConductingEquipmentKey = '"
+                  + net.supply.key + '\'');
+        build.run();
+        QCOMPARE(values(build.branch(net.supply), data), "3300002 -5.70 5.80 - 0.01 - -");
+    }
+
+    void busbars_data()
+    {
+        QTest::addColumn<double>("kv");
+        QTest::addColumn<QString>("flags");    // generationNode, consumerNode, balanceNode
+        QTest::addColumn<QString>("expected"); // TypeNode U PN QN PG QG Qmin Qmax
+        QTest::newRow("source") << 110.0 << "1, 0, 0"
+                                << "BASE 117.70 - - 10.00 5.00 -50.0 50.0";
+        QTest::newRow("source without a voltmeter") << 6.0 << "1, 0, 0"
+                                                    << "BUS 6.54 0.50 0.20 2.00 1.00 - -";
+        QTest::newRow("balancing") << 35.0 << "1, 0, 1"
+                                   << "BLN 36.75 - - 2.00 1.00 -500.0 500.0";
+        QTest::newRow("consumer") << 220.0 << "0, 1, 0"
+                                  << "BUS - 12.00 4.00 - - - -";
+        QTest::newRow("on a bound") << 22.0 << "0, 1, 0"
+                                    << "BUS - - - - - - -";
+    }
+
+    void busbars()
+    {
+        QFETCH(double, kv);
+        QFETCH(QString, flags);
+        Utility net;
+        const Busbar& busbar = net.busbar(net.station("ПС", net.region("Сети")), "СШ", kv);
+        ModelBuild build(net);
+        build.sql("UPDATE BusbarSection SET (generationNode, consumerNode, balanceNode) = (" + flags + ')');
+        build.run();
+        QTEST(values(build.node(busbar), "TypeNode U PN QN PG QG Qmin Qmax"), "expected");
+    }
+
+    void equipmentAtANodeAddsUp()
+    {
+        Utility net;
+        const Station& station = net.station("ПС", net.region("Сети"));
+        const Busbar& compensated = net.busbar(station, "А", 35).compensate(4);
+        const Busbar& plant = net.busbar(station, "Б", 35).generate({"Г-1", 12, -3, 6}).load({1, -1});
+        ModelBuild build(net);
+        build.sql("UPDATE ConformLoad SET pfixed = 0, p = 1.5; UPDATE BusbarSection SET generationNode = 0");
+        for (Meter& meter : build.meters)
+            meter.status = meter.type == "ActiveGeneration" ? 0 : 0x800;
+        build.run();
+        QCOMPARE(values(build.node(compensated), "Qmin Qmax mUAB"), "-2.0 4.0 -");
+        QCOMPARE(values(build.node(plant), "PN QN PG Qmin Qmax mPG mQG"), "1.50 -1.00 12.00 -3.0 6.0 0.01 -");
+    }
+};
+
+QTEST_GUILESS_MAIN(ParametersTest)
+#include "ParametersTest.moc"

@@ -1,0 +1,323 @@
+#include "diagram/Zoom.h"
+#include "editor/ElementMenus.h"
+#include "editor/RunningEditor.h"
+#include "editor/import/LoadGraph.h"
+#include "host/gui/CVexColorDialog.h"
+#include "support/gui/Looks.h"
+#include "widgets/CFileDlg.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+QByteArray bus(const QByteArray& name, const QByteArray& attributes)
+{
+    return "<busExt name='" + name + "' keyLink='" + NetworkBuilder::key(name).toUtf8() + "' " + attributes + "/>";
+}
+
+QStringList shownTexts(const RunningEditor& editor)
+{
+    QStringList texts;
+    for (const DiagramTextItem* text : editor.scene().itemsOf<DiagramTextItem>())
+        texts.append(text->toPlainText());
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void importIsSavedUnderANewName();
+    void editsOfTheLayoutPersist();
+    void typedTextsPersist();
+    void barsAreResizedAndBendsDragged();
+    void menuPressGoesToTheTopmostElementOnly();
+    void neighboursOfDeletedElementsCanBeDragged();
+    void labelsGetADefaultPlace();
+    void refreshTakesTheOtherLayout();
+    void failedSavesLeaveTheOldFile();
+    void toolsActOnTheViewAndTheSelection();
+    void leavingAsksFirst();
+    void sampleDiagramShowsEveryBranchWithoutOverlaps();
+};
+
+void EditorWindowTest::importIsSavedUnderANewName()
+{
+    RunningEditor editor;
+    editor.main().slot_fileDialogSelected(editor.drawingPath());
+    QVERIFY(!child<QAction>(editor.window(), "SaveXmLAction")->isEnabled());
+    QCOMPARE(blemishes(editor.window()), "");
+    editor.trigger("SaveAsAction");
+    saveFileAs("Новая схема.xml");
+
+    const QPointer<CGraph_DMS> first = editor.window();
+    editor.main().slot_fileGraphSelected("missing.xml");
+    QVERIFY(first);
+    editor.open("Новая схема.xml");
+    QVERIFY(!first);
+    QCOMPARE(editor.scene().itemsOf<BusItem>().size(), 7);
+    QCOMPARE(editor.item<BusItem>("A")->m_xkt, 70.0);
+    QCOMPARE(editor.scene().m_backColor, QColor(20, 20, 30));
+    QCOMPARE(editor.takeMessages(), QStringList());
+}
+
+void EditorWindowTest::editsOfTheLayoutPersist()
+{
+    RunningEditor editor;
+    editor.open();
+    editor.drag({420, 100}, {430, 120});
+    editor.useMenu({300, 40}, "AddButton");
+    editor.doubleClickAt(centreOf(editor.label("AB")));
+    editor.clickAt(centreOf(editor.label("C")), Qt::RightButton);
+    editor.drag(centreOf(editor.label("A")), centreOf(editor.label("A")) + QPointF(-20, 40));
+    editor.drag(centreOf(editor.item<Transf2>("T2")), centreOf(editor.item<Transf2>("T2")) + QPointF(30, 0));
+    editor.save();
+
+    editor.open();
+    QCOMPARE(editor.item<BusItem>("B")->pos(), QPointF(410, 117));
+    QCOMPARE(editor.route("AB"), "100,100 100,40 300,40 400,40 410,120");
+    QCOMPARE(editor.route("BC"), "410,120 420,60 700,60 700,100");
+    QCOMPARE(editor.label("AB")->rotation(), 90.0);
+    QCOMPARE(editor.label("C")->hideFlag(), 1);
+    QCOMPARE(editor.label("C")->m_textColor, QColor(192, 192, 192));
+    QCOMPARE(editor.label("A")->pos(), QPointF(50, 125));
+    QCOMPARE(editor.item<Transf2>("T2")->pos(), QPointF(730, 103));
+    QCOMPARE(editor.scene().itemsOf<Transf3>().value(0)->m_usn, 35.0);
+}
+
+void EditorWindowTest::typedTextsPersist()
+{
+    RunningEditor editor;
+    editor.open();
+    editor.clickAt(centreOf(editor.scene().itemsOf<DiagramTextItem>().first()));
+    editor.pressKey(Qt::Key_End, {});
+    editor.pressKey(Qt::Key_D, "d");
+
+    click(editor.window(), "TextPointerButton");
+    editor.clickAt({300, 500}); // left empty
+    editor.clickAt({300, 400});
+    for (const QChar c : QString("U<b  & a"))
+        editor.pressKey(Qt::Key(c.toUpper().unicode()), c);
+    editor.pressKey(Qt::Key_Return, "\r");
+    editor.pressKey(Qt::Key_unknown, "я");
+    const QStringList typed{"U<b  & a\nя", "Северd"};
+    QCOMPARE(shownTexts(editor), typed);
+    editor.save();
+
+    editor.open();
+    QCOMPARE(shownTexts(editor), typed);
+    const auto saved = editor.elements("sxema/Схема.xml", "static-text");
+    QCOMPARE(saved[0]["x"] + ' ' + saved[0]["color"], "300.0 rgb(255,255,255)");
+    QVERIFY2(saved[1]["name"].contains("font-weight:600"), "the edited text is still bold");
+}
+
+void EditorWindowTest::barsAreResizedAndBendsDragged()
+{
+    RunningEditor editor;
+    editor.open();
+    auto* bar = editor.item<BusItem>("A");
+    editor.drag({140, 100}, {180, 150});
+    QCOMPARE(bar->rect().translated(bar->pos()), QRectF(100, 97, 80, 6));
+    editor.drag({179, 100}, {107, 100}); // half way is still long enough
+    QCOMPARE(bar->m_w, 43);
+
+    editor.hover({300, 40});
+    editor.drag({400, 40}, {380, 20});
+    QCOMPARE(editor.route("AB"), "100,100 100,40 380,20 400,100");
+    editor.hover({500, 500});
+    editor.useMenu({100, 46}, "DelButton");
+    QCOMPARE(editor.route("AB"), "100,100 380,20 400,100");
+
+    editor.hover({500, 500});
+    editor.hover({240, 60});
+    QCOMPARE(editor.item<VLKL_Item>("AB")->childItems().size(), 3);
+}
+
+void EditorWindowTest::menuPressGoesToTheTopmostElementOnly()
+{
+    RunningEditor editor;
+    editor.open();
+    editor.clickAt({100, 98}, Qt::RightButton); // the bar lies over the end of its line
+    QVERIFY(openWindow<CmenuNode>());
+    QVERIFY(!openWindow<CmenuBranch>());
+    QCOMPARE(blemishes(openWindow<CmenuNode>()), "");
+    QVERIFY(!editor.scene().mouseGrabberItem());
+}
+
+void EditorWindowTest::neighboursOfDeletedElementsCanBeDragged()
+{
+    RunningEditor editor;
+    const QByteArray model = editor.read("net/Net_base.xml");
+    editor.open();
+    editor.clickAt({420, 100}, Qt::RightButton);
+    openWindow<CmenuNode>()->hide();
+    editor.clickAt({420, 100});
+    editor.trigger("deleteAction");
+    editor.useMenu({300, 40}, "DiscButton");
+
+    editor.window()->slot_NodeExec(CmenuNode::AddSubstation);
+    editor.window()->slot_BranchExec(CmenuBranch::AddBend);
+    editor.drag({120, 100}, {120, 200});
+    editor.drag({710, 100}, {710, 110});
+    editor.save();
+
+    QCOMPARE(editor.route("BC"), "400,100 420,60 700,60 700,110");
+    QCOMPARE(editor.elements("sxema/Схема.xml", "busExt").size(), 6);
+    QCOMPARE(editor.elements("sxema/Схема.xml", "electric-line").size(), 1);
+    QCOMPARE(editor.elements("sxema/Схема.xml", "transformer").size(), 1);
+    QCOMPARE(editor.read("net/Net_base.xml"), model);
+}
+
+void EditorWindowTest::labelsGetADefaultPlace()
+{
+    RunningEditor editor;
+    const auto line = [](const QByteArray& name, const QByteArray& points) {
+        return "<electric-line keyLink='" + NetworkBuilder::key(name).toUtf8() + "' points='" + points + "'/>";
+    };
+    editor.write("sxema/Края.xml", "<sxemes>" + line("high", "0,0 0,100 10,100") + line("wide", "x 0,0  200,0 200,300")
+                                       + line("dot", "60,60") + line("none", "") + bus("low", "unom='5'")
+                                       + bus("A", "unom='5.1' x='2000' hide='2'") + "</sxemes>");
+    editor.open("Края.xml");
+
+    QCOMPARE(editor.label("high")->pos(), QPointF(-2, 10));
+    QCOMPARE(editor.label("high")->vertFlag(), 1);
+    QCOMPARE(editor.label("wide")->pos(), QPointF(50, -12));
+    QCOMPARE(editor.label("dot")->pos(), QPointF(10, 48));
+    QCOMPARE(editor.scene().itemsOf<VLKL_Item>().size(), 2);
+    QCOMPARE(editor.scene().itemsOf<BusItem>().size(), 1);
+    QVERIFY(!editor.label("A"));
+    QCOMPARE(editor.scene().sceneRect(), QRectF(0, 0, 2090, 850));
+}
+
+void EditorWindowTest::refreshTakesTheOtherLayout()
+{
+    RunningEditor editor;
+    const QByteArray fiveOfSeven = "<sxemes>" + bus("B", "x='0'") + bus("C", "") + bus("D", "") + bus("L", "")
+                                   + bus("A", "x='50' y='60' w='90' h='7' xkt='5' ykt='6' hide='1'");
+    editor.write("sxema/Чужая.xml", fiveOfSeven + "</sxemes>");
+    editor.write("sxema/Своя.xml", fiveOfSeven + bus("A", "x='999'")
+                                       + "<electric-line points='1,2 3,4' vert='1' keyLink='"
+                                       + NetworkBuilder::key("AB").toUtf8()
+                                       + "'/><static-text x='7' name='&lt;b>Север&lt;/b>'/></sxemes>");
+    editor.open();
+    const auto* bar = editor.item<BusItem>("A");
+
+    editor.trigger("ChangeAction");
+    chooseFile("Чужая.xml");
+    QCOMPARE(editor.takeMessages(), QStringList{"Данная схема не может быть использована"});
+    QCOMPARE(bar->pos(), QPointF(100, 97));
+
+    editor.trigger("ChangeAction");
+    chooseFile("Своя.xml");
+    QCOMPARE(QRectF(bar->pos(), QSizeF(bar->m_w, bar->m_h)), QRectF(50, 60, 90, 7));
+    QCOMPARE(editor.item<BusItem>("B")->pos(), QPointF(400, 97));
+    QCOMPARE(editor.label("A")->pos(), QPointF(5, 6));
+    QCOMPARE(editor.label("A")->m_textColor, QColor(192, 192, 192));
+    QCOMPARE(editor.route("AB"), "1,2 3,4");
+    QCOMPARE(editor.label("AB")->rotation(), 90.0);
+    QCOMPARE(editor.scene().itemsOf<DiagramTextItem>().first()->pos(), QPointF(7, 60));
+}
+
+void EditorWindowTest::failedSavesLeaveTheOldFile()
+{
+    RunningEditor editor;
+    editor.write("sxema/Обрывок.xml", editor.read("sxema/Схема.xml").left(900));
+    editor.open("Обрывок.xml");
+    const auto before = editor.snapshot();
+    editor.save();
+    QVERIFY(editor.takeMessages().value(0).contains("не будет перезаписан"));
+
+    editor.open();
+    {
+        const FullDisk fullDisk;
+        editor.save();
+        editor.trigger("SaveAsAction");
+        editor.main().slot_fileDialogSelected(editor.drawingPath());
+        settle();
+    }
+    const QString failure = "Невозможно создать файл ";
+    QCOMPARE(editor.takeMessages(),
+             (QStringList{failure + editor.path("sxema/Схема.xml"), failure + editor.path("Sxema_base.xml"),
+                          failure + editor.path("sxema_base.xml")}));
+    QVERIFY(!openWindow<CFileDlg>());
+    QVERIFY2(editor.scene().items().isEmpty(), "the previous import is not shown");
+    QCOMPARE(editor.snapshot(), before);
+}
+
+void EditorWindowTest::toolsActOnTheViewAndTheSelection()
+{
+    RunningEditor editor;
+    editor.open();
+    auto* bar = editor.item<BusItem>("C");
+    editor.clickAt({720, 100});
+    editor.trigger("toFrontAction");
+    QCOMPARE(bar->zValue(), 1100.1);
+    editor.trigger("sendBackAction");
+    QCOMPARE(bar->zValue(), -0.1);
+    editor.pressKey(Qt::Key_Z, "z");
+    editor.pressKey(Qt::Key_A, "a");
+    QCOMPARE(bar->pos(), QPointF(690, 107));
+
+    DiagramTextItem* text = editor.scene().itemsOf<DiagramTextItem>().first();
+    editor.clickAt(text->pos() + QPointF(1, 1));
+    child<QComboBox>(editor.window(), "fontSizeCombo")->setCurrentIndex(3);
+    child<QToolButton>(editor.window(), "fontColorToolButton")->menu()->actions().at(2)->trigger();
+    QCOMPARE(text->font().pointSize(), 14);
+    QCOMPARE(text->defaultTextColor(), QColor(Qt::red));
+
+    click(editor.window(), "ViewParam");
+    QVERIFY(!editor.label("A")->isVisible());
+
+    m_iScale = 0.25;
+    editor.trigger("Scale_plus");
+    editor.trigger("Scale_plus");
+    QCOMPARE(child<QGraphicsView>(editor.window())->transform().m11(), 4.0);
+    QVERIFY(!child<QAction>(editor.window(), "Scale_plus")->isEnabled());
+    m_iScale = 1;
+
+    click(editor.window(), "bkGroundButton");
+    child<CVexColorDialog>(editor.window())->setCurrentColor({1, 2, 3});
+    editor.save();
+    QCOMPARE(editor.elements("sxema/Схема.xml", "sxemes").value(0)["background-color"], "rgb(1,2,3)");
+}
+
+void EditorWindowTest::leavingAsksFirst()
+{
+    RunningEditor editor;
+    editor.open();
+    const QPointer<CGraph_DMS> first = editor.window();
+    editor.answer = QMessageBox::No;
+    editor.trigger("OpenAction");
+    editor.trigger("RegimAction");
+    QVERIFY(first->isVisible() && !openWindow<CFileDlg>());
+
+    editor.answer = QMessageBox::Yes;
+    editor.trigger("OpenAction");
+    chooseFile("Схема.xml");
+    QVERIFY(!first);
+    editor.trigger("RegimAction");
+    QVERIFY(!editor.window()->isVisible());
+}
+
+void EditorWindowTest::sampleDiagramShowsEveryBranchWithoutOverlaps()
+{
+    const Workspace sample(Workspace::Sample);
+    DiagramScene scene;
+    scene.CalcModel(GraphMode::SavedDiagram, sample.path("sxema/Схема сети.xml"));
+    for (const Workspace::Attributes& branch : sample.elements("net/Net_base.xml", "branch")) {
+        const ElementKind transformer = branch["Obm"] == "1" ? ElementKind::TwoWinding : ElementKind::ThreeWinding;
+        QVERIFY2(scene.elements(branch["key"], branch.contains("Obm") ? transformer : ElementKind::Line).size() == 1,
+                 qUtf8Printable(branch["name"]));
+    }
+    for (const BusItem* bus : scene.itemsOf<BusItem>()) {
+        const QRectF inside = bus->sceneBoundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
+        QVERIFY2(DiagramScene::itemsOf<BusItem>(scene.items(inside)).size() == 1, qUtf8Printable(bus->m_name));
+    }
+}
+
+QTEST_MAIN(EditorWindowTest)
+#include "EditorWindowTest.moc"

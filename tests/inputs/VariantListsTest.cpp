@@ -1,0 +1,187 @@
+#include "inputs/CDlgTblBreak.h"
+#include "inputs/CDlgTblN1.h"
+#include "inputs/LinePicker.h"
+#include "inputs/SmallNetwork.h"
+#include "support/NetworkBuilder.h"
+#include "support/gui/Looks.h"
+#include "support/gui/RunningModule.h"
+#include "widgets/CVexViewText.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int numberColumn = 0;
+
+// Makes the picker's next tree item of this text current and adds it.
+void pick(const QString& name)
+{
+    QWidget* picker = openWindow<LinePicker>();
+    typeText(child<QLineEdit>(picker, "LineFind"), name);
+    click(picker, "FindLineButt");
+    click(picker, "AddLine");
+}
+
+// One attribute of every variant in a file, by the variant's number.
+Workspace::Attributes column(const Workspace& workspace, const QString& file, const QString& attribute)
+{
+    Workspace::Attributes values;
+    for (const auto& variant : workspace.elements(file, "Variant"))
+        values.insert(variant["number"], variant[attribute]);
+    return values;
+}
+
+} // namespace
+
+class VariantListsTest : public QObject {
+    Q_OBJECT
+
+    static void bothLists()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("N1_Calc") << "VariantN1.xml";
+        QTest::newRow("Disc_Calc") << "VariantBreak.xml";
+    }
+
+    static QWidget* openList(const RunningModule& module)
+    {
+        module.press(QTest::currentDataTag());
+        return openWindow<VariantListWindow>();
+    }
+
+private slots:
+    void automaticVariantsAreFormedAndCalculated()
+    {
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        module.press("N1_Calc");
+        QWidget* list = openWindow<CDlgTblN1>();
+        auto* table = child<QTableWidget>(list);
+        for (const char* button : {"AddAuto", "AddButton", "AddAuto", "CheckAuto", "RunN1"})
+            click(list, button);
+
+        QCOMPARE(column(workspace, "VariantN1.xml", "poteri"),
+                 Workspace::Attributes({{"0", "0.0"}, {"100", "0.4"}, {"101", "0.4"}}));
+        QCOMPARE(table->item(rowWith(table, numberColumn, "101"), 2)->text(), "Отключение L2");
+        QCOMPARE(table->item(rowWith(table, numberColumn, "101"), 7)->text(), "0.4");
+        QCOMPARE(module.takeReports().last(), "html/Расчет N-1.html");
+
+        workspace.remove("regim.xml");
+        click(list, "AddAuto");
+        QCOMPARE(module.takeMessages().last(), "Невозможно открыть файл regim.xml");
+        QCOMPARE(table->rowCount(), 3);
+        click(list, "DelButtAuto");
+        QCOMPARE(table->rowCount(), 1);
+    }
+
+    void nodeStandsForAllItsLines()
+    {
+        const Workspace workspace;
+        NetworkBuilder net;
+        net.bus("Source", 110).balancing(115).bus("Hub", 110).bus("Section", 110).load(5, 2).bus("Low", 10).load(5, 2);
+        net.line("Line", "Source", "Hub", 5, 10)
+            .tie("Tie", "Hub", "Section", 1, 2)
+            .transformer("T", "Hub", "Low", 4, 80);
+        net.save(workspace.path("net/Net_base.xml"));
+        workspace.write("VariantN1.xml", "<variant_N1/>");
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        module.press("N1_Calc");
+        click(openWindow<CDlgTblN1>(), "AddButton");
+        click(openWindow<CDlgTblN1>(), "AddManual");
+        QWidget* picker = openWindow<LinePicker>();
+        QCOMPARE(blemishes(picker), "");
+
+        pick("Line");
+        pick("hub");
+        auto* chosen = child<QTableView>(picker, "LineOtkl");
+        QCOMPARE(chosen->model()->rowCount(), 2);
+        QCOMPARE(chosen->model()->index(1, 0).data().toString(), "Tie");
+        clickItem(chosen, chosen->model()->index(0, 0));
+        click(picker, "DelButton");
+        click(picker, "SaveButton");
+        module.unload();
+        QCOMPARE(column(workspace, "VariantN1.xml", "id_otkl"), Workspace::Attributes({{"0", net.key("Tie")}}));
+    }
+
+    void pickerAnswersToTheVariantItWasOpenedFor_data() { bothLists(); }
+    void pickerAnswersToTheVariantItWasOpenedFor()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        auto* table = child<QTableWidget>(list);
+        QCOMPARE(blemishes(list), "");
+        for (const char* button : {"AddButton", "AddButton", "AddButton", "AddManual"})
+            click(list, button);
+        clickCell(table, rowWith(table, numberColumn, "1"), 2);
+        clickHeader(table, numberColumn);
+        QCOMPARE(rowWith(table, numberColumn, "2"), 0);
+        click(list, "RunN1");
+        pick("L2");
+        click(openWindow<LinePicker>(), "SaveButton");
+
+        // The answer for a variant that has gone changes nothing.
+        clickCell(table, rowWith(table, numberColumn, "1"), 2);
+        click(list, "AddManual");
+        click(list, "DelButton");
+        pick("L1");
+        click(openWindow<LinePicker>(), "SaveButton");
+        list->close();
+        settle();
+        QCOMPARE(column(workspace, file, "id_otkl"),
+                 Workspace::Attributes({{"0", ""}, {"2", NetworkBuilder::key("L2")}}));
+        QCOMPARE(column(workspace, file, "name"),
+                 Workspace::Attributes({{"0", "Новый вариант"}, {"2", "Новый вариант2"}}));
+    }
+
+    void damagedListSurvivesAndAMissingOneIsCreated_data() { bothLists(); }
+    void damagedListSurvivesAndAMissingOneIsCreated()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        const QByteArray truncated = "<list><Variant number='1'/><Variant number='2";
+        workspace.write(file, truncated);
+        RunningModule module(workspace);
+        QVERIFY(!openList(module));
+        QCOMPARE(module.takeMessages(), {"Невозможно открыть файл " + file});
+        QCOMPARE(workspace.read(file), truncated);
+
+        workspace.remove(file);
+        QVERIFY(!openList(module));
+        QVERIFY(openList(module));
+        QCOMPARE(module.takeMessages().size(), 1);
+    }
+
+    void failuresShowNoOldResult_data() { bothLists(); }
+    void failuresShowNoOldResult()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        QWidget* list = openList(module);
+        click(list, "AddButton");
+        click(list, "CheckAll");
+        {
+            const FullDisk full;
+            click(list, "RunN1");
+        }
+        QCOMPARE(module.takeMessages(), {"Невозможно создать файл " + file});
+        QCOMPARE(child<QTableWidget>(list)->rowCount(), 1);
+        QVERIFY(!openWindow<CVexViewText>());
+
+        workspace.remove("net/Net_base.xml");
+        click(list, "RunN1");
+        QVERIFY(openWindow<CVexViewText>()->textEdit->toPlainText().contains("В рабочей директории нет файла"));
+        QCOMPARE(module.takeReports(), QStringList());
+    }
+};
+
+QTEST_MAIN(VariantListsTest)
+#include "VariantListsTest.moc"

@@ -1,0 +1,200 @@
+#include "TaskFixture.h"
+
+#include "common/Reports.h"
+#include "loadflow/RegimeFile.h"
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+namespace {
+
+NetworkBuilder withTransformer()
+{
+    NetworkBuilder net = oneLoadNetwork(20, 10, 2);
+    net.atBranch("SL1").charging(100).atBranch("SL2").charging(100);
+    net.bus("T", 10).load(8, 6).secondSection("T2");
+    net.transformer("LT", "L", "T", 5, 90).ratio(0.0957).set({{"G", 2}, {"B", 10}}).rating(10000);
+    return net;
+}
+
+} // namespace
+
+class LoadFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regimeFileOfOneLine()
+    {
+        TaskFixture f(oneLoadNetwork());
+        C_URtask task;
+        const QSignalSpy calculated(&task, &C_URtask::TaskCalculated);
+        QCOMPARE(task.mainUR(TaskCode::LoadFlow), 0);
+        QCOMPARE(calculated.size(), 1);
+        QCOMPARE(task.report, QStringList{"Нагрузка: всего   20.0, отключено    0.0, потери    0.4"});
+        QVERIFY(!task.reportWritten && !f.exists(reports::loadFlow));
+        QVERIFY(f.text("ur.log").contains("Расчет УР окончен"));
+
+        const QString source = NetworkBuilder::key("S"), load = NetworkBuilder::key("L");
+        const QString regime = f.text("regim.xml");
+        QVERIFY2(regime.contains(QString(R"(  <Nodes id="%1" name="L" tip_uzl="1" unom="110" u="111.38" s="-0.66" )"
+                                         R"(pl="20.000" ql="10.000"/>)")
+                                     .arg(load)),
+                 qPrintable(regime));
+        QVERIFY2(regime.contains(QString(R"(unom="110.0" ptk1="-20.40" qtk1="-10.80" tok1="115.9" tok2="115.9" )"
+                                         R"(dp="0.4029" dq="0.81" qvl="0.0" duvl="3.5" kz="0.19" imax="600.0" )"
+                                         R"(Node1="%1" Node2="%2"/>)")
+                                     .arg(source, load)),
+                 qPrintable(regime));
+        QVERIFY(!f.node("S").contains("s"));
+        QCOMPARE(f.node("S")["pg"], "20.40");
+    }
+
+    void lossReportByVoltageClass()
+    {
+        TaskFixture f(withTransformer());
+        QCOMPARE(f.run(TaskCode::LossStructure), 0);
+        QVERIFY(f.task->reportWritten);
+        QCOMPARE(f.node("L")["u"], "112.34");
+        QCOMPARE_NEAR(f.nodeValue("T", "u"), 10.21, 0.005);
+        QCOMPARE(f.node("T")["id2"], NetworkBuilder::key("T2"));
+        QCOMPARE(f.branch("LT")["kz"], "1.06");
+        QCOMPARE(f.row(reports::loadFlow, "10 кВ"),
+                 (QStringList{"0.000", "0.000", "0.000", "0.000", "8.0", "6.0", "0.0", "0.0"}));
+        QCOMPARE(f.row(reports::loadFlow, "Всего по сети").mid(0, 7),
+                 (QStringList{"0.409", "0.044", "0.025", "0.478", "28.0", "16.0", "28.5"}));
+        QVERIFY(f.row(reports::loadFlow, "35 кВ").isEmpty());
+        QVERIFY(f.logged("Суммарное потребление -    28.48 МВт. Потери мощности -     0.48 МВт."));
+    }
+
+    void switchedOffBranchLeavesItsLoadDead()
+    {
+        TaskFixture f(withTransformer());
+        QCOMPARE(f.run(TaskCode::LoadFlow, {}, {"LT", "no such branch"}), 0);
+        QCOMPARE(f.task->offLoad, 8.0);
+        QVERIFY(f.logged("Узлов с отклонениями напряжения (-)    0 (+)    1"));
+        QCOMPARE(f.node("T")["u"], "0.000");
+        QVERIFY(!f.node("T").contains("pl"));
+        QCOMPARE(f.branch("LT")["tok1"], "0.0");
+    }
+
+    void loadTableReplacesTheModelsLoads()
+    {
+        TaskFixture f(oneLoadNetwork(1, 1));
+        f.write("load/Load_base.xml", "<t><Nodes id='" + NetworkBuilder::key("L").toUtf8() + "' pl='20' ql='10'/></t>");
+        f.writeSettings({{"korPn", "0.95"}});
+        QCOMPARE(f.run(TaskCode::LoadFlow), 0);
+        QCOMPARE(f.node("L")["u"], "111.38");
+        QVERIFY(f.logged("Коэффициент коррекции активной нагрузки =   0.95"));
+    }
+
+    void loadThatCannotBeServedCountsAsLost()
+    {
+        TaskFixture f(oneLoadNetwork(160, 80));
+        QCOMPARE(f.run(TaskCode::LoadFlow), 0);
+        QCOMPARE(f.task->report, QStringList{"Нагрузка: всего    0.0, отключено  160.0, потери    0.0"});
+    }
+
+    void runWithoutARegimeLeavesTheOldOne_data()
+    {
+        QTest::addColumn<int>("code");
+        for (const int code : {1, 2, 4, 5, 71, 101})
+            QTest::addRow("%d", code) << code;
+    }
+
+    void runWithoutARegimeLeavesTheOldOne()
+    {
+        QFETCH(int, code);
+        TaskFixture f(brittleNetwork());
+        f.write("regim.xml", "old");
+        QCOMPARE(f.run(code, "L", strongLines()), TaskResult::Diverged);
+        QCOMPARE(f.read("regim.xml"), "old");
+        QVERIFY(!f.task->reportWritten);
+        QVERIFY(f.logged("*** Ошибка расчета ***"));
+        QVERIFY(f.text("ur.log").contains("не сошелся"));
+    }
+
+    void refusalReachesTheSolversLog()
+    {
+        NetworkBuilder net = oneLoadNetwork();
+        TaskFixture f(net.bus("Z", 110));
+        f.write("net/Net_base.xml", f.read("net/Net_base.xml").replace("number=\"3\"", "number=\"0\""));
+        QCOMPARE(f.run(TaskCode::LossStructure), TaskResult::Refused);
+        QVERIFY(f.text("ur.log").contains("Номер узла меньше единицы - Z"));
+        QVERIFY(!f.exists("regim.xml"));
+    }
+
+    void modelMustBeAFileInItsFolder()
+    {
+        TaskFixture f(oneLoadNetwork());
+        for (const char* name : {"missing.xml", "../net/Net_base.xml"}) {
+            f.writeSettings({{"path_net", name}});
+            QCOMPARE(f.run(TaskCode::LoadFlow), TaskResult::Failed);
+            QVERIFY(f.text("task.log").endsWith("В рабочей директории нет файла " + f.path("net/") + name + '\n'));
+            QVERIFY(!f.exists("ur.log"));
+        }
+        f.remove("taskparam.xml");
+        QCOMPARE(f.run(TaskCode::ExportCdu), TaskResult::Failed);
+        QVERIFY(f.logged("*** Ошибка расчета ***"));
+    }
+
+    void unwritableResultFailsTheTask_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("regime") << 101 << "regim.xml";
+        QTest::newRow("report") << 101 << reports::loadFlow;
+        QTest::newRow("export") << 7777 << "CDU.txt";
+        QTest::newRow("model") << 0 << "net/SaveNet.xml";
+    }
+
+    void unwritableResultFailsTheTask()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        TaskFixture f(oneLoadNetwork());
+        QCOMPARE(f.run(code), 0);
+        f.remove(file);
+        QVERIFY(QDir().mkdir(f.path(file)));
+        QCOMPARE(f.run(code), TaskResult::Failed);
+        QVERIFY(f.logged(QFileInfo(file).fileName()));
+    }
+
+    void estimateStatesLoadSourcesAndTheLoadsOfDeadNodes()
+    {
+        TaskFixture f(oneLoadNetwork());
+        QCOMPARE(f.run(TaskCode::LoadFlow), 0);
+        Regime regime = *f.task;
+        regime.U[1] = 0;
+        regime.loadType = {0, LoadSource::Manual};
+        QVERIFY(saveRegime(*f.task->model, regime, RegimeKind::Estimated, f.task->taskLog));
+        QCOMPARE(f.node("L")["pl"], "20.00");
+        QCOMPARE(f.node("L")["tip_nagr"], "5");
+    }
+
+    void cduRecordsIgnoreTheLocaleAndLineBreaks()
+    {
+        NetworkBuilder net = oneLoadNetwork();
+        net.atBranch("SL1").charging(100).bus("Две\nстроки", 10);
+        TaskFixture f(net.transformer("T", "L", "Две\nстроки", 5, 90).ratio(0.0957).switchedOff());
+        QLocale::setDefault(QLocale::Russian);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QCOMPARE(f.run(TaskCode::ExportCdu), 0);
+        QCOMPARE(f.text("CDU.txt"), "0102           1\n"
+                                    "0201   0       1  110.00    0.00    0.00   50.00    0.00  115.00-9999.00 9999.00\n"
+                                    "0201   0       2  110.00   20.00   10.00    0.00    0.00  116.60    0.00    0.00\n"
+                                    "0201   0       3   10.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00\n"
+                                    "7777\n"
+                                    "0399           2       3    5.00   90.00    0.00  0.0957\n"
+                                    "0301           1       2   10.00   20.00 -100.00  0.0000\n"
+                                    "7777\n"
+                                    "0290           1 S\n"
+                                    "0290           2 L\n"
+                                    "0290           3 Две строки\n"
+                                    "7777\n"
+                                    "0\n");
+    }
+};
+
+QTEST_GUILESS_MAIN(LoadFlowTest)
+#include "LoadFlowTest.moc"

@@ -1,0 +1,143 @@
+#include "TaskFixture.h"
+
+#include "common/Reports.h"
+#include "loadflow/studies/VariantList.h"
+
+namespace {
+
+Variant opening(const QString& name, const QStringList& branches)
+{
+    Variant variant;
+    variant.check = "1";
+    variant.name = name;
+    for (const QString& branch : branches)
+        variant.id_otkl += NetworkBuilder::key(branch) + ',';
+    return variant;
+}
+
+QVector<Variant> stored(const VariantList& list)
+{
+    QVector<Variant> variants;
+    list.read(variants);
+    return variants;
+}
+
+// A ring that is better opened: the short line's low reactance draws the power through its high resistance.
+NetworkBuilder unevenRing()
+{
+    NetworkBuilder net = oneLoadNetwork(40, 0, 0);
+    net.line("good", "S", "L", 1, 30).line("lossy", "S", "L", 10, 2);
+    return net.bus("End", 110).load(1, 0).line("spur", "S", "End", 1, 2);
+}
+
+} // namespace
+
+class VariantStudiesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void outageOfOneCircuit_data()
+    {
+        QTest::addColumn<double>("mw");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<QStringList>("list"); // nar_u, load_otkl, poteri, verdict
+        QTest::addColumn<double>("objective");
+        QTest::newRow("unknown key") << 20.0 << "none" << QStringList{"0", "0.0", "0.2", ""} << 0.0;
+        QTest::newRow("undervoltage") << 110.0 << "SL1" << QStringList{"1", "0.0", "19.2", ""} << 0.1 + 19.2 - 6.9;
+        QTest::newRow("collapse") << 160.0 << "SL1" << QStringList{"0", "160.0", "0.0", "Затруднен"} << 1700 - 16.7;
+    }
+
+    void outageOfOneCircuit()
+    {
+        QFETCH(double, mw);
+        QFETCH(QString, branch);
+        TaskFixture f(oneLoadNetwork(mw, mw / 2, 2));
+        QVERIFY(VariantList::outages().save({opening("v", {branch})}));
+        QCOMPARE(f.run(TaskCode::Outages), 0);
+        const Variant v = stored(VariantList::outages()).value(0);
+        QTEST((QStringList{v.nar_u, v.load_otkl, v.poteri, v.verdict}), "list");
+        QFETCH(double, objective);
+        QCOMPARE_NEAR(f.row(reports::outages, "v").value(5).toDouble(), objective, objective == 0 ? 0.005 : 0.15);
+        QVERIFY(!f.exists("regim.xml"));
+    }
+
+    void listKeepsWhatWasNotCalculated()
+    {
+        TaskFixture f(oneLoadNetwork(20, 10, 2));
+        const Variant unticked{"7", "0", "idle", "then", "3", "4", "5.0", "6.0", "Затруднен", "KEY"};
+        QVERIFY(VariantList::outages().save({unticked}));
+        const QByteArray before = f.read("VariantN1.xml");
+        QCOMPARE(f.run(TaskCode::Outages), 0);
+        QCOMPARE(f.read("VariantN1.xml"), before);
+
+        QVERIFY(VariantList::outages().save({opening("all", {"SL1", "SL2"}), unticked, opening("<b>&", {"SL1"})}));
+        QCOMPARE(f.run(TaskCode::Outages), 0);
+        QVERIFY(f.text("VariantN1.xml")
+                    .contains(R"(<Variant number="7" check="0" name="idle" time="then" nar_u="3" nar_q="4" )"
+                              R"(load_otkl="5.0" poteri="6.0" ur_calc="Затруднен" id_otkl="KEY"/>)"));
+        const QVector<Variant> variants = stored(VariantList::outages());
+        QCOMPARE(variants[0].verdict, "Невозможен");
+        QCOMPARE(variants[2].id_otkl, NetworkBuilder::key("SL1"));
+        QCOMPARE(f.row(reports::outages, "&lt;b&gt;&amp;").value(3), "0.40");
+        QVERIFY(f.text(reports::outages).contains("Всего проверено вариантов - 2"));
+    }
+
+    void hopelessVariantLeavesNoTrace()
+    {
+        TaskFixture f(brittleNetwork());
+        for (const auto& [code, list, page] : {std::tuple{3, &VariantList::outages(), &*reports::outages},
+                                               std::tuple{6, &VariantList::splitPoints(), &*reports::splitPoints}}) {
+            QVERIFY(list->save({opening("before", {}), opening("hopeless", strongLines()), opening("after", {})}));
+            QCOMPARE(f.run(code), 0);
+            QCOMPARE(stored(*list)[1].verdict, "Невозможен");
+            QVERIFY(f.row(page, "hopeless").contains("Невозможен"));
+            QCOMPARE(f.row(page, "hopeless").size(), f.row(page, "before").size());
+            QCOMPARE(f.row(page, "after"), f.row(page, "before"));
+        }
+        QCOMPARE(f.run(TaskCode::SplitPoints, {}, strongLines()), TaskResult::Diverged);
+        QCOMPARE(f.run(TaskCode::Outages, {}, strongLines()), 0);
+        QVERIFY(f.text(reports::outages).contains("Расчет прекращен"));
+    }
+
+    void splitPointsAreComparedWithTheBase()
+    {
+        TaskFixture f(unevenRing());
+        QVERIFY(VariantList::splitPoints().save({opening("better", {"lossy"}), opening("cut", {"spur"})}));
+        QCOMPARE(f.run(TaskCode::SplitPoints), 0);
+        const double base = f.row(reports::splitPoints, "Исходный режим").value(1).toDouble();
+        QVERIFY(base > 1);
+        QCOMPARE_NEAR(f.row(reports::splitPoints, "better").value(1).toDouble(), 0.12 - base, 0.015);
+        QCOMPARE(stored(VariantList::splitPoints())[0].poteri, "0.1");
+        QCOMPARE(f.row(reports::splitPoints, "cut").value(0), "1");
+        QCOMPARE(f.row(reports::splitPoints, "cut").value(2), "Отключение нагрузки");
+    }
+
+    void splitPointsNeedASoundBase()
+    {
+        TaskFixture f(oneLoadNetwork(400, 200, 2));
+        QVERIFY(VariantList::splitPoints().save({opening("v", {"SL1"})}));
+        QCOMPARE(f.run(TaskCode::SplitPoints), 0);
+        QVERIFY(f.text(reports::splitPoints).contains("Расчет прекращен"));
+        QVERIFY(stored(VariantList::splitPoints())[0].time.isEmpty());
+    }
+
+    void missingDamagedOrUnwritableListFails()
+    {
+        TaskFixture f(oneLoadNetwork(20, 10, 2));
+        QCOMPARE(f.run(TaskCode::Outages), TaskResult::Failed);
+
+        const QByteArray damaged = "<variant_N1><Variant check='1' name='a'/><Variant name=";
+        f.write("VariantN1.xml", damaged);
+        QCOMPARE(f.run(TaskCode::Outages), TaskResult::Failed);
+        QCOMPARE(f.read("VariantN1.xml"), damaged);
+        QVERIFY(f.logged("VariantN1.xml") && !f.exists(reports::outages));
+
+        QVERIFY(VariantList::outages().save({opening("v", {"SL1"})}));
+        const FullDisk fullDisk;
+        QCOMPARE(f.run(TaskCode::Outages), TaskResult::Failed);
+        QVERIFY(f.task->taskLog.contains("Невозможно создать файл VariantN1.xml"));
+    }
+};
+
+QTEST_GUILESS_MAIN(VariantStudiesTest)
+#include "VariantStudiesTest.moc"
