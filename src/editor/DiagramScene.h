@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/NetworkEdits.h"
-#include "editor/items/DiagramElement.h"
+#include "diagram/DiagramElement.h"
 
 #include <QFont>
 #include <QGraphicsScene>
