@@ -53,6 +53,7 @@ public slots:
     void slot_RunMetod1();
     void slot_RunMetod2();
     void slot_Export_CDU();
+    bool slot_OS() override;
 
     // ModelCommands.cpp
     void slot_CalcModel();

@@ -19,6 +19,8 @@ public:
     virtual void slot_LoadView() = 0;
     // Shows "task.log": what a failed calculation shows in place of its report.
     virtual void slot_ViewLog() = 0;
+    // Runs the state estimation and shows its report. On false it has failed, and shown its log instead.
+    virtual bool slot_OS() = 0;
 
     // Opens the shared chooser (`mode` is a CFileDlg::Mode) or the shared deleter on a folder ending in "/".
     virtual void File_Dlg(int mode, const QString& dir, const QString& source) = 0;
