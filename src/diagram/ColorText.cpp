@@ -13,8 +13,7 @@ QString colorText(const QColor& color)
 
 QColor colorFromText(const QString& text, bool* failed, Qt::CaseSensitivity prefixCase)
 {
-    const QStringList parts =
-        QString(text).remove("rgb", prefixCase).remove('(').remove(')').remove(' ').split(',');
+    const QStringList parts = QString(text).remove("rgb", prefixCase).remove('(').remove(')').remove(' ').split(',');
     if (failed)
         *failed = parts.size() != 3;
     if (parts.size() != 3)

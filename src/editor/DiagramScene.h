@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/NetworkEdits.h"
 #include "diagram/DiagramElement.h"
+#include "editor/NetworkEdits.h"
 
 #include <QFont>
 #include <QGraphicsScene>

@@ -94,10 +94,10 @@ void CDlgCompare::slot_Compare()
 
     const Comparison comparison{ticks({checkU, checkPG, checkQG, checkPL, checkQL}),
                                 ticks({checkLineP, checkLineQ, checkLinI, checkDP, checkDQ}), SpinBox->value() * 0.01};
-    showPages({{reports::busComparison, "Результаты сравнения режимов по узлам",
-                nodeDeviations(first, second, comparison)},
-               {reports::branchComparison, "Результаты сравнения режимов по ветвям",
-                branchDeviations(first, second, comparison)}});
+    showPages(
+        {{reports::busComparison, "Результаты сравнения режимов по узлам", nodeDeviations(first, second, comparison)},
+         {reports::branchComparison, "Результаты сравнения режимов по ветвям",
+          branchDeviations(first, second, comparison)}});
 }
 
 // Shows nothing unless all are written, so that an earlier page is never taken for a new one.

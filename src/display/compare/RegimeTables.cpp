@@ -56,7 +56,8 @@ QString elementRow(const Elements& elements, const ReadRegim& regime, int row, c
 {
     const QString key = html::escaped((regime.*elements.ids)[row].left(keyLength));
     const QString name = html::escaped((regime.*elements.names)[row]);
-    return html::row({html::tdCenter, "<a href = \"keyLink=", key, "\">", name, html::cellEnd, "</a></td>", valueCells});
+    return html::row(
+        {html::tdCenter, "<a href = \"keyLink=", key, "\">", name, html::cellEnd, "</a></td>", valueCells});
 }
 
 QStringList table(const Elements& elements, const ReadRegim& regime)
@@ -104,8 +105,8 @@ QStringList deviations(const Elements& elements, const ReadRegim& first, const R
         QString cells;
         bool deviates = false;
         for (const Quantity& quantity : compared) {
-            const QString found = deviationCells((first.*quantity.column)[row], (second.*quantity.column)[partners[row]],
-                                                 threshold, quantity.decimals);
+            const QString found = deviationCells(
+                (first.*quantity.column)[row], (second.*quantity.column)[partners[row]], threshold, quantity.decimals);
             deviates = deviates || !found.isEmpty();
             cells += found.isEmpty() ? blankCells : found;
         }
