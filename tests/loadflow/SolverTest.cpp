@@ -232,11 +232,12 @@ private slots:
     {
         Solver s;
         s.source(110, 115);
+        s.branch(0, s.load(110), {10, 20});
         for (int i = 0; i < 120; ++i)
-            s.branch(0, s.load(10, 5, 2), {1, 25}, 0, std::polar(0.1, -0.7));
+            s.branch(1, s.load(10, 20.0 / 120, 10.0 / 120), {1, 25}, 0, std::polar(1.0 / 11, -0.7));
         QCOMPARE(s.solve(), SolverStatus::Converged);
         QVERIFY(s.logged("с ограничением шага"));
-        QCOMPARE_NEAR(s.U[120], 11.45, 0.01);
+        QCOMPARE_NEAR(s.U[120], 111.38 / 11, 0.02);
     }
 
     void seriesCapacitorIsNoCoupler()

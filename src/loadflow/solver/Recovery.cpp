@@ -6,6 +6,7 @@
 // losses, which zero angles do not show yet, are at first sent to a weakly tied balancing node.
 
 #include "loadflow/solver/C_URcalc.h"
+#include "loadflow/solver/Topology.h"
 
 #include <optional>
 
@@ -151,6 +152,7 @@ bool Run::recover()
     } else if (m_stage == Stage::ZeroAngles) {
         c.log << "*** Попытка расчета УР с ограничением шага ***";
         restartFromZeroAngles();
+        followPhaseShifts(c);
         m_stage = Stage::ShortSteps;
     } else if (m_stage == Stage::ReturningTypes) {
         handleFailedTrial();
