@@ -103,13 +103,16 @@ void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, double r
     xml.end();
 }
 
-void writeMeasured(XmlWriter& xml, const CTopoXmlBranch& branch)
+void writeMeasured(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
 {
+    auto measured = branch.measured;
+    if (exchanged)
+        std::swap(measured[CTopoXmlBranch::AtBegin], measured[CTopoXmlBranch::AtEnd]);
     xml.begin("MeasurementValue");
     for (size_t phase = 0; phase < std::size(flowNames); ++phase) {
         for (const auto end : {CTopoXmlBranch::AtBegin, CTopoXmlBranch::AtEnd}) {
             for (size_t quantity = 0; quantity < std::size(flowNames[phase][end]); ++quantity)
-                writeNonZero(xml, flowNames[phase][end][quantity], branch.measured[end][phase][quantity]);
+                writeNonZero(xml, flowNames[phase][end][quantity], measured[end][phase][quantity]);
         }
     }
     writeNonZero(xml, "TVR", branch.TVR, 0);
@@ -159,7 +162,7 @@ void CTopoXmlNode::PrintXml(XmlWriter& xml) const
 void CTopoXmlBranch::PrintXml(XmlWriter& xml) const
 {
     // A ratio near 1 is written the other way round, so that a high winding runs from its bus to the star point.
-    // The measured values keep their ends: the estimator takes a winding's direction from the loads.
+    // The measured values stay with their nodes: a reader takes the begin values to be those at the written NB.
     const bool exchanged = KTR > 0.8 && KTR < 1.2;
     xml.begin("branch").integer("NB", exchanged ? NE : NB).integer("NE", exchanged ? NB : NE).text("key", key);
     if (Obm > 0)
@@ -167,6 +170,6 @@ void CTopoXmlBranch::PrintXml(XmlWriter& xml) const
     xml.text("name", name);
     writeStaticVariables(xml, *this, exchanged ? 1 / KTR : KTR);
     if (hasMeasured)
-        writeMeasured(xml, *this);
+        writeMeasured(xml, *this, exchanged);
     xml.end();
 }

@@ -11,18 +11,6 @@ namespace {
 
 constexpr double fineTolerance = 1e-6;
 
-// Takes the given rows, which rise, of a model's column.
-template <class T>
-void gather(const QVector<T>& from, const QVector<int>& rows, QVector<T>& to)
-{
-    if (rows.size() == from.size()) {
-        to = from;
-        return;
-    }
-    to.resize(rows.size());
-    std::transform(rows.begin(), rows.end(), to.begin(), [&from](int row) -> const T& { return from[row]; });
-}
-
 } // namespace
 
 // Every run of a task has the same nodes, so this is done once.
@@ -96,22 +84,9 @@ bool C_URtask::handOverBranches()
         }
     }
 
-    const auto take = [this](const auto& from, auto& to) { gather(from, solverRows.branches, to); };
-    take(m_beginRows, calc->nodeB);
-    take(m_endRows, calc->nodeE);
-    take(model->branch_NB, calc->NB);
-    take(model->branch_NE, calc->NE);
-    take(model->branch_id, calc->branchId);
-    take(model->branch_fullName, calc->branchName);
-    take(model->branch_KTR, calc->KTR);
-    take(model->branch_KTI, calc->KTI);
-    take(model->branch_R, calc->Rv);
-    take(model->branch_R, calc->Yg);
-    take(model->branch_X, calc->Xv);
-    take(model->branch_X, calc->Yb);
-    take(model->branch_G, calc->Gv);
-    take(model->branch_B, calc->Bv);
-    take(model->branch_Imax, calc->Imax);
+    gather(m_beginRows, solverRows.branches, calc->nodeB);
+    gather(m_endRows, solverRows.branches, calc->nodeE);
+    fillSolverBranches(*model, solverRows.branches, *calc);
     return complete;
 }
 

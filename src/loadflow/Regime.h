@@ -2,8 +2,11 @@
 
 #include "loadflow/solver/Columns.h"
 
+#include <algorithm>
+
 class C_ReadNet;
 class C_URcalc;
+struct ModelColumns;
 
 // Which rows of the model a solver holds: solver row → model row.
 struct SolverRows {
@@ -22,6 +25,21 @@ struct Regime : NodeState, BranchFlows {
     QVector<int> tkz;      // short-circuit current, A; 0 when not computed
     QVector<int> loadType; // LoadSource; only an estimate has this column
 };
+
+// Fills the solver's branch columns, all but `nodeB` and `nodeE`, from the given rows.
+void fillSolverBranches(const ModelColumns& model, const QVector<int>& rows, C_URcalc& calc);
+
+// Takes the given rows, which rise, of a model's column.
+template <class T>
+void gather(const QVector<T>& from, const QVector<int>& rows, QVector<T>& to)
+{
+    if (rows.size() == from.size()) {
+        to = from;
+        return;
+    }
+    to.resize(rows.size());
+    std::transform(rows.begin(), rows.end(), to.begin(), [&from](int row) -> const T& { return from[row]; });
+}
 
 // Puts a solver's column into the model's rows.
 template <class T>

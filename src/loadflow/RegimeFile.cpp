@@ -40,17 +40,6 @@ void writeNode(XmlWriter& xml, const C_ReadNet& model, const Regime& regime, Reg
     xml.end();
 }
 
-// As a fraction of the rating, which is in A for a line and in kVA for a transformer.
-double loading(const C_ReadNet& model, const Regime& regime, int j)
-{
-    const double rating = model.branch_Imax[j];
-    if (!(rating > 0))
-        return 0;
-    if (model.branch_KTR[j] == 0)
-        return regime.tok1[j] / rating;
-    return std::hypot(regime.ptk1[j], regime.qtk1[j]) / rating * 1000;
-}
-
 void writeBranch(XmlWriter& xml, const C_ReadNet& model, const Regime& regime, int j)
 {
     const auto keyOf = [&](int number) { return model.node_key.value(model.nodeByNumber.value(number, -1)); };
@@ -60,11 +49,21 @@ void writeBranch(XmlWriter& xml, const C_ReadNet& model, const Regime& regime, i
     xml.fixed("tok1", regime.tok1[j], 1).fixed("tok2", regime.tok2[j], 1);
     xml.fixed("dp", regime.dp[j], 4).fixed("dq", regime.dq[j], 2);
     xml.fixed("qvl", regime.qvl[j], 1).fixed("duvl", regime.duvl[j], 1);
-    xml.fixed("kz", loading(model, regime, j), 2).fixed("imax", model.branch_Imax[j], 1);
+    xml.fixed("kz", branchLoading(regime, j, model.branch_Imax[j], model.branch_KTR[j] != 0), 2)
+        .fixed("imax", model.branch_Imax[j], 1);
     xml.text("Node1", keyOf(model.branch_NB[j])).text("Node2", keyOf(model.branch_NE[j])).end();
 }
 
 } // namespace
+
+double branchLoading(const BranchFlows& flows, int branch, double rating, bool isTransformer)
+{
+    if (!(rating > 0))
+        return 0;
+    if (!isTransformer)
+        return flows.tok1[branch] / rating;
+    return std::hypot(flows.ptk1[branch], flows.qtk1[branch]) / rating * 1000;
+}
 
 bool saveRegime(const C_ReadNet& model, const Regime& regime, RegimeKind kind, QStringList& log)
 {

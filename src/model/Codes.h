@@ -55,3 +55,9 @@ enum : int { Estimation = 0, Tasks = 1 };
 
 // Networks from this voltage up are solved as meshes; those below it are radial feeders.
 constexpr double supplyNetworkKv = 25.0;
+
+// A measured voltage outside this window comes from a faulty sensor, and no source is set to it.
+constexpr bool isPlausibleVoltage(double kv, double nominalKv)
+{
+    return kv > 0.9 * nominalKv && kv < 1.2 * nominalKv;
+}

@@ -68,7 +68,7 @@ void ModelPreparation::takeNodeTelemetry()
         if (m_view.node_hasGenMeas[i])
             takeMeasuredGeneration(i);
         const double kv = m_view.node_Umeas[i], nominal = m_view.node_Unom[i];
-        if (m_view.node_TypeNode[i] > TypeNode::Bus && kv > 0.9 * nominal && kv < 1.2 * nominal) {
+        if (m_view.node_TypeNode[i] > TypeNode::Bus && isPlausibleVoltage(kv, nominal)) {
             m_model.node_U[i] = kv;
             m_log.above(1, "Замер напряжения %8.2f в узле - %s включен в расчет УР как ОУ", kv,
                         m_view.node_fullName[i]);

@@ -1,5 +1,6 @@
 #include "shell/CVex_DMS.h"
 
+#include "estimation/C_OStask.h"
 #include "loadflow/C_URtask.h"
 #include "widgets/CSplashScreen.h"
 
@@ -62,4 +63,14 @@ void CVex_DMS::slot_Export_CDU()
         RunText("CDU.txt", "Формат ЦДУ");
     else
         slot_ViewLog();
+}
+
+bool CVex_DMS::slot_OS()
+{
+    const int result = C_OStask().mainOS(1);
+    if (result == EstimationResult::Failed)
+        slot_View_OS_log();
+    else
+        showResult(*this, result == EstimationResult::Done, &CVex_DMS::slot_View_OS);
+    return result == EstimationResult::Done;
 }

@@ -19,6 +19,8 @@ public:
     virtual void slot_LoadView() = 0;
     // Shows "task.log": what a failed calculation shows in place of its report.
     virtual void slot_ViewLog() = 0;
+    // Runs the state estimation and shows its report. On false it has failed, and shown its log instead.
+    virtual bool slot_OS() = 0;
 
     // Opens the shared chooser (`mode` is a CFileDlg::Mode) or the shared deleter on a folder ending in "/".
     virtual void File_Dlg(int mode, const QString& dir, const QString& source) = 0;
@@ -26,6 +28,8 @@ public:
 
     // Lets the user choose a diagram, which then replaces the one in the editor.
     virtual void slot_Graph_Edit() = 0;
+    // The same for the regime window.
+    virtual void slot_Graph_View() = 0;
     // Opens the load table editor on the node of this key, unless it is open already.
     virtual void slot_EditData(const QString& node) = 0;
 

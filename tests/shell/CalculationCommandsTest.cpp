@@ -63,6 +63,25 @@ private slots:
         QVERIFY(module.takeReports().isEmpty());
         QVERIFY(viewedText().contains("В рабочей директории нет файла"));
     }
+
+    void estimationShowsItsReportOrTheLogOfItsFailure()
+    {
+        const Workspace workspace;
+        RunningModule module(workspace);
+        saveNetwork();
+        module.press("OS_Calc");
+        QCOMPARE(module.takeReports(), QStringList{reports::estimationCycle});
+
+        workspace.write("net/Net_base.xml", "<broken");
+        QVERIFY(!module.main().slot_OS());
+        QVERIFY(viewedText().contains("Ошибка загрузки данных"));
+        delete openWindow<CVexViewText>();
+
+        workspace.remove("net/Net_base.xml");
+        QVERIFY(!module.main().slot_OS());
+        QVERIFY(viewedText().contains("В рабочей директории нет файла"));
+        QVERIFY(module.takeReports().isEmpty());
+    }
 };
 
 QTEST_MAIN(CalculationCommandsTest)

@@ -1,0 +1,197 @@
+// What changes in the solver's input between the three load flows.
+
+#include "estimation/Verification.h"
+
+namespace {
+
+constexpr double assumedMvarPerMw = 0.4;
+constexpr int toleratedHighNodes = 10;
+constexpr double absorbedMvarPerKv = 0.11;
+constexpr double lowestRatio = 0.9, highestRatio = 1.1;
+constexpr double toleratedImbalanceMw = 1.0, itemisedImbalanceMw = 3.0;
+constexpr double highestCorrectedLoadMw = 30;
+constexpr int anyType = TypeNode::LineTap;
+
+} // namespace
+
+void Verification::assumeReactiveLoads()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        const int type = n.container_type[n.node_container[i]];
+        if (c.PN[i] + c.PG[i] != 0 && type < SubstationType::Other) {
+            say.above(3, " Load -- MG= %2i PLS= %7.2f РL= %7.2f РG= %7.2f U= %7.1f vid= %2i %s", c.nodeType[i],
+                      n.node_PN[i], c.PN[i], n.node_PG[i], c.U[i], type, c.name.at(i));
+        }
+        c.QN[i] = assumedMvarPerMw * c.PN[i];
+    }
+}
+
+// When much of the bulk network runs high, reactors that the model lacks must be in service.
+void Verification::absorbHighVoltages()
+{
+    QVector<int> high;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.Unom.at(i) > 150 && c.U[i] > 1.1 * c.Unom.at(i))
+            high << i;
+    }
+    if (high.size() <= toleratedHighNodes)
+        return;
+    for (const int i : high) {
+        if (n.node_TypeNode[i] >= TypeNode::Bus) {
+            c.QN[i] += absorbedMvarPerKv * (c.U[i] - c.Unom.at(i));
+            say.always(" Высокое напряжение %8.2f Qr=%7.1f в узле %s", c.U[i], c.QN[i], c.name.at(i));
+        }
+    }
+}
+
+// -1 for none.
+int Verification::lastNodeOf(int container, double kv, int lowestType) const
+{
+    int last = -1;
+    for (const int i : n.container_nodes.at(container)) {
+        if (c.Unom.at(i) == kv && n.node_TypeNode.at(i) >= lowestType)
+            last = i;
+    }
+    return last;
+}
+
+void Verification::correctRatios220()
+{
+    for (int k = 0; k < n.container_nodes.size(); ++k) {
+        const double computed = c.U.value(lastNodeOf(k, 110, anyType));
+        if (n.container_Umax[k] < 170 || n.container_kind[k] == ContainerKind::Line || computed == 0)
+            continue;
+        double measured = 0;
+        for (const int i : n.container_nodes.at(k)) {
+            if (c.Unom.at(i) == 110 && n.trustedVoltage(i) > 0)
+                measured = n.trustedVoltage(i);
+        }
+        if (measured > 0)
+            setRatios(k, 220, measured / computed, measured);
+        else if (computed < 100)
+            setRatios(k, 220, std::min(115 / computed, highestRatio), measured);
+    }
+}
+
+void Verification::correctRatios110()
+{
+    for (int k = 0; k < n.container_nodes.size(); ++k) {
+        const double computed = c.U.value(lastNodeOf(k, 35, anyType));
+        if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0)
+            continue;
+        if (computed < 35)
+            setRatios(k, 110, std::min(36 / computed, highestRatio), computed);
+        else if (computed > 38)
+            setRatios(k, 110, std::max(37 / computed, lowestRatio), computed);
+    }
+}
+
+// Of the windings that lead from the container's nodes of this voltage to a star point: their ratio is near 1.
+void Verification::setRatios(int container, double kv, double ratio, double shownKv)
+{
+    const double highKv = c.U.value(lastNodeOf(container, kv, TypeNode::Plain));
+    if (highKv == 0 || ratio == 1)
+        return;
+    for (const int i : n.container_nodes.at(container)) {
+        if (c.Unom.at(i) != kv || n.node_TypeNode[i] < TypeNode::Plain)
+            continue;
+        for (const int b : branchesAt(i)) {
+            if (c.KTR[b] > 0.8 && c.KTR[b] < 1.2) {
+                c.KTR[b] = ratio;
+                say.above(2, " N_TP Обработка замера U = %7.2f (%7.2f) ktr= %6.4f в ветви %i %i %s", highKv, shownKv,
+                          ratio, c.NB.at(b), c.NE.at(b), c.branchName.at(b));
+            }
+        }
+    }
+}
+
+void Verification::equaliseParallelBranches()
+{
+    say.above(2, "\n ------ Коррекция ТИ в параллельных ветвях ------\n");
+    for (int first = 0; first < c.branchCount; ++first) {
+        QVector<int> group;
+        double sum = 0;
+        bool valid = true;
+        for (const int b : branchesAt(c.nodeB.at(first))) {
+            if (b >= first && c.nodeB.at(b) == c.nodeB.at(first) && c.nodeE.at(b) == c.nodeE.at(first)) {
+                group.prepend(b); // the solver lists them last first
+                sum += std::abs(readings[b].P1);
+                valid &= readings[b].validP;
+            }
+        }
+        if (!valid || group.size() < 2)
+            continue;
+        for (const int b : group) {
+            say.above(2, " Cкорректирован замер Р1 = %7.1f (%7.1f) в ветви %s", sum / group.size(), readings[b].P1,
+                      c.branchName.at(b));
+            readings[b].P1 = sum / group.size();
+        }
+    }
+}
+
+void Verification::listFlows() const
+{
+    if (!say.isAbove(4))
+        return;
+    say.always("\n Включены в расчет перетоки в ветвях:\n");
+    int countP = 0, countQ = 0;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const Reading& r = readings[b];
+        countP += r.validP;
+        countQ += r.validQ;
+        if (r.validP || r.validQ) {
+            say.always("%s%s  %2i  %s ", r.validP ? QString::asprintf(" P1=%7.2f", r.P1) : " P1   нет  ",
+                       r.validQ ? QString::asprintf(" Q1=%7.2f", r.Q1) : " Q1   нет  ", r.flag, label(b));
+        }
+    }
+    say.always("\n Всего замеров: Р - %4i Q -  %i I -  %i\n", countP, countQ, 0);
+}
+
+void Verification::alignActiveFlows()
+{
+    say.above(1, "\n ------ Расчет балансов ТИ по узлам ------\n");
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (Reading& r = readings[b]; r.validP && r.P1 * c.ptk1[b] < 0)
+            r.P1 = -r.P1;
+    }
+}
+
+// `detail` is the log level for these lines alone.
+void Verification::balanceNodes(bool correct, int detail)
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!isExcluded(c.nodeType[i]))
+            balanceNode(i, correct, detail);
+    }
+}
+
+// Where every branch of a node is measured, they give its load.
+void Verification::balanceNode(int node, bool correct, int detail)
+{
+    const QVector<int> branches = branchesAt(node);
+    double load = c.PG[node];
+    for (const int b : branches) {
+        if (!readings[b].validP)
+            return;
+        load += inflow(b, node);
+    }
+    const double imbalance = load - c.PN[node];
+    if (std::abs(imbalance) <= toleratedImbalanceMw)
+        return;
+    if (detail > 1) {
+        say.always("*Небаланс Р в узле %i %6.1f мвт, PG= %6.1f, PL= %6.1f, PLpac= %6.1f %s", c.number.at(node),
+                   imbalance, c.PG[node], c.PN[node], load, c.name.at(node));
+    }
+    if (correct && load > -0.01 && load < highestCorrectedLoadMw && c.PN[node] > 0) {
+        c.PN[node] = load;
+        say.above(detail, "*** Скорректирована нагрузка Р в узле %i %s до %6.1f мвт", c.number.at(node),
+                  c.name.at(node), load);
+    }
+    if (std::abs(imbalance) <= itemisedImbalanceMw || detail <= 2)
+        return;
+    double sum = 0;
+    for (const int b : branches) {
+        sum += inflow(b, node);
+        say.always("\tРz=%7.2f Psum=%7.2f - %s ", readings[b].P1, sum, label(b));
+    }
+}

@@ -1,0 +1,273 @@
+// A winding's sign is −1 when power goes down through it and +1 when it comes up. In MW:
+//
+//     saldo = −sign(high)·|P(high)| + Σ sign(lower)·|P(lower)|
+//
+// so at a step-down transformer it is what comes in and is not seen to leave.
+
+#include "estimation/StarPoints.h"
+
+#include "estimation/C_Net35calc.h"
+
+namespace {
+
+constexpr double highestStarKv = 250;
+constexpr double exportingMw = -0.3; // a net load below it turns a winding's sign
+constexpr double settledMw = 0.2;
+constexpr double negligibleMw = 0.1;
+constexpr double wholeShare = 0.96, halfShare = 0.48; // of the high winding's flow, after the losses
+
+// A winding as it was before anything was restored.
+struct Arm {
+    int branch = -1;
+    bool measured = false;
+    double mw = 0;              // unsigned
+    double netLoad = 0, kv = 0; // of its bus
+    int sign = -1;
+};
+
+class Star {
+public:
+    Star(C_Net35calc& net, int node) : n(net), m_node(node), m_kv(net.node_Unom[node]) {}
+
+    void balanceThree();
+    void balanceTwo();
+
+private:
+    void record(const C_Net35calc::Link& link, Arm& arm);
+    bool isBelow(const Arm& arm) const { return arm.kv < m_kv - 1; }
+    bool isComplete(std::initializer_list<Arm> arms, const char* tag) const;
+    void computeSaldo();
+    void logSaldo(const char* tag) const;
+    void direct(const char* tag);
+    void restoreFromThree();
+    void restoreFromTwo();
+    void splitHighFlow();
+    void restoreFromMedium();
+    void restorePair();
+    void capRatings(const char* tag);
+    void restore(const Arm& arm, double mw);
+    void settle() { n.node_balanced[m_node] = true; }
+
+    C_Net35calc& n;
+    const int m_node;
+    const double m_kv;
+    Arm high, medium, low; // of two windings the lower one is `medium`
+    int m_measured = 0;
+    double m_loadBelow = 0;
+    double m_saldo = 0;
+    bool m_feeds35 = false;
+};
+
+void Star::record(const C_Net35calc::Link& link, Arm& arm)
+{
+    arm = {link.branch, n.isMeasured(link.branch), n.flow(link.branch), n.netLoad(link.node), n.node_Unom[link.node]};
+    arm.sign = arm.netLoad < exportingMw ? 1 : -1;
+    m_measured += arm.measured;
+    if (isBelow(arm))
+        m_loadBelow += arm.netLoad;
+}
+
+bool Star::isComplete(std::initializer_list<Arm> arms, const char* tag) const
+{
+    if (std::all_of(arms.begin(), arms.end(), [](const Arm& arm) { return arm.branch >= 0; }))
+        return true;
+    n.say.always("\n%s ср.т %8i Ошибка в топологии обмоток %s", tag, n.node_number[m_node], n.node_fullName[m_node]);
+    return false;
+}
+
+void Star::computeSaldo()
+{
+    high.sign = m_loadBelow < exportingMw ? 1 : -1;
+    m_saldo = -high.sign * high.mw + medium.sign * medium.mw + low.sign * low.mw;
+}
+
+void Star::logSaldo(const char* tag) const
+{
+    n.say.above(2, "%s ср.т %8i сальдо =%7.2f pgsum =%7.2f %s", tag, n.node_number[m_node], m_saldo, m_loadBelow,
+                n.node_fullName[m_node]);
+}
+
+void Star::direct(const char* tag)
+{
+    for (const Arm& arm : {high, medium, low}) {
+        if (!arm.measured)
+            continue;
+        if (double& mw = n.branch_Pmeas[arm.branch]; arm.sign * mw < 0) {
+            n.say.above(4, "%s Неверное направление замера %2i P=%7.2f %s", tag, arm.sign, mw,
+                        n.branch_fullName[arm.branch]);
+            mw = -mw;
+        }
+    }
+}
+
+// Gives the flow the winding's sign.
+void Star::restore(const Arm& arm, double mw)
+{
+    n.setFlow(arm.branch, mw == 0 ? 0 : arm.sign * mw, Measurement::Restored);
+    n.say.above(2, "     _ZamT Добавлен замер = %7.2f %s", n.branch_Pmeas[arm.branch], n.branch_fullName[arm.branch]);
+}
+
+void Star::balanceThree()
+{
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[m_node])) {
+        if (!n.node_active[link.node] && !n.isMeasured(link.branch)) {
+            n.setFlow(link.branch, 0, Measurement::Restored);
+            n.say.above(2, "_LINK_ZamT Тупиковый узел. Формируем нулевой замер в ветви - %s",
+                        n.branch_fullName[link.branch]);
+        }
+        Arm stray;
+        const int role = n.branch_Obm[link.branch];
+        record(link, role == Winding::First    ? high
+                     : role == Winding::Second ? medium
+                     : role == Winding::Third  ? low
+                                               : stray);
+        m_feeds35 |= n.node_active[link.node] && n.node_Unom[link.node] > 25 && n.node_Unom[link.node] < 45;
+    }
+    if (!isComplete({high, medium, low}, "_LINK_ZamT"))
+        return;
+    computeSaldo();
+    if (std::abs(m_saldo) < settledMw)
+        settle();
+    if (m_measured > 0) {
+        logSaldo("_LINK_ZamT");
+        n.say.above(2, "_LINK_ZamT Pz ВН = %7.2f Pz СН = %7.2f Pz НН = %7.2f", high.sign * high.mw,
+                    medium.sign * medium.mw, low.sign * low.mw);
+    }
+    direct("_LINK_ZamT");
+    if (m_measured == 3 && m_kv < highestStarKv) {
+        restoreFromThree();
+    } else if (m_measured == 2 && m_kv < highestStarKv) {
+        restoreFromTwo();
+    } else if (m_measured == 1) {
+        splitHighFlow();
+        restoreFromMedium();
+    }
+    capRatings("_LINK_ZamT");
+}
+
+void Star::restoreFromThree()
+{
+    if (std::abs(m_saldo) <= negligibleMw)
+        return;
+    settle();
+    if (m_saldo < 0) {
+        restore(high, high.mw - m_saldo);
+    } else if (const double lower = medium.mw + low.mw; lower > 0) {
+        const double factor = 0.9 * (1 + m_saldo / lower);
+        restore(medium, medium.mw * factor);
+        restore(low, low.mw * factor);
+    }
+}
+
+void Star::restoreFromTwo()
+{
+    settle();
+    const double rest = std::abs(m_saldo) < negligibleMw ? 0 : std::abs(m_saldo);
+    if (rest > 0 && m_saldo < 0 && m_loadBelow > exportingMw && !high.measured)
+        restore(high, rest);
+    else if (!medium.measured)
+        restore(medium, m_feeds35 || rest >= 0.3 ? rest : 0);
+    else if (!low.measured)
+        restore(low, rest);
+}
+
+void Star::splitHighFlow()
+{
+    if (!high.measured || low.kv >= 25)
+        return;
+    const double mw = std::abs(m_saldo);
+    const bool splitWinding = medium.kv < 25;
+    if (!splitWinding && !(m_kv < 150 && medium.kv > 25))
+        return;
+    settle();
+    if (!splitWinding || (medium.netLoad != 0 && low.netLoad != 0)) {
+        restore(medium, halfShare * mw);
+        restore(low, halfShare * mw);
+    } else if (medium.netLoad != 0 || low.netLoad != 0) {
+        restore(low.netLoad != 0 ? low : medium, wholeShare * mw);
+        restore(low.netLoad != 0 ? medium : low, 0);
+    }
+}
+
+// An autotransformer's low winding serves little more than the substation itself.
+void Star::restoreFromMedium()
+{
+    if (!n.isMeasured(medium.branch) || m_kv <= 150 || low.kv >= 25 || low.netLoad < 0)
+        return;
+    settle();
+    const double ownUseMw = low.netLoad > 0 ? 1 : 0;
+    restore(high, medium.mw + ownUseMw);
+    restore(low, ownUseMw);
+}
+
+void Star::balanceTwo()
+{
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[m_node])) {
+        Arm stray;
+        const int role = n.branch_Obm[link.branch];
+        Arm& arm = role == Winding::First ? high : role == Winding::Second || role == Winding::Third ? medium : stray;
+        record(link, arm);
+        if (!isBelow(arm))
+            m_loadBelow -= arm.netLoad;
+    }
+    if (!isComplete({high, medium}, "_LINK_ZamT2"))
+        return;
+    computeSaldo();
+    if (m_measured > 0) {
+        logSaldo("LINK_ZamT2");
+        n.say.above(2, " Pz ВН = %7.2f CН = %7.2f", high.sign * high.mw, medium.sign * medium.mw);
+    }
+    direct("LINK_ZamT2");
+    restorePair();
+    if (n.branch_Imax[high.branch] > 1)
+        settle();
+    capRatings("_LINK_ZamT2");
+}
+
+// The transformer is taken to lose 2 %.
+void Star::restorePair()
+{
+    if (m_measured == 2 && m_kv < highestStarKv && std::abs(m_saldo) > settledMw) {
+        settle();
+        if (m_saldo < 0)
+            restore(high, (high.mw - m_saldo) * 1.02);
+        else
+            restore(medium, high.mw * 0.98);
+    } else if (m_measured == 1) {
+        settle();
+        restore(high.measured ? medium : high, std::abs(m_saldo) * (high.measured ? 0.98 : 1.02));
+    }
+}
+
+// The lower windings share what the high one carries, whatever their own ratings.
+void Star::capRatings(const char* tag)
+{
+    const double rating = n.branch_Imax[high.branch];
+    for (const int branch : {medium.branch, low.branch}) {
+        if (rating > 1 && branch >= 0 && n.branch_Imax[branch] > 0.7 * rating) {
+            n.branch_Imax[branch] = 0.5 * rating;
+            n.say.above(4, "%s Мощность обмотки снижена до %7.2f %s", tag, 0.5 * rating, n.branch_fullName[branch]);
+        }
+    }
+}
+
+void balanceStars(C_Net35calc& net, int windings, void (Star::*balance)())
+{
+    for (int i = 0; i < net.nodeCount; ++i) {
+        if (net.node_TypeNode[i] == TypeNode::StarPoint && net.node_Unom[i] <= highestStarKv
+            && net.node_links[i].size() == windings && !net.node_balanced[i])
+            (Star(net, i).*balance)();
+    }
+}
+
+} // namespace
+
+void balanceThreeWindingStars(C_Net35calc& net)
+{
+    balanceStars(net, 3, &Star::balanceThree);
+}
+
+void balanceTwoWindingStars(C_Net35calc& net)
+{
+    balanceStars(net, 2, &Star::balanceTwo);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "estimation/C_Net35calc.h"
+
+#include <array>
+
+// One substation while its loads are estimated: what it consists of, and the rules that work on that tally.
+class Substation {
+public:
+    Substation(C_Net35calc& net, int container);
+
+    void process();
+
+private:
+    // Some lines or transformers, and the sum of the unsigned flows of the measured among them.
+    struct Group {
+        int count = 0, measured = 0;
+        double mw = 0;
+
+        void add(const C_Net35calc& net, int branch);
+        bool allMeasured() const { return measured == count; }
+    };
+    using ByClass = std::array<int, 5>; // by C_Net35calc::node_class
+
+    // Substation.cpp
+    void countNodes();
+    void countBranches();
+    void countTransformer(int branch);
+    void countLine(int branch);
+    int classify() const;
+    int classifyTwoLines() const;
+    void logTally() const;
+    void deenergise();
+    void chooseReferenceNodes();
+    void checkWindings() const;
+
+    // SubstationLoads.cpp
+    void estimateLoads();
+    bool needsFirstLoad(int node) const;
+    void estimateLoad(int node, bool byWindings);
+    QString loadByLines(int node);
+    QString loadByWindings(int node);
+
+    // SubstationBalance.cpp
+    void balance();
+    void applyRule220();
+    int shareLoad220(double mw);
+    void applyRule35();
+    void closeBalance35();
+    void balanceLoads();
+    void balance110();
+    void scaleGeneration(double factor);
+    void loadFromLines();
+    void balanceOneBus();
+    void searchSigns();
+    void scaleLoads(const char* tag, double factor);
+    void transferToLine();
+    void assignUnmeasuredLines(const char* tag, double mw);
+
+    bool contains(int node) const { return n.node_container[node] == m_container; }
+    int& type() { return n.container_type[m_container]; }
+    // The unsigned flows of the lines of this voltage or more, followed by zeros if there are fewer than two.
+    QVector<double> lineFlows(double fromKv) const;
+    void report(const char* text)
+    {
+        n.reportTopology(text, n.container_key[m_container], n.container_name[m_container]);
+    }
+    // `format` takes a power, then the node's number and name.
+    void logNode(const char* format, double mw, int node) const;
+
+    C_Net35calc& n;
+    const int m_container;
+    const double Umax;
+    const QVector<int> nodes;
+    QVector<int> branches; // with an end here, rising
+    QVector<int> lines;    // among them, the idle ones too
+
+    int buses = 0, lowBuses = 0, buses35 = 0, starPoints = 0, loadedNodes = 0, generators = 0;
+    ByClass busesByClass{}, transformerBuses{}, branchEnds{};
+    double generationMw = 0;
+    Group transformers, transformers35;
+    Group allLines, lines220, lines110, lines35; // without the idle ones
+    double plin = 0;                             // the measured flows of the lines from 50 kV up, MW
+    bool estimated = false;                      // some load is only a guess from typical loading
+
+    double pnag = 0, pgen = 0; // load and generation of the nodes that have a load, MW
+    double balans = 0;         // the load that the balance ended with, for the log
+    double plinShown = 0;      // the supply that it took
+};

@@ -1,0 +1,282 @@
+// Brings a substation's loads and the flows of its lines into agreement. Powers are MW; the flows are taken without
+// their signs, which telemetry too often has wrong.
+
+#include "estimation/Substation.h"
+
+namespace {
+
+constexpr double loadShareOfSupply = 0.95; // the rest is losses
+constexpr double balanced35Mw = 0.2;
+constexpr double idleLine35Mw = 0.1;
+constexpr double balanced110Mw = 0.1;
+constexpr double reportedImbalanceMw = 2.0;
+constexpr char balanceLine[] = "_Balans_PS balans=%7.2f: pnag=%7.2f plin=%7.2f plin35=%7.2f%s";
+
+// How near to `target` the sum of the flows can come, each added or subtracted.
+double leastImbalance(const QVector<double>& flows, double target)
+{
+    double least = HUGE_VAL;
+    for (int signs = 0; signs < 1 << flows.size(); ++signs) {
+        double sum = 0;
+        for (int i = 0; i < flows.size(); ++i)
+            sum += signs >> i & 1 ? -flows[i] : flows[i];
+        least = std::min(least, std::abs(sum - target));
+    }
+    return least;
+}
+
+} // namespace
+
+QVector<double> Substation::lineFlows(double fromKv) const
+{
+    QVector<double> flows;
+    for (const int j : lines) {
+        if (n.branch_U[j] >= fromKv)
+            flows << n.flow(j);
+    }
+    flows.resize(std::max(flows.size(), 2));
+    return flows;
+}
+
+void Substation::balance()
+{
+    if (Umax > 150)
+        applyRule220();
+    if (buses35 > 0 && lines35.measured + transformers35.measured > 0 && Umax > 70 && Umax < 170)
+        applyRule35();
+
+    bool hasUnmeasuredLoad = false;
+    for (const int i : nodes) {
+        if (n.node_PN[i] != 0) {
+            pnag += n.node_PN[i];
+            pgen += n.node_PG[i];
+            hasUnmeasuredLoad |= n.node_loadType[i] != LoadSource::RawTelemetry;
+        }
+    }
+    if (hasUnmeasuredLoad && (allLines.allMeasured() || (lines110.count > 0 && lines110.allMeasured())))
+        balanceLoads();
+    else if (!hasUnmeasuredLoad && allLines.measured == allLines.count - 1)
+        transferToLine();
+    if (allLines.measured < allLines.count - 1)
+        n.say.above(2, "Pst35 nagr=%7.2f: pnag =%7.2f pgen =%7.2f", pnag - pgen, pnag, pgen);
+}
+
+// A 220 kV substation without 110 kV lines consumes what its two lines differ by.
+void Substation::applyRule220()
+{
+    double mw = 2 * n.loadRef;
+    if (lines220.count == 2 && lines220.allMeasured()) {
+        const QVector<double> flows = lineFlows(150);
+        mw = std::abs(flows[0] - flows[1]);
+        n.say.above(2, "_Balans_220 Расчетная нагрузка %7.2f (%7.2f %7.2f) по замерам в ветвях", mw, flows[0],
+                    flows[1]);
+        type() = SubstationType::Other;
+    }
+    if (lowBuses + buses35 == 0 || lines110.count > 0)
+        return;
+    const int sharers = shareLoad220(mw);
+    for (const int i : nodes) {
+        if (n.node_Unom[i] <= 150 || n.node_TypeNode[i] < TypeNode::Bus)
+            continue;
+        if (sharers > 0) {
+            n.node_PN[i] = 0;
+            n.say.above(2, "_Balans_220 Обнулена нагрузка в узле %i %s", n.node_number[i], n.node_fullName[i]);
+        } else if (n.node_PN[i] != 0) {
+            n.node_PN[i] = mw;
+            n.node_loadType[i] = LoadSource::PseudoMeasurement;
+            logNode("_Balans_220 Задана нагрузка %7.2f по замерам в узле %i %s", mw, i);
+        }
+    }
+}
+
+// Among the 35 kV buses or, without any, the lower ones. Returns how many took a share.
+int Substation::shareLoad220(double mw)
+{
+    const double half = 0.48 * mw;
+    const bool single = (buses35 > 0 ? buses35 : lowBuses) == 1;
+    const double share = half * (single ? 2 : 1) * (lowBuses + buses35 > 2 ? 2.0 / (lowBuses + buses35) : 1);
+    int sharers = 0;
+    for (const int i : nodes) {
+        if (n.node_TypeNode[i] == TypeNode::Bus && n.node_class[i] == (buses35 > 0 ? 2 : 1)) {
+            ++sharers;
+            n.node_PN[i] = share;
+            n.node_QN[i] = n.tgPhi * half;
+            n.node_loadType[i] = LoadSource::PseudoMeasurement;
+            logNode("_Balans_220 Задана нагрузка %7.2f в узле %i %s", share, i);
+        }
+    }
+    return sharers;
+}
+
+// The 35 kV lines of a 110 kV substation carry away what its 35 kV windings deliver.
+void Substation::applyRule35()
+{
+    const double gap = std::abs(transformers35.mw - idleLine35Mw - lines35.mw);
+    if (gap > balanced35Mw) {
+        n.say.above(2, "_VL35 ZamT=%7.2f: ZamL =%7.2f saldo =%7.2f", transformers35.mw, lines35.mw, gap);
+        if (transformers35.allMeasured() && (!lines35.allMeasured() || transformers35.mw >= lines35.mw))
+            closeBalance35();
+        else if (transformers35.allMeasured() && gap > 0.5)
+            n.say.above(1, "_VL35 Отпуск превышает поступление");
+    } else if (transformers35.allMeasured() && transformers35.mw <= balanced35Mw) {
+        for (const int j : std::as_const(lines)) {
+            if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
+                n.setFlow(j, idleLine35Mw, Measurement::Restored);
+                n.say.above(2, "_VL35 Задан отпуск 0.1 в ВЛ-35 %s", n.branch_fullName[j]);
+            }
+        }
+    }
+    if (buses35 != 1 && transformers35.measured == 1 && transformers35.count == 2 && lines35.count > 0)
+        n.say.always("_VL35 Есть ВЛ-35 на одном тр-ре");
+}
+
+void Substation::closeBalance35()
+{
+    if (lines35.allMeasured()) {
+        if (lines35.mw == 0)
+            return;
+        const double factor = transformers35.mw / lines35.mw;
+        for (const int j : std::as_const(lines))
+            n.branch_Pmeas[j] *= n.branch_U[j] < 50 ? factor : 1;
+        n.say.above(2, "_VL35 Скорректирован отпуск в %6.3f", factor);
+        return;
+    }
+    const double share = (transformers35.mw - lines35.mw) / (lines35.count - lines35.measured);
+    if (share <= 0) {
+        n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
+        return;
+    }
+    for (const int j : std::as_const(lines)) {
+        if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
+            n.setFlow(j, share, Measurement::Restored);
+            n.say.above(2, "_VL35 Задан отпуск в ВЛ-35 %6.2f %s", share, n.branch_fullName[j]);
+        }
+    }
+}
+
+void Substation::balanceLoads()
+{
+    balans = pnag;
+    plinShown = plin;
+    if (Umax < 60 && pnag > 0 && std::abs(pnag - lines35.mw) >= 0.05 * pnag) {
+        if (lines35.count == 1)
+            scaleLoads("35/1", lines35.mw / pnag);
+        else if (lines35.count == 2 && type() == SubstationType::DeadEndWithTwoLines)
+            scaleLoads("35/2", lines35.mw / pnag);
+    } else if (Umax > 60 && Umax < 160) {
+        balans = pnag - pgen;
+        if (std::abs(lines35.mw + balans - plin) >= balanced110Mw) {
+            if (lines110.count > 2) {
+                searchSigns();
+                return;
+            }
+            balance110();
+        }
+    }
+    n.say.above(2, balanceLine, plinShown - lines35.mw - balans, balans, plinShown, lines35.mw, "\n");
+}
+
+void Substation::balance110()
+{
+    const double net = pnag - pgen;
+    if (generators > 0 || lines110.count == 1) {
+        if (net == 0)
+            return;
+        const double factor = std::abs((net > 0 ? plin - lines35.mw : plin + lines35.mw) / net);
+        if (generators > 0)
+            scaleGeneration(factor);
+        else
+            scaleLoads("110/1", factor);
+    } else if (lines110.count == 2 && (buses == 0 || (buses == 2 && transformers.count == 0))) {
+        loadFromLines();
+    } else if (lines110.count == 2 && buses == 1 && pnag != 0) {
+        balanceOneBus();
+    }
+}
+
+void Substation::scaleGeneration(double factor)
+{
+    for (const int i : nodes) {
+        if (n.node_PG[i] > 0 && !n.node_hasGenMeas[i]) {
+            n.node_PN[i] = 0;
+            n.node_PG[i] *= factor;
+            logNode("_Balans_PS 110/g Оцененная генерация %7.2f в узле %i %s", n.node_PG[i], i);
+        }
+    }
+}
+
+void Substation::loadFromLines()
+{
+    balans = 0;
+    for (const int j : std::as_const(lines)) {
+        for (const int i : nodes) {
+            if (i != n.branch_begin[j] && i != n.branch_end[j])
+                continue;
+            n.node_PG[i] = 0;
+            n.node_PN[i] = n.flow(j);
+            n.node_loadType[i] = LoadSource::RawTelemetry;
+            balans += n.flow(j);
+            logNode("_Balans_PS 110/n2 Оцененная нагрузка %7.2f в узле %i %s", n.flow(j), i);
+        }
+    }
+}
+
+// Either both lines feed the bus or one carries power on: whichever fits the load better.
+void Substation::balanceOneBus()
+{
+    const QVector<double> flows = lineFlows(0);
+    const double difference = std::abs(flows[0] - flows[1]);
+    if (type() != SubstationType::DeadEndWithTwoLines && std::abs(plin - pnag) > std::abs(difference - pnag))
+        plinShown = difference;
+    scaleLoads("110/2", plinShown / pnag);
+}
+
+// With many lines nothing is scaled; an imbalance that no choice of directions explains is reported.
+void Substation::searchSigns()
+{
+    if (const QVector<double> flows = lineFlows(60); flows.size() >= 3 && flows.size() <= 6)
+        balans = leastImbalance(flows, pnag + lines35.mw);
+    n.say.above(2, balanceLine, balans, pnag, plinShown, lines35.mw, "");
+    if (balans > reportedImbalanceMw)
+        report("Небаланс по замерам мощности превышает 2 мВт:");
+}
+
+void Substation::scaleLoads(const char* tag, double factor)
+{
+    balans = 0;
+    for (const int i : nodes) {
+        if (n.node_PN[i] == 0 || n.node_loadType[i] == LoadSource::RawTelemetry)
+            continue;
+        n.node_PN[i] *= factor * loadShareOfSupply;
+        balans += n.node_PN[i];
+        n.node_loadFromMeas[i] = true;
+        n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+        estimated = false;
+        n.say.above(2, "_Load_PS %s Оцененная нагрузка %8.2f в узле %i %s", tag, n.node_PN[i], n.node_number[i],
+                    n.node_fullName[i]);
+    }
+}
+
+// All loads are measured, so the one unmeasured line carries the rest.
+void Substation::transferToLine()
+{
+    const double feedingMw = (estimated ? 0.5 : 0.9) * pnag; // a line that carries more is the supply
+    if (Umax < 60 && lines35.count == 2 && lines35.measured == 1) {
+        const bool feeds = lines35.mw > feedingMw || (buses35 > 1 && lines35.mw > 0.01);
+        assignUnmeasuredLines("35", feeds ? pnag - lines35.mw : pnag + lines35.mw);
+    } else if (Umax > 60 && Umax < 160 && allLines.count == 2 && pgen == 0) {
+        assignUnmeasuredLines("110", plin > feedingMw || pnag > 10 ? pnag - plin : pnag + plin);
+    }
+    n.say.above(2, "_Peretok peretok=%7.2f: pnag=%7.2f pgen=%7.2f plin=%7.2f plin35=%7.2f",
+                pnag - pgen + lines35.mw - plin, pnag, pgen, plin, lines35.mw);
+}
+
+void Substation::assignUnmeasuredLines(const char* tag, double mw)
+{
+    for (const int j : std::as_const(lines)) {
+        if (!n.isMeasured(j)) {
+            n.setFlow(j, mw, Measurement::Transferred);
+            n.say.above(2, "_Peretok *%s присваиваем замер %8.2f ветви %s", tag, mw, n.branch_fullName[j]);
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The loads of a substation's buses: the measured flows of their transformers or, failing that, a guess in MW:
+//
+//     by windings   0.007 · rating (MVA) · typical loading (%)
+//     by lines      0.5 · 1.7e-5 · limit (A) · voltage (kV) · typical loading (%), over the number of branches
+
+#include "estimation/Substation.h"
+
+#include "common/Numbers.h"
+
+namespace {
+
+constexpr double powerStationMw = 5; // its unloaded buses stay so
+constexpr double smallStationMw = 2; // it is taken to cover half of the load
+
+double plausibleLoadMw(double kv)
+{
+    return kv > 150 ? 60 : kv > 70 ? 40 : kv <= 20 ? 10 : 20;
+}
+
+} // namespace
+
+void Substation::estimateLoads()
+{
+    const bool byWindings = transformers.count > 0 || (loadedNodes == 0 && starPoints + generators > 0);
+    for (const int i : nodes) {
+        if (loadedNodes > 0 && lowBuses + buses35 > 1 && n.node_Unom[i] > 60 && n.node_PN[i] > 0) {
+            n.node_PN[i] = n.node_QN[i] = 0;
+            n.say.above(2, "Pst35 Нагрузки на шинах 110-220 кВ обнуляются");
+        }
+        const bool wanted = loadedNodes == 0 ? needsFirstLoad(i) : n.node_PN[i] > 0 && n.node_PG[i] == 0;
+        if (wanted && !n.node_loadFromMeas[i])
+            estimateLoad(i, byWindings);
+    }
+}
+
+// Where the load goes in a substation for which the model gives none.
+bool Substation::needsFirstLoad(int node) const
+{
+    const double kv = n.node_Unom[node];
+    const bool simple = starPoints + generators == 0;
+    if (n.node_TypeNode[node] == TypeNode::Bus)
+        return lowBuses > 0 ? kv < 25 : !simple || kv < 150;
+    return !simple && n.node_TypeNode[node] == TypeNode::Plain && kv > 50 && buses == 0;
+}
+
+void Substation::estimateLoad(int node, bool byWindings)
+{
+    double& mw = n.node_PN[node];
+    if (generationMw > powerStationMw && mw == 0)
+        return;
+    const QString source = byWindings ? loadByWindings(node) : loadByLines(node);
+    n.node_QN[node] = n.tgPhi * mw;
+    if (const double limit = plausibleLoadMw(n.node_Unom[node]); estimated && mw > limit) {
+        n.say.above(1, "_Load_calc *** Слишком высокая нагрузка %8.2f в узле %i %s", mw, n.node_number[node],
+                    n.node_fullName[node]);
+        mw = limit / 2;
+    }
+    n.say.above(2, "_Load_calc Расчет нагрузки по %s %7.2f в узле %i %s", source, mw, n.node_number[node],
+                n.node_fullName[node]);
+}
+
+QString Substation::loadByLines(int node)
+{
+    double mw = 0;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
+        if (n.isLine(link.branch))
+            mw += n.branch_Imax[link.branch] * n.node_Unom[node] * 1.7e-05 * n.lineLoadPct;
+    }
+    n.node_PN[node] = 0.5 * mw / branches.size();
+    n.node_loadType[node] = LoadSource::PseudoMeasurement;
+    estimated = true;
+    return "загрузке линий";
+}
+
+QString Substation::loadByWindings(int node)
+{
+    QString source;
+    double mw = 0;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
+        if (n.isLine(link.branch))
+            continue;
+        if (n.isMeasured(link.branch)) {
+            mw += n.flow(link.branch);
+            n.node_loadType[node] = LoadSource::RawTelemetry;
+            source = "по замеру";
+        } else if (const double mva = n.branch_Imax[link.branch] / 1000; mva != 0) {
+            const bool tertiary = Umax > 150 && n.node_Unom[node] < 15 && mva > 20;
+            mw += 0.007 * mva * n.trLoadPct * (generationMw > smallStationMw ? 0.5 : 1) * (tertiary ? 0.2 : 1);
+            n.node_loadType[node] = LoadSource::TransformerLoading;
+            estimated = true;
+            source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
+        }
+    }
+    n.node_PN[node] = mw;
+    return source;
+}

@@ -1,0 +1,187 @@
+// A tail is the part of the 35–110 kV network behind a measured line, up to the next measurements. Its loads are scaled
+// until they add up to that line's flow less what is measured to leave it. Powers are MW.
+
+#include "estimation/Verification.h"
+
+#include "common/Numbers.h"
+
+namespace {
+
+constexpr double balancedMw = 0.1;
+// A tail is strongly unbalanced beyond both.
+constexpr double unbalancedFactor = 5, unbalancedMw = 5;
+constexpr double highestUnbalancedScale = 3;
+
+class TailSearch {
+public:
+    explicit TailSearch(Verification& cycle)
+        : v(cycle), n(cycle.n), c(cycle.c), say(cycle.say), m_pending(c.branchCount, true), m_visitedIn(c.nodeCount, 0)
+    {}
+
+    void run();
+
+private:
+    struct Tail {
+        QVector<int> nodes;       // the far end of the measured line first
+        double collectedLoad = 0; // net, of the others
+        double outflow = 0;
+    };
+
+    void searchFrom(int container, int kv);
+    void walk(int far, int near, double mw);
+    bool cross(Tail& tail, int from, int branch);
+    void countBoundary(Tail& tail, int from, int branch, int sign) const;
+    void scale(const Tail& tail, double load, double mw);
+    double unbalancedScale(const Tail& tail, double load, double mw, double k) const;
+    double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && c.PN.at(node) > 0 ? k : 1; }
+
+    Verification& v;
+    C_Net35calc& n;
+    C_URcalc& c;
+    const ModelLog& say;
+    QVector<bool> m_pending;  // per branch: no walk has used or crossed it
+    QVector<int> m_visitedIn; // per node: the last walk that reached it
+    int m_walk = 0;
+};
+
+// The 35 kV tails come first, so that the 110 kV ones find them balanced.
+void TailSearch::run()
+{
+    say.above(2, "\n ------ Поиск хвостов 35-110 кВ ------");
+    const auto pass = [this](int kv, auto starts) {
+        for (int k = 0; k < n.container_name.size(); ++k) {
+            if (n.container_kind[k] != ContainerKind::Line && starts(n.container_Umax[k], n.container_kind[k]))
+                searchFrom(k, kv);
+        }
+    };
+    pass(35, [](double kv, int) { return kv >= 70; });
+    pass(110, [](double kv, int kind) { return kv >= 150 || kind >= ContainerKind::WithGeneration; });
+    pass(110, [](double kv, int kind) { return kv >= 70 && kv <= 170 && kind == ContainerKind::Substation; });
+
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (m_pending[b] && v.readings[b].flag != Measurement::None && !c.isTransformer(b)) {
+            say.above(3, " N_TP Не обработан замер PZ = %7.2f в ветви %i %i %s", v.readings[b].P1, c.NB.at(b),
+                      c.NE.at(b), c.branchName.at(b));
+        }
+    }
+}
+
+void TailSearch::searchFrom(int container, int kv)
+{
+    QVector<int> buses;
+    for (const int i : std::as_const(n.container_nodes[container])) {
+        if (c.Unom.at(i) == kv && n.node_TypeNode[i] >= TypeNode::Bus)
+            buses << i;
+    }
+    if (!buses.isEmpty())
+        say.above(2, "\n Обработка ПС %i кВ Узлов -%i %s", kv, buses.size(), n.container_name[container]);
+    for (int k = 0; k < buses.size(); ++k) {
+        for (const int b : v.branchesAt(buses[k])) {
+            if (c.isTransformer(b) || !m_pending[b])
+                continue;
+            say.above(2, " N_TP Обработка замера PZ = %7.2f в ветви %i %i k= %i %s", v.readings[b].P1, c.NB.at(b),
+                      c.NE.at(b), k, c.branchName.at(b));
+            if (v.readings[b].flag != Measurement::None) {
+                walk(v.otherEnd(b, buses[k]), buses[k], std::abs(v.readings[b].P1));
+                m_pending[b] = false;
+            }
+        }
+    }
+}
+
+void TailSearch::walk(int far, int near, double mw)
+{
+    m_visitedIn[far] = m_visitedIn[near] = ++m_walk;
+    say.above(2, " P_XV Обработка узла %i %i %s", c.number.at(far), c.number.at(near), c.name.at(far));
+    Tail tail{{far}};
+    for (int next = 0; next < tail.nodes.size(); ++next) {
+        const int node = tail.nodes[next];
+        for (const int b : v.branchesAt(node)) {
+            if (!cross(tail, node, b))
+                return;
+        }
+    }
+    const double load = c.PN[far] - c.PG[far] + tail.collectedLoad;
+    if (load > 0 && std::abs(mw - tail.outflow - load) > balancedMw)
+        scale(tail, load, mw);
+    say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
+              tail.collectedLoad, 0.0, tail.outflow);
+}
+
+// False when the branch leads out of the 35–110 kV network unmeasured, so that the tail cannot be balanced.
+bool TailSearch::cross(Tail& tail, int from, int branch)
+{
+    const int start = tail.nodes.first(), to = v.otherEnd(branch, from);
+    if (std::exchange(m_visitedIn[to], m_walk) == m_walk)
+        return true;
+    m_pending[branch] = false;
+
+    const bool measured = v.readings[branch].flag == Measurement::Telemetry;
+    const int classKv = truncateToInt(n.containerKv(to));
+    if (!c.isTransformer(branch) && c.Unom.at(to) == 35 && n.node_container[to] != n.node_container[start]
+        && classKv > 50) {
+        say.above(2, " Дошли по сети 35 до шин 110 (кольцо 35) - %s", c.name.at(to));
+        if (measured)
+            countBoundary(tail, from, branch, -1);
+    } else if (c.Unom.at(to) > c.Unom.at(start) + 1) {
+        say.above(2, " Дошли до шин ВН - %s", c.name.at(to));
+    } else if (measured) {
+        countBoundary(tail, from, branch, 1);
+    } else if (classKv == 110 || classKv == 35) {
+        tail.nodes << to;
+        tail.collectedLoad += c.PN[to] - c.PG[to];
+        say.above(2, "\tУчитываем шины Рн = %8.2f %s ", c.PN[to], c.name.at(to));
+    } else {
+        say.above(2, " Дошли до шин ПС другого класса напряжения %s", c.name.at(to));
+        return false;
+    }
+    return true;
+}
+
+void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign) const
+{
+    const double mw = v.readings[branch].P1;
+    say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(v.otherEnd(branch, from)));
+    tail.outflow += sign * std::abs(mw);
+}
+
+void TailSearch::scale(const Tail& tail, double load, double mw)
+{
+    const double feed = mw - tail.outflow;
+    const double k = feed > 0 ? feed / load : 1;
+    const bool unbalanced = k > unbalancedFactor && feed > unbalancedMw;
+    const double kBal = unbalanced ? unbalancedScale(tail, load, mw, k) : k;
+    if (k > 3 && k < 10 && load > 0.5)
+        say.above(1, " *** Коэффициент балансировки нагрузки =%7.2f Возможны ошибки балансировки", k);
+
+    for (const int i : tail.nodes) {
+        const double scaled = kBal * (unbalanced ? weight(i, k) : 1) * c.PN[i];
+        if (c.PN[i] > 0)
+            say.above(2, " Нагрузки: Р=%7.2f  Pрас=%7.2f  Узел %i %s", c.PN[i], scaled, i, c.name.at(i));
+        c.PN[i] = scaled;
+        c.QN[i] = 0.5 * scaled;
+        n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+    }
+}
+
+// So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times.
+double TailSearch::unbalancedScale(const Tail& tail, double load, double mw, double k) const
+{
+    const double feed = mw - tail.outflow;
+    say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed, load,
+              c.name.at(tail.nodes.first()));
+    double weighted = 0;
+    for (const int i : tail.nodes)
+        weighted += weight(i, k) * c.PN.at(i);
+    const double kBal = weighted > 0 ? feed / weighted : 1;
+    if (kBal > highestUnbalancedScale)
+        say.above(2, " Не балансируются нагрузки: Р=%7.2f  Psum=%7.2f", mw, weighted);
+    return std::min(kBal, highestUnbalancedScale);
+}
+
+} // namespace
+
+void Verification::balanceTails()
+{
+    TailSearch(*this).run();
+}

@@ -1,0 +1,138 @@
+#include "estimation/Verification.h"
+
+namespace {
+
+constexpr double leastValidMw = 0.002;
+constexpr double leastValidMvar = 0.005;
+
+} // namespace
+
+int C_Net35calc::TiVerif()
+{
+    solver = std::make_unique<C_URcalc>();
+    const bool solved = Verification(*this).run();
+    urLog = solver->log;
+    return solved ? 0 : 2;
+}
+
+Verification::Verification(C_Net35calc& net) : n(net), c(*net.solver), say(net.say)
+{
+    fillNodes();
+    fillBranches();
+}
+
+void Verification::fillNodes()
+{
+    c.number = n.node_number;
+    c.key = n.node_key;
+    c.name = n.node_fullName;
+    c.nodeType = n.node_calcType;
+    c.U = n.node_U;
+    c.Unom = n.node_Unom;
+    c.PN = n.node_PN;
+    c.QN = n.node_QN;
+    c.PG = n.node_PG;
+    c.QG = n.node_QG;
+    c.Qmax = n.node_Qmax;
+    c.Qmin = n.node_Qmin;
+    c.G = n.node_G;
+    c.B = n.node_B;
+}
+
+void Verification::fillBranches()
+{
+    for (int j = 0; j < n.branchCount; ++j) {
+        if (n.branch_State.at(j) == BranchState::InService) {
+            n.solverBranches << j;
+            readings.append({n.branch_Pmeas[j], n.branch_Qmeas[j], n.branch_Pmeas[j], n.branch_hasMeas[j]});
+        }
+    }
+    gather(n.branch_begin, n.solverBranches, c.nodeB);
+    gather(n.branch_end, n.solverBranches, c.nodeE);
+    fillSolverBranches(n, n.solverBranches, c);
+}
+
+bool Verification::run()
+{
+    if (c.contr()) {
+        say.always("Ошибки в исходной информации, расчет режима невозможен");
+        return false;
+    }
+    say.always("\nОценка состояния");
+    takeMeasurements();
+    say.always("\n ------ Анализ и проверка данных телеметрии -------\n");
+    balanceTails();
+    logSystemBalance();
+    assumeReactiveLoads();
+    c.ickl();
+    if (!solve("\n *** Базовый расчет УР закончился с изменением типа узлов. Дальнейший расчет может быть неточным\n"))
+        return false;
+    logSystemBalance();
+
+    absorbHighVoltages();
+    correctRatios220();
+    if (!solve("\n *** Расчет УР после коррекции напряжения закончился с изменением типа узлов.\n"))
+        return false;
+
+    correctRatios110();
+    if (c.status == SolverStatus::Altered)
+        say.always("\n *** расчет УР закончился с изменением типа узлов. Дальнейший расчет может быть неточным\n");
+    equaliseParallelBranches();
+    listFlows();
+    alignActiveFlows();
+    balanceNodes(true, 2);
+    if (!solve("\n *** Итоговый расчет УР закончился с изменением типа узлов. Дальнейший расчет может быть неточным\n"))
+        return false;
+    if (c.status == SolverStatus::Converged)
+        say.always("\n *** Итоговый расчет УР закончился нормально\n");
+    logSystemBalance();
+
+    reconcile();
+    writeNodeReport();
+    writeBranchReport();
+    writeSummary();
+    return true;
+}
+
+void Verification::takeMeasurements()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType[i] != CalcType::Load && n.trustedVoltage(i) > 0)
+            c.U[i] = n.trustedVoltage(i);
+    }
+    for (int b = 0; b < c.branchCount; ++b) {
+        Reading& r = readings[b];
+        r.validP = r.flag == Measurement::Telemetry && std::abs(r.P1) > leastValidMw;
+        r.validQ = r.flag == Measurement::Telemetry && std::abs(r.Q1) > leastValidMvar;
+        if (r.validP && say.isAbove(4))
+            say.always("Сделан достоверным замер Рнач= %7.2f %s", r.P1, label(b));
+        if (r.validQ && say.isAbove(4))
+            say.always("Сделан достоверным замер Qнач= %7.2f %s", r.Q1, label(b));
+    }
+}
+
+bool Verification::solve(const char* whenAltered)
+{
+    c.neut();
+    if (c.status == SolverStatus::Failed) {
+        n.log << c.log.last();
+        return false;
+    }
+    if (c.status == SolverStatus::Altered)
+        n.log << whenAltered;
+    c.prnts();
+    return true;
+}
+
+void Verification::logSystemBalance() const
+{
+    Complex load, generation, balancing;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        load += Complex(c.PN.at(i), c.QN.at(i));
+        (c.nodeType.at(i) == CalcType::Balancing ? balancing : generation) += Complex(c.PG.at(i), c.QG.at(i));
+        if (std::max(c.PN.at(i), c.QN.at(i)) > (c.Unom.at(i) > 150 ? 15.0 : 5.0))
+            say.above(3, "_Saldo_SYS Нагрузка узла P=%8.2f Q=%8.2f%s", c.PN.at(i), c.QN.at(i), c.name.at(i));
+    }
+    say.always("\n_Saldo_SYS Баланс по системе Pн=%8.1f Qн=%8.1f Pг=%8.1f Qг=%8.1f Pbu=%8.1f Qbu=%8.1f", load.real(),
+               load.imag(), generation.real(), generation.imag(), balancing.real(), balancing.imag());
+}

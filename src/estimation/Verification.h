@@ -1,0 +1,80 @@
+#pragma once
+
+#include "estimation/C_Net35calc.h"
+
+// The three load flows of an estimation, with the corrections between them and the checks and reports after them.
+// Branches are the solver's. Once aligned, a measured flow has the sign of `ptk1`: positive into the begin node.
+class Verification {
+public:
+    // What is known of a branch's flow.
+    struct Reading {
+        double P1 = 0, Q1 = 0; // MW and Mvar, as corrected so far
+        double measuredP = 0;  // as it came
+        int flag = Measurement::None;
+        bool validP = false, validQ = false;
+    };
+
+    // Fills the estimator's solver.
+    explicit Verification(C_Net35calc& net);
+
+    // False when the network was refused or a load flow found no regime.
+    bool run();
+
+    QVector<int> branchesAt(int node) const { return c.adjBranch.mid(c.adjStart.at(node), c.adjCount.at(node)); }
+    int otherEnd(int branch, int node) const
+    {
+        return c.nodeB.at(branch) == node ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    }
+
+    C_Net35calc& n;
+    C_URcalc& c;
+    const ModelLog& say;
+    QVector<Reading> readings;
+
+private:
+    // Verification.cpp
+    void fillNodes();
+    void fillBranches();
+    void takeMeasurements();
+    bool solve(const char* whenAltered);
+    void logSystemBalance() const;
+    QString label(int branch) const { return c.name.at(c.nodeB.at(branch)) + " - " + c.name.at(c.nodeE.at(branch)); }
+
+    // TailSearch.cpp
+    void balanceTails();
+
+    // Corrections.cpp
+    void assumeReactiveLoads();
+    void absorbHighVoltages();
+    void correctRatios220();
+    void correctRatios110();
+    int lastNodeOf(int container, double kv, int lowestType) const;
+    void setRatios(int container, double kv, double ratio, double shownKv);
+    void equaliseParallelBranches();
+    void listFlows() const;
+    void alignActiveFlows();
+    void balanceNodes(bool correct, int detail);
+    void balanceNode(int node, bool correct, int detail);
+    double inflow(int branch, int node) const
+    {
+        return c.nodeB.at(branch) == node ? readings[branch].P1 : -readings[branch].P1;
+    }
+
+    // Reconciliation.cpp
+    void reconcile();
+    void checkVoltages() const;
+    void checkLosses();
+    void alignFlows();
+    void checkSwitchStates();
+    void listDisagreements() const;
+    void logErrors() const;
+    void pullFlows();
+
+    // VerificationReports.cpp
+    void writeNodeReport() const;
+    void writeBranchReport() const;
+    void writeSummary() const;
+};
+
+// A voltage outside 85 to 115 % of the nominal one is reported.
+constexpr double lowVoltageShare = 0.85, highVoltageShare = 1.15;

@@ -1,0 +1,129 @@
+#include "Estimate.h"
+
+#include "support/Near.h"
+
+Q_DECLARE_METATYPE(NetworkBuilder)
+
+namespace {
+
+using Reading = double (*)(const Estimate&, const QString&);
+const Reading load = [](const Estimate& e, const QString& name) { return e.load(name); };
+const Reading flow = [](const Estimate& e, const QString& name) { return e.flow(name); };
+const Reading generation = [](const Estimate& e, const QString& name) { return e.task.PG[e.node(name)]; };
+const Reading ratio = [](const Estimate& e, const QString& name) { return e.task.net35->solver->KTR[e.branch(name)]; };
+
+// The source S, and the substation whose bus H the line SH feeds with `mw`, if that is measured.
+NetworkBuilder fed(double kv, double mw = 0, double sourceKv = 0)
+{
+    NetworkBuilder net;
+    net.substation("source").bus("S", kv).balancing(sourceKv > 0 ? sourceKv : 1.03 * kv);
+    net.substation("station").bus("H", kv).line("SH", "S", "H", 0.5, 2);
+    return mw > 0 ? net.measured({{"PB", mw}}) : net;
+}
+
+// With a three-winding transformer T to the loaded buses M and L; a flow of 0 is not measured.
+NetworkBuilder star(double mediumKv, const QVector<double>& mw, NetworkBuilder net = fed(110))
+{
+    net.bus("M", mediumKv).load(1, 0).bus("L", 10).load(1, 0).transformer3("T", "H", "M", "L", 0.5, 5, 40000);
+    for (int i = 0; i < mw.size(); ++i) {
+        if (mw[i] > 0)
+            net.atBranch("T-" + QString::number(i + 1)).measured({{"PB", mw[i]}});
+    }
+    return net;
+}
+
+// A line `name` from `from` to a substation of that name with one loaded bus.
+NetworkBuilder onward(NetworkBuilder net, const QString& from, const QString& name, double kv, double mw = 0)
+{
+    net.substation(name).bus(name, kv).load(1, 0).line(name, from, name, 0.5, 2);
+    return mw > 0 ? net.measured({{"PB", mw}}) : net;
+}
+
+NetworkBuilder withLowBus(NetworkBuilder net, double mw = 0)
+{
+    net.bus("L", 10).load(1, 0).transformer("T", "H", "L", 0.5, 5);
+    return mw > 0 ? net.measured({{"PB", mw}}) : net;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reading)
+
+class EstimationRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rule_data()
+    {
+        QTest::addColumn<NetworkBuilder>("net");
+        QTest::addColumn<Reading>("read");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("tap node") << withLowBus(fed(110, 4)) << load << "L" << 4.0 << "Отпаечный узел";
+        QTest::newRow("star, surplus") << star(35, {10, 6, 2}) << flow << "T-2" << 6.75 << "";
+        QTest::newRow("star, deficit") << star(35, {7, 6, 2}) << flow << "T-1" << 8.0 << "";
+        QTest::newRow("star, one missing") << star(35, {10, 6, 0}) << load << "L" << 4.0 << "";
+        QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << load << "M" << 4.8 << "";
+        QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";
+        QTest::newRow("dead-end bus") << fed(110, 4.2) << load << "H" << 4.2 << "Создана нагрузка";
+        QTest::newRow("dead-end generator")
+            << fed(110, 4.2).atNode("H").generation(3, 0) << generation << "H" << 4.2 << "Задана генерация";
+        QTest::newRow("load by lines") << fed(110) << load << "H" << 0.5 * 600 * 110 * 1.7e-5 * 11 << "загрузке линий";
+        QTest::newRow("implausible guess")
+            << withLowBus(fed(110)).rating(125000) << load << "L" << 5.0 << "Sобм= 125.0";
+        QTest::newRow("de-energised") << withLowBus(fed(110)).substation("off").bus("X", 110).load(2, 1) << load << "X"
+                                      << 0.0 << "Подстанция обесточена";
+        QTest::newRow("idle line") << fed(110).node("X", 110).line("SX", "S", "X", 1, 2) << load << "X" << 0.0
+                                   << "ВЛ на холостом ходу";
+        QTest::newRow("220 kV transit") << onward(withLowBus(fed(220, 50)), "H", "X", 220, 30) << load << "L" << 19.2
+                                        << "_Balans_220";
+        QTest::newRow("35 kV lines share the rest")
+            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 8), "M", "Y", 35) << flow << "Y" << 4.0 << "_VL35";
+        QTest::newRow("35 kV lines are scaled up")
+            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 3.0 << "_VL35";
+        QTest::newRow("last line closes the balance")
+            << onward(withLowBus(fed(110, 20), 8), "H", "X", 110) << flow << "X" << 12.0 << "_Peretok *110";
+        QTest::newRow("two lines feed one bus")
+            << onward(fed(110, 3).atNode("H").load(1, 0), "H", "X", 110, 3.5) << load << "H" << 6.5 * 0.95 << "110/2";
+        QTest::newRow("exporting station")
+            << fed(110, 4).bus("G", 10).load(1, 0).generation(3, 0).transformer("T", "H", "G", 0.5, 5) << generation
+            << "G" << 6.0 << "110/g";
+        QTest::newRow("unexplained junction")
+            << onward(onward(withLowBus(fed(110, 20)), "H", "X", 110, 6), "H", "Y", 110, 3) << load << "L" << 11.0
+            << "превышает 2 мВт";
+        QTest::newRow("low 35 kV bus") << star(35, {}, fed(110, 0, 95)) << ratio << "T-1" << 1.1 << "ktr=";
+        QTest::newRow("high 35 kV bus") << star(35, {}, fed(110, 0, 131.9)) << ratio << "T-1" << 0.9 << "ktr=";
+        QTest::newRow("dead 110 kV sensor")
+            << star(110, {}, fed(220)).atNode("M").measured({{"UAB", 0.01}}) << ratio << "T-1" << 1.0 << "";
+        QTest::newRow("parallel lines") << withLowBus(fed(110, 3).line("SH2", "S", "H", 0.5, 2).measured({{"PB", 5}}),
+                                                      8)
+                                        << load << "L" << 8.0 << "замер Р1 =     4.0";
+    }
+
+    void rule()
+    {
+        QFETCH(NetworkBuilder, net);
+        QFETCH(Reading, read);
+        QFETCH(QString, name);
+        QFETCH(double, expected);
+        QFETCH(QString, message);
+        const Estimate e(net);
+        QCOMPARE(e.result, 0);
+        QCOMPARE_NEAR(read(e, name), expected, 0.001);
+        QVERIFY(e.messages().contains(message));
+    }
+
+    void stronglyUnbalancedTailStillAddsUpToItsFeed()
+    {
+        NetworkBuilder net = onward(fed(110, 40).atNode("H").load(1, 0), "H", "X", 110);
+        net.atBranch("SH").rating(300).atBranch("X").rating(300);
+        const Estimate e(net);
+        QVERIFY(e.messages().contains("*** Не балансируются нагрузки"));
+        QCOMPARE_NEAR(e.load("H") + e.load("X"), 40, 0.001);
+    }
+};
+
+QTEST_GUILESS_MAIN(EstimationRulesTest)
+#include "EstimationRulesTest.moc"
