@@ -22,7 +22,7 @@ if(REGIM_SANITIZE)
 endif()
 
 if(REGIM_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 

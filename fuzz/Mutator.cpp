@@ -61,13 +61,19 @@ public:
 
     QByteArray mutated()
     {
-        for (int changes = 1 + below(below(4) == 0 ? 20 : 3); changes > 0; --changes) {
+        for (int changes = 1 + below(below(2) == 0 ? 20 : 3); changes > 0; --changes) {
             const int line = below(m_lines.size());
+            if (m_lines.at(line).startsWith("<?") || m_lines.at(line).startsWith('=')
+                || m_lines.at(line).contains("</"))
+                continue;
             const int kind = below(10);
-            if (kind == 0)
+            const bool whole = m_lines.at(line).endsWith("/>") || !m_lines.at(line).contains('<');
+            if (kind == 0 && whole)
                 m_lines[line].clear();
-            else if (kind == 1)
+            else if (kind == 1 && whole)
                 m_lines.insert(below(m_lines.size()), m_lines.at(line));
+            else if (kind <= 3)
+                changeValueEverywhere(m_lines.at(line));
             else
                 changeValue(m_lines[line]);
         }
@@ -95,10 +101,28 @@ private:
         line = parts.join(delimiter);
     }
 
+    // One attribute of `line` gets one awkward value in many elements at once, since a run is slow.
+    void changeValueEverywhere(const QByteArray& line)
+    {
+        const QByteArrayList parts = line.split('"');
+        const QByteArray attribute = attributeAtEndOf(parts[2 * below(std::max(parts.size() / 2, 1))]);
+        const QByteArray& value = awkwardValues[below(awkwardValues.size())];
+        const int oneIn = 1 + below(6);
+        for (QByteArray& other : m_lines) {
+            const int found = other.indexOf(attribute);
+            const int start = found + attribute.size();
+            if (found >= 0 && below(oneIn) == 0)
+                other.replace(start, std::max(other.indexOf('"', start) - start, 0), value);
+        }
+    }
+
+    // As it is sought in a line: from the blank before its name to its opening quote.
+    static QByteArray attributeAtEndOf(const QByteArray& lead) { return lead.mid(lead.lastIndexOf(' ')) + '"'; }
+
     // The same attribute of another element: this ties keys and node numbers in ways that no builder would.
     QByteArray valueElsewhere(const QByteArray& lead, const QByteArray& fallback)
     {
-        const QByteArray attribute = lead.mid(lead.lastIndexOf(' ')) + '"';
+        const QByteArray attribute = attributeAtEndOf(lead);
         for (int attempt = 0; attempt < 20; ++attempt) {
             const QByteArray& other = m_lines.at(below(m_lines.size()));
             if (const int found = other.indexOf(attribute); found >= 0)

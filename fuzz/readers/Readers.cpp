@@ -48,14 +48,16 @@ std::function<void()> task(int code)
     return [code] { C_URtask().mainUR(code, ReadLoad(DMS_PATH + "load/Load_base.xml").node_id.value(0)); };
 }
 
-void showEveryView(CVex_DMS& module)
+void showViews(CVex_DMS& module, int choice)
 {
     module.slot_Graph_Quick();
-    for (QComboBox* views : openWindow("CRegimShow")->findChildren<QComboBox*>()) {
-        for (int view = std::min(views->count(), 4) - 1; view >= 0; --view)
+    auto* views = child<QComboBox>(openWindow("CRegimShow"), "m_pVidCombo");
+    for (int view = 0; view < views->count(); ++view) {
+        if (choice < 0 || choice / 16 % views->count() == view) {
             views->setCurrentIndex(view);
+            drive("CRegimShow");
+        }
     }
-    drive("CRegimShow");
 }
 
 void importDrawing(CVex_DMS& module, int = -1)
@@ -76,7 +78,7 @@ void useModel(CVex_DMS& module, int choice)
     takeSteps(choice, {task(TaskCode::SaveModel), task(TaskCode::WeightNode), task(TaskCode::Outages),
                        task(TaskCode::Optimisation), task(TaskCode::ShortCircuit), task(TaskCode::SplitPoints),
                        task(TaskCode::EnergyByMaximumLoads), task(TaskCode::WeightGroup), task(TaskCode::ExportCdu),
-                       [&] { module.slot_N1(); }, [&] { module.slot_Graph_Quick(); }, [&] { importDrawing(module); }});
+                       [&] { module.slot_N1(); }, [&] { showViews(module, choice); }, [&] { importDrawing(module); }});
 }
 
 void useRegime(CVex_DMS& module, int choice)
@@ -98,7 +100,7 @@ void useRegime(CVex_DMS& module, int choice)
         drive("CDlgCompare", {"slot_Regim2", "slot_Compare"});
         QFile::remove(DMS_PATH + "regim/0.xml");
     };
-    takeSteps(choice, {tables, comparison, [&] { showEveryView(module); }});
+    takeSteps(choice, {tables, comparison, [&] { showViews(module, choice); }});
 }
 
 void useLoadTable(CVex_DMS& module, int choice)
@@ -120,7 +122,7 @@ void useDiagram(CVex_DMS& module, int choice)
         module.slot_fileGraphSelected(QString(quickDiagram).section('/', 1));
         drive("CGraph_DMS", {"slot_ParamShow", "slot_SaveGraph"});
     };
-    takeSteps(choice, {[&] { showEveryView(module); }, editor});
+    takeSteps(choice, {[&] { showViews(module, choice); }, editor});
 }
 
 void useVariantLists(CVex_DMS& module, int /*choice*/)
