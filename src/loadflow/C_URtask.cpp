@@ -61,6 +61,8 @@ int C_URtask::mainUR(int code, const QString& key)
     try {
         if (readModel(path) == 0)
             result = dispatch();
+        if (result == TaskResult::Done && !model->unwrittenReport.isEmpty())
+            result = TaskResult::Failed;
     } catch (const std::exception& problem) {
         taskLog << QString("Программное исключение: ") + problem.what();
     }
