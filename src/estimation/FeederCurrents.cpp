@@ -60,7 +60,8 @@ private:
 
 bool C_OStask::CalcRadial()
 {
-    FeederCurrents(*this).distribute();
+    const QStringList warnings = FeederCurrents(*this).distribute();
+    osLog << warnings;
     const bool regimeSaved = SaveRegim();
     return SaveNewLoad() && regimeSaved;
 }

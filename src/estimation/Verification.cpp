@@ -1,5 +1,7 @@
 #include "estimation/Verification.h"
 
+#include "loadflow/Warnings.h"
+
 namespace {
 
 constexpr double leastValidMw = 0.002;
@@ -85,6 +87,8 @@ bool Verification::run()
         return false;
     if (c.status == SolverStatus::Converged)
         say.always("\n *** Итоговый расчет УР закончился нормально\n");
+    // What an earlier load flow dropped or added stays so, and the last one converges as if nothing had happened.
+    n.log << alterationWarnings(c);
     logSystemBalance();
 
     reconcile();

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Reports.h"
 #include "loadflow/RegimeFile.h"
+#include "loadflow/Warnings.h"
 
 #include <numeric>
 
@@ -61,7 +62,7 @@ void Verification::writeBranchReport() const
 void Verification::writeSummary() const
 {
     int deadNodes = 0, deviatingNodes = 0;
-    double deadLoad = 0;
+    double deadLoad = c.droppedLoad;
     for (int i = 0; i < c.nodeCount; ++i) {
         const bool dead = c.U[i] < 0.01 || isExcluded(c.nodeType[i]);
         deadNodes += dead;
@@ -85,5 +86,6 @@ void Verification::writeSummary() const
     add("Учтено замеров активной мощности", n.measCountP);
     add("Учтено замеров реактивной мощности", n.measCountQ);
     add("Учтено замеров тока", n.measCountI);
-    n.writeReport(reports::estimationCycle, "Результаты расчета оценки состояния", rows << html::tableEnd);
+    rows << html::tableEnd << warningCaptions(alterationWarnings(c));
+    n.writeReport(reports::estimationCycle, "Результаты расчета оценки состояния", rows);
 }

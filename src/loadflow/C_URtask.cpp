@@ -5,7 +5,7 @@
 #include "common/Settings.h"
 #include "common/TimeStamp.h"
 #include "loadflow/RegimeFile.h"
-#include "loadflow/ReportParts.h"
+#include "loadflow/Warnings.h"
 #include "loadflow/solver/C_URcalc.h"
 #include "model/C_ReadNet.h"
 
@@ -149,26 +149,20 @@ void C_URtask::logDamagedFile(const QString& path, const ReadResult& read)
     taskLog << "Ошибка чтения файла " + path + ' ' + read.error;
 }
 
-void C_URtask::warn(const QString& text)
+void C_URtask::warn(const QStringList& warnings)
 {
-    m_warnings << "Внимание! " + text;
-    taskLog << m_warnings.last();
+    m_warnings << warnings;
+    taskLog << warnings;
 }
 
 void C_URtask::warnOfAlterations()
 {
-    if (calc->droppedLoad != 0)
-        warn(QString::asprintf("Режим получен только с отключением нагрузки: %.2f МВт", calc->droppedLoad));
-    if (calc->addedSources > 0)
-        warn(QString::asprintf("Режим получен только с дополнительными балансирующими узлами: %i", calc->addedSources));
+    warn(alterationWarnings(*calc));
 }
 
 int C_URtask::saveReport(const char* page, const QString& title, const QStringList& rows)
 {
-    QStringList closingLines;
-    for (const QString& warning : qAsConst(m_warnings))
-        closingLines << caption("left", warning);
-    reportWritten = HtmlBody(DMS_PATH + page, title, rows + closingLines);
+    reportWritten = HtmlBody(DMS_PATH + page, title, rows + warningCaptions(m_warnings));
     if (reportWritten)
         return TaskResult::Done;
     taskLog << "Невозможно создать файл " + DMS_PATH + page;

@@ -64,8 +64,8 @@ public:
     void reportLoad(double load, double losses);
     void logMissingFile(const QString& path);
     void logDamagedFile(const QString& path, const ReadResult& read);
-    // The figures are not those of the network as given. The text goes into the log and closes the page.
-    void warn(const QString& text);
+    // Lines of loadflow/Warnings.h: they go into the log and close the page.
+    void warn(const QStringList& warnings);
     // Of what the solver has changed, since the hand-over, in order to find a regime.
     void warnOfAlterations();
     // These return a TaskResult. `page` is one of common/Reports.h.

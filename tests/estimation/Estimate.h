@@ -8,6 +8,8 @@
 #include "support/NetworkBuilder.h"
 #include "support/Workspace.h"
 
+Q_DECLARE_METATYPE(NetworkBuilder)
+
 // A network estimated in a workspace of its own, with the results by name.
 struct Estimate : Workspace {
     explicit Estimate(const NetworkBuilder& network) : net(network)

@@ -2,14 +2,13 @@
 
 #include "support/Near.h"
 
-Q_DECLARE_METATYPE(NetworkBuilder)
-
 namespace {
 
 using Reading = double (*)(const Estimate&, const QString&);
 const Reading load = [](const Estimate& e, const QString& name) { return e.load(name); };
 const Reading flow = [](const Estimate& e, const QString& name) { return e.flow(name); };
 const Reading generation = [](const Estimate& e, const QString& name) { return e.task.PG[e.node(name)]; };
+const Reading reactiveLoad = [](const Estimate& e, const QString& name) { return e.task.QN[e.node(name)]; };
 const Reading ratio = [](const Estimate& e, const QString& name) { return e.task.net35->solver->KTR[e.branch(name)]; };
 
 // The source S, and the substation whose bus H the line SH feeds with `mw`, if that is measured.
@@ -28,6 +27,23 @@ NetworkBuilder star(double mediumKv, const QVector<double>& mw, NetworkBuilder n
     for (int i = 0; i < mw.size(); ++i) {
         if (mw[i] > 0)
             net.atBranch("T-" + QString::number(i + 1)).measured({{"PB", mw[i]}});
+    }
+    return net;
+}
+
+// The third winding of T ends where it begins, so the reader rejects it and two are left.
+NetworkBuilder twoWindingStar(double highMw, double lowMw)
+{
+    NetworkBuilder net = fed(110).bus("L", 10).load(1, 0).transformer3("T", "H", "L", "T-0", 0.5, 5);
+    return net.atBranch("T-1").measured({{"PB", highMw}}).atBranch("T-2").measured({{"PB", lowMw}});
+}
+
+// Ties further buses to H until the network has this many nodes.
+NetworkBuilder padded(NetworkBuilder net, double kv, int nodes)
+{
+    while (net.nodeCount() < nodes) {
+        const QString name = "H" + QString::number(net.nodeCount());
+        net.bus(name, kv).tie(name, "H", name, 0.1, 1);
     }
     return net;
 }
@@ -62,6 +78,22 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("tap node") << withLowBus(fed(110, 4)) << load << "L" << 4.0 << "Отпаечный узел";
+        QTest::newRow("tap node, beyond the limit")
+            << onward(fed(110, 20), "H", "X", 110).rating(24) << flow << "X" << 0.0 << "Превышен технический предел";
+        QTest::newRow("two windings, surplus") << twoWindingStar(10, 8) << load << "L" << 9.8 << "LINK_ZamT2";
+        QTest::newRow("two windings, deficit") << twoWindingStar(7, 8) << flow << "T-1" << 8.16 << "LINK_ZamT2";
+        QTest::newRow("loose transformer")
+            << fed(110).node("X", 110).bus("L", 10).load(1, 0).transformer("T", "X", "L", 0.5, 5).measured({{"PB", 8}})
+            << load << "L" << 8.0 << "Обмотка тр-ра с нагрузкой не соединена";
+        QTest::newRow("substation of 99 nodes")
+            << padded(withLowBus(fed(110)), 110, 100) << load << "L" << 0.007 * 25 * 15 << "загрузке обмотки";
+        QTest::newRow("substation of 100 nodes")
+            << padded(withLowBus(fed(110)), 110, 101) << load << "L" << 1.0 << "Превышено число связей";
+        QTest::newRow("ten high buses") << padded(fed(220, 0, 250), 220, 10) << reactiveLoad << "S" << 0.0 << "";
+        QTest::newRow("eleven high buses")
+            << padded(fed(220, 0, 250), 220, 11) << reactiveLoad << "S" << 0.11 * 30 << "Qr=";
+        QTest::newRow("measured branches give the load") << onward(fed(35, 9).atNode("H").load(1, 0), "H", "X", 35, 3)
+                                                         << load << "H" << 6.0 << "Скорректирована нагрузка";
         QTest::newRow("star, surplus") << star(35, {10, 6, 2}) << flow << "T-2" << 6.75 << "";
         QTest::newRow("star, deficit") << star(35, {7, 6, 2}) << flow << "T-1" << 8.0 << "";
         QTest::newRow("star, one missing") << star(35, {10, 6, 0}) << load << "L" << 4.0 << "";
@@ -95,6 +127,7 @@ private slots:
             << "превышает 2 мВт";
         QTest::newRow("low 35 kV bus") << star(35, {}, fed(110, 0, 95)) << ratio << "T-1" << 1.1 << "ktr=";
         QTest::newRow("high 35 kV bus") << star(35, {}, fed(110, 0, 131.9)) << ratio << "T-1" << 0.9 << "ktr=";
+        QTest::newRow("low 110 kV bus") << star(110, {}, fed(220, 0, 190)) << ratio << "T-1" << 1.1 << "ktr=";
         QTest::newRow("dead 110 kV sensor")
             << star(110, {}, fed(220)).atNode("M").measured({{"UAB", 0.01}}) << ratio << "T-1" << 1.0 << "";
         QTest::newRow("parallel lines") << withLowBus(fed(110, 3).line("SH2", "S", "H", 0.5, 2).measured({{"PB", 5}}),
@@ -113,6 +146,24 @@ private slots:
         QCOMPARE(e.result, 0);
         QCOMPARE_NEAR(read(e, name), expected, 0.001);
         QVERIFY(e.messages().contains(message));
+    }
+
+    void loadedLineThatReadsOpenIsNotPulledToItsReading()
+    {
+        const Estimate e(withLowBus(fed(110).measured({{"PB", 0.15}, {"QB", 0.1}}), 8));
+        QVERIFY(e.messages().contains("Неверно включены КА"));
+        QCOMPARE_NEAR(e.task.ptk1[e.branch("SH")], -8, 0.05);
+        QVERIFY(!e.text(reports::estimationBranches).contains(NetworkBuilder::key("SH")));
+    }
+
+    // The loose end's only bus is the tie's other end.
+    void tieReconnectedToItsOwnBusDoesNoHarm()
+    {
+        NetworkBuilder net = withLowBus(fed(110, 8), 8);
+        const double kv = Estimate(net).kv("L");
+        const Estimate e(net.node("X", 110).tie("HX", "H", "X", 0, 0.1).measured({{"PB", 3}}));
+        QVERIFY(e.messages().contains("Сформирована новая ветвь"));
+        QCOMPARE_NEAR(e.kv("L"), kv, 0.01);
     }
 
     void stronglyUnbalancedTailStillAddsUpToItsFeed()

@@ -51,6 +51,22 @@ NetworkBuilder reference(int measured, double errorAtSA = 1, const QString& endO
     return net;
 }
 
+// Each of these taps draws more than its line can carry. No rule touches a load outside a substation.
+NetworkBuilder withHopelessLoads(NetworkBuilder net, int count)
+{
+    net.route("overloaded");
+    for (int i = 0; i < count; ++i) {
+        const QString name = "tap" + QString::number(i);
+        net.tap(name, 110).load(400, 160).line(name, "S", name, 10, 20);
+    }
+    return net;
+}
+
+QString plainSummary(const Estimate& e)
+{
+    return e.text(reports::estimationCycle).remove(QRegularExpression("<[^>]*>")).simplified();
+}
+
 } // namespace
 
 class EstimationTest : public QObject {
@@ -147,19 +163,51 @@ private slots:
             QCOMPARE_NEAR(e.kv(buses[i]), trueKv[i], 0.01);
     }
 
+    void collapsedFeederIsNamed()
+    {
+        NetworkBuilder net = reference(Everything);
+        net.substation("TP").bus("TP", 10).line("weak", "A10", "TP", 20, 20).measured({{"IB", 300}});
+        QVERIFY(Estimate(net).messages().contains(QRegularExpression("Фидер не пропускает свою нагрузку.*weak")));
+    }
+
+    // The first load flow drops it, so the last one converges as if nothing had happened.
+    void droppedLoadIsOnTheSummary()
+    {
+        const Estimate e(withHopelessLoads(reference(Everything), 1));
+        QCOMPARE(e.result, EstimationResult::Done);
+        QVERIFY(plainSummary(e).contains("Суммарная нагрузка, МВт 22.0 "));
+        QVERIFY(plainSummary(e).contains("отключенной нагрузки, МВт 400.0 "));
+        for (const QString& text : {plainSummary(e), e.text("os.log")})
+            QVERIFY(text.contains("Режим получен только с отключением нагрузки: 400.00 МВт"));
+    }
+
+    void failedRunLeavesTheResultFiles_data()
+    {
+        QTest::addColumn<NetworkBuilder>("net");
+        QTest::addColumn<QString>("reason");
+        NetworkBuilder open = reference(Everything);
+        for (const char* name : {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD", "SA", "AB", "SC", "CD"})
+            open.atBranch(name).switchedOff();
+        QTest::newRow("all switched off") << open << "расчет режима невозможен";
+        QTest::newRow("no convergence") << withHopelessLoads(reference(Everything), 120) << "Расчет УР не сошелся";
+    }
+
     void failedRunLeavesTheResultFiles()
     {
+        QFETCH(NetworkBuilder, net);
+        QFETCH(QString, reason);
         const Estimate e(reference(Everything));
         const QByteArray before = e.read("regim.xml") + e.read("load/new_load.xml");
-        NetworkBuilder net = e.net;
-        for (const char* name : {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD", "SA", "AB", "SC", "CD"})
-            net.atBranch(name).switchedOff();
         net.save(BaseModel);
         QCOMPARE(C_OStask().mainOS(1), EstimationResult::Failed);
-        QVERIFY(e.text("os.log").contains("расчет режима невозможен"));
+        QVERIFY(e.text("os.log").contains(reason));
+        QVERIFY(!e.text("os.log").contains("закончился нормально"));
         QCOMPARE(e.read("regim.xml") + e.read("load/new_load.xml"), before);
+    }
 
-        e.net.save(BaseModel);
+    void fullDiskIsAFailure()
+    {
+        const Estimate e(reference(Everything));
         const FullDisk full;
         QCOMPARE(C_OStask().mainOS(1), EstimationResult::Failed);
     }

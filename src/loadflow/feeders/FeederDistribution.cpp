@@ -1,6 +1,7 @@
 #include "loadflow/feeders/FeederDistribution.h"
 
 #include "loadflow/Regime.h"
+#include "loadflow/Warnings.h"
 #include "model/C_ReadNet.h"
 
 #include <QTime>
@@ -32,13 +33,14 @@ FeederDistribution::FeederDistribution(const C_ReadNet& model, const QVector<int
       m_taken(model.nodeCount, false)
 {}
 
-void FeederDistribution::distribute()
+QStringList FeederDistribution::distribute()
 {
     log.above(2, "\n ------ Поиск хвостов 3-20 кВ ------");
     for (const FeederGraph::Edge& edge : graph.edges()) {
         if (const int bus = busOfHead(edge); bus >= 0)
             distributeBus(bus);
     }
+    return m_warnings;
 }
 
 // A head is a line from a live bus of a supply substation to a node outside that nothing feeds yet. -1 for no head.
@@ -76,6 +78,8 @@ void FeederDistribution::distributeBus(int node)
             write(feeder);
             distributed(bus, feeder);
         }
+        if (feeder.collapsed)
+            m_warnings << collapseWarning(model.branch_fullName[feeder.entries[1].branch]);
     }
 }
 

@@ -11,7 +11,8 @@ public:
     virtual ~FeederDistribution() = default;
     Q_DISABLE_COPY_MOVE(FeederDistribution)
 
-    void distribute();
+    // Returns a warning for each feeder whose voltages collapsed.
+    [[nodiscard]] QStringList distribute();
 
 protected:
     struct Rules {
@@ -60,4 +61,5 @@ private:
 
     const Rules m_rules;
     std::vector<bool> m_taken; // per node: a feeder has reached it
+    QStringList m_warnings;
 };

@@ -28,7 +28,6 @@ public:
     }
 
     FeederTotals totals;
-    QVector<int> collapsedHeads; // the first branches of the feeders that cannot carry their share
 
 private:
     Complex load(const Bus& bus) const { return bus.supplied ? Complex(regime.PN[bus.node], regime.QN[bus.node]) : 0; }
@@ -51,8 +50,6 @@ private:
 
     void distributed(const Bus& bus, const Feeder& feeder) override
     {
-        if (feeder.collapsed)
-            collapsedHeads << feeder.entries[1].branch;
         const int busClass = ClassTables::classOf(model.node_Unom[bus.node]);
         totals.sharedP[busClass] += share(bus).real();
         totals.sharedQ[busClass] += share(bus).imag();
@@ -70,9 +67,6 @@ private:
 FeederTotals C_URtask::CalcRadial()
 {
     LoadSharing sharing(*this);
-    sharing.distribute();
-    for (const int branch : qAsConst(sharing.collapsedHeads))
-        warn("Фидер не пропускает свою нагрузку, его напряжения и потери недостоверны: "
-             + model->branch_fullName.at(branch));
+    warn(sharing.distribute());
     return sharing.totals;
 }
