@@ -140,6 +140,25 @@ private slots:
                  Workspace::Attributes({{"0", "Новый вариант"}, {"2", "Новый вариант2"}}));
     }
 
+    void afterARunThePickerEditsTheSelectedVariant_data() { bothLists(); }
+    void afterARunThePickerEditsTheSelectedVariant()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        auto* table = child<QTableWidget>(list);
+        for (const char* button : {"AddButton", "AddButton", "RunN1", "AddManual"})
+            click(list, button);
+        const QString selected = table->item(table->selectedItems().first()->row(), numberColumn)->text();
+        pick("L1");
+        click(openWindow<LinePicker>(), "SaveButton");
+        module.unload();
+        QCOMPARE(column(workspace, file, "id_otkl")[selected], NetworkBuilder::key("L1"));
+    }
+
     void damagedListSurvivesAndAMissingOneIsCreated_data() { bothLists(); }
     void damagedListSurvivesAndAMissingOneIsCreated()
     {
