@@ -139,7 +139,6 @@ bool saveVariantLists(const Utility& net)
            && saveWeightingGroup(net);
 }
 
-// The colours are taken by position, so the regions stand in the model's order.
 bool saveRegionColours()
 {
     static const char* const colours[] = {"rgb(90,90,160)", "rgb(200,80,40)", "rgb(30,140,70)", "rgb(190,150,0)",

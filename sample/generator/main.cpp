@@ -30,6 +30,7 @@ public:
                && step("build the model", buildModel()) && step("write the load table", saveActualLoads(m_net))
                && step("solve the regime", takeReadings(m_meters))
                && step("build the model with its telemetry", buildModel())
+               && step("archive two regimes", archiveRegime("Нормальная схема.xml", {}) && archiveRepairRegime())
                && step("solve the first regime", C_URtask().mainUR(TaskCode::LossStructureWithFeeders) == 0)
                && step("write the variant lists", saveVariantLists(m_net))
                && step("write the region colours", saveRegionColours())
@@ -71,6 +72,23 @@ private:
                && writeSnapshot(Database(SqliteServer::databasePath(m_workDir), Database::Read), serverSnapshot)
                && copyFile(serverSnapshot, DMS_PATH + "IC/IC.icarch") && builder.CalcModel(0, 0, 0) == 0
                && copyFile(DMS_PATH + CCalcModel::modelFile, BaseModel);
+    }
+
+    static bool archiveRegime(const QString& name, const QStringList& switchedOff)
+    {
+        C_URtask task;
+        task.switchedOff = switchedOff;
+        return task.mainUR(TaskCode::LossStructureWithFeeders) == TaskResult::Done
+               && copyFile(DMS_PATH + "regim.xml", DMS_PATH + "regim/" + name);
+    }
+
+    // The 110 kV ring is open at its head.
+    bool archiveRepairRegime() const
+    {
+        const QString line = "ВЛ 110 Центральная - Заречная";
+        const auto segment = std::find_if(m_net.segments.begin(), m_net.segments.end(),
+                                          [&line](const Segment& candidate) { return candidate.name == line; });
+        return segment != m_net.segments.end() && archiveRegime("Ремонт " + line + ".xml", {segment->key});
     }
 
     QString m_workDir;

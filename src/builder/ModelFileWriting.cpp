@@ -85,16 +85,27 @@ void writeMeasured(XmlWriter& xml, const CTopoXmlNode::Measured& measured)
     xml.end();
 }
 
-void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, double ratio)
+// A reader multiplies the ratio by the tap, which would turn the tap of an inverted ratio the wrong way.
+void writeRatio(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
+{
+    if (exchanged) {
+        const double tapFactor = 1 + branch.RPNpos * branch.RPNstep / 100;
+        xml.fixed("KTR", 1 / (branch.KTR * (tapFactor > 0 ? tapFactor : 1)), 4);
+        return;
+    }
+    writeNonZero(xml, "KTR", branch.KTR, 4);
+    writeNonZero(xml, "RPNpos", branch.RPNpos, 0);
+    writeNonZero(xml, "RPNstep", branch.RPNstep);
+}
+
+void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
 {
     xml.begin("StaticVariables");
     writePositive(xml, "U", branch.U, 1);
     xml.fixed("R", branch.R, 2).fixed("X", branch.X, 2);
     writePositive(xml, "G", branch.G, 2);
     writeNonZero(xml, "B", branch.B);
-    writeNonZero(xml, "KTR", ratio, 4);
-    writeNonZero(xml, "RPNpos", branch.RPNpos, 0);
-    writeNonZero(xml, "RPNstep", branch.RPNstep);
+    writeRatio(xml, branch, exchanged);
     if (hasContent(branch.Info))
         xml.text("Info", branch.Info);
     writePositive(xml, "Sobm", branch.Sobm, 0);
@@ -168,7 +179,7 @@ void CTopoXmlBranch::PrintXml(XmlWriter& xml) const
     if (Obm > 0)
         xml.integer("Obm", Obm);
     xml.text("name", name);
-    writeStaticVariables(xml, *this, exchanged ? 1 / KTR : KTR);
+    writeStaticVariables(xml, *this, exchanged);
     if (hasMeasured)
         writeMeasured(xml, *this, exchanged);
     xml.end();

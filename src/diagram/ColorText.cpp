@@ -11,10 +11,9 @@ QString colorText(const QColor& color)
     return QString::asprintf("rgb(%d,%d,%d)", color.red(), color.green(), color.blue());
 }
 
-QColor colorFromText(const QString& text, bool* failed)
+QColor colorFromText(const QString& text, bool* failed, Qt::CaseSensitivity prefixCase)
 {
-    const QStringList parts =
-        QString(text).remove("rgb", Qt::CaseInsensitive).remove('(').remove(')').remove(' ').split(',');
+    const QStringList parts = QString(text).remove("rgb", prefixCase).remove('(').remove(')').remove(' ').split(',');
     if (failed)
         *failed = parts.size() != 3;
     if (parts.size() != 3)

@@ -7,6 +7,6 @@
 
 QString colorText(const QColor& color);
 
-// Letter case and blanks do not matter. A component that is no number counts as 0, and one outside 0..255 gives an
-// invalid colour. Anything but three components gives black and sets `failed`.
-QColor colorFromText(const QString& text, bool* failed = nullptr);
+// Blanks do not matter. A component that is no number counts as 0, and one outside 0..255 gives an invalid colour.
+// Anything but three components gives black and sets `failed`. A prefix in the wrong case spoils the first component.
+QColor colorFromText(const QString& text, bool* failed = nullptr, Qt::CaseSensitivity prefixCase = Qt::CaseInsensitive);

@@ -26,7 +26,9 @@ void LabelItem::setLines(const QStringList& lines)
         return;
     m_lines.first().truncate(longestFirstLine);
     const QFontMetrics metrics(m_font);
-    m_width = metrics.horizontalAdvance(m_lines.first()) + m_spareWidth;
+    m_width = 0;
+    for (const QString& line : qAsConst(m_lines))
+        m_width = std::max(m_width, metrics.horizontalAdvance(line) + m_spareWidth);
     m_lineHeight = metrics.height();
 }
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // Base of the small movable labels that stand beside a diagram's elements, above everything else.
-// A label is as wide as its first line; longer lines below it are clipped.
+// A label is as wide as its widest line.
 class LabelItem : public QGraphicsItem {
 public:
     const QStringList& lines() const { return m_lines; }
@@ -18,7 +18,7 @@ public:
     QColor m_textColor;
 
 protected:
-    // `spareWidth` is added to the width of the first line.
+    // `spareWidth` is added to the width of the text.
     explicit LabelItem(int spareWidth);
 
     // The box that the lines fill.

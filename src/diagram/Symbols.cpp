@@ -111,7 +111,7 @@ void paintLine(QPainter& painter, const QPainterPath& route, const QColor& color
 
 void paintSwitchedOffLine(QPainter& painter, const QPainterPath& route)
 {
-    strokeRoute(painter, route, Qt::white, 3.0, Qt::DashLine);
+    strokeRoute(painter, route, Qt::white, switchedOffPenWidth, Qt::DashLine);
 }
 
 QPainterPath lineShape(const QPainterPath& route)

@@ -18,6 +18,7 @@ void paintBus(QPainter& painter, QSize size, int type, const QColor& fill, bool 
 
 QPainterPath routePath(const QVector<QPointF>& points);
 void paintLine(QPainter& painter, const QPainterPath& route, const QColor& color, double penWidth);
+constexpr double switchedOffPenWidth = 3.0;
 void paintSwitchedOffLine(QPainter& painter, const QPainterPath& route);
 // A line is hit only within half a unit of its route, however wide it is drawn.
 QPainterPath lineShape(const QPainterPath& route);

@@ -88,6 +88,6 @@ void CGraph_DMS::slot_RegimShow()
 {
     if (!confirm(this, "Перейти в режим просмотра ?"))
         return;
-    QMetaObject::invokeMethod(parent(), "slot_Graph_View");
+    ModuleWindow::of(this)->slot_Graph_View();
     close();
 }

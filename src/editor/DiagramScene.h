@@ -1,8 +1,8 @@
 #pragma once
 
+#include "diagram/DiagramElement.h"
 #include "editor/DragLayer.h"
 #include "editor/NetworkEdits.h"
-#include "editor/items/DiagramElement.h"
 
 #include <QFont>
 #include <QGraphicsScene>

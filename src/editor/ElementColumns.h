@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/items/DiagramElement.h"
+#include "diagram/DiagramElement.h"
 #include "model/ReadSxem.h"
 
 // The columns that a diagram file has for every kind of network element.

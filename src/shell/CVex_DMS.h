@@ -78,6 +78,10 @@ public slots:
     void slot_fileDialogSelected(const QString& sFile);
 
     // DisplayCommands.cpp
+    void slot_Graph_View() override;
+    void slot_Graph_Quick();
+    void slot_fileViewSelected(const QString& sFile);
+    void slot_Compare_Calc();
 
     // ReportCommands.cpp
     void ViewHTML(const QString& rel) override;
@@ -135,6 +139,8 @@ private:
 
     // EditorCommands.cpp
     void openEditor(int mode, const QString& path);
+    // DisplayCommands.cpp
+    void openRegimeWindow(const QString& path);
 
     // Builds and shows a tool window, unless `window` is still open.
     template <class Window, class... Arguments>

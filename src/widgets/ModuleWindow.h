@@ -28,6 +28,8 @@ public:
 
     // Lets the user choose a diagram, which then replaces the one in the editor.
     virtual void slot_Graph_Edit() = 0;
+    // The same for the regime window.
+    virtual void slot_Graph_View() = 0;
     // Opens the load table editor on the node of this key, unless it is open already.
     virtual void slot_EditData(const QString& node) = 0;
 

@@ -63,8 +63,10 @@ private slots:
         const Transformer& typed = net.transformer("Т-2", "ТДН-16000/110", {net.high, net.low}, -3);
         const Transformer& untyped = net.transformer("Т-3", "", {net.high, net.low});
         const Transformer& stepUp = net.transformer("Т-4", "", {net.low, booster});
+        const Transformer& tapped = net.transformer("Т-5", "", {net.low, booster});
         ModelBuild build(net);
-        build.sql("INSERT INTO RatioTapChanger VALUES ('own', '" + untyped.key + "', 2, 1.5)");
+        build.sql("INSERT INTO RatioTapChanger VALUES ('own', '" + untyped.key + "', 2, 1.5), ('up', '" + tapped.key
+                  + "', 2, 1.5)");
         build.set(stepUp, "ActivePower", 1, 2.1);
         build.set(stepUp, "ActivePower", 2, -2);
         build.run();
@@ -75,6 +77,7 @@ private slots:
         QVERIFY(build.errors().contains("Не найдена марка трансформатора <a href=\"keyLink=" + untyped.key));
         // Written from 10.5 to 10 kV, so the ratio must be below 1.
         QCOMPARE(values(build.branch(stepUp), "NB NE KTR mPB mPE"), "2400001 2300001 0.9524 -2.00 2.10");
+        QCOMPARE(values(build.branch(tapped), "KTR RPNpos"), "0.9246 -"); // 1 / (1.05 * 1.03)
     }
 
     void threeWindingTransformers()

@@ -228,6 +228,29 @@ private slots:
         QCOMPARE_NEAR(s.U[1], 111.38, 0.1);
     }
 
+    void farStartBehindPhaseShiftersCostsNoLoad()
+    {
+        Solver s;
+        s.source(110, 115);
+        s.branch(0, s.load(110), {10, 20});
+        for (int i = 0; i < 120; ++i)
+            s.branch(1, s.load(10, 20.0 / 120, 10.0 / 120), {1, 25}, 0, std::polar(1.0 / 11, -0.7));
+        QCOMPARE(s.solve(), SolverStatus::Converged);
+        QVERIFY(s.logged("с ограничением шага"));
+        QCOMPARE_NEAR(s.U[120], 111.38 / 11, 0.02);
+    }
+
+    void seriesCapacitorIsNoCoupler()
+    {
+        Solver s;
+        s.tolerance = 1e-6;
+        s.source(110, 115);
+        s.branch(0, s.load(110), {10, 50});
+        s.branch(1, s.load(110, 20, 10), {0, -30});
+        QCOMPARE(s.solve(), 0);
+        QCOMPARE_NEAR(s.U[2], 111.38, 0.01); // as behind one line of 10 + j20 Ω
+    }
+
     void hopelessRunsEndAndChangeNothing()
     {
         Solver notANumber;

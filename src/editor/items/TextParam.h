@@ -1,7 +1,7 @@
 #pragma once
 
+#include "diagram/DiagramElement.h"
 #include "diagram/LabelItem.h"
-#include "editor/items/DiagramElement.h"
 
 // Marks where the regime window will write an element's figures; in the editor it shows the element's name.
 // A double click turns it, and a right press marks it hidden or shown.

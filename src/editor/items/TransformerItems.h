@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/items/DiagramElement.h"
+#include "diagram/DiagramElement.h"
 
 // What the two transformer symbols share. Their members are set before they are added to a scene.
 class TransformerItem : public QObject, public QGraphicsItem, public DiagramElement {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/items/DiagramElement.h"
+#include "diagram/DiagramElement.h"
 
 class DotSignal;
 

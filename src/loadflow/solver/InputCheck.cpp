@@ -16,9 +16,10 @@ constexpr double minResistance = 0.001F;
 constexpr double minReactance = 0.05F;
 constexpr double couplerReactance = 0.2F;
 
+// A series capacitor has no resistance either, but its negative reactance is no short cut.
 bool isCoupler(double r, double x)
 {
-    return r == 0 && x <= 0.1;
+    return r == 0 && std::abs(x) <= 0.1;
 }
 
 // How far apart the ends of a line may start, kV. Across next to no impedance a small gap is a huge flow.
@@ -26,7 +27,7 @@ double allowedStartGap(double r, double x)
 {
     if (isCoupler(r, x))
         return 0.5;
-    return r < 0.5 && x <= 1.0 ? 5.0 : HUGE_VAL;
+    return r < 0.5 && std::abs(x) <= 1.0 ? 5.0 : HUGE_VAL;
 }
 
 class InputCheck {
@@ -58,6 +59,7 @@ bool InputCheck::sizeColumns()
         return false;
     c.angle.fill(0.0, c.nodeCount);
     c.droppedLoad = 0;
+    c.addedSources = 0;
     c.zeroFlows(c.branchCount);
     return true;
 }

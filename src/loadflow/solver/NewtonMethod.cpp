@@ -16,6 +16,18 @@
 
 namespace {
 
+// The most that a short step changes at any node.
+constexpr double shortStepRadians = 0.3;
+constexpr double shortStepOfVoltage = 0.1;
+
+double shortStepShare(const std::vector<BlockSystem::Pair>& fullStep)
+{
+    double excess = 1;
+    for (const auto& [angle, voltage] : fullStep)
+        excess = std::max({excess, std::abs(angle) / shortStepRadians, std::abs(voltage) / shortStepOfVoltage});
+    return 1 / excess;
+}
+
 bool hasActiveEquation(int nodeType)
 {
     return nodeType == CalcType::Load || nodeType == CalcType::Reference;
@@ -156,18 +168,19 @@ void NewtonMethod::assembleJacobian(const C_URcalc& calc)
     }
 }
 
-NewtonMethod::Step NewtonMethod::advance(C_URcalc& calc)
+NewtonMethod::Step NewtonMethod::advance(C_URcalc& calc, Stride stride)
 {
     assembleJacobian(calc);
     m_jacobian.solve(m_values);
+    const double share = stride == Stride::Short ? shortStepShare(m_values) : 1;
 
     Step step;
     double* u = calc.U.data();
     double* t = calc.angle.data();
     const double* nominal = calc.Unom.constData();
     for (int i = 0; i < calc.nodeCount; ++i) {
-        const double dt = m_values[i].first * (1 + t[i] * t[i]) / 2;
-        const double du = m_values[i].second * u[i];
+        const double dt = share * m_values[i].first * (1 + t[i] * t[i]) / 2;
+        const double du = share * m_values[i].second * u[i];
         t[i] += dt;
         u[i] += du;
         step.angle.offer(dt, i);

@@ -29,6 +29,8 @@ public:
         Largest angle;   // of tan(δ/2)
         Largest voltage; // per unit
     };
+    // A short step has the direction of the full one, but stays where the linearised equations hold.
+    enum class Stride { Full, Short };
 
     // Lays the equations out; needed again when the set of branches changes.
     void analyse(const C_URcalc& calc);
@@ -36,8 +38,8 @@ public:
     void loadAdmittances(const C_URcalc& calc);
     // Measures the present voltages, and sets the generation that follows from them.
     Mismatch evaluate(C_URcalc& calc);
-    // Makes the full step from the voltages last evaluated.
-    Step advance(C_URcalc& calc);
+    // Makes a step from the voltages last evaluated.
+    Step advance(C_URcalc& calc, Stride stride);
 
 private:
     struct Node {

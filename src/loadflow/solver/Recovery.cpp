@@ -1,13 +1,19 @@
-// C_URcalc::neut: a chain of Newton attempts. When one diverges the next starts from zero angles; then nodes are made
-// balancing until one converges; then each is given its own type back, if need be without its load.
+// C_URcalc::neut: a chain of Newton attempts. When one diverges the next starts from zero angles, and the one after
+// takes short steps; then nodes are made balancing until one converges; then each is given its own type back, if need
+// be without its load.
+//
+// The short steps are for networks that have a regime but start far from it: behind a phase shifter, or where the
+// losses, which zero angles do not show yet, are at first sent to a weakly tied balancing node.
 
 #include "loadflow/solver/C_URcalc.h"
+#include "loadflow/solver/Topology.h"
 
 #include <optional>
 
 namespace {
 
 constexpr int maxIterations = 100; // of one attempt
+constexpr int maxShortSteps = 30;
 constexpr int maxAttempts = 200;
 
 // An attempt diverges beyond any of these.
@@ -23,6 +29,7 @@ constexpr double maxReturnedSource = 100.0; // MW per kV²: a source that gives 
 
 using Mismatch = NewtonMethod::Mismatch;
 using Step = NewtonMethod::Step;
+using Stride = NewtonMethod::Stride;
 
 bool diverges(const Mismatch& now, const Mismatch& before, const Step& step)
 {
@@ -48,7 +55,7 @@ public:
     int solve();
 
 private:
-    enum class Stage { AsGiven, AddingSources, ReturningTypes };
+    enum class Stage { AsGiven, ZeroAngles, ShortSteps, AddingSources, ReturningTypes };
 
     // A node that is being given its own type back, and what it generated as a source.
     struct Trial {
@@ -97,6 +104,8 @@ int Run::solve()
 bool Run::attempt()
 {
     m_candidate.reset();
+    const Stride stride = m_stage == Stage::ShortSteps ? Stride::Short : Stride::Full;
+    const int mostSteps = stride == Stride::Short ? maxShortSteps : maxIterations;
     Mismatch before;
     Step step;
     for (int count = 0;; ++count) {
@@ -105,9 +114,9 @@ bool Run::attempt()
             return false;
         if (mismatch.p.value + mismatch.q.value < c.tolerance)
             return mismatch.lowestVoltage > falseRootVoltage;
-        if (count == maxIterations || (count > 0 && diverges(mismatch, before, step)))
+        if (count == mostSteps || (count > 0 && diverges(mismatch, before, step)))
             return false;
-        step = m_newton.advance(c);
+        step = m_newton.advance(c, stride);
         if (count == 0)
             chooseCandidate(mismatch, step);
         logStep(count + 1, mismatch, step);
@@ -139,11 +148,17 @@ bool Run::recover()
     if (m_stage == Stage::AsGiven) {
         c.log << "*** Попытка расчета УР с нулевыми углами ***";
         restartFromZeroAngles();
-        m_stage = Stage::AddingSources;
+        m_stage = Stage::ZeroAngles;
+    } else if (m_stage == Stage::ZeroAngles) {
+        c.log << "*** Попытка расчета УР с ограничением шага ***";
+        restartFromZeroAngles();
+        followPhaseShifts(c);
+        m_stage = Stage::ShortSteps;
     } else if (m_stage == Stage::ReturningTypes) {
         handleFailedTrial();
     } else if (m_candidate) {
         addSource(*m_candidate);
+        m_stage = Stage::AddingSources;
     } else {
         return false;
     }
@@ -225,6 +240,7 @@ int Run::finish()
     }
     for (int i = 0; i < c.nodeCount; ++i) {
         if (c.nodeType.at(i) != m_start.nodeType[i]) {
+            ++c.addedSources;
             c.log << QString::asprintf("Изменен тип узла на БУ- %i (Pn= %7.2f Qn= %7.2f) %s", c.number.at(i),
                                        c.PN.at(i), c.QN.at(i), qUtf8Printable(c.name.at(i)));
         }

@@ -2,6 +2,7 @@
 
 #include "loadflow/solver/C_URcalc.h"
 
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -92,5 +93,31 @@ void markIslands(C_URcalc& c)
     for (int i = 0; i < c.nodeCount; ++i) {
         if (!reached[i])
             c.nodeType[i] = CalcType::Unreachable;
+    }
+}
+
+void followPhaseShifts(C_URcalc& c)
+{
+    std::deque<std::pair<int, double>> queue; // a node and its angle in radians; those behind a shifter wait longest
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType.at(i) == CalcType::Balancing)
+            queue.emplace_back(i, 0.0);
+    }
+    std::vector<char> reached(c.nodeCount, false);
+    while (!queue.empty()) {
+        const auto [node, radians] = queue.front();
+        queue.pop_front();
+        if (std::exchange(reached[node], true))
+            continue;
+        if (c.nodeType.at(node) != CalcType::Balancing)
+            c.angle[node] = std::tan(radians / 2);
+        for (int entry = c.adjStart.at(node); entry < c.adjStart.at(node) + c.adjCount.at(node); ++entry) {
+            const int m = c.adjBranch.at(entry);
+            const double shift = c.isTransformer(m) ? std::atan2(c.KTI.at(m), c.KTR.at(m)) : 0;
+            if (shift == 0)
+                queue.emplace_front(c.adjNode.at(entry), radians);
+            else
+                queue.emplace_back(c.adjNode.at(entry), c.nodeB.at(m) == node ? radians + shift : radians - shift);
+        }
     }
 }

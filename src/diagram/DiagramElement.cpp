@@ -1,4 +1,4 @@
-#include "editor/items/DiagramElement.h"
+#include "diagram/DiagramElement.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

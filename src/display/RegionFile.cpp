@@ -1,0 +1,39 @@
+#include "display/RegionFile.h"
+
+#include "common/Paths.h"
+#include "common/XmlWriter.h"
+#include "diagram/ColorText.h"
+#include "model/XmlRecord.h"
+
+std::optional<QColor> RegionFile::Region::color() const
+{
+    bool failed = false;
+    const QColor color = colorFromText(colorText, &failed, Qt::CaseSensitive);
+    return failed ? std::nullopt : std::optional(color);
+}
+
+RegionFile RegionFile::read()
+{
+    RegionFile file;
+    Region region;
+    file.result = walkXml(DMS_PATH + name, [&](const QXmlStreamReader& xml) {
+        if (xml.name() != QLatin1String("region"))
+            return;
+        const XmlRecord record(xml);
+        const auto textOr = [&record](const char* attribute, const QString& former) {
+            return record.has(attribute) ? record.text(attribute) : former;
+        };
+        region = {textOr("keylink", region.key), textOr("name", region.name), textOr("color", region.colorText)};
+        file.regions << region;
+    });
+    return file;
+}
+
+bool RegionFile::save(const QVector<Region>& regions)
+{
+    XmlWriter xml;
+    xml.begin("regions").stamp();
+    for (const Region& region : regions)
+        xml.begin("region").text("keylink", region.key).text("name", region.name).text("color", region.colorText).end();
+    return xml.save(DMS_PATH + name);
+}
