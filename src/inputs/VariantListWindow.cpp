@@ -17,6 +17,7 @@ VariantListWindow::VariantListWindow(Kind kind, std::unique_ptr<LinePicker> pick
 
 VariantListWindow::~VariantListWindow()
 {
+    m_table->setCurrentIndex({}); // commits a name that is still being typed
     // A missing file is created here; a damaged one is left for someone to mend.
     if (!m_fileDamaged)
         saveList();
