@@ -122,7 +122,7 @@ void CDlgKatTR::addTr(int windings)
 
 void CDlgKatTR::slot_copyTr()
 {
-    if (!isTypeShown() || !confirm("Копирование", "Сделать копию трансформатора?"))
+    if (!isTypeShown() || !acceptName() || !confirm("Копирование", "Сделать копию трансформатора?"))
         return;
     Change change(*this);
     const QByteArray key = change.type.insert(copyOfShown());

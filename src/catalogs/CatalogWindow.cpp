@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr char nameKey[] = "name";
 constexpr char nameField[] = "type_";
 constexpr int valueWidth = 120;
 
@@ -159,16 +160,37 @@ FieldValue CatalogWindow::editedValue(const Passport::Row& row) const
     return {row.field, row.type == Passport::Integer ? QVariant(value.toInt()) : QVariant(value.toDouble())};
 }
 
-// Only the rows that the user has changed are written: the others show their values rounded.
-void CatalogWindow::savePassport()
+// Only the rows that the user has changed count: the others show their values rounded.
+FieldValues CatalogWindow::editedValues() const
 {
-    if (!m_passport)
-        return;
     FieldValues edits;
     for (const Passport::Row& row : m_passport->rows()) {
         if (row.use == Passport::Edited && m_editedKeys.contains(row.key))
             edits.push_back(editedValue(row));
     }
+    return edits;
+}
+
+bool CatalogWindow::acceptName()
+{
+    if (!m_editedKeys.contains(nameKey))
+        return true;
+    const QString name = m_pPropModel->getRowValue(nameKey).toString();
+    for (const char32_t code : name.toStdU32String()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (decodeServerText(encodeServerText(character)) != character) {
+            showError(this, "Сервер не может сохранить символ " + character);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CatalogWindow::savePassport()
+{
+    if (!m_passport || !acceptName())
+        return;
+    const FieldValues edits = editedValues();
     TableUpdate update(m_passport->table, *m_table);
     update.change(m_shown, edits);
     if (!send(update))
@@ -191,10 +213,8 @@ FieldValues CatalogWindow::storedCopy(const Passport& passport, const CMDArray& 
 FieldValues CatalogWindow::copyOfShown() const
 {
     FieldValues values = storedCopy(*m_passport, *m_table, m_shown);
-    for (const Passport::Row& row : m_passport->rows()) {
-        if (row.use == Passport::Edited && m_editedKeys.contains(row.key))
-            valueOf(values, row.field) = editedValue(row);
-    }
+    for (const FieldValue& edit : editedValues())
+        valueOf(values, edit.field) = edit;
     QVariant& name = valueOf(values, nameField).value;
     name = name.toByteArray() + "-copy";
     return values;

@@ -63,6 +63,8 @@ protected:
     // Another row has become current; the passport is empty and its edits are gone.
     virtual void currentRowChanged(const QModelIndex& current) = 0;
     void showPassport(const Passport& passport, CMDArray& table, const Record& record);
+    // False, after a warning, for a typed name with a character that the server's code page would turn into "?".
+    [[nodiscard]] bool acceptName();
     void savePassport();
     const Record& shownRecord() const { return m_shown; }
 
@@ -88,6 +90,7 @@ private:
     void setTreeArrangement();
     void clearPassport();
     FieldValue editedValue(const Passport::Row& row) const;
+    FieldValues editedValues() const;
 
     QTreeView* m_tree = nullptr;
     QTreeView* m_passportView = nullptr;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char touchedProperty[] = "touched";
+constexpr char filledProperty[] = "filled"; // the number that a spin box was opened with
 constexpr int largestValue = 10'000'000;
 constexpr double smallestDecimal = -1'000'000;
 
@@ -27,6 +28,13 @@ QStringList listAt(int position)
     default:
         return {};
     }
+}
+
+// A spin box announces its value on Enter, changed or not.
+bool isUntouchedSpinBox(const QWidget* editor)
+{
+    return qobject_cast<const QAbstractSpinBox*>(editor) && !editor->property(touchedProperty).toBool()
+           && editor->property("value") == editor->property(filledProperty);
 }
 
 const QStyle* styleOf(const QStyleOptionViewItem& option)
@@ -149,6 +157,7 @@ void PropDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         whole->setValue(value.toInt());
     else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(editor))
         decimal->setValue(value.toDouble());
+    editor->setProperty(filledProperty, editor->property("value"));
 }
 
 void PropDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
@@ -182,10 +191,11 @@ bool PropDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 
 void PropDelegate::commitEditorData()
 {
-    if (auto* editor = qobject_cast<QWidget*>(sender())) {
-        editor->setProperty(touchedProperty, true);
-        emit commitData(editor);
-    }
+    auto* editor = qobject_cast<QWidget*>(sender());
+    if (!editor || isUntouchedSpinBox(editor))
+        return;
+    editor->setProperty(touchedProperty, true);
+    emit commitData(editor);
 }
 
 void PropDelegate::OnPressButton(const QModelIndex& index)

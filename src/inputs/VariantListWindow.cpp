@@ -17,6 +17,7 @@ VariantListWindow::VariantListWindow(Kind kind, std::unique_ptr<LinePicker> pick
 
 VariantListWindow::~VariantListWindow()
 {
+    m_table->setCurrentIndex({}); // commits a name that is still being typed
     // A missing file is created here; a damaged one is left for someone to mend.
     if (!m_fileDamaged)
         saveList();
@@ -31,9 +32,7 @@ void VariantListWindow::openTable(QTableWidget* table)
     makeReadOnly(table, m_kind.readOnlyColumns);
     connect(table, &QTableWidget::cellClicked, this, &VariantListWindow::slot_Change_Row);
 
-    if (loadList())
-        table->selectRow(0);
-    else
+    if (!loadList())
         close();
 }
 
@@ -54,7 +53,7 @@ bool VariantListWindow::loadList()
             for (int row = 0; row < variants.size(); ++row)
                 showVariant(row, variants[row]);
         }
-        slot_Change_Row(0, 0);
+        makeCurrent(0);
     }
     Refresh();
     return true;
@@ -136,9 +135,15 @@ void VariantListWindow::slot_addBlank()
         appendVariant(numbered ? number : 0, "Новый вариант" + (numbered ? QString::number(number) : QString()), {});
         added = m_table->model()->index(m_table->rowCount() - 1, Number);
     }
-    revealRow(m_table, added.row());
-    slot_Change_Row(added.row(), Number);
+    makeCurrent(added.row());
     Refresh();
+}
+
+// The selection moves too, or the picker would edit another variant than the one that is marked.
+void VariantListWindow::makeCurrent(int row)
+{
+    revealRow(m_table, row);
+    slot_Change_Row(row, Number);
 }
 
 void VariantListWindow::slot_Change_Row(int row, int /*column*/)

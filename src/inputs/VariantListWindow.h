@@ -80,6 +80,7 @@ protected slots:
 private:
     void openTable(QTableWidget* table);
     void showVariant(int row, const Variant& variant);
+    void makeCurrent(int row);
     int keysColumn() const { return m_table->columnCount() - 1; }
 
     const Kind m_kind;

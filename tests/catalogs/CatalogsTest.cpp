@@ -73,7 +73,7 @@ private slots:
     {
         const Workspace workspace(Workspace::Sample);
         sql(workspace,
-            "UPDATE ACLineSegmentInfo SET x = 0.4271, S = 120.4, materialKind = 7 WHERE type_ = 'АС-120/19'");
+            "UPDATE ACLineSegmentInfo SET x = 0.4271, radius = 7.04, S = 120.4, materialKind = 7 WHERE type_ = 'АС-120/19'");
         sql(workspace, "UPDATE ACLineSegment SET length_ = 10");
         const QString name = "Провод \"А'120\"";
         {
@@ -83,6 +83,8 @@ private slots:
             QCOMPARE(blemishes(catalog()), "");
             for (const char* key : {"X", "Line_S", "Material", "name"})
                 QVERIFY(openEditor(key));
+            QTest::keyClick(openEditor("Radius"), Qt::Key_Return);
+            settle();
             QVERIFY(!canSave());
 
             edit("R", "0.249");
@@ -91,8 +93,9 @@ private slots:
             QVERIFY(!canSave());
             module.press("Model_Create");
         }
-        QCOMPARE(sql(workspace, "SELECT r, x, S, materialKind FROM ACLineSegmentInfo WHERE type_ LIKE 'Провод%'"),
-                 {"0.249|0.4271|120.4|7"});
+        QCOMPARE(
+            sql(workspace, "SELECT r, x, radius, S, materialKind FROM ACLineSegmentInfo WHERE type_ LIKE 'Провод%'"),
+            {"0.249|0.4271|7.04|120.4|7"});
         QStringList resistances;
         for (const auto& branch : workspace.elements("net/new_model.xml", "StaticVariables")) {
             if (branch["Info"] == name)
@@ -227,6 +230,22 @@ private slots:
         refused = "PowerTransformerEndInfo";
         click(catalog(), "AddButton_2");
         QCOMPARE(module.takeMessages().last(), refusal);
+    }
+
+    void nameThatTheServerWouldGarbleIsRefused()
+    {
+        const Workspace workspace(Workspace::Sample);
+        const QStringList before = sql(workspace, "SELECT * FROM ACLineSegmentInfo");
+        RunningModule module(workspace);
+        module.press("KatLin_Show");
+        find("АС-120/19");
+        edit("name", "ААБл 3×95");
+        for (const char* button : {"SaveButton", "CopyButton"}) {
+            click(catalog(), button);
+            QCOMPARE(module.takeMessages(), {"Сервер не может сохранить символ ×"});
+        }
+        QVERIFY(canSave());
+        QCOMPARE(sql(workspace, "SELECT * FROM ACLineSegmentInfo"), before);
     }
 
     void failedLoadDoesNotBlockTheNextOne()

@@ -132,12 +132,34 @@ private slots:
         click(list, "DelButton");
         pick("L1");
         click(openWindow<LinePicker>(), "SaveButton");
+
+        // A name still in its editor is saved too.
+        doubleClickItem(table, table->model()->index(rowWith(table, numberColumn, "0"), 2));
+        typeText(child<QWidget>(table->viewport()), "Ремонт");
         list->close();
         settle();
         QCOMPARE(column(workspace, file, "id_otkl"),
                  Workspace::Attributes({{"0", ""}, {"2", NetworkBuilder::key("L2")}}));
-        QCOMPARE(column(workspace, file, "name"),
-                 Workspace::Attributes({{"0", "Новый вариант"}, {"2", "Новый вариант2"}}));
+        QCOMPARE(column(workspace, file, "name"), Workspace::Attributes({{"0", "Ремонт"}, {"2", "Новый вариант2"}}));
+    }
+
+    void afterARunThePickerEditsTheSelectedVariant_data() { bothLists(); }
+    void afterARunThePickerEditsTheSelectedVariant()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        auto* table = child<QTableWidget>(list);
+        for (const char* button : {"AddButton", "AddButton", "RunN1", "AddManual"})
+            click(list, button);
+        const QString selected = table->item(table->selectedItems().first()->row(), numberColumn)->text();
+        pick("L1");
+        click(openWindow<LinePicker>(), "SaveButton");
+        module.unload();
+        QCOMPARE(column(workspace, file, "id_otkl")[selected], NetworkBuilder::key("L1"));
     }
 
     void damagedListSurvivesAndAMissingOneIsCreated_data() { bothLists(); }
