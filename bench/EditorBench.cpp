@@ -84,7 +84,7 @@ void saveDiagram(benchmark::State& state)
     }
 }
 
-// One step of a drag. Before it repaints, Qt looks at a flag of every item, which is all that grows with the diagram.
+// One step of a drag.
 void dragBus(benchmark::State& state, bool repaint)
 {
     const DrawnWorkspace workspace(state);

@@ -1,8 +1,9 @@
 # Sourced by ./run and ./test, which set $root to the project's folder.
 
+# install_missing_packages [FURTHER PACKAGE...]
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' "$root/packages.txt"); do
+    for package in $(grep -v '^#' "$root/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

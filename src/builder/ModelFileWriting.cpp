@@ -85,16 +85,27 @@ void writeMeasured(XmlWriter& xml, const CTopoXmlNode::Measured& measured)
     xml.end();
 }
 
-void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, double ratio)
+// A reader multiplies the ratio by the tap, which would turn the tap of an inverted ratio the wrong way.
+void writeRatio(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
+{
+    if (exchanged) {
+        const double tapFactor = 1 + branch.RPNpos * branch.RPNstep / 100;
+        xml.fixed("KTR", 1 / (branch.KTR * (tapFactor > 0 ? tapFactor : 1)), 4);
+        return;
+    }
+    writeNonZero(xml, "KTR", branch.KTR, 4);
+    writeNonZero(xml, "RPNpos", branch.RPNpos, 0);
+    writeNonZero(xml, "RPNstep", branch.RPNstep);
+}
+
+void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
 {
     xml.begin("StaticVariables");
     writePositive(xml, "U", branch.U, 1);
     xml.fixed("R", branch.R, 2).fixed("X", branch.X, 2);
     writePositive(xml, "G", branch.G, 2);
     writeNonZero(xml, "B", branch.B);
-    writeNonZero(xml, "KTR", ratio, 4);
-    writeNonZero(xml, "RPNpos", branch.RPNpos, 0);
-    writeNonZero(xml, "RPNstep", branch.RPNstep);
+    writeRatio(xml, branch, exchanged);
     if (hasContent(branch.Info))
         xml.text("Info", branch.Info);
     writePositive(xml, "Sobm", branch.Sobm, 0);
@@ -103,13 +114,16 @@ void writeStaticVariables(XmlWriter& xml, const CTopoXmlBranch& branch, double r
     xml.end();
 }
 
-void writeMeasured(XmlWriter& xml, const CTopoXmlBranch& branch)
+void writeMeasured(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
 {
+    auto measured = branch.measured;
+    if (exchanged)
+        std::swap(measured[CTopoXmlBranch::AtBegin], measured[CTopoXmlBranch::AtEnd]);
     xml.begin("MeasurementValue");
     for (size_t phase = 0; phase < std::size(flowNames); ++phase) {
         for (const auto end : {CTopoXmlBranch::AtBegin, CTopoXmlBranch::AtEnd}) {
             for (size_t quantity = 0; quantity < std::size(flowNames[phase][end]); ++quantity)
-                writeNonZero(xml, flowNames[phase][end][quantity], branch.measured[end][phase][quantity]);
+                writeNonZero(xml, flowNames[phase][end][quantity], measured[end][phase][quantity]);
         }
     }
     writeNonZero(xml, "TVR", branch.TVR, 0);
@@ -159,14 +173,14 @@ void CTopoXmlNode::PrintXml(XmlWriter& xml) const
 void CTopoXmlBranch::PrintXml(XmlWriter& xml) const
 {
     // A ratio near 1 is written the other way round, so that a high winding runs from its bus to the star point.
-    // The measured values keep their ends: the estimator takes a winding's direction from the loads.
+    // The measured values stay with their nodes: a reader takes the begin values to be those at the written NB.
     const bool exchanged = KTR > 0.8 && KTR < 1.2;
     xml.begin("branch").integer("NB", exchanged ? NE : NB).integer("NE", exchanged ? NB : NE).text("key", key);
     if (Obm > 0)
         xml.integer("Obm", Obm);
     xml.text("name", name);
-    writeStaticVariables(xml, *this, exchanged ? 1 / KTR : KTR);
+    writeStaticVariables(xml, *this, exchanged);
     if (hasMeasured)
-        writeMeasured(xml, *this);
+        writeMeasured(xml, *this, exchanged);
     xml.end();
 }

@@ -44,6 +44,8 @@ CRegimShow::CRegimShow(const QString& scheme, QWidget* parent)
     QTimer::singleShot(0, this, [this] {
         if (m_pDlgRegion->fileUnopened() || m_pScene->regionFileUnsaved)
             showWriteError(this, RegionFile::name);
+        else if (!m_pScene->unwrittenReport.isEmpty())
+            showWriteError(this, m_pScene->unwrittenReport);
     });
 }
 

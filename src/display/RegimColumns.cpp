@@ -14,6 +14,7 @@ void RegimColumns::ReadModelRegim()
     if (model.ReadCalcModel(1, ReadMode::Tasks, modelFile) != 0)
         return;
     ModelColumns::operator=(model);
+    unwrittenReport = model.unwrittenReport;
     sizeColumns();
     indexKeys();
     linkNodes(model.nodeByNumber);

@@ -27,6 +27,7 @@ public:
     void ReadRegim_();
 
     QString modelFile;
+    QString unwrittenReport; // as in C_ReadNet
 
     // From the regime, as in ReadRegim. It also replaces the model's node_U, node_PN, node_QN, node_PG and node_QG.
     QVector<double> node_s, node_tkz;

@@ -208,6 +208,7 @@ private:
 
 bool DiagramScene::CalcModel(int mode, const QString& file)
 {
+    m_dragLayer.drop();
     m_objects.clear();
     clear();
     const LoadGraph model(mode, file);

@@ -59,6 +59,7 @@ void DiagramScene::addElement(BusItem* bus)
     connect(bus, &BusItem::NodeMenu, this, &DiagramScene::NodeMenu);
     connect(bus, &BusItem::signalMove, this,
             [this, bus](QGraphicsItem*, double dx, double dy) { dragLinesAlong(*bus, dx, dy); });
+    connect(bus, &BusItem::released, this, [this] { m_dragLayer.drop(); });
 }
 
 void DiagramScene::addElement(VLKL_Item* line)
@@ -84,6 +85,7 @@ void DiagramScene::addText(DiagramTextItem* text)
 
 void DiagramScene::destroyItem(QGraphicsItem* item)
 {
+    m_dragLayer.drop();
     if (const auto* element = dynamic_cast<DiagramElement*>(item)) {
         const auto [first, end] = m_objects.equal_range(element->m_key);
         m_objects.erase(std::find_if(first, end, [item](const auto& record) { return record.item == item; }));
@@ -91,12 +93,16 @@ void DiagramScene::destroyItem(QGraphicsItem* item)
     delete item;
 }
 
-void DiagramScene::dragLinesAlong(const BusItem& bus, double dx, double dy)
+void DiagramScene::dragLinesAlong(BusItem& bus, double dx, double dy)
 {
     for (const QString& key : bus.links()) {
-        for (QGraphicsItem* line : elements(key, ElementKind::Line))
+        for (QGraphicsItem* line : elements(key, ElementKind::Line)) {
+            m_dragLayer.lift(line);
             static_cast<VLKL_Item*>(line)->setTop(bus.x(), bus.y(), dx, dy);
+        }
     }
+    m_dragLayer.lift(&bus);
+    m_dragLayer.refresh();
 }
 
 void DiagramScene::AddBranchPoints()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagram/DiagramElement.h"
+#include "editor/DragLayer.h"
 #include "editor/NetworkEdits.h"
 
 #include <QFont>
@@ -120,12 +121,13 @@ signals:
     void TransMenu(QPointF screenPosition, double unom, QString key, QGraphicsItem* item);
 
 protected:
+    void drawForeground(QPainter* painter, const QRectF&) override { m_dragLayer.paint(*painter); }
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddXMLGraph(const LoadGraph& model);
-    void dragLinesAlong(const BusItem& bus, double dx, double dy);
+    void dragLinesAlong(BusItem& bus, double dx, double dy);
     DiagramTextItem* firstSelectedText() const;
     void insertText(QPointF position);
     bool canGrowFromCurrentNode() const;
@@ -134,6 +136,7 @@ private:
     bool m_fileDamaged = false;
     QMultiHash<QString, SORTED_OBJECT_INF> m_objects; // by key
     NetworkEdits m_edits;
+    DragLayer m_dragLayer{*this};
     Mode m_mode = MoveItem;
     QFont m_font;
     QColor m_textColor = Qt::black;

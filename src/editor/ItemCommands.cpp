@@ -7,6 +7,7 @@
 #include "editor/items/VLKL_Item.h"
 #include "editor/types/CLineParamDlg.h"
 #include "editor/types/CTransfParamDlg.h"
+#include "widgets/Messages.h"
 #include "widgets/ModuleWindow.h"
 
 namespace {
@@ -80,10 +81,12 @@ void CGraph_DMS::showTypeDialog(TypeDialog* dialog, double unom, QPointF pos)
     const ModuleWindow* module = ModuleWindow::of(this);
     dialog->m_unom = unom;
     dialog->m_pSes = module ? module->session() : nullptr;
-    if (dialog->LoadTables())
+    if (dialog->LoadTables()) {
         delete dialog;
-    else
-        showAt(dialog, pos.toPoint() + branchMenuOffset);
+        showCatalogError(this);
+        return;
+    }
+    showAt(dialog, pos.toPoint() + branchMenuOffset);
 }
 
 // Handles cannot be selected, so no item of the selection is the child of another.

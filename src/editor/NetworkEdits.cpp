@@ -210,7 +210,9 @@ QStringList NetworkEdits::saveModel(const QString& path)
     C_ReadNet model;
     if (model.ReadCalcModel(0, ReadMode::Tasks, path) != 0)
         return {"Изменения не записаны: невозможно прочитать модель " + path};
-    const QStringList problems = ModelEditor(model, *this).run();
+    QStringList problems = ModelEditor(model, *this).run();
+    if (!model.unwrittenReport.isEmpty())
+        problems.append("Невозможно создать файл " + model.unwrittenReport);
     if (!model.SaveCalcModel(path))
         return {"Невозможно создать файл " + path};
 

@@ -3,12 +3,12 @@
 #include "common/Paths.h"
 #include "common/SaveInfo.h"
 #include "common/Settings.h"
+#include "common/TimeStamp.h"
 #include "estimation/C_Net35calc.h"
 #include "loadflow/RegimeFile.h"
 #include "model/C_ReadNet.h"
 #include "model/LoadTable.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -23,7 +23,7 @@ C_OStask::~C_OStask() = default;
 
 int C_OStask::mainOS(int)
 {
-    osLog << "Старт расчета " + QDateTime::currentDateTime().toString("dd.MM.yyyy hh:mm:ss");
+    osLog << "Старт расчета " + timeStamp();
     getiniOS();
     const QString modelPath = DMS_PATH + "net/" + path_net;
     if (!QFileInfo::exists(modelPath) || !(path_net.isEmpty() || isBareFileName(path_net))) {
@@ -57,7 +57,7 @@ bool C_OStask::estimate(const QString& modelPath)
         osLog << "*** Ошибка загрузки данных";
         return false;
     }
-    const bool done = vvOS() && CalcRadial() && net35->reportsWritten;
+    const bool done = vvOS() && CalcRadial() && net35->reportsWritten && model->unwrittenReport.isEmpty();
     if (!done)
         osLog << "*** Ошибка расчета ***";
     osLog << "Завершение работы " + QTime::currentTime().toString("hh:mm:ss");

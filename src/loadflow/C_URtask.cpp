@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "common/TimeStamp.h"
 #include "loadflow/RegimeFile.h"
+#include "loadflow/ReportParts.h"
 #include "loadflow/solver/C_URcalc.h"
 #include "model/C_ReadNet.h"
 
@@ -60,6 +61,8 @@ int C_URtask::mainUR(int code, const QString& key)
     try {
         if (readModel(path) == 0)
             result = dispatch();
+        if (result == TaskResult::Done && !model->unwrittenReport.isEmpty())
+            result = TaskResult::Failed;
     } catch (const std::exception& problem) {
         taskLog << QString("Программное исключение: ") + problem.what();
     }
@@ -146,9 +149,26 @@ void C_URtask::logDamagedFile(const QString& path, const ReadResult& read)
     taskLog << "Ошибка чтения файла " + path + ' ' + read.error;
 }
 
+void C_URtask::warn(const QString& text)
+{
+    m_warnings << "Внимание! " + text;
+    taskLog << m_warnings.last();
+}
+
+void C_URtask::warnOfAlterations()
+{
+    if (calc->droppedLoad != 0)
+        warn(QString::asprintf("Режим получен только с отключением нагрузки: %.2f МВт", calc->droppedLoad));
+    if (calc->addedSources > 0)
+        warn(QString::asprintf("Режим получен только с дополнительными балансирующими узлами: %i", calc->addedSources));
+}
+
 int C_URtask::saveReport(const char* page, const QString& title, const QStringList& rows)
 {
-    reportWritten = HtmlBody(DMS_PATH + page, title, rows);
+    QStringList closingLines;
+    for (const QString& warning : qAsConst(m_warnings))
+        closingLines << caption("left", warning);
+    reportWritten = HtmlBody(DMS_PATH + page, title, rows + closingLines);
     if (reportWritten)
         return TaskResult::Done;
     taskLog << "Невозможно создать файл " + DMS_PATH + page;

@@ -64,6 +64,10 @@ public:
     void reportLoad(double load, double losses);
     void logMissingFile(const QString& path);
     void logDamagedFile(const QString& path, const ReadResult& read);
+    // The figures are not those of the network as given. The text goes into the log and closes the page.
+    void warn(const QString& text);
+    // Of what the solver has changed, since the hand-over, in order to find a regime.
+    void warnOfAlterations();
     // These return a TaskResult. `page` is one of common/Reports.h.
     int saveReport(const char* page, const QString& title, const QStringList& rows);
     int SaveRegim();
@@ -136,4 +140,5 @@ private:
     bool handOverBranches();
 
     QVector<int> m_beginRows, m_endRows; // per model branch: the solver rows of its ends, or -1
+    QStringList m_warnings;
 };

@@ -37,6 +37,8 @@ int C_URtask::CalcUR()
     if (const int result = runLoadFlow())
         return result;
     reportLoad(calc->Psum, calc->dPn);
+    warnOfAlterations();
+    report << m_warnings;
     if (const int result = taskCode == TaskCode::LoadFlow ? SaveRegim() : saveWithLossReport(*this))
         return result;
     emit TaskCalculated();

@@ -4,13 +4,11 @@
 #include "common/XmlWriter.h"
 #include "loadflow/Regime.h"
 #include "model/C_ReadNet.h"
+#include "model/ReadRegim.h"
 
 #include <cmath>
 
 namespace {
-
-// The file's `s` is this times tan(δ/2): about half the angle in degrees. Archived regimes hold it so.
-constexpr double angleFactor = 56.7;
 
 void writeNode(XmlWriter& xml, const C_ReadNet& model, const Regime& regime, RegimeKind kind, int k)
 {
@@ -29,7 +27,7 @@ void writeNode(XmlWriter& xml, const C_ReadNet& model, const Regime& regime, Reg
     codeUnlessZero("tip_uzl", model.node_TypeNode[k]);
     codeUnlessZero("tip_nagr", regime.loadType.value(k));
     xml.fixed("unom", nominal, nominal > 15 ? 0 : 1).fixed("u", regime.U[k], nominal > supplyNetworkKv ? 2 : 3);
-    unlessZero("s", angleFactor * regime.angle[k], 2);
+    unlessZero("s", regimeAngleScale * regime.angle[k], 2);
     if (estimated || regime.U[k] > 0) {
         unlessZero("pg", regime.PG[k], 2);
         unlessZero("qg", regime.QG[k], 2);

@@ -51,6 +51,8 @@ public:
 
     QStringList log;
     QStringList measErrorRows; // of the measurement-error report
+    // The path of that report when the read could not write it. The model is sound, but the user has to be told.
+    QString unwrittenReport;
 
 private:
     std::unique_ptr<ModelSource> m_source;

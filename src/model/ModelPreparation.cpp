@@ -44,8 +44,10 @@ void ModelPreparation::writeMeasurementReport()
 {
     const QString path = DMS_PATH + reports::measurementErrors;
     m_model.measErrorRows << html::tableEnd;
-    if (!HtmlBody(path, "Ошибки в измерениях", m_model.measErrorRows))
-        m_log.always("Ошибка записи файла %s", path);
+    if (HtmlBody(path, "Ошибки в измерениях", m_model.measErrorRows))
+        return;
+    m_model.unwrittenReport = path;
+    m_log.always("Ошибка записи файла %s", path);
 }
 
 void ModelPreparation::countMeasurements()

@@ -7,7 +7,8 @@
 
 class XmlRecord;
 
-// A regime file holds a voltage angle δ as s = regimeAngleScale * tan(δ / 2).
+// A regime file holds a voltage angle δ as s = regimeAngleScale * tan(δ / 2): about half the angle in degrees.
+// Archived regimes hold it so.
 constexpr double regimeAngleScale = 56.7;
 
 // A regime file in columns, one row per `Nodes` and per `Lines` element up to the file's first error.

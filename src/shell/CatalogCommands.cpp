@@ -15,7 +15,7 @@ void openCatalog(CVex_DMS* main, QPointer<Catalog>& catalog, void (CVex_DMS::*re
     catalog->m_pSes = main->m_pSes;
     if (catalog->LoadTables() != 0) {
         delete catalog;
-        showError(main, "Не удалось загрузить справочник с сервера");
+        showCatalogError(main);
         return;
     }
     // Queued, because the pointer is still set while its window is being destroyed.

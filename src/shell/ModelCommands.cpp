@@ -3,27 +3,14 @@
 #include "builder/CCalcModel.h"
 #include "ui_CVex_DMS.h"
 #include "widgets/CSplashScreen.h"
+#include "widgets/Messages.h"
 
-#include <QMessageBox>
 #include <QRegularExpression>
-
-namespace {
-
-bool confirmNewModel(QWidget* parent)
-{
-    QMessageBox question(QMessageBox::Question, "Создать новую модель?",
-                         "Старая модель будет заменена новой. Сохраните ее при необходимости",
-                         QMessageBox::Yes | QMessageBox::No, parent);
-    question.setFont(QFont("Arial", 10, QFont::Bold));
-    question.setDefaultButton(QMessageBox::Yes);
-    return question.exec() == QMessageBox::Yes;
-}
-
-} // namespace
 
 void CVex_DMS::slot_CalcModel()
 {
-    if (!confirmNewModel(this))
+    if (!askQuestion(this, "Создать новую модель?",
+                     "Старая модель будет заменена новой. Сохраните ее при необходимости", 10, QMessageBox::Yes))
         return;
     CCalcModel builder;
     builder.m_pSes = m_pSes;
@@ -38,6 +25,6 @@ void CVex_DMS::slot_CalcModel()
     }
     // The file holds an earlier run, so the numbered steps of this one are shown instead.
     const QStringList steps = builder.m_listLog.filter(QRegularExpression("^\\d\\. "));
-    QMessageBox::warning(this, "Расчет модели сети",
-                         QString("Ошибка записи файла %1\n\n%2").arg(CCalcModel::logFile, steps.join('\n')));
+    showWarning(this, "Расчет модели сети",
+                QString("Ошибка записи файла %1\n\n%2").arg(CCalcModel::logFile, steps.join('\n')));
 }

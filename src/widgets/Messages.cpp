@@ -30,6 +30,11 @@ void showWriteError(QWidget* parent, const QString& path)
     showError(parent, "Невозможно создать файл " + path);
 }
 
+void showCatalogError(QWidget* parent)
+{
+    showError(parent, "Не удалось загрузить справочник с сервера");
+}
+
 bool askQuestion(QWidget* parent, const QString& title, const QString& text, int pointSize,
                  QMessageBox::StandardButton byDefault)
 {

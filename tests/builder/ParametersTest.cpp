@@ -63,8 +63,12 @@ private slots:
         const Transformer& typed = net.transformer("Т-2", "ТДН-16000/110", {net.high, net.low}, -3);
         const Transformer& untyped = net.transformer("Т-3", "", {net.high, net.low});
         const Transformer& stepUp = net.transformer("Т-4", "", {net.low, booster});
+        const Transformer& tapped = net.transformer("Т-5", "", {net.low, booster});
         ModelBuild build(net);
-        build.sql("INSERT INTO RatioTapChanger VALUES ('own', '" + untyped.key + "', 2, 1.5)");
+        build.sql("INSERT INTO RatioTapChanger VALUES ('own', '" + untyped.key + "', 2, 1.5), ('up', '" + tapped.key
+                  + "', 2, 1.5)");
+        build.set(stepUp, "ActivePower", 1, 2.1);
+        build.set(stepUp, "ActivePower", 2, -2);
         build.run();
 
         const QString data = "U R X G B KTR RPNpos RPNstep Sobm";
@@ -72,7 +76,8 @@ private slots:
         QCOMPARE(values(build.branch(untyped), data), "110.0 5.00 90.00 - - 0.0909 2 1.50 -");
         QVERIFY(build.errors().contains("Не найдена марка трансформатора <a href=\"keyLink=" + untyped.key));
         // Written from 10.5 to 10 kV, so the ratio must be below 1.
-        QCOMPARE(values(build.branch(stepUp), "NB NE KTR"), "2400001 2300001 0.9524");
+        QCOMPARE(values(build.branch(stepUp), "NB NE KTR mPB mPE"), "2400001 2300001 0.9524 -2.00 2.10");
+        QCOMPARE(values(build.branch(tapped), "KTR RPNpos"), "0.9246 -"); // 1 / (1.05 * 1.03)
     }
 
     void threeWindingTransformers()
@@ -82,6 +87,7 @@ private slots:
         const Transformer& typed = net.transformer("Т-2", "ТДТН-25000/110", {net.high, medium, net.low}, 2);
         const Transformer& split = net.transformer("Т-3", "", {net.high, net.low, net.low});
         ModelBuild build(net);
+        build.set(split, "ActivePower", 1, 3);
         build.set(split, "ActivePower", 2, -1);
         build.set(split, "ActivePower", 3, -2);
         build.run();
@@ -93,6 +99,7 @@ private slots:
         QCOMPARE(values(build.branch(typed, 3), data), "3300002 " + star + " 115.0 56.87 13.23 1.0000 -");
         QCOMPARE(values(build.branch(typed, 4), data), star + " 3100001 38.5 1.32 - 0.3182 2");
         QCOMPARE(values(build.branch(typed, 5), data), star + " 2300001 11.0 35.71 - 0.0909 -");
+        QCOMPARE(values(build.branch(split, 3), "NB mPB mPE"), "3300002 3.00 -");
         QCOMPARE(values(build.branch(split, 4), "NE U R X mPE"), "2300001 10.0 5.00 100.00 -1.00");
         QCOMPARE(values(build.branch(split, 5), "NE U R X mPE"), "2300001 10.0 5.00 100.00 -2.00");
     }

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(!workspace.text(reports::measurementErrors).contains("keyLink"));
         int measured = 0;
         for (int branch = 0; branch < model.branchCount; ++branch) {
-            if (model.branch_State[branch] != BranchState::InService || model.branch_Obm[branch] == Winding::First)
+            if (model.branch_State[branch] != BranchState::InService)
                 continue;
             // The measurement is the mean of both ends, and runs from the begin node.
             QCOMPARE_NEAR(model.branch_Pmeas[branch], -regime.line_ptk1[branch], regime.line_dp[branch] + 0.02);

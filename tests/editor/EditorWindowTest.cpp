@@ -6,8 +6,12 @@
 #include "support/gui/Looks.h"
 #include "widgets/CFileDlg.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -25,6 +29,28 @@ QStringList shownTexts(const RunningEditor& editor)
     return texts;
 }
 
+// Presses the import button and types `name` into the file dialog; an empty name cancels it.
+void importDrawing(const RunningEditor& editor, const QString& name)
+{
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        if (QDialog* dialog = openWindow<QFileDialog>()) {
+            child<QLineEdit>(dialog, "fileNameEdit")->setText(name);
+            name.isEmpty() ? dialog->reject() : dialog->accept();
+        }
+    });
+    answer.start(0);
+    editor.press("Sx_Create");
+}
+
+// What the screen shows at a point of the scene; unlike QWidget::grab it repaints nothing.
+QColor colorOnScreen(const RunningEditor& editor, QPointF point)
+{
+    const auto* view = child<QGraphicsView>(editor.window());
+    const QPoint pixel = view->viewport()->mapTo(editor.window(), view->mapFromScene(point));
+    return editor.window()->screen()->grabWindow(editor.window()->winId()).toImage().pixelColor(pixel);
+}
+
 } // namespace
 
 class EditorWindowTest : public QObject {
@@ -33,6 +59,7 @@ class EditorWindowTest : public QObject {
 private slots:
     void importIsSavedUnderANewName();
     void editsOfTheLayoutPersist();
+    void draggedBusIsSeenOnItsWay();
     void typedTextsPersist();
     void barsAreResizedAndBendsDragged();
     void menuPressGoesToTheTopmostElementOnly();
@@ -48,7 +75,9 @@ private slots:
 void EditorWindowTest::importIsSavedUnderANewName()
 {
     RunningEditor editor;
-    editor.main().slot_fileDialogSelected(editor.drawingPath());
+    importDrawing(editor, "");
+    QVERIFY(!editor.window());
+    importDrawing(editor, "Сеть.xml"); // the dialog opens in the drawings' folder
     QVERIFY(!child<QAction>(editor.window(), "SaveXmLAction")->isEnabled());
     QCOMPARE(blemishes(editor.window()), "");
     editor.trigger("SaveAsAction");
@@ -87,6 +116,27 @@ void EditorWindowTest::editsOfTheLayoutPersist()
     QCOMPARE(editor.label("A")->pos(), QPointF(50, 125));
     QCOMPARE(editor.item<Transf2>("T2")->pos(), QPointF(730, 103));
     QCOMPARE(editor.scene().itemsOf<Transf3>().value(0)->m_usn, 35.0);
+}
+
+void EditorWindowTest::draggedBusIsSeenOnItsWay()
+{
+    RunningEditor editor;
+    editor.open();
+    const QColor background = editor.scene().m_backColor;
+    const QColor lineColor = editor.item<VLKL_Item>("AB")->m_color;
+    const auto seen = [&] {
+        // The bar's old place, its place half way, its new place, and the line that has followed it.
+        return QList{colorOnScreen(editor, {120, 100}), colorOnScreen(editor, {120, 150}),
+                     colorOnScreen(editor, {120, 200}), colorOnScreen(editor, {100, 180})};
+    };
+    const QList<QColor> expected{background, background, Qt::red, lineColor};
+    editor.pull({120, 100}, {120, 200});
+    QTRY_COMPARE(seen(), expected);
+    editor.release({120, 200});
+    QTRY_COMPARE(seen(), expected);
+
+    editor.drag({120, 200}, {120, 100});
+    QCOMPARE(editor.route("AB"), "100,100 100,40 400,40 400,100");
 }
 
 void EditorWindowTest::typedTextsPersist()

@@ -1,6 +1,7 @@
 #include "common/Paths.h"
 #include "editor/RunningEditor.h"
 #include "editor/types/TypeDialog.h"
+#include "estimation/C_OStask.h"
 #include "host/sqlite/Database.h"
 #include "host/sqlite/SqliteServer.h"
 #include "loadflow/C_URtask.h"
@@ -96,12 +97,18 @@ QString key(const QString& name)
     return NetworkBuilder::key(name);
 }
 
-// What the load flow gives, and what the estimation would be given.
+// The regime of the load flow, then that of the estimation; empty when either fails or they do not differ.
 QVector<Workspace::Attributes> results(const Workspace& workspace, C_ReadNet& forEstimation)
 {
     if (C_URtask().mainUR(1, {}) != 0 || forEstimation.ReadCalcModel(0, ReadMode::Estimation, BaseModel) != 0)
         return {};
-    return workspace.elements("regim.xml", "Nodes") + workspace.elements("regim.xml", "Lines");
+    const auto regime = [&] {
+        return workspace.elements("regim.xml", "Nodes") + workspace.elements("regim.xml", "Lines");
+    };
+    const auto loadFlow = regime();
+    if (C_OStask().mainOS(0) != EstimationResult::Done || regime() == loadFlow)
+        return {};
+    return loadFlow + regime();
 }
 
 } // namespace

@@ -105,11 +105,21 @@ void RunningEditor::doubleClickAt(QPointF point) const
 
 void RunningEditor::drag(QPointF from, QPointF to) const
 {
+    pull(from, to);
+    release(to);
+}
+
+void RunningEditor::pull(QPointF from, QPointF to) const
+{
     hover(from);
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, {});
+}
+
+void RunningEditor::release(QPointF point) const
+{
+    send(QEvent::MouseButtonRelease, point, Qt::LeftButton, {});
 }
 
 void RunningEditor::pressKey(Qt::Key key, const QString& text) const

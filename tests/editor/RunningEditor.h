@@ -46,6 +46,9 @@ public:
     void clickAt(QPointF point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {}) const;
     void doubleClickAt(QPointF point) const;
     void drag(QPointF from, QPointF to) const;
+    // The two halves of a drag.
+    void pull(QPointF from, QPointF to) const;
+    void release(QPointF point) const;
     void pressKey(Qt::Key key, const QString& text) const;
     // Opens the menu of the element at that point and presses its button.
     void useMenu(QPointF point, const QString& button) const;

@@ -121,11 +121,17 @@ private slots:
         QCOMPARE(f.row(reports::loadFlow, "10 кВ").mid(4, 2), (QStringList{"1.0", "0.4"}));
     }
 
-    void collapseIsLogged()
+    void collapseIsReported()
     {
         NetworkBuilder net = supply();
         addChain(net, "B", "a", 2, 40);
-        TaskFixture f(net);
+        addChain(net, "B", "sound", 2);
+        TaskFixture f(net.atNode("B").load(4, 1.6));
+        QCOMPARE(f.run(TaskCode::LossStructureWithFeeders), 0);
+        const QString page = f.text(reports::loadFlow);
+        QVERIFY(page.contains("недостоверны: to a1") && f.logged("недостоверны: to a1"));
+        QCOMPARE(page.count("Внимание"), 1);
+
         f.writeSettings({{"print", "3"}});
         QCOMPARE(f.run(TaskCode::LossStructureWithFeeders), 0);
         QVERIFY(f.logged("Потери напряжения превышают 50%. Проверьте информацию о нагрузках"));

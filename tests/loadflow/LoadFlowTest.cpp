@@ -1,5 +1,6 @@
 #include "TaskFixture.h"
 
+#include "common/Paths.h"
 #include "common/Reports.h"
 #include "loadflow/RegimeFile.h"
 
@@ -92,7 +93,32 @@ private slots:
     {
         TaskFixture f(oneLoadNetwork(160, 80));
         QCOMPARE(f.run(TaskCode::LoadFlow), 0);
-        QCOMPARE(f.task->report, QStringList{"Нагрузка: всего    0.0, отключено  160.0, потери    0.0"});
+        QCOMPARE(f.task->report, (QStringList{"Нагрузка: всего    0.0, отключено  160.0, потери    0.0",
+                                              "Внимание! Режим получен только с отключением нагрузки: 160.00 МВт"}));
+    }
+
+    void pageOfAnAlteredRegimeSaysSo_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("load flow") << 101 << reports::loadFlow;
+        QTest::newRow("optimisation") << 4 << reports::optimisation;
+        QTest::newRow("short circuit") << 5 << reports::shortCircuit;
+        QTest::newRow("energy losses") << 71 << reports::energyLosses;
+    }
+
+    void pageOfAnAlteredRegimeSaysSo()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, page);
+        TaskFixture f(oneLoadNetwork());
+        QCOMPARE(f.run(code), 0);
+        QVERIFY(!f.text(page).contains("Внимание") && !f.logged("Внимание"));
+
+        oneLoadNetwork(160, 80).bus("G", 110).generation(2000, 0).line("SG", "S", "G", 10, 20).save(BaseModel);
+        QCOMPARE(f.run(code), 0);
+        for (const char* warning : {"с отключением нагрузки: 160.00 МВт", "балансирующими узлами: 1"})
+            QVERIFY2(f.text(page).contains(warning) && f.logged(warning), warning);
     }
 
     void runWithoutARegimeLeavesTheOldOne_data()

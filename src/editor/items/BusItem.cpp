@@ -59,6 +59,13 @@ void BusItem::setPreviousPosition(QPointF position)
     emit previousPositionChanged();
 }
 
+bool BusItem::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        emit released();
+    return QGraphicsRectItem::sceneEvent(event);
+}
+
 void BusItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {

@@ -38,9 +38,12 @@ signals:
     void clicked(BusItem* rect);
     // After each step of a drag; the scene moves the ends of the linked lines on it.
     void signalMove(QGraphicsItem* item, double dx, double dy);
+    // The bus has lost the mouse, by a release or otherwise.
+    void released();
     void previousPositionChanged();
 
 protected:
+    bool sceneEvent(QEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

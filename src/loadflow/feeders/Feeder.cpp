@@ -18,7 +18,8 @@ constexpr double collapsingDrop = 0.8; // of the sending voltage
 bool Feeder::sweep()
 {
     sweepBackward();
-    return sweepForward();
+    collapsed = !sweepForward();
+    return !collapsed;
 }
 
 double Feeder::amperes(const Entry& entry) const

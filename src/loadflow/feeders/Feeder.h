@@ -27,7 +27,8 @@ struct Feeder {
     // Entry 0 is the bus and entry 1 the first node; the others follow level by level.
     std::vector<Entry> entries;
     double busVoltage = 0;
-    double koef = 0; // the scale of the loads
+    double koef = 0;        // the scale of the loads
+    bool collapsed = false; // in the last sweep
 
     // Sums the flows from the far ends, then drops the voltages from the bus. False when they collapse; the entries
     // from there on are then given the bus's voltage.

@@ -28,6 +28,7 @@ public:
     }
 
     FeederTotals totals;
+    QVector<int> collapsedHeads; // the first branches of the feeders that cannot carry their share
 
 private:
     Complex load(const Bus& bus) const { return bus.supplied ? Complex(regime.PN[bus.node], regime.QN[bus.node]) : 0; }
@@ -50,6 +51,8 @@ private:
 
     void distributed(const Bus& bus, const Feeder& feeder) override
     {
+        if (feeder.collapsed)
+            collapsedHeads << feeder.entries[1].branch;
         const int busClass = ClassTables::classOf(model.node_Unom[bus.node]);
         totals.sharedP[busClass] += share(bus).real();
         totals.sharedQ[busClass] += share(bus).imag();
@@ -68,5 +71,8 @@ FeederTotals C_URtask::CalcRadial()
 {
     LoadSharing sharing(*this);
     sharing.distribute();
+    for (const int branch : qAsConst(sharing.collapsedHeads))
+        warn("Фидер не пропускает свою нагрузку, его напряжения и потери недостоверны: "
+             + model->branch_fullName.at(branch));
     return sharing.totals;
 }

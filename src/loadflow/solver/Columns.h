@@ -37,6 +37,7 @@ struct NodeState {
     QVector<double> PN, QN; // load, MW and Mvar
     QVector<double> PG, QG; // generation, MW and Mvar
     double droppedLoad = 0; // MW taken out of PN because the network could not serve it
+    int addedSources = 0;   // nodes left balancing because there was no regime without them
 };
 
 // The results of the branches. 1 is the begin and 2 the end; a flow is positive into the node at that end.

@@ -58,6 +58,7 @@ bool InputCheck::sizeColumns()
         return false;
     c.angle.fill(0.0, c.nodeCount);
     c.droppedLoad = 0;
+    c.addedSources = 0;
     c.zeroFlows(c.branchCount);
     return true;
 }

@@ -225,6 +225,7 @@ int Run::finish()
     }
     for (int i = 0; i < c.nodeCount; ++i) {
         if (c.nodeType.at(i) != m_start.nodeType[i]) {
+            ++c.addedSources;
             c.log << QString::asprintf("Изменен тип узла на БУ- %i (Pn= %7.2f Qn= %7.2f) %s", c.number.at(i),
                                        c.PN.at(i), c.QN.at(i), qUtf8Printable(c.name.at(i)));
         }

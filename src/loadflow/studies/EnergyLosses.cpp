@@ -32,6 +32,7 @@ int C_URtask::CalcPotEn()
     if (const int result = runLoadFlow())
         return result;
     reportLoad(sumPN, lossP);
+    warnOfAlterations();
 
     const Settings settings = Settings::read();
     if (!settings.result().opened()) {

@@ -118,6 +118,7 @@ int Optimisation::run()
     }
 
     m_task.getUR();
+    m_task.warnOfAlterations();
     m_task.taskLog << "          Показатели по шагам оптимизации режима"
                    << "Шаг  ЦФункция Потери АМ, МВт  Потери РМ, мвар Нарушение U- Нарушение U+ Нарушение Q"
                    << m_history;

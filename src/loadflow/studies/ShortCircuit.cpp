@@ -61,6 +61,7 @@ int C_URtask::CalcTKZ()
     if (const int result = runLoadFlow())
         return result;
     reportLoad(calc->Psum, calc->dPn);
+    warnOfAlterations();
 
     QStringList rows{html::headerRow({"Название", "Ток КЗ, А", "Остаточное напряжение, В"})};
     const NodeState base = calc->nodeState();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class CVex_DMS;
+class Workspace;
+
+// A kind of file that the module reads, and everything that a user may then do with it.
+struct Reader {
+    const char* name;
+    // Relative to DMS_PATH. An input holds their contents in this order, with `separator` between them.
+    std::vector<const char*> files;
+    // `choice` picks among steps that would be too slow to take all at once; -1 takes them all.
+    void (*use)(CVex_DMS& module, int choice);
+
+    static constexpr char separator[] = "\n=====\n";
+
+    static const Reader& named(const QByteArray& name);
+
+    // What the sample has in these files.
+    QByteArray sampleInput() const;
+    // Starts the module on a sample workspace with `input` in these files, and uses them. Returns what went wrong
+    // short of a crash: a file lost, a malformed one rewritten, a figure that is no number. Empty when nothing did.
+    QString feed(const QByteArray& input, int choice = -1) const;
+};

@@ -1,0 +1,42 @@
+// The sample's files, spoilt in ways that once broke the module. The fuzzers (fuzz/run) found most of them.
+
+#include "fuzz/readers/Readers.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class HostileFilesTest : public QObject {
+    Q_OBJECT
+
+    // Every match of `pattern` in the reader's files is replaced.
+    static void row(const char* reader, const char* what, const QString& pattern, const QString& replacement)
+    {
+        QTest::addRow("%s: %s", reader, what) << QByteArray(reader) << pattern << replacement;
+    }
+
+private slots:
+    void moduleSurvivesAndLosesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reader");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+
+        for (const char* reader :
+             {"model", "regime", "loads", "diagram", "drawing", "variants", "snapshot", "settings"})
+            row(reader, "cut short", "(?s).{40}(?=\n=====\n|\\z)", "");
+    }
+
+    void moduleSurvivesAndLosesNothing()
+    {
+        QFETCH(QByteArray, reader);
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        const QString sound = Reader::named(reader).sampleInput();
+        const QString spoilt = QString(sound).replace(QRegularExpression(pattern), replacement);
+        QVERIFY(spoilt != sound);
+        QCOMPARE(Reader::named(reader).feed(spoilt.toUtf8()), "");
+    }
+};
+
+QTEST_MAIN(HostileFilesTest)
+#include "HostileFilesTest.moc"
