@@ -106,6 +106,9 @@ void DrawingTest::labelIsMeasuredBeforeItIsPainted()
     const QRectF bounds = roomy.boundingRect();
     painted([&](QPainter& p) { roomy.paint(&p, nullptr, nullptr); });
     QCOMPARE(roomy.boundingRect(), bounds);
+
+    roomy.setLines({"first", QString(32, 'W')});
+    QCOMPARE(roomy.boundingRect(), bounds);
 }
 
 void DrawingTest::richTextLoadsNoFile()

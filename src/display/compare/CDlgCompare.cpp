@@ -61,9 +61,11 @@ void CDlgCompare::placeThresholdBox()
 
 void CDlgCompare::choose(QString& file, QLabel* status, QPushButton* viewButton)
 {
-    if (!FileList->currentItem())
+    // A row that is merely current, as the first is on getting the focus, is no choice.
+    const QListWidgetItem* selected = FileList->selectedItems().value(0);
+    if (!selected)
         return;
-    file = FileList->currentItem()->text();
+    file = selected->text();
     status->setText(file);
     viewButton->setEnabled(true);
     OKButt->setEnabled(View1->isEnabled() && View2->isEnabled());

@@ -1,0 +1,278 @@
+#include "display/RegimMenus.h"
+#include "display/RegimPanels.h"
+#include "display/RunningDisplay.h"
+#include "editor/CGraph_DMS.h"
+#include "host/gui/CVexColorDialog.h"
+#include "support/gui/Looks.h"
+
+#include <QTest>
+
+namespace {
+
+using D = RunningDisplay;
+
+const QColor background(10, 20, 30), green(0, 178, 0), grey(128, 128, 128), pink(255, 153, 204);
+
+// With telemetry at B, on L1 and on the transformer T, and the regime calculated.
+struct MeasuredDisplay : RunningDisplay {
+    static NetworkBuilder network()
+    {
+        NetworkBuilder net = twoLines();
+        net.atNode("B").load(32.02, 16).measured({{"UAB", 106}});
+        net.atBranch("L1").brand("АС-120").rating(400).measured({{"PB", 12}, {"QB", 9}, {"IB", 75}});
+        net.substation("South").bus("C", 35).load(8, 4).transformer("T", "B", "C", 0.001, 0.1).rating(10000);
+        net.brand("ТДН").measured({{"PB", 7.5}});
+        return net;
+    }
+
+    MeasuredDisplay() : RunningDisplay(network())
+    {
+        open();
+        trigger("UrAction");
+    }
+};
+
+} // namespace
+
+class RegimeWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildsTheDiagram();
+    void opensWithoutItsFiles();
+    void views_data();
+    void views();
+    void labels_data();
+    void labels();
+    void smallZoomHidesLabels();
+    void searchMarksTexts();
+    void menusOpenOnlyForTheTopElement();
+    void leadsToTheEditorAndBack();
+    void showsEveryViewOfTheSample();
+};
+
+void RegimeWindowTest::buildsTheDiagram()
+{
+    RunningDisplay display;
+    display.open();
+    QCOMPARE(display.takeMessages(), QStringList());
+    QCOMPARE(display.window()->windowTitle(), display.path("sxema/Схема.xml"));
+    QCOMPARE(display.pixel({50, 50}), background);
+    QCOMPARE(display.label(D::atB), "U 116.6"); // no regime yet
+    QCOMPARE(display.pixel(D::onB2), green);
+    QCOMPARE(display.pixel({310, 410}), QColor(Qt::white)); // a round node without a key
+    QVERIFY(!display.item<BussItem>({310, 504}));           // 25 kV
+    QCOMPARE(display.label(D::atL2), "P 0.00");             // a line of one point does not move it
+    QVERIFY(display.scene().sceneRect().contains(QPointF(1700, 304)));
+
+    // The turned label of L1 hangs down from its anchor.
+    QVERIFY(display.scene().itemAt(D::atL1 + QPointF(-3, 30), {}));
+    QVERIFY(!display.scene().itemAt(D::atL2 + QPointF(-3, 30), {}));
+
+    click(display.window(), "bkGroundButton");
+    openWindow<CVexColorDialog>()->setCurrentColor(Qt::darkBlue);
+    display.choose("m_pVidCombo", ViewMode::Regions);
+    QCOMPARE(display.pixel({50, 50}), QColor(Qt::darkBlue));
+}
+
+void RegimeWindowTest::opensWithoutItsFiles()
+{
+    RunningDisplay display;
+    display.press("QuickLoadSxem");
+    QVERIFY(display.window()->isVisible() && display.scene().items().isEmpty());
+    QCOMPARE(display.scene().sceneRect(), QRectF(0, 0, 1290, 850));
+
+    display.remove("net/Net_base.xml");
+    display.open();
+    QCOMPARE(display.main().findChildren<CRegimShow*>().size(), 1);
+    for (int mode = ViewMode::TopologyErrors; mode >= 0; --mode) {
+        display.choose("m_pVidCombo", mode);
+        QCOMPARE(display.label(D::atB) + display.label(D::atL1), QString());
+    }
+    QCOMPARE(display.pixel(D::onB), QColor(Qt::white));
+    display.useMenu(D::onB, "N1Button");
+    QVERIFY(!openWindow("CSplashScreen"));
+}
+
+void RegimeWindowTest::views_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QVector<QColor>>("colors"); // of A, B, L1, L2 and T's high winding
+    QTest::addColumn<QStringList>("labels");     // of B, L1 and T
+    const QColor blue(0, 128, 255), yellow(228, 228, 0), lime(0, 255, 0), red(Qt::red);
+    QTest::newRow("regime") << 0 << QVector{green, green, green, green, yellow}
+                            << QStringList{"U 113.2", "P 20.20", "Pн 8.00"};
+    QTest::newRow("equipment") << 1 << QVector{red, blue, blue, blue, pink} << QStringList{"B", "L1|АС-120", "T|ТДН"};
+    QTest::newRow("regions") << 2 << QVector<QColor>(5, grey) << QStringList{"", "", ""};
+    // A has only the two lines, so what is measured on one counts for both.
+    QTest::newRow("observability") << 3 << QVector{QColor(255, 255, 128), lime, lime, lime, QColor(Qt::yellow)}
+                                   << QStringList{"", "", ""};
+    QTest::newRow("estimation") << 4 << QVector{grey, yellow, yellow, grey, green}
+                                << QStringList{"U 113.2 (106.0)", "P 20.2 (12.0)", "Pн 8.0 (7.5)"};
+    QTest::newRow("topology") << 5 << QVector<QColor>(5, blue) << QStringList{"", "", ""};
+}
+
+void RegimeWindowTest::views()
+{
+    QFETCH(int, mode);
+    const MeasuredDisplay d;
+    d.choose("m_pVidCombo", mode);
+    QTEST((QVector{d.pixel(D::onA), d.pixel(D::onB), d.pixel(D::onL1), d.pixel(D::onL2), d.pixel({170, 244})}),
+          "colors");
+    QTEST((QStringList{d.label(D::atB), d.label(D::atL1), d.label(D::atT)}), "labels");
+    QCOMPARE(d.item<VLKLs_Item>(D::onL1)->penWidth(), mode == ViewMode::Equipment ? 4.0 : 2.0);
+    QCOMPARE(D::report().first(), mode == ViewMode::TopologyErrors ? "Список отключенного оборудования" : "Отчет УР");
+}
+
+void RegimeWindowTest::labels_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("labels"); // of B, L1 and T
+    const auto row = [](int mode, const char* node, const char* branch, const QStringList& labels) {
+        QTest::addRow("%d %s %s", mode, node, branch) << mode << QStringList{node, branch} << labels;
+    };
+    row(0, "checkUs", "checkLin_Q", {"Угол  -1.920", "Q 2.1", "Qг 3.4"});
+    row(0, "checkPL", "checkLin_I", {"Pн 12.50", "I 104", "I 47"});
+    row(0, "checkQL", "check_DP", {"Qн 6.25", "dP 0.123", "dP 0.000"});
+    row(0, "checkPG", "check_DQ", {"", "dQ 0.46", "dQ 0.00"});
+    row(0, "checkQG", "checkLin_Kz", {"Qг -1.50", "Кз 0.52", "Кз 0.00"});
+    row(0, "checkTKZ", "checkLin_dU", {"TKZ 8400", "dU 1.5", "dU 0.0"});
+    row(0, "CheckNone", "checkKTT", {"", "", "Kт 0.318"});
+    row(4, "checkPL", "checkLin_Q", {"Pн 12.50", "Q 2.1 (9.0)", ""});
+    row(4, "CheckNone", "checkLin_I", {"", "I 104 (75)", ""});
+    row(4, "CheckNone", "check_DP", {"", "", ""});
+    row(1, "checkU", "CheckLineNone", {"B", "", ""});
+}
+
+void RegimeWindowTest::labels()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, buttons);
+    const MeasuredDisplay d;
+    d.write("regim.xml", QString(R"(<r><Nodes id="%1" u="112" s="-0.95" pl="12.5" ql="6.25" qg="-1.5" tkz="8400"/>
+        <Lines id="%2 0" qtk1="-2.1" tok1="104.2" dp="0.1234" dq="0.46" kz="0.52" duvl="1.5"/>
+        <Lines id="%3 1" qtk1="3.4" tok1="47"/></r>)")
+                             .arg(NetworkBuilder::key("B"), NetworkBuilder::key("L1"), NetworkBuilder::key("T"))
+                             .toUtf8());
+    d.choose("m_pVidCombo", mode);
+    d.chooseLabels(buttons);
+    QVERIFY(!openWindow<CparamShow>());
+    QTEST((QStringList{d.label(D::atB), d.label(D::atL1), d.label(D::atT)}), "labels");
+}
+
+void RegimeWindowTest::smallZoomHidesLabels()
+{
+    const MeasuredDisplay d;
+    const auto labels = [&d] { return d.label(D::atB) + ';' + d.label(D::atL1); };
+    d.chooseLabels({"checkPL", "checkLin_Kz"});
+    d.trigger("Scale_minus");
+    d.trigger("Scale_minus");
+    QCOMPARE(d.view()->transform().m11(), 0.25);
+    QCOMPARE(labels(), ";");
+    d.choose("sceneScaleCombo", 3);
+    QCOMPARE(labels(), "Pн 32.02;Кз 0.29");
+
+    d.chooseLabels({"CheckNone"});
+    d.choose("sceneScaleCombo", 1);
+    QCOMPARE(labels(), ";Кз 0.29");
+}
+
+void RegimeWindowTest::searchMarksTexts()
+{
+    const MeasuredDisplay d;
+    const auto isRed = [&d](QPointF point) { return d.item<RegimTextItem>(point)->defaultTextColor() == Qt::red; };
+    for (const char* text : {"", "север", "10"}) {
+        typeText(child<QLineEdit>(d.window(), "FindLine"), text);
+        click(d.window(), "m_pFindButton");
+    }
+    QVERIFY(isRed({505, 105}) && !isRed({505, 155}));
+    d.choose("m_pVidNodeCombo", NodeView::Angle);
+    QVERIFY(!isRed({505, 105}));
+}
+
+void RegimeWindowTest::menusOpenOnlyForTheTopElement()
+{
+    const MeasuredDisplay d;
+    d.pressAt(D::onB, Qt::LeftButton);
+    d.pressAt({310, 404}, Qt::RightButton); // a tap
+    QVERIFY(!QApplication::activePopupWidget());
+
+    QVERIFY(d.item<VLKLs_Item>(D::onT));
+    d.pressAt(D::onT, Qt::RightButton);
+    QVERIFY(!openWindow<CmenuLine>());
+    QCOMPARE(blemishes(openWindow<CmenuTr>()), QString());
+    click(openWindow<CmenuTr>(), "OffButton");
+    d.useMenu(D::onT, "OffButton");
+    d.useMenu(D::onL1, "ParamButton");
+    QCOMPARE(d.scene().switchedOff, QStringList{NetworkBuilder::key("T")});
+    d.trigger("UrAction");
+    QCOMPARE(d.label(D::atT), "Pн 0.00");
+    d.useMenu(D::onT, "OnButton");
+    d.trigger("UrAction");
+    QCOMPARE(d.label(D::atT), "Pн 8.00");
+
+    d.write("load/Load_base.xml", "<LoadTable/>");
+    d.useMenu(D::onB, "EditButton");
+    QVERIFY(openWindow("CDialogTbl"));
+}
+
+void RegimeWindowTest::leadsToTheEditorAndBack()
+{
+    RunningDisplay display;
+    display.open();
+    const QPointer<CRegimShow> first = display.window();
+    display.answer = QMessageBox::No;
+    display.trigger("OpenButton");
+    display.trigger("EditGraphAction");
+    QCOMPARE(display.takeMessages(), (QStringList{"Загрузить новую схему?", "Перейти в режим редактирования?"}));
+    QVERIFY(first->isVisible() && !openWindow("CFileDlg"));
+
+    display.answer = QMessageBox::Yes;
+    display.trigger("EditGraphAction");
+    chooseFile("Схема.xml");
+    QVERIFY(!first->isVisible());
+    child<QAction>(openWindow<CGraph_DMS>(), "RegimAction")->trigger();
+    chooseFile("Схема.xml");
+    QVERIFY(!first && display.window()->isVisible() && !openWindow<CGraph_DMS>());
+
+    const QPointer<CRegimShow> second = display.window();
+    display.trigger("OpenButton");
+    chooseFile("Схема.xml");
+    QVERIFY(!second && display.window()->isVisible());
+}
+
+void RegimeWindowTest::showsEveryViewOfTheSample()
+{
+    const Workspace workspace(Workspace::Sample);
+    RunningModule module(workspace);
+    module.press("QuickLoadSxem");
+    auto* window = openWindow<CRegimShow>();
+    QCOMPARE(blemishes(window), QString());
+    for (QGraphicsItem* item : child<RegimScene>(window)->items()) {
+        if (const RegimTransformer* transformer = asTransformer(item))
+            QVERIFY2(transformer->firstRow() >= 0, qUtf8Printable(transformer->m_name));
+    }
+
+    QVector<QImage> pictures;
+    for (int mode = 0; mode <= ViewMode::TopologyErrors; ++mode) {
+        child<QComboBox>(window, "m_pVidCombo")->setCurrentIndex(mode);
+        const QImage picture = child<QGraphicsView>(window)->grab().toImage();
+        QVERIFY(!pictures.contains(picture));
+        pictures << picture;
+    }
+    QVERIFY(D::report().join('\n').contains("ПС Дальняя : ВЛ 35 Дальняя - Карьер"));
+
+    // The estimation is the main window's; this one returns to the regime.
+    workspace.remove("regim.xml");
+    child<QAction>(window, "OSAction")->trigger();
+    QVERIFY(workspace.exists("regim.xml") && !module.takeReports().isEmpty() && !openWindow("CSplashScreen"));
+    QCOMPARE(child<QComboBox>(window, "m_pVidCombo")->currentIndex(), 0);
+
+    click(window, "m_pViewButton");
+    QCOMPARE(blemishes(openWindow<CparamShow>()), QString());
+    QCOMPARE(module.takeMessages(), QStringList());
+}
+
+QTEST_MAIN(RegimeWindowTest)
+#include "RegimeWindowTest.moc"
