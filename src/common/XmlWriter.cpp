@@ -5,6 +5,7 @@
 #include "common/TimeStamp.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,6 +75,7 @@ XmlWriter& XmlWriter::integer(const char* name, qint64 value)
 
 XmlWriter& XmlWriter::fixed(const char* name, double value, int decimals)
 {
+    m_allFinite = m_allFinite && std::isfinite(value);
     return attribute(name, toFixedLatin1(value, decimals));
 }
 
@@ -93,7 +95,7 @@ bool XmlWriter::save(const QString& path)
 {
     if (!finish().endsWith('\n'))
         m_document.append('\n');
-    return saveFile(path, m_document);
+    return m_allFinite && saveFile(path, m_document);
 }
 
 XmlWriter& XmlWriter::attribute(const char* name, const QByteArray& escaped)

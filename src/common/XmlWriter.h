@@ -29,7 +29,8 @@ public:
 
     // Ends the elements still open and gives the document, which has no final line break.
     const QByteArray& finish();
-    // Ends the elements still open and replaces the file. On false the old file is untouched.
+    // Ends the elements still open and replaces the file. On false the old file is untouched: the disk failed, or a
+    // figure is infinite or not a number.
     [[nodiscard]] bool save(const QString& path);
 
 private:
@@ -40,4 +41,5 @@ private:
     std::vector<const char*> m_openElements;
     int m_indent;
     bool m_inStartTag = false;
+    bool m_allFinite = true;
 };

@@ -61,6 +61,10 @@ private slots:
         const Workspace::Attributes expected{{"name", "ПС \"А\" <&>\n "}, {"p", "0.00"}};
         QCOMPARE(workspace.elements("a.xml", "row"), {expected});
         QVERIFY(workspace.text("a.xml").contains("?>\n<root>\n  <row "));
+
+        const auto before = workspace.snapshot();
+        QVERIFY(!XmlWriter().begin("root").fixed("p", qInf(), 2).save(workspace.path("a.xml")));
+        QCOMPARE(workspace.snapshot(), before);
     }
 
     void walkTellsWhyItEnded()

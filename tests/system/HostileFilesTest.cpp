@@ -24,6 +24,8 @@ private slots:
         for (const char* reader :
              {"model", "regime", "loads", "diagram", "drawing", "variants", "snapshot", "settings"})
             row(reader, "cut short", "(?s).{40}(?=\n=====\n|\\z)", "");
+        row("loads", "loads that overflow a feeder's losses", R"( pl="[^"]*")", R"( pl="2147483647")");
+        row("model", "one key for everything", R"( key="[^"]*")", R"( key="10")");
     }
 
     void moduleSurvivesAndLosesNothing()

@@ -18,8 +18,17 @@ constexpr double collapsingDrop = 0.8; // of the sending voltage
 bool Feeder::sweep()
 {
     sweepBackward();
-    collapsed = !sweepForward();
+    const bool overflowed = !std::isfinite(std::norm(headFlow())); // the losses square the flow at every level
+    if (overflowed)
+        clearFlows();
+    collapsed = !sweepForward() || overflowed;
     return !collapsed;
+}
+
+void Feeder::clearFlows()
+{
+    for (Entry& entry : entries)
+        entry.flow = entry.seriesLosses = entry.shuntLosses = 0;
 }
 
 double Feeder::amperes(const Entry& entry) const
@@ -36,8 +45,7 @@ double Feeder::sendingVoltage(const Entry& entry) const
 
 void Feeder::sweepBackward()
 {
-    for (Entry& entry : entries)
-        entry.flow = 0;
+    clearFlows();
     for (size_t e = entries.size() - 1; e > 0; --e) {
         Entry& entry = entries[e];
         const double u = entry.ratio > 0 ? sendingVoltage(entry) : std::max(sendingVoltage(entry), entry.voltage);

@@ -38,6 +38,7 @@ struct Feeder {
     double amperes(const Entry& entry) const;
 
 private:
+    void clearFlows();
     void sweepBackward();
     bool sweepForward();
     double sendingVoltage(const Entry& entry) const;
