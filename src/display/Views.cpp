@@ -87,6 +87,7 @@ void CRegimShow::applyView()
         else if (RegimTransformer* transformer = asTransformer(item))
             drawTransformer(*transformer, rules);
     }
+    m_pScene->setSceneRect(m_pScene->sceneRect().united(m_pScene->itemsBoundingRect())); // labels stick out
     m_pScene->update();
 }
 
