@@ -1,0 +1,23 @@
+#pragma once
+
+// The largest size, per unit, that a figure of a regional network can have. A figure beyond it, or one that is not
+// finite, is bad input where it is read and a fault where it would be written. The bounds are generous on purpose:
+// any real network stays far inside them, and none lets a collapsed calculation pass for a result.
+
+enum class Unit {
+    Kilovolt,       // nominal and computed voltages
+    Megawatt,       // active powers and losses
+    Megavar,        // reactive powers
+    Ampere,         // currents, ratings and short-circuit currents
+    Ohm,            // series resistances and reactances
+    Microsiemens,   // shunt conductances and susceptances
+    KilovoltAmpere, // transformer ratings
+    Degree,         // voltage angles
+    Percent,        // loadings, losses and deviations in per cent
+};
+
+// Largest magnitude that a figure in `unit` may have.
+double plausibleBound(Unit unit);
+
+// Finite and within the bound of its unit.
+bool isPlausible(double value, Unit unit);
