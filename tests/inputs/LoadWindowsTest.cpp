@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(child<QTableWidget>(editor)->rowCount(), 0);
         click(editor, "SaveButton");
         const QString unread = "Ошибка при загрузке таблицы " + path;
-        QCOMPARE(module.takeMessages(), QStringList({unread, unread, "Невозможно создать файл " + path}));
+        QCOMPARE(module.takeMessages(),
+                 QStringList({unread, unread, "Файл " + path + " поврежден и оставлен без изменений"}));
         QCOMPARE(workspace.read("load/Load_base.xml"), whole.chopped(30));
 
         click(editor, "LoadButton");
