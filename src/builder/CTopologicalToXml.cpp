@@ -31,8 +31,8 @@ void CTopologicalToXml::TreePrepare()
 bool CTopologicalToXml::SaveToXml(const QString& path)
 {
     if (const int faulty = reportImplausibleFigures(m_root)) {
-        m_listLog << QString("Xml.SaveToXml: Недопустимые значения параметров у %1 элементов, модель не записана")
-                         .arg(faulty);
+        m_listLog
+            << QString("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - %1").arg(faulty);
         return false;
     }
     const CTopoXmlItem::Counts& counts = m_root.counts;

@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(build.workspace.read(CCalcModel::modelFile), QByteArray("earlier model"));
         QVERIFY(build.log().contains("5. Ошибка создания xml файла"));
         QVERIFY(!build.log().contains("5. Создан xml файл"));
-        QVERIFY(build.log().contains("Xml.SaveToXml: Недопустимые значения параметров у 1 элементов"));
+        QVERIFY(build.log().contains("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - 1"));
         QVERIFY2(build.errors().contains(QRegularExpression("<tr><td>Недопустимое значение [^<]*"
                                                             + QRegularExpression::escape(figure)
                                                             + "[^<]*<a href=\"keyLink=\\w+\"> " + named + " </a>")),
