@@ -118,7 +118,7 @@ bool CDialogTbl::Save_Load()
     }
     // A file that could not be read may still be mended by hand; an empty table must not take its place.
     if (!m_hasTable && QFile::exists(m_sPath))
-        showDamagedFile(this, m_sPath);
+        showError(this, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + m_sPath);
     else if (saveLoadTable(m_sPath, rows))
         return true;
     else

@@ -35,11 +35,6 @@ void showNameRefusal(QWidget* parent, const QString& name)
     showError(parent, "Недопустимое имя файла " + name);
 }
 
-void showDamagedFile(QWidget* parent, const QString& path)
-{
-    showError(parent, "Файл " + path + " поврежден и оставлен без изменений");
-}
-
 void showCatalogError(QWidget* parent)
 {
     showError(parent, "Не удалось загрузить справочник с сервера");

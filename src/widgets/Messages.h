@@ -11,8 +11,6 @@ void showError(QWidget* parent, const QString& text);
 void showWriteError(QWidget* parent, const QString& path);
 // The error for a typed or stored file name that is not a bare name in its folder.
 void showNameRefusal(QWidget* parent, const QString& name);
-// The error for a file that is kept as it is because it could not be read to its end.
-void showDamagedFile(QWidget* parent, const QString& path);
 // The error for a catalog that the server did not deliver.
 void showCatalogError(QWidget* parent);
 
