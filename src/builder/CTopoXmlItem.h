@@ -3,6 +3,7 @@
 #include "model/Codes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -22,6 +23,8 @@ public:
     virtual ~CTopoXmlItem() = default;
     virtual Type type() const { return Root; }
     virtual void PrintXml(XmlWriter& xml) const;
+    // FigureChecks.cpp. The item's own figures that no network can have, as "R = inf"; empty when there are none.
+    virtual QStringList implausibleFigures() const;
 
     template <typename Item>
     Item* adopt(std::unique_ptr<Item> item)
@@ -64,6 +67,7 @@ public:
     explicit CTopoXmlNode(int nodeNumber) : number(nodeNumber) {}
     Type type() const override { return Node; }
     void PrintXml(XmlWriter& xml) const override;
+    QStringList implausibleFigures() const override;
 
     int number;
     QString name2, key2; // the node's first busbar
@@ -87,6 +91,7 @@ public:
     CTopoXmlBranch(int begin, int end) : NB(begin), NE(end) {}
     Type type() const override { return Branch; }
     void PrintXml(XmlWriter& xml) const override;
+    QStringList implausibleFigures() const override;
 
     int NB, NE;
     int Obm = Winding::None;

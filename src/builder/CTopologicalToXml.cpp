@@ -1,6 +1,6 @@
 #include "builder/CTopologicalToXml.h"
 
-#include "common/Files.h"
+#include "builder/ErrorRows.h"
 #include "common/TimeStamp.h"
 #include "common/XmlWriter.h"
 
@@ -30,6 +30,11 @@ void CTopologicalToXml::TreePrepare()
 
 bool CTopologicalToXml::SaveToXml(const QString& path)
 {
+    if (const int faulty = reportImplausibleFigures(m_root)) {
+        m_listLog
+            << QString("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - %1").arg(faulty);
+        return false;
+    }
     const CTopoXmlItem::Counts& counts = m_root.counts;
     XmlWriter xml(3);
     xml.begin("model_nodes_branch").begin("system").text("name", "Наименование системы");
@@ -37,13 +42,32 @@ bool CTopologicalToXml::SaveToXml(const QString& path)
     xml.integer("regions", counts.regions).integer("substations", counts.substations).integer("lines", counts.lines);
     xml.integer("nodes", counts.nodes).integer("branches", counts.branches);
     m_root.PrintXml(xml);
-    if (!saveFile(path, xml.finish()))
+    if (!xml.save(path, XmlWriter::Ending::RootEndTag))
         return false;
     m_listLog << QString(" Создана новая модель, всего: Подстанций- %1, Узлов- %2, Ветвей- %3")
                      .arg(counts.substations)
                      .arg(counts.nodes)
                      .arg(counts.branches);
     return true;
+}
+
+// Names each item whose figures no network can have in the error list; the number of such items.
+int CTopologicalToXml::reportImplausibleFigures(const CTopoXmlItem& item)
+{
+    int faulty = 0;
+    for (const auto& child : item.children) {
+        const QStringList figures = child->implausibleFigures();
+        if (!figures.isEmpty()) {
+            ++faulty;
+            // A node without a key is known by its number, as a reader of the model knows it.
+            const QString key = child->type() == CTopoXmlItem::Node && child->key.trimmed().isEmpty()
+                                    ? QString::number(static_cast<const CTopoXmlNode&>(*child).number)
+                                    : child->key;
+            m_listErr << linkedRow("<tr><td>Недопустимое значение " + figures.join(", ") + " ", key, child->name);
+        }
+        faulty += reportImplausibleFigures(*child);
+    }
+    return faulty;
 }
 
 template <typename Container>

@@ -13,7 +13,8 @@ public:
 
     // False when an exception stopped the build.
     bool Prepare();
-    // On false the old file is untouched.
+    // On false the old file is untouched: the disk failed, or a figure that no network can have is named in the
+    // error list.
     bool SaveToXml(const QString& path);
 
     QStringList m_listLog;
@@ -22,6 +23,7 @@ public:
 private:
     // CTopologicalToXml.cpp. A container is made when first needed; null when its regions cannot be completed.
     void TreePrepare();
+    int reportImplausibleFigures(const CTopoXmlItem& item);
     CTopoXmlItem* SetRegion(const Record& region);
     CTopoXmlItem* SetSubstation(const Record& substation);
     CTopoXmlItem* SetLine(const Record& line);

@@ -149,8 +149,10 @@ void CTopologicalToXml::LineParams(CTopoXmlBranch& branch, const TGraphLink* lin
 
 void CTopologicalToXml::place(std::unique_ptr<CTopoXmlBranch> branch, const Record& item)
 {
+    // A container without its region is reported by the container's making, not as a missing container.
     ContanersFind found;
-    if (!m_scada.EquipmentCont(item, found))
+    m_scada.EquipmentCont(item, found);
+    if (!found.substation && !found.line)
         m_listErr << keyRow("Контейнер для оборудования не найден ", item);
     else if (CTopoXmlItem* container = found.substation ? SetSubstation(found.substation) : SetLine(found.line))
         container->adopt(std::move(branch));

@@ -58,7 +58,8 @@ bool CTopologicalToXml::takeConnectivityNode(NodeDraft& draft, const TGraphNode*
         return true;
 
     ContanersFind found;
-    if (!m_scada.ConnectivityNodeCont(point, found)) {
+    m_scada.ConnectivityNodeCont(point, found);
+    if (!found.substation && !found.line) {
         m_listLog << "Xml.TopoNode: Не найден контейнер cоединительного узла; " + point.text("KeyLink");
         return true;
     }

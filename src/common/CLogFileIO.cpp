@@ -39,6 +39,8 @@ CLogFileIO::CLogFileIO()
     Start({}, smallestMaxSize, false);
 }
 
+CLogFileIO::~CLogFileIO() = default;
+
 void CLogFileIO::Start(QString name, unsigned int maxSize, bool truncateFirst)
 {
     const QMutexLocker locker(&m_lock);

@@ -15,6 +15,8 @@ public:
 
     // Starts at once, on the application's log in the current directory.
     CLogFileIO();
+    // Out of line, so that a host that makes its own log finds the class's vtable in the library.
+    ~CLogFileIO() override;
 
     // An empty name stands for the application's name + ".log". With `truncateFirst` the next line empties the file.
     void Start(QString name, unsigned int maxSize, bool truncateFirst);

@@ -91,9 +91,9 @@ const QByteArray& XmlWriter::finish()
     return m_document;
 }
 
-bool XmlWriter::save(const QString& path)
+bool XmlWriter::save(const QString& path, Ending ending)
 {
-    if (!finish().endsWith('\n'))
+    if (!finish().endsWith('\n') && ending == Ending::LineBreak)
         m_document.append('\n');
     return m_allFinite && saveFile(path, m_document);
 }

@@ -15,6 +15,8 @@
 //     return xml.save(path);
 class XmlWriter {
 public:
+    enum class Ending { LineBreak, RootEndTag };
+
     explicit XmlWriter(int indent = 2);
 
     XmlWriter& begin(const char* element);
@@ -31,7 +33,7 @@ public:
     const QByteArray& finish();
     // Ends the elements still open and replaces the file. On false the old file is untouched: the disk failed, or a
     // figure is infinite or not a number.
-    [[nodiscard]] bool save(const QString& path);
+    [[nodiscard]] bool save(const QString& path, Ending ending = Ending::LineBreak);
 
 private:
     XmlWriter& attribute(const char* name, const QByteArray& escaped);

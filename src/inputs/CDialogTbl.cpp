@@ -117,10 +117,12 @@ bool CDialogTbl::Save_Load()
                      text(GenerationQ)});
     }
     // A file that could not be read may still be mended by hand; an empty table must not take its place.
-    const bool wouldLoseFile = !m_hasTable && QFile::exists(m_sPath);
-    if (!wouldLoseFile && saveLoadTable(m_sPath, rows))
+    if (!m_hasTable && QFile::exists(m_sPath))
+        showError(this, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + m_sPath);
+    else if (saveLoadTable(m_sPath, rows))
         return true;
-    showWriteError(this, m_sPath);
+    else
+        showWriteError(this, m_sPath);
     return false;
 }
 

@@ -48,6 +48,7 @@ private:
     void raiseContainerKind(int kind);
     double finite(const QXmlStreamAttribute& attribute);
     int whole(const QXmlStreamAttribute& attribute);
+    void readRating(const QXmlStreamAttribute& attribute);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
 
@@ -273,7 +274,7 @@ void ModelParser::readBranchStatics()
         else if (is(name, "KTI"))
             m_model.branch_KTI.last() = finite(attribute);
         else if (is(name, "Sobm"))
-            m_model.branch_Imax.last() = source.ratedKva = whole(attribute);
+            readRating(attribute);
         else if (is(name, "RPNpos"))
             source.tapPosition = whole(attribute);
         else if (is(name, "RPNstep"))
@@ -306,6 +307,14 @@ double ModelParser::finite(const QXmlStreamAttribute& attribute)
     if (!value)
         m_xml->raiseError(QString("недопустимое значение %1=\"%2\"").arg(attribute.name(), attribute.value()));
     return value.value_or(0);
+}
+
+// A rating is counted in whole kVA but may be written with a point, as "25000.0".
+void ModelParser::readRating(const QXmlStreamAttribute& attribute)
+{
+    const double kva = finite(attribute);
+    m_model.branch_Imax.last() = kva;
+    m_source.branches.back().ratedKva = truncateToInt(kva);
 }
 
 int ModelParser::whole(const QXmlStreamAttribute& attribute)

@@ -60,11 +60,6 @@ bool isAcceptable(const QString& name)
     return name.isEmpty() || isBareFileName(name);
 }
 
-QString refusal(const QString& name)
-{
-    return "Недопустимое имя файла " + name;
-}
-
 } // namespace
 
 QVector<CVex_DMS::PathSetting> CVex_DMS::pathSettings()
@@ -97,7 +92,7 @@ void CVex_DMS::readPaths(const Settings& settings)
         if (isAcceptable(name))
             *path.name = name;
         else
-            showError(this, refusal(name));
+            showNameRefusal(this, name);
         path.field->setText(*path.name);
     }
 }
@@ -121,7 +116,7 @@ void CVex_DMS::slot_SaveTools()
 {
     for (const PathSetting& path : pathSettings()) {
         if (!isAcceptable(path.field->text())) {
-            showError(this, refusal(path.field->text()));
+            showNameRefusal(this, path.field->text());
             return;
         }
     }

@@ -29,6 +29,9 @@ void CFileDlg::Fill()
 
 void CFileDlg::OK()
 {
+    if (mode == Save && replacesAnotherFile()
+        && !askQuestion(this, "Заменить файл?", "Файл " + lineEdit->text() + " уже существует. Заменить его?"))
+        return; // open still, for another name
     close();
     if (mode == Load)
         answer();
@@ -53,6 +56,17 @@ void CFileDlg::saveCopy()
         showError(parentWidget(), "Нельзя скопировать файл в себя");
     else if (!QFileInfo::exists(source))
         showError(parentWidget(), "В рабочей директории нет файла " + source);
-    else if (!isBareFileName(name) || !copyFile(source, target))
+    else if (!isBareFileName(name))
+        showNameRefusal(parentWidget(), name);
+    else if (!copyFile(source, target))
         showWriteError(parentWidget(), target);
+}
+
+// One press must not lose an archived file.
+bool CFileDlg::replacesAnotherFile() const
+{
+    const QString name = lineEdit->text();
+    const QString target = dir + name;
+    return isBareFileName(name) && QFileInfo::exists(target) && QFileInfo::exists(source)
+           && !isSameFile(source, target);
 }

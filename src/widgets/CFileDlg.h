@@ -25,6 +25,7 @@ public slots:
 private:
     void answer();
     void saveCopy();
+    bool replacesAnotherFile() const;
 
     const int mode;
     const QString source;

@@ -30,6 +30,11 @@ void showWriteError(QWidget* parent, const QString& path)
     showError(parent, "Невозможно создать файл " + path);
 }
 
+void showNameRefusal(QWidget* parent, const QString& name)
+{
+    showError(parent, "Недопустимое имя файла " + name);
+}
+
 void showCatalogError(QWidget* parent)
 {
     showError(parent, "Не удалось загрузить справочник с сервера");

@@ -9,6 +9,8 @@ void showWarning(QWidget* parent, const QString& title, const QString& text);
 void showError(QWidget* parent, const QString& text);
 // The error for a file that could not be written.
 void showWriteError(QWidget* parent, const QString& path);
+// The error for a typed or stored file name that is not a bare name in its folder.
+void showNameRefusal(QWidget* parent, const QString& name);
 // The error for a catalog that the server did not deliver.
 void showCatalogError(QWidget* parent);
 

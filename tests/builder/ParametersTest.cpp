@@ -1,5 +1,8 @@
 #include "ModelBuild.h"
 
+#include "builder/CCalcModel.h"
+
+#include <QRegularExpression>
 #include <QTest>
 
 class ParametersTest : public QObject {
@@ -123,6 +126,46 @@ private slots:
                   + net.supply.key + '\'');
         build.run();
         QCOMPARE(values(build.branch(net.supply), data), "3300002 -5.70 5.80 - 0.01 - -");
+    }
+
+    void implausibleFiguresKeepTheOldModel_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("named"); // the equipment's name in the error row
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("infinite resistance") << "UPDATE ACLineSegmentInfo SET r = 1e308"
+                                             << "ВЛ-1"
+                                             << "R = inf";
+        QTest::newRow("finite but no line has it") << "UPDATE ACLineSegmentInfo SET x = 1e6"
+                                                   << "ВЛ-1"
+                                                   << "X = 2e+07";
+        QTest::newRow("transformer rating") << "UPDATE PowerTransformerEndInfo SET ratedS = 1e300"
+                                            << "Т-1"
+                                            << "Sobm = 1e+300";
+        QTest::newRow("load") << "UPDATE ConformLoad SET pfixed = -1e9"
+                              << "СШ 10"
+                              << "PN = -1e+09";
+    }
+
+    void implausibleFiguresKeepTheOldModel()
+    {
+        QFETCH(QString, spoil);
+        QFETCH(QString, named);
+        QFETCH(QString, figure);
+        const SmallUtility net;
+        ModelBuild build(net);
+        build.workspace.write(CCalcModel::modelFile, "earlier model");
+        build.sql(spoil);
+        QCOMPARE(build.run(), 1);
+
+        QCOMPARE(build.workspace.read(CCalcModel::modelFile), QByteArray("earlier model"));
+        QVERIFY(build.log().contains("5. Ошибка создания xml файла"));
+        QVERIFY(!build.log().contains("5. Создан xml файл"));
+        QVERIFY(build.log().contains("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - 1"));
+        QVERIFY2(build.errors().contains(QRegularExpression("<tr><td>Недопустимое значение [^<]*"
+                                                            + QRegularExpression::escape(figure)
+                                                            + "[^<]*<a href=\"keyLink=\\w+\"> " + named + " </a>")),
+                 qPrintable(build.errors()));
     }
 
     void busbars_data()

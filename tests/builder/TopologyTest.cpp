@@ -162,6 +162,41 @@ private slots:
         QVERIFY2(shown.contains(message.replace("%1", net.stepDown.key)), qUtf8Printable(shown));
     }
 
+    // Without its region a container cannot be placed: what it holds is left out under that reason.
+    void containerWithoutARegion_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("line") << "Line"
+                              << "Регион линии (%1) не найден";
+        QTest::newRow("substation") << "Substation"
+                                    << "Регион подстанции (%1) не найден";
+    }
+
+    void containerWithoutARegion()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        SmallUtility net;
+        const Line& route = net.route("ВЛ-2", net.area);
+        const Tap& tap = net.tap(route, "Опора 12");
+        const Segment& toTap = net.segment(route, "ВЛ-2 уч.1", net.source, tap, 5, "");
+        const Segment& fromTap = net.segment(route, "ВЛ-2 уч.2", tap, net.high, 5, "");
+        ModelBuild build(net);
+        const QString key = table == "Line" ? route.key : net.south.key;
+        build.sql("UPDATE " + table + " SET RegionKey = '' WHERE KeyLink = '" + key + "'");
+        QCOMPARE(build.run(), 0);
+
+        QVERIFY(build.log().contains("Xml.SetSubstation: " + message.arg(key)));
+        QVERIFY2(!build.errors().contains("Контейнер для оборудования не найден"), qUtf8Printable(build.errors()));
+        const bool lineLost = table == "Line";
+        QCOMPARE(build.branch(toTap).isEmpty(), lineLost);
+        QCOMPARE(build.branch(fromTap).isEmpty(), lineLost);
+        QCOMPARE(build.branch(net.stepDown).isEmpty(), !lineLost);
+        QVERIFY(!build.branch(net.supply).isEmpty());
+        QCOMPARE(build.nodes.size(), lineLost ? 3 : 4); // no tap left standing alone
+    }
+
     void regionsNestAndStrayNodesComeFirst()
     {
         SmallUtility net;

@@ -83,7 +83,9 @@ private slots:
         QCOMPARE(child<QTableWidget>(editor)->rowCount(), 0);
         click(editor, "SaveButton");
         const QString unread = "Ошибка при загрузке таблицы " + path;
-        QCOMPARE(module.takeMessages(), QStringList({unread, unread, "Невозможно создать файл " + path}));
+        QCOMPARE(
+            module.takeMessages(),
+            QStringList({unread, unread, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + path}));
         QCOMPARE(workspace.read("load/Load_base.xml"), whole.chopped(30));
 
         click(editor, "LoadButton");

@@ -1,3 +1,4 @@
+#include "common/Files.h"
 #include "common/Paths.h"
 #include "common/Reports.h"
 #include "model/C_ReadNet.h"
@@ -57,6 +58,8 @@ private slots:
     void measuredFlow();
     void flowFromCurrentOnlyForEstimation();
     void branchCorrections();
+    void ratingWithAPoint_data();
+    void ratingWithAPoint();
     void telemetryBeyondTheRating();
     void generationTelemetry();
     void distributionNetwork();
@@ -220,6 +223,31 @@ void ReadModelTest::branchCorrections()
     QCOMPARE(model->branch_U[branch(net.id("T-3"))], 10.0);
     QVERIFY(logged("*** Не задана марка провода line"));
     QVERIFY(logged("*** Неверный КТТ, ветвь unrated"));
+}
+
+void ReadModelTest::ratingWithAPoint_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::newRow("whole") << "25000";
+    QTest::newRow("with a point") << "25000.0";
+    QTest::newRow("with an exponent") << "2.5e4";
+}
+
+// A rating read as none would be replaced by the typical 16000 kVA and the transformer reported as untyped.
+void ReadModelTest::ratingWithAPoint()
+{
+    NetworkBuilder net;
+    net.bus("H", 110).bus("L", 10).transformer("T", "H", "L", 2.5, 55).rating(25000);
+    net.save(BaseModel);
+    QByteArray file = readFile(BaseModel).value();
+    QFETCH(QString, written);
+    file.replace("Sobm=\"25000\"", "Sobm=\"" + written.toUtf8() + '"');
+    QVERIFY(file.contains(written.toUtf8()));
+    QVERIFY(saveFile(BaseModel, file));
+    QVERIFY(readBase());
+
+    QCOMPARE(model->branch_Imax[branch(net.id("T"))], 25000.0);
+    QVERIFY(!logged("Не задана марка трансформатора"));
 }
 
 void ReadModelTest::telemetryBeyondTheRating()

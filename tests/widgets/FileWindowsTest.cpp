@@ -16,34 +16,67 @@ private slots:
         const Workspace workspace;
         workspace.write("net/Net_base.xml", "<модель/>\r\n");
         RunningModule module(workspace);
-        for (int time = 0; time < 2; ++time) { // the second replaces the first
-            module.press("Model_Save");
-            QCOMPARE(blemishes(openWindow<CFileDlg>()), "");
-            saveFileAs("Копия.xml");
-            QCOMPARE(workspace.read("net/Копия.xml"), "<модель/>\r\n");
-            workspace.write("net/Копия.xml", "older");
-        }
+        module.press("Model_Save");
+        QCOMPARE(blemishes(openWindow<CFileDlg>()), "");
+        saveFileAs("Копия.xml");
+        QCOMPARE(workspace.read("net/Копия.xml"), "<модель/>\r\n");
         QCOMPARE(module.takeMessages(), QStringList());
+    }
+
+    // The name line starts with the folder's first file, so one press of OK must not replace it unasked.
+    void saveAsAsksBeforeReplacingAnotherFile()
+    {
+        const Workspace workspace;
+        workspace.write("net/Net_base.xml", "base");
+        workspace.write("net/2025-12.xml", "archived");
+        RunningModule module(workspace);
+        module.press("Model_Save");
+        CFileDlg* chooser = openWindow<CFileDlg>();
+        QCOMPARE(chooser->lineEdit->text(), "2025-12.xml");
+
+        module.answer = QMessageBox::NoButton; // the box's default, as Enter gives
+        click(chooser, "OKButt");
+        const QStringList question{"Файл 2025-12.xml уже существует. Заменить его?"};
+        QCOMPARE(module.takeMessages(), question);
+        QCOMPARE(module.lastMessageTitle, "Заменить файл?");
+        QCOMPARE(workspace.read("net/2025-12.xml"), "archived");
+        QVERIFY(chooser->isVisible()); // for another name
+
+        module.answer = QMessageBox::Yes;
+        click(chooser, "OKButt");
+        QCOMPARE(module.takeMessages(), question);
+        QCOMPARE(workspace.read("net/2025-12.xml"), "base");
+        QVERIFY(!chooser->isVisible());
     }
 
     void refusedSaveAsChangesNothing_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Net_base.xml") << "Net_base.xml"
-                                      << "Нельзя скопировать файл в себя";
-        QTest::newRow("./Net_base.xml") << "Net_base.xml"
-                                        << "Нельзя скопировать файл в себя";
-        QTest::newRow("link.xml") << "Net_base.xml"
-                                  << "Нельзя скопировать файл в себя";
-        QTest::newRow("../x.xml") << "Net_base.xml"
-                                  << "Невозможно создать файл ";
-        QTest::newRow("archived.xml") << "missing.xml"
-                                      << "В рабочей директории нет файла ";
+        QTest::newRow("itself") << "Net_base.xml"
+                                << "Net_base.xml"
+                                << "Нельзя скопировать файл в себя";
+        QTest::newRow("itself through a dot") << "./Net_base.xml"
+                                              << "Net_base.xml"
+                                              << "Нельзя скопировать файл в себя";
+        QTest::newRow("itself through a link") << "link.xml"
+                                               << "Net_base.xml"
+                                               << "Нельзя скопировать файл в себя";
+        QTest::newRow("another folder") << "../x.xml"
+                                        << "Net_base.xml"
+                                        << "Недопустимое имя файла ../x.xml";
+        QTest::newRow("no name") << ""
+                                 << "Net_base.xml"
+                                 << "Недопустимое имя файла ";
+        QTest::newRow("no source") << "archived.xml"
+                                   << "missing.xml"
+                                   << "В рабочей директории нет файла ";
     }
 
     void refusedSaveAsChangesNothing()
     {
+        QFETCH(QString, typed);
         QFETCH(QString, source);
         QFETCH(QString, message);
         const Workspace workspace;
@@ -55,8 +88,10 @@ private slots:
 
         RunningModule module(workspace);
         module.press("Model_Save");
-        saveFileAs(QTest::currentDataTag());
-        QVERIFY(module.takeMessages().value(0).startsWith(message));
+        saveFileAs(typed);
+        const QStringList messages = module.takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(message), qUtf8Printable(messages.first()));
         QCOMPARE(workspace.snapshot(), before);
     }
 

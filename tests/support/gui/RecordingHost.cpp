@@ -2,6 +2,8 @@
 
 #include "host/app/Environment.h"
 
+#include <QPushButton>
+
 // Before the test's QApplication exists.
 Q_CONSTRUCTOR_FUNCTION(prepareProcess)
 
@@ -9,7 +11,7 @@ RecordingHost::RecordingHost(const Workspace& workspace)
     : HostApplication(workspace.root()), m_answerer([this](const QMessageBox& box) {
           m_messages.append(box.text());
           lastMessageTitle = box.windowTitle();
-          return answer;
+          return answer == QMessageBox::NoButton ? box.standardButton(box.defaultButton()) : answer;
       })
 {
     static const bool prepared = (prepareLook(), true);

@@ -17,7 +17,7 @@ public:
     QStringList takeMessages() { return std::exchange(m_messages, {}); }
     QStringList takeReports() { return std::exchange(m_reports, {}); }
 
-    QMessageBox::StandardButton answer = QMessageBox::Yes; // to questions
+    QMessageBox::StandardButton answer = QMessageBox::Yes; // to questions; NoButton takes the box's default
     QString lastMessageTitle;
     QByteArray lastParameters; // of the last "RUN_MOD"
     int lastFlag = 0;
