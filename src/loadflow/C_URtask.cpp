@@ -158,6 +158,8 @@ void C_URtask::warn(const QStringList& warnings)
 void C_URtask::warnOfAlterations()
 {
     warn(alterationWarnings(*calc));
+    if (countOff == model->nodeCount)
+        warn({deadNetworkWarning()});
 }
 
 int C_URtask::saveReport(const char* page, const QString& title, const QStringList& rows)

@@ -67,7 +67,8 @@ public:
     void logDamagedFile(const QString& path, const ReadResult& read);
     // Lines of loadflow/Warnings.h: they go into the log and close the page.
     void warn(const QStringList& warnings);
-    // Of what the solver has changed, since the hand-over, in order to find a regime.
+    // Of what the solver has changed, since the hand-over, in order to find a regime, and of a regime in which no
+    // node is live.
     void warnOfAlterations();
     // These return a TaskResult. `page` is one of common/Reports.h.
     int saveReport(const char* page, const QString& title, const QStringList& rows);

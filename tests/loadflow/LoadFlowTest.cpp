@@ -104,6 +104,29 @@ private slots:
             QCOMPARE(line.section("потери", 1).trimmed(), QString::number(losses, 'f', 1));
     }
 
+    // The balancing node's only line open, in the model or by the caller: everything is dead, and the page, the log
+    // and the short result lines say why.
+    void networkWithoutSourceSaysSo_data()
+    {
+        QTest::addColumn<bool>("inTheModel");
+        QTest::newRow("open in the model") << true;
+        QTest::newRow("switched off by the caller") << false;
+    }
+
+    void networkWithoutSourceSaysSo()
+    {
+        QFETCH(bool, inTheModel);
+        NetworkBuilder net = oneLoadNetwork();
+        net.bus("Far", 110).load(3, 1).line("LF", "L", "Far", 5, 10);
+        TaskFixture f(inTheModel ? net.atBranch("SL1").switchedOff() : net);
+        QCOMPARE(f.run(TaskCode::LossStructure, {}, inTheModel ? QStringList() : QStringList{"SL1"}), 0);
+        const QString warning =
+            "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
+        QCOMPARE(f.task->report, (QStringList{"Нагрузка: всего    0.0, отключено   23.0, потери    0.0", warning}));
+        QVERIFY(f.logged(warning) && f.text(reports::loadFlow).contains(warning));
+        QCOMPARE(f.node("S")["u"], "0.00");
+    }
+
     void switchedOffBranchLeavesItsLoadDead()
     {
         TaskFixture f(withTransformer());
