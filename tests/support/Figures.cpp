@@ -14,6 +14,12 @@ constexpr Unit allUnits[] = {Unit::Kilovolt,     Unit::Megawatt,       Unit::Meg
                              Unit::Microsiemens, Unit::KilovoltAmpere, Unit::Degree,  Unit::Percent};
 constexpr double hoursInAYear = 8784;
 
+// Letters of every script are letters, so that a figure in a Russian name is no figure of its own.
+QRegularExpression unicode(const QString& pattern, QRegularExpression::PatternOptions options = {})
+{
+    return QRegularExpression(pattern, options | QRegularExpression::UseUnicodePropertiesOption);
+}
+
 struct Bound {
     double limit;
     const char* name;
@@ -58,17 +64,17 @@ std::optional<Bound> attributeBound(const QString& name)
 Bound headingBound(QString heading)
 {
     heading = heading.toLower();
-    if (heading.contains(QRegularExpression("(мвт|квт)\\s*\\*?\\s*ч")))
+    if (heading.contains(unicode("(мвт|квт)\\s*\\*?\\s*ч")))
         return {plausibleBound(Unit::Megawatt) * hoursInAYear, "energy"};
     static const QVector<QPair<QRegularExpression, Unit>> units{
-        {QRegularExpression("ква\\b"), Unit::KilovoltAmpere},
-        {QRegularExpression("мвар"), Unit::Megavar},
-        {QRegularExpression("мвт"), Unit::Megawatt},
-        {QRegularExpression("\\bкв\\b"), Unit::Kilovolt},
-        {QRegularExpression("\\bом\\b"), Unit::Ohm},
-        {QRegularExpression("мксм"), Unit::Microsiemens},
-        {QRegularExpression(",\\s*а\\b|\\bток"), Unit::Ampere},
-        {QRegularExpression("%"), Unit::Percent},
+        {unicode("ква\\b"), Unit::KilovoltAmpere},
+        {unicode("мвар"), Unit::Megavar},
+        {unicode("мвт"), Unit::Megawatt},
+        {unicode("\\bкв\\b"), Unit::Kilovolt},
+        {unicode("\\bом\\b"), Unit::Ohm},
+        {unicode("мксм"), Unit::Microsiemens},
+        {unicode(",\\s*а\\b|\\bток"), Unit::Ampere},
+        {unicode("%"), Unit::Percent},
     };
     for (const auto& [pattern, unit] : units) {
         if (pattern.match(heading).hasMatch())
@@ -79,15 +85,15 @@ Bound headingBound(QString heading)
 
 const QRegularExpression& notANumber()
 {
-    static const QRegularExpression word("(?<![\\w.])[-+]?(nan|inf|infinity)(?![\\w.])",
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression word =
+        unicode("(?<![\\w.])[-+]?(nan|inf|infinity)(?![\\w.])", QRegularExpression::CaseInsensitiveOption);
     return word;
 }
 
 // A figure that stands alone: not a part of a date, a key or a name.
 const QRegularExpression& number()
 {
-    static const QRegularExpression figure("(?<![\\w.])[-+]?\\d+(\\.\\d+)?([eE][-+]?\\d+)?(?![\\w.]|\\.\\d)");
+    static const QRegularExpression figure = unicode("(?<![\\w.])[-+]?\\d+(\\.\\d+)?([eE][-+]?\\d+)?(?![\\w.]|\\.\\d)");
     return figure;
 }
 
