@@ -135,7 +135,7 @@ bool ModelPreparation::loadsArePlausible(const ReadLoad& table) const
         for (const auto& [name, value] : figures) {
             if (!isPlausible(value, name[0] == 'p' ? Unit::Megawatt : Unit::Megavar)) {
                 m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: недопустимое значение %s = %s",
-                             m_model.loadTableName, table.node_name[row], name, QString::number(value));
+                             m_model.loadTableName, table.node_name[row], name, QString::number(value, 'g', 15));
                 return false;
             }
         }

@@ -169,8 +169,10 @@ private:
 
     void fail(const QString& place, const QString& figure, const Bound& bound)
     {
-        failures
-            << QString("%1, %2: %3 (bound of %4: %5)").arg(m_file, place, figure.left(40), bound.name).arg(bound.limit);
+        failures << QString("%1, %2 (bound of %3: %4): %5")
+                        .arg(m_file, place, bound.name)
+                        .arg(bound.limit)
+                        .arg(figure.left(40));
     }
 
     const QString m_file;
