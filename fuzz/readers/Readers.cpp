@@ -5,12 +5,14 @@
 #include "estimation/C_OStask.h"
 #include "loadflow/C_URtask.h"
 #include "model/ReadLoad.h"
+#include "support/Figures.h"
 #include "support/gui/RunningModule.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -156,12 +158,10 @@ bool isMalformed(const Workspace& workspace, const QString& file)
     return file.endsWith(".xml") && walkXml(workspace.path(file), [](QXmlStreamReader&) {}).damaged();
 }
 
-// In a file that holds only calculated figures.
-bool holdsNonNumber(const QString& file, const QByteArray& content)
+// The figure of a line of implausibleFigures, as a number in any format.
+QString valueOf(const QString& line)
 {
-    static const QRegularExpression results("^(regim.xml|load/new_load.xml)$");
-    static const QRegularExpression nonNumber(" (u|s|[pq][lg]|[pq]tk1|tok[12]|d[pq]|qvl|duvl|kz)=\"-?(nan|inf)\"");
-    return file.contains(results) && QString(content).contains(nonNumber);
+    return QString::number(line.section(": ", -1).section(' ', 0, 0).toDouble(), 'g', 12);
 }
 
 } // namespace
@@ -206,6 +206,11 @@ QString Reader::feed(const QByteArray& input, int choice) const
     }
 
     const auto before = workspace.snapshot();
+    QSet<QString> given; // a user's own figures may be kept as they are
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        for (const QString& figure : implausibleFigures(it.key(), it.value()))
+            given << valueOf(figure);
+    }
     use(RunningModule(workspace).main(), choice);
     const auto after = workspace.snapshot();
 
@@ -216,8 +221,12 @@ QString Reader::feed(const QByteArray& input, int choice) const
             continue;
         if (malformed.contains(file))
             return file + " was malformed and has been rewritten";
-        if (isMalformed(workspace, file) || holdsNonNumber(file, after[file]))
+        if (isMalformed(workspace, file))
             return file + " was written unsound";
+        for (const QString& figure : implausibleFigures(file, after[file])) {
+            if (!given.contains(valueOf(figure)))
+                return figure;
+        }
     }
     return {};
 }

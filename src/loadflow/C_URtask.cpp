@@ -134,9 +134,9 @@ int C_URtask::dispatch()
     return TaskResult::Done;
 }
 
-void C_URtask::reportLoad(double load, double losses)
+void C_URtask::reportLoad()
 {
-    report << QString::asprintf("Нагрузка: всего %6.1f, отключено %6.1f, потери %6.1f", load, offLoad, losses);
+    report << QString::asprintf("Нагрузка: всего %6.1f, отключено %6.1f, потери %6.1f", sumPN, offLoad, lossP);
 }
 
 void C_URtask::logMissingFile(const QString& path)
@@ -158,6 +158,8 @@ void C_URtask::warn(const QStringList& warnings)
 void C_URtask::warnOfAlterations()
 {
     warn(alterationWarnings(*calc));
+    if (countOff == model->nodeCount)
+        warn({deadNetworkWarning()});
 }
 
 int C_URtask::saveReport(const char* page, const QString& title, const QStringList& rows)

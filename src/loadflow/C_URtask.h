@@ -61,12 +61,14 @@ public:
 
     // C_URtask.cpp
     void getini();
-    void reportLoad(double load, double losses);
+    // The short result line of the last load flow, with the figures of its loss page.
+    void reportLoad();
     void logMissingFile(const QString& path);
     void logDamagedFile(const QString& path, const ReadResult& read);
     // Lines of loadflow/Warnings.h: they go into the log and close the page.
     void warn(const QStringList& warnings);
-    // Of what the solver has changed, since the hand-over, in order to find a regime.
+    // Of what the solver has changed, since the hand-over, in order to find a regime, and of a regime in which no
+    // node is live.
     void warnOfAlterations();
     // These return a TaskResult. `page` is one of common/Reports.h.
     int saveReport(const char* page, const QString& title, const QStringList& rows);
@@ -116,9 +118,10 @@ public:
     double schtrU = 1, schtrQ = 1; // its penalty weights
 
     // Set by getUR; MW and Mvar.
-    double sumPN = 0;              // load of the solved network, which includes what its feeders take
+    // The figures of "Всего по сети" on the loss page, with the feeders where they are distributed.
+    double sumPN = 0;              // load of the live nodes
     double offLoad = 0;            // load of dead nodes, and load that could not be served
-    double lossP = 0, lossPxx = 0; // all active losses of the solved network, and the no-load part of them
+    double lossP = 0, lossPxx = 0; // all active losses, and the no-load part of them
     double lossQ = 0, lossQxx = 0; // the solver's dQ and dQxx
     int countOff = 0;              // dead nodes
     int countLowU = 0;

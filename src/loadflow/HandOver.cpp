@@ -96,6 +96,7 @@ int C_URtask::prepareSolver()
     if (const int result = vvUR())
         return result;
     if (calc->contr()) {
+        taskLog << calc->log.last();
         urLog = calc->log;
         return TaskResult::Refused;
     }

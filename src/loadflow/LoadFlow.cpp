@@ -36,7 +36,7 @@ int C_URtask::CalcUR()
 {
     if (const int result = runLoadFlow())
         return result;
-    reportLoad(calc->Psum, calc->dPn);
+    reportLoad();
     warnOfAlterations();
     report << m_warnings;
     if (const int result = taskCode == TaskCode::LoadFlow ? SaveRegim() : saveWithLossReport(*this))

@@ -27,8 +27,6 @@ void takeRegime(C_URtask& task)
 void takeSolverTotals(C_URtask& task)
 {
     const C_URcalc& calc = *task.calc;
-    task.lossP = calc.activeLosses();
-    task.lossPxx = calc.dPxx;
     task.lossQ = calc.dQ;
     task.lossQxx = calc.dQxx;
     task.urLog = calc.log;
@@ -37,25 +35,32 @@ void takeSolverTotals(C_URtask& task)
         task.countQLimit += calc.QG[i] > calc.Qmax[i] || calc.QG[i] < calc.Qmin[i];
 }
 
+// A dead node of a feeder takes its load from its bus, whose share is counted instead.
 void countNodes(C_URtask& task, const FeederTotals& feeders)
 {
     const C_ReadNet& model = *task.model;
     const Regime& regime = task;
     task.countLowU = task.countHighU = task.countOff = 0;
-    task.sumPN = 0;
-    task.offLoad = regime.droppedLoad;
+    task.offLoad = regime.droppedLoad + feeders.unservedLoad;
     for (int k = 0; k < model.nodeCount; ++k) {
         if (!regime.isEnergised(k)) {
-            task.offLoad += model.node_PN[k];
+            task.offLoad += feeders.nodes.contains(k) ? 0.0 : model.node_PN[k];
             ++task.countOff;
             ++task.countHighU;
             continue;
         }
         task.countLowU += regime.U[k] < model.node_Unom[k] * lowestVoltage;
         task.countHighU += regime.U[k] > model.node_Unom[k] * highestVoltage;
-        if (!feeders.nodes.contains(k))
-            task.sumPN += regime.PN[k];
     }
+}
+
+// The figures of the whole network are those that the loss page shows, wherever they are used.
+void takeNetworkTotals(C_URtask& task)
+{
+    const int all = ClassTables::wholeNetwork;
+    task.sumPN = task.classPN[all];
+    task.lossP = task.lossLine[all] + task.lossTrans[all] + task.lossNoLoad[all];
+    task.lossPxx = task.lossNoLoad[all];
 }
 
 void sumNodesByClass(C_URtask& task)
@@ -124,12 +129,13 @@ void C_URtask::getUR()
     takeRegime(*this);
     takeSolverTotals(*this);
     const FeederTotals feeders = taskCode == TaskCode::LossStructureWithFeeders ? CalcRadial() : FeederTotals();
-    countNodes(*this, feeders);
-    logTotals(*this);
-
     static_cast<ClassTables&>(*this) = {};
     sumNodesByClass(*this);
     correctForFeeders(*this, feeders);
     sumBranchesByClass(*this, feeders);
     addUpClasses();
+
+    countNodes(*this, feeders);
+    takeNetworkTotals(*this);
+    logTotals(*this);
 }

@@ -14,6 +14,11 @@ QStringList alterationWarnings(const NodeState& state)
     return warnings;
 }
 
+QString deadNetworkWarning()
+{
+    return "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
+}
+
 QString collapseWarning(const QString& head)
 {
     return "Внимание! Фидер не пропускает свою нагрузку, его напряжения и потери недостоверны: " + head;

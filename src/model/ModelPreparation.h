@@ -4,6 +4,8 @@
 #include "model/ModelLog.h"
 #include "model/ModelSource.h"
 
+class ReadLoad;
+
 // Turns what a model file states into what the calculators need: completes it, corrects what cannot be right, and
 // takes out what cannot be calculated. Each step is one pass and sees the results of those before it.
 class ModelPreparation {
@@ -44,6 +46,7 @@ private:
     void takeNodeTelemetry();
     void takeMeasuredGeneration(int node);
     bool mergeLoadTable();
+    bool loadsArePlausible(const ReadLoad& table) const;
     void checkPowerBalance();
 
     // PrepareTopology.cpp

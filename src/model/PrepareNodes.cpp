@@ -3,6 +3,7 @@
 #include "model/ModelPreparation.h"
 
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "model/ReadLoad.h"
 
 #include <algorithm>
@@ -107,6 +108,8 @@ bool ModelPreparation::mergeLoadTable()
         return false;
     }
 
+    if (!loadsArePlausible(table))
+        return false;
     for (int i = 0; i < m_view.nodeCount; ++i) {
         const int row = table.nodeById.value(m_view.node_key[i], -1);
         if (row < 0)
@@ -117,6 +120,25 @@ bool ModelPreparation::mergeLoadTable()
         m_model.node_QN[i] = table.node_ql[row];
         if (table.node_pg[row] != 0 || table.node_qg[row] != 0)
             m_model.node_U[i] = table.node_u[row];
+    }
+    return true;
+}
+
+// A load that no network has is a fault of the table, which must not pass for a regime's figure.
+bool ModelPreparation::loadsArePlausible(const ReadLoad& table) const
+{
+    for (int row = 0; row < table.nodeCount; ++row) {
+        const std::array<std::pair<const char*, double>, 4> figures{{{"pl", table.node_pl[row]},
+                                                                     {"ql", table.node_ql[row]},
+                                                                     {"pg", table.node_pg[row]},
+                                                                     {"qg", table.node_qg[row]}}};
+        for (const auto& [name, value] : figures) {
+            if (!isPlausible(value, name[0] == 'p' ? Unit::Megawatt : Unit::Megavar)) {
+                m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: недопустимое значение %s = %s",
+                             m_model.loadTableName, table.node_name[row], name, QString::number(value, 'g', 15));
+                return false;
+            }
+        }
     }
     return true;
 }

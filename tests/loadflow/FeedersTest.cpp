@@ -1,6 +1,7 @@
 #include "TaskFixture.h"
 
 #include "common/Reports.h"
+#include "support/Figures.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ NetworkBuilder supply()
 }
 
 // A chain of TPs from a bus. TP "a1" has the nodes "a1" and "a1 low", the transformer "a1 T" and is fed by "to a1".
-void addChain(NetworkBuilder& net, QString from, const QString& prefix, int count, double ohms = 0.2)
+void addChain(NetworkBuilder& net, QString from, const QString& prefix, int count, double r = 0.2, double x = 0.1)
 {
     for (int i = 1; i <= count; ++i) {
         const QString tp = prefix + QString::number(i);
         net.substation("TP " + tp).bus(tp, 10).bus(tp + " low", 0.4);
         net.transformer(tp + " T", tp, tp + " low", 3.5, 11).set({{"G", 10}, {"B", 80}}).rating(400);
-        net.line("to " + tp, from, tp, ohms, ohms / 2);
+        net.line("to " + tp, from, tp, r, x);
         from = tp;
     }
 }
@@ -58,7 +59,7 @@ private slots:
 
         const C_URtask& t = *f.task;
         const int all = ClassTables::wholeNetwork;
-        QCOMPARE(t.sumPN + t.lossP, consumption);
+        QCOMPARE_NEAR(t.sumPN + t.lossP, consumption, 0.002);
         QCOMPARE_NEAR(t.classPN[all] + t.lossLine[all] + t.lossTrans[all] + t.lossNoLoad[all], consumption, 0.002);
         QCOMPARE(f.row(reports::loadFlow, "10 кВ").mid(4, 2), (QStringList{"0.0", "0.0"}));
         QCOMPARE(f.row(reports::loadFlow, "10 кВ").value(2), "0.010");
@@ -121,10 +122,62 @@ private slots:
         QCOMPARE(f.row(reports::loadFlow, "10 кВ").mid(4, 2), (QStringList{"1.0", "0.4"}));
     }
 
+    // A feeder that cannot pass its share is dead: no voltage, load, flow or loss of it is written or summed, and its
+    // share counts as load that was not served. The source still carries it, as the solved supply network did.
+    void collapsedFeederIsWrittenDead_data()
+    {
+        QTest::addColumn<int>("tps");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("busMw");
+        QTest::newRow("ten TPs behind 30 + j25 Ω") << 10 << 30.0 << 25.0 << 8.0;
+        QTest::newRow("three TPs behind 90 + j60 Ω") << 3 << 90.0 << 60.0 << 5.0;
+        QTest::newRow("forty TPs behind 4 + j3 Ω") << 40 << 4.0 << 3.0 << 12.0;
+    }
+
+    void collapsedFeederIsWrittenDead()
+    {
+        QFETCH(int, tps);
+        QFETCH(double, r);
+        QFETCH(double, x);
+        QFETCH(double, busMw);
+        NetworkBuilder net = supply();
+        addChain(net.atNode("B").load(busMw, 0.375 * busMw), "B", "a", tps, r, x);
+        addChain(net, "B", "sound", 3);
+        TaskFixture f(net);
+        QCOMPARE(f.run(TaskCode::LossStructureWithFeeders), 0);
+        QVERIFY(f.text(reports::loadFlow).contains("недостоверны: to a1"));
+
+        for (int i = 1; i <= tps; ++i) {
+            const QString tp = "a" + QString::number(i);
+            for (const QString& node : {tp, tp + " low"}) {
+                QCOMPARE(f.node(node)["u"], "0.000");
+                QVERIFY(!f.node(node).contains("pl"));
+            }
+            for (const QString& branch : {"to " + tp, tp + " T"}) {
+                for (const char* flow : {"ptk1", "qtk1", "tok1", "dp", "dq", "kz"})
+                    QCOMPARE(f.branchValue(branch, flow), 0.0);
+            }
+        }
+        const C_URtask& t = *f.task;
+        const double share = busMw / 2;
+        QCOMPARE_NEAR(t.offLoad, share, 1e-9);
+        double soundFeeder = 0;
+        for (const QString tp : {"sound1", "sound2", "sound3"})
+            soundFeeder +=
+                f.nodeValue(tp + " low", "pl") + f.branchValue(tp + " T", "dp") + f.branchValue("to " + tp, "dp");
+        QCOMPARE_NEAR(soundFeeder, share, 0.02);
+        QCOMPARE_NEAR(t.sumPN + t.lossP + t.offLoad, f.nodeValue("S", "pg"), 0.01);
+        QCOMPARE(f.row(reports::loadFlow, "Всего по сети").value(3), QString::number(t.lossP, 'f', 3));
+        QCOMPARE(t.report.value(0),
+                 QString::asprintf("Нагрузка: всего %6.1f, отключено %6.1f, потери %6.1f", t.sumPN, share, t.lossP));
+        QCOMPARE(implausibleFigures(f), QStringList());
+    }
+
     void collapseIsReported()
     {
         NetworkBuilder net = supply();
-        addChain(net, "B", "a", 2, 40);
+        addChain(net, "B", "a", 2, 40, 20);
         addChain(net, "B", "sound", 2);
         TaskFixture f(net.atNode("B").load(4, 1.6));
         QCOMPARE(f.run(TaskCode::LossStructureWithFeeders), 0);

@@ -3,6 +3,7 @@
 #include "common/Paths.h"
 #include "common/Reports.h"
 #include "loadflow/RegimeFile.h"
+#include "loadflow/studies/VariantList.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -66,6 +67,64 @@ private slots:
                  (QStringList{"0.409", "0.044", "0.025", "0.478", "28.0", "16.0", "28.5"}));
         QVERIFY(f.row(reports::loadFlow, "35 кВ").isEmpty());
         QVERIFY(f.logged("Суммарное потребление -    28.48 МВт. Потери мощности -     0.48 МВт."));
+    }
+
+    // The short result line of every calculation gives the losses that the loss page totals: series and no-load.
+    void shortResultLineHasThePageTotal_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("load flow") << int(TaskCode::LoadFlow);
+        QTest::newRow("with the loss page") << int(TaskCode::LossStructure);
+        QTest::newRow("optimisation") << int(TaskCode::Optimisation);
+        QTest::newRow("short circuit") << int(TaskCode::ShortCircuit);
+        QTest::newRow("N-1 base") << int(TaskCode::Outages);
+        QTest::newRow("energy") << int(TaskCode::EnergyByMaximumLoads);
+    }
+
+    void shortResultLineHasThePageTotal()
+    {
+        QFETCH(int, code);
+        TaskFixture f(withTransformer().atBranch("LT").set({{"G", 40}}));
+        Variant unchanged;
+        unchanged.check = "1";
+        unchanged.name = "opens nothing";
+        QVERIFY(VariantList::outages().save({unchanged}));
+        QCOMPARE(f.run(TaskCode::LossStructure), 0);
+        double losses = 0;
+        for (const char* branch : {"SL1", "SL2", "LT"})
+            losses += f.branchValue(branch, "dp");
+        losses += 40e-6 * std::pow(f.nodeValue("L", "u"), 2);
+        QCOMPARE_NEAR(f.row(reports::loadFlow, "Всего по сети").value(3).toDouble(), losses, 0.002);
+        QVERIFY(losses > 0.95);
+
+        QCOMPARE(f.run(code), 0);
+        const QStringList lines = f.task->report.filter("Нагрузка:");
+        QCOMPARE(lines.size(), code == TaskCode::Outages ? 2 : 1);
+        for (const QString& line : lines)
+            QCOMPARE(line.section("потери", 1).trimmed(), QString::number(losses, 'f', 1));
+    }
+
+    // The balancing node's only line open, in the model or by the caller: everything is dead, and the page, the log
+    // and the short result lines say why.
+    void networkWithoutSourceSaysSo_data()
+    {
+        QTest::addColumn<bool>("inTheModel");
+        QTest::newRow("open in the model") << true;
+        QTest::newRow("switched off by the caller") << false;
+    }
+
+    void networkWithoutSourceSaysSo()
+    {
+        QFETCH(bool, inTheModel);
+        NetworkBuilder net = oneLoadNetwork();
+        net.bus("Far", 110).load(3, 1).line("LF", "L", "Far", 5, 10);
+        TaskFixture f(inTheModel ? net.atBranch("SL1").switchedOff() : net);
+        QCOMPARE(f.run(TaskCode::LossStructure, {}, inTheModel ? QStringList() : QStringList{"SL1"}), 0);
+        const QString warning =
+            "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
+        QCOMPARE(f.task->report, (QStringList{"Нагрузка: всего    0.0, отключено   23.0, потери    0.0", warning}));
+        QVERIFY(f.logged(warning) && f.text(reports::loadFlow).contains(warning));
+        QCOMPARE(f.node("S")["u"], "0.00");
     }
 
     void switchedOffBranchLeavesItsLoadDead()

@@ -312,12 +312,46 @@ private slots:
         QCOMPARE_NEAR(s.Yb[1], 5.0, 0.001);
     }
 
+    // A coupler from a balancing node to one that holds another voltage: the set point stays, the other end takes it.
+    void couplerNeverMovesTheBalancingSetPoint_data()
+    {
+        QTest::addColumn<double>("balancing");
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<bool>("balancingFirst");
+        QTest::newRow("115 to 116 kV") << 115.0 << 116.0 << true;
+        QTest::newRow("115 to 116 kV, begun at the reference") << 115.0 << 116.0 << false;
+        QTest::newRow("118 to 112 kV") << 118.0 << 112.0 << true;
+        QTest::newRow("110 to 110.6 kV") << 110.0 << 110.6 << false;
+    }
+
+    void couplerNeverMovesTheBalancingSetPoint()
+    {
+        QFETCH(double, balancing);
+        QFETCH(double, reference);
+        QFETCH(bool, balancingFirst);
+        Solver s;
+        const int bln = s.source(110, balancing);
+        const int base = s.source(110, reference, CalcType::Reference);
+        balancingFirst ? s.branch(bln, base, 0) : s.branch(base, bln, 0);
+        s.branch(base, s.load(110, 20, 10), {10, 20});
+        QCOMPARE(s.solve(), 0);
+        QCOMPARE(s.U[bln], balancing);
+        QCOMPARE_NEAR(s.U[base], balancing - 10 * 0.2 / balancing, 0.005); // the coupler's 0.2 Ω carry 10 Mvar
+        QVERIFY(s.logged("Рабочие напряжения по концам ШСВ B1 скорректированы"));
+    }
+
     void everyReasonOfARefusalIsLogged()
     {
         Solver s;
         s.source(110, 115);
         QVERIFY(s.contr());
-        QVERIFY(s.log.isEmpty());
+        QCOMPARE(s.log, QStringList{"В расчетной схеме меньше двух узлов, расчет режима невозможен"});
+        s.log.clear();
+        Solver unjoined;
+        unjoined.source(110, 115);
+        unjoined.load(110, 5);
+        QVERIFY(unjoined.contr());
+        QCOMPARE(unjoined.log, QStringList{"В расчетной схеме нет ветвей, расчет режима невозможен"});
 
         s.branch(0, s.load(10), {5, 90}, 0, 11);
         s.branch(0, s.load(35), {5, 9});

@@ -99,6 +99,15 @@ private slots:
         QVERIFY(f.text(reports::outages).contains("Расчет прекращен"));
     }
 
+    void variantWithoutBranchesSaysWhy()
+    {
+        TaskFixture f(oneLoadNetwork());
+        QVERIFY(VariantList::outages().save({opening("last line", {"SL1"})}));
+        QCOMPARE(f.run(TaskCode::Outages), 0);
+        QCOMPARE(stored(VariantList::outages()).value(0).verdict, "Невозможен");
+        QVERIFY(f.logged("Отключение last line\nВ расчетной схеме нет ветвей, расчет режима невозможен"));
+    }
+
     void splitPointsAreComparedWithTheBase()
     {
         TaskFixture f(unevenRing());

@@ -365,6 +365,14 @@ void ReadModelTest::loadTable()
         QVERIFY(model->loadTableDamaged);
         QVERIFY(logged(name));
     }
+
+    // A load that no network has must not become a regime's figure.
+    const LoadRow beyond = LoadRow::fromNumbers(net.key("B"), 0, "B", 110, 0, 0, 0, -2e5);
+    QVERIFY(saveLoadTable(workspace->path("load/beyond.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 2, 0, 0), beyond}));
+    QVERIFY(!readBase(ReadMode::Tasks, "beyond.xml"));
+    QVERIFY(model->loadTableDamaged);
+    QVERIFY(logged("*** Ошибка в таблице нагрузок beyond.xml, узел B: недопустимое значение qg = -200000"));
 }
 
 void ReadModelTest::logFollowsTheLevel()

@@ -3,6 +3,7 @@
 #include "common/Files.h"
 #include "common/Reports.h"
 #include "host/app/LoadedModule.h"
+#include "support/Figures.h"
 #include "support/Near.h"
 #include "support/gui/Gestures.h"
 #include "support/gui/Looks.h"
@@ -73,11 +74,12 @@ private slots:
         desk.emplace(workspace, module->window());
     }
 
-    // No step may leave a warning or a report that it has not asked for.
+    // No step may leave a warning or a report that it has not asked for, nor a figure that no network can have.
     void cleanup()
     {
         QCOMPARE(host->takeMessages(), QStringList());
         QCOMPARE(host->takeReports(), QStringList());
+        QCOMPARE(implausibleFigures(workspace), QStringList());
     }
 
     void everyCommandIsThere()

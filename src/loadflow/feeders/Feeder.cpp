@@ -7,6 +7,7 @@
 
 #include "loadflow/feeders/Feeder.h"
 
+#include "common/Plausible.h"
 #include "loadflow/solver/Columns.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr double collapsingDrop = 0.8; // of the sending voltage
 bool Feeder::sweep()
 {
     sweepBackward();
-    const bool overflowed = !std::isfinite(std::norm(headFlow())); // the losses square the flow at every level
+    // The losses square the flow at every level, so an overloaded feeder can reach any figure before it collapses.
+    const bool overflowed = !isPlausible(std::abs(headFlow()), Unit::Megawatt);
     if (overflowed)
         clearFlows();
     collapsed = !sweepForward() || overflowed;

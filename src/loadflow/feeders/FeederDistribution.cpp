@@ -74,12 +74,16 @@ void FeederDistribution::distributeBus(int node)
         log.above(2, " P_RAD Обработка узла %i %s TOK = %7.2f", model.node_number[first], model.node_fullName[first],
                   target[i]);
         Feeder feeder = walk(node, bus.feeders[i]);
-        if (scale(feeder, target[i])) {
+        if (!scale(feeder, target[i]))
+            continue;
+        if (feeder.collapsed) {
+            writeDead(feeder);
+            unserved(bus, feeder);
+            m_warnings << collapseWarning(model.branch_fullName[feeder.entries[1].branch]);
+        } else {
             write(feeder);
             distributed(bus, feeder);
         }
-        if (feeder.collapsed)
-            m_warnings << collapseWarning(model.branch_fullName[feeder.entries[1].branch]);
     }
 }
 
@@ -199,6 +203,15 @@ void FeederDistribution::write(const Feeder& feeder)
         regime.ptk1[entry.branch] = intoBegin.real();
         regime.qtk1[entry.branch] = intoBegin.imag();
         regime.tok1[entry.branch] = feeder.amperes(entry);
+    }
+}
+
+void FeederDistribution::writeDead(const Feeder& feeder)
+{
+    for (auto entry = feeder.entries.begin() + 1; entry != feeder.entries.end(); ++entry) {
+        regime.U[entry->node] = regime.PN[entry->node] = regime.QN[entry->node] = 0;
+        for (const auto column : BranchFlows::flowColumns())
+            (regime.*column)[entry->branch] = 0;
     }
 }
 

@@ -5,7 +5,8 @@
 
 // Continues a solved regime down the radial 3–20 kV feeders of every live substation bus. Each feeder is walked level
 // by level; its transformer substations (TPs) get equal loads, scaled until the head meets a target; then its loads,
-// voltages and flows go into the regime. A subclass says what the target is: a power or a current.
+// voltages and flows go into the regime. A subclass says what the target is: a power or a current. A feeder whose
+// voltages collapse has no regime of its own: it goes into the regime as dead, with no voltage, load, flow or loss.
 class FeederDistribution {
 public:
     virtual ~FeederDistribution() = default;
@@ -42,6 +43,8 @@ protected:
     virtual QString lossesText(const Feeder::Entry& entry) const = 0;
     // The feeder has been written into the regime.
     virtual void distributed(const Bus&, const Feeder&) {}
+    // The feeder could not pass its load and has been written as dead.
+    virtual void unserved(const Bus&, const Feeder&) {}
 
     const C_ReadNet& model;
     Regime& regime;
@@ -57,6 +60,7 @@ private:
     void setLoad(Feeder::Entry& entry, Complex load);
     bool scale(Feeder& feeder, double target);
     void write(const Feeder& feeder);
+    void writeDead(const Feeder& feeder);
     void logEntry(const Feeder& feeder, int index) const;
 
     const Rules m_rules;

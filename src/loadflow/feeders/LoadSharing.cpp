@@ -50,15 +50,29 @@ private:
 
     void distributed(const Bus& bus, const Feeder& feeder) override
     {
-        const int busClass = ClassTables::classOf(model.node_Unom[bus.node]);
-        totals.sharedP[busClass] += share(bus).real();
-        totals.sharedQ[busClass] += share(bus).imag();
+        handDown(bus);
         double& noLoadLosses = totals.noLoadLosses[noLoadClass(model.node_Unom[feeder.entries[1].node])];
         for (auto entry = feeder.entries.begin() + 1; entry != feeder.entries.end(); ++entry) {
             noLoadLosses += entry->shuntLosses.real();
             totals.nodes.insert(entry->node);
             totals.seriesLosses.insert(entry->branch, entry->seriesLosses.real());
         }
+    }
+
+    // The share leaves the bus as if served, and is counted as load that was not.
+    void unserved(const Bus& bus, const Feeder& feeder) override
+    {
+        handDown(bus);
+        totals.unservedLoad += share(bus).real();
+        for (auto entry = feeder.entries.begin() + 1; entry != feeder.entries.end(); ++entry)
+            totals.nodes.insert(entry->node);
+    }
+
+    void handDown(const Bus& bus)
+    {
+        const int busClass = ClassTables::classOf(model.node_Unom[bus.node]);
+        totals.sharedP[busClass] += share(bus).real();
+        totals.sharedQ[busClass] += share(bus).imag();
     }
 };
 

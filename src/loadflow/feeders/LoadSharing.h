@@ -9,6 +9,7 @@
 struct FeederTotals {
     ClassTables::Table sharedP{}, sharedQ{}; // the load that buses have handed down, in the buses' classes
     ClassTables::Table noLoadLosses{};
-    QSet<int> nodes;                 // fed by a feeder
+    QSet<int> nodes;                 // fed by a feeder, or dead because it could not be
     QHash<int, double> seriesLosses; // of the feeders' branches, whose `dp` includes the no-load losses too
+    double unservedLoad = 0;         // the shares of the feeders that could not pass them
 };

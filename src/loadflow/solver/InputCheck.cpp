@@ -22,6 +22,15 @@ bool isCoupler(double r, double x)
     return r == 0 && std::abs(x) <= 0.1;
 }
 
+// Across a coupler the end that holds its voltage more firmly gives it to the other, so a balancing node's set point
+// never moves; ends that hold alike meet halfway, unless both are balancing.
+int voltageHold(int nodeType)
+{
+    if (nodeType == CalcType::Balancing)
+        return 2;
+    return nodeType == CalcType::Reference ? 1 : 0;
+}
+
 // How far apart the ends of a line may start, kV. Across next to no impedance a small gap is a huge flow.
 double allowedStartGap(double r, double x)
 {
@@ -55,6 +64,10 @@ bool InputCheck::sizeColumns()
 {
     c.nodeCount = c.number.size();
     c.branchCount = c.nodeB.size();
+    if (c.nodeCount < 2)
+        c.log << "В расчетной схеме меньше двух узлов, расчет режима невозможен";
+    else if (c.branchCount < 1)
+        c.log << "В расчетной схеме нет ветвей, расчет режима невозможен";
     if (c.nodeCount < 2 || c.branchCount < 1)
         return false;
     c.angle.fill(0.0, c.nodeCount);
@@ -197,11 +210,13 @@ void InputCheck::levelStartVoltages(int branch)
     const int end = c.nodeE.at(branch);
     if (!(std::abs(c.U.at(begin) - c.U.at(end)) > allowedStartGap(c.Rv.at(branch), c.Xv.at(branch))))
         return;
+    const int beginHold = voltageHold(c.nodeType.at(begin));
+    const int endHold = voltageHold(c.nodeType.at(end));
+    if (beginHold == endHold && c.nodeType.at(begin) == CalcType::Balancing)
+        return;
     c.log << "Рабочие напряжения по концам ШСВ " + c.branchName.at(branch) + " скорректированы";
-    const bool beginIsLoad = c.nodeType.at(begin) == CalcType::Load;
-    const bool endIsLoad = c.nodeType.at(end) == CalcType::Load;
     const double level =
-        beginIsLoad == endIsLoad ? 0.5 * (c.U.at(begin) + c.U.at(end)) : c.U.at(beginIsLoad ? end : begin);
+        beginHold == endHold ? 0.5 * (c.U.at(begin) + c.U.at(end)) : c.U.at(beginHold > endHold ? begin : end);
     c.U[begin] = level;
     c.U[end] = level;
 }

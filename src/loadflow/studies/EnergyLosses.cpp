@@ -31,7 +31,7 @@ int C_URtask::CalcPotEn()
 {
     if (const int result = runLoadFlow())
         return result;
-    reportLoad(sumPN, lossP);
+    reportLoad();
     warnOfAlterations();
 
     const Settings settings = Settings::read();

@@ -101,7 +101,7 @@ int Optimisation::run()
     const double baseLoadLosses = c.dPn;
     const double baseNoLoadLosses = c.dPxx;
     logSettings();
-    m_task.reportLoad(c.Psum, c.dPn);
+    m_task.reportLoad();
     findRanges();
 
     for (int step = 0; step < nopt; ++step) {

@@ -60,7 +60,7 @@ int C_URtask::CalcTKZ()
     useFineTolerance();
     if (const int result = runLoadFlow())
         return result;
-    reportLoad(calc->Psum, calc->dPn);
+    reportLoad();
     warnOfAlterations();
 
     QStringList rows{html::headerRow({"Название", "Ток КЗ, А", "Остаточное напряжение, В"})};

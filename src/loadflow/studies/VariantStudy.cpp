@@ -77,7 +77,7 @@ int VariantStudy::runBase()
     task.taskLog << "Исходный режим";
     task.report << "Исходный режим";
     if (result == TaskResult::Done)
-        task.reportLoad(task.sumPN, task.lossP);
+        task.reportLoad();
     m_rows << m_form.header + html::rowEnd << html::row(QStringList{"<td> Исходный режим</td>"} + baseCells());
     return TaskResult::Done;
 }
@@ -112,7 +112,7 @@ void VariantStudy::runVariant(Variant& variant)
         return;
     }
     if (result == TaskResult::Done)
-        task.reportLoad(task.calc->Psum, task.calc->dPn);
+        task.reportLoad();
     record(variant);
     m_rows << html::row(QStringList{html::linkCell(variant.id_otkl, variant.name)} + variantCells());
 }
