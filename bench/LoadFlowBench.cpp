@@ -86,5 +86,5 @@ BENCHMARK(repeatedLoadFlow)->Arg(1000)->Arg(10000);
 BENCHMARK(outageVariant)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, lossStructure, TaskCode::LossStructure)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, feeders, TaskCode::LossStructureWithFeeders)->Arg(1000)->Arg(10000);
-BENCHMARK_CAPTURE(wholeTask, shortCircuit, TaskCode::ShortCircuit)->Arg(1000);
+BENCHMARK_CAPTURE(wholeTask, shortCircuit, TaskCode::ShortCircuit)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, optimisation, TaskCode::Optimisation)->Arg(1000);
