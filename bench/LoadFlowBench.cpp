@@ -2,9 +2,9 @@
 
 #include "common/Paths.h"
 #include "loadflow/C_URtask.h"
+#include "loadflow/solver/C_URcalc.h"
 #include "loadflow/studies/VariantList.h"
 #include "loadflow/studies/WeightingGroup.h"
-#include "loadflow/solver/C_URcalc.h"
 #include "support/Workspace.h"
 
 #include <benchmark/benchmark.h>
