@@ -35,6 +35,7 @@ constexpr double lowestListedAmperes = 500;
 // network. Up to 3 % it has been seen to leave less than 0.25 % of error in the current, at 30 % less than 1 %.
 constexpr double trustedCorrection = 0.05;
 constexpr int equivalentIterations = 12;
+constexpr double settledStep = 1e-12; // of the voltage, per unit
 constexpr int keptJacobianSteps = 30;
 
 using Block = BlockSystem::Block;
@@ -67,7 +68,7 @@ std::optional<double> equivalentSourceVoltage(const Block& own, double u0, Compl
             return std::nullopt;
         const Complex step = (byConjugate * std::conj(residual) - residual) / scale;
         v += step;
-        if (std::abs(step) < 1e-12 * u0)
+        if (std::abs(step) < settledStep * u0)
             return std::abs(v);
     }
     return std::nullopt;
