@@ -158,7 +158,7 @@ std::vector<BlockSystem::Block> BlockSystem::selectedInverse() const
     std::vector<Block> lower;           // L_kp of the pivot's later neighbours k
     auto pairs = m_updatedSlots.cend(); // of the later neighbours of a pivot, row by row as the elimination met them
     for (auto pivot = m_pivots.rbegin(); pivot != m_pivots.rend(); ++pivot) {
-        const auto [node, first, count] = *pivot;
+        const int node = pivot->node, first = pivot->first, count = pivot->count; // a lambda takes no bindings
         pairs -= count * count;
         const Block divider = inverse(m_blocks[node]);
         const auto later = [&](int row, int column) { return z[pairs[row * count + column]]; };
