@@ -32,8 +32,8 @@ constexpr double highestListedKv = 150;
 constexpr double lowestListedAmperes = 500;
 
 // Of the first-order drop, the largest correction by the equivalent source that is taken without iterating on the
-// network. Up to 3 % it has been seen to leave less than 0.25 % of error in the current, at 30 % less than 1 %.
-constexpr double trustedCorrection = 0.05;
+// network. Corrections up to 3 % have been seen to leave at most 0.25 % of error in the current, and 30 % about 0.8 %.
+constexpr double trustedCorrection = 0.03;
 constexpr int equivalentIterations = 12;
 constexpr double settledStep = 1e-12; // of the voltage, per unit
 constexpr int keptJacobianSteps = 30;
