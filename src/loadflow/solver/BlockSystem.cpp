@@ -18,6 +18,16 @@ inline Block operator*(const Block& a, const Block& b)
             a.a21 * b.a11 + a.a22 * b.a21, a.a21 * b.a12 + a.a22 * b.a22};
 }
 
+inline void operator+=(Block& a, const Block& b)
+{
+    a = {a.a11 + b.a11, a.a12 + b.a12, a.a21 + b.a21, a.a22 + b.a22};
+}
+
+inline Block operator-(const Block& a)
+{
+    return {-a.a11, -a.a12, -a.a21, -a.a22};
+}
+
 inline void operator-=(Pair& x, const Pair& y)
 {
     x = {x.first - y.first, x.second - y.second};
@@ -112,4 +122,65 @@ void BlockSystem::substituteBack(std::vector<Pair>& values) const
             value -= m_blocks[rowSlot(column)] * values[m_columns[column]];
         values[pivot->node] = value;
     }
+}
+
+void BlockSystem::factorise()
+{
+    std::vector<Pair> ignored(m_pivots.size());
+    eliminate(ignored);
+}
+
+void BlockSystem::solveFactorised(std::vector<Pair>& values) const
+{
+    substituteForward(values);
+    substituteBack(values);
+}
+
+void BlockSystem::substituteForward(std::vector<Pair>& values) const
+{
+    for (const auto [node, first, count] : m_pivots) {
+        const Pair value = inverse(m_blocks[node]) * values[node];
+        values[node] = value;
+        for (int row = first; row < first + count; ++row)
+            values[m_columns[row]] -= m_blocks[columnSlot(row)] * value;
+    }
+}
+
+// The elimination has left A = L·D·U: D the pivots, U (unit upper) in the row blocks as D⁻¹·A, and L·D in the column
+// blocks. For Z = A⁻¹ = U⁻¹·D⁻¹·L⁻¹ and the later neighbours k, j of a pivot p
+//
+//     Z_pj = −Σ_k U_pk·Z_kj        Z_jp = −Σ_k Z_jk·L_kp        Z_pp = D_p⁻¹ − Σ_k U_pk·Z_kp
+//
+// Every Z on the right belongs to later nodes that are neighbours after fill-in, so it is in the pattern and known.
+std::vector<BlockSystem::Block> BlockSystem::selectedInverse() const
+{
+    std::vector<Block> z(m_blocks.size());
+    std::vector<Block> lower;           // L_kp of the pivot's later neighbours k
+    auto pairs = m_updatedSlots.cend(); // of the later neighbours of a pivot, row by row as the elimination met them
+    for (auto pivot = m_pivots.rbegin(); pivot != m_pivots.rend(); ++pivot) {
+        const int node = pivot->node, first = pivot->first, count = pivot->count; // a lambda takes no bindings
+        pairs -= count * count;
+        const Block divider = inverse(m_blocks[node]);
+        const auto later = [&](int row, int column) { return z[pairs[row * count + column]]; };
+        lower.resize(count);
+        for (int c = 0; c < count; ++c)
+            lower[c] = m_blocks[columnSlot(first + c)] * divider;
+        for (int c = 0; c < count; ++c) {
+            Block sum;
+            for (int r = 0; r < count; ++r)
+                sum += m_blocks[rowSlot(first + r)] * later(r, c);
+            z[rowSlot(first + c)] = -sum;
+        }
+        for (int r = 0; r < count; ++r) {
+            Block sum;
+            for (int c = 0; c < count; ++c)
+                sum += later(r, c) * lower[c];
+            z[columnSlot(first + r)] = -sum;
+        }
+        Block own = divider;
+        for (int c = 0; c < count; ++c)
+            own -= m_blocks[rowSlot(first + c)] * z[columnSlot(first + c)];
+        z[node] = own;
+    }
+    return z;
 }

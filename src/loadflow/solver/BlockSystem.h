@@ -28,6 +28,15 @@ public:
     // Turns the right side into the solution, and spoils the blocks. An equation with a zero pivot is dropped.
     void solve(std::vector<Pair>& values);
 
+    // Eliminates as solve does, but keeps the blocks as the factors for the two calls below.
+    void factorise();
+    // With the factors, turns the right side into the solution.
+    void solveFactorised(std::vector<Pair>& values) const;
+    // With the factors, the blocks of the inverse at every place of the pattern, fill-in included: the inverse's
+    // block of `row` and `column` is at slot(row, column). Takahashi's recurrences, in one sweep back over the
+    // order of elimination, cost what the elimination did.
+    std::vector<Block> selectedInverse() const;
+
 private:
     // A node with its later neighbours, which are m_columns[first] to m_columns[first + count - 1].
     struct Pivot {
@@ -40,6 +49,7 @@ private:
     int columnSlot(int entry) const { return rowSlot(entry) + 1; }
 
     void eliminate(std::vector<Pair>& values);
+    void substituteForward(std::vector<Pair>& values) const;
     void substituteBack(std::vector<Pair>& values) const;
 
     std::vector<Pivot> m_pivots; // in the order of elimination

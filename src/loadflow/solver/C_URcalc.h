@@ -31,6 +31,16 @@ public:
     // Computes the branch flows and the totals.
     void prnts();
 
+    // Sensitivity.cpp, for studies of small changes to a converged regime. keepJacobian factorises the Jacobian at
+    // the voltages as they stand; the two calls after it use those factors until the next neut.
+    void keepJacobian();
+    // Per node, how its angle δ (radians) and relative voltage ΔU/U answer a further generation of ΔP + j·ΔQ at
+    // that node alone: the node's block of the inverse of the kept Jacobian, a11 and a12 for δ, a21 and a22 for U.
+    std::vector<BlockSystem::Block> ownSensitivities() const;
+    // Iterates with the kept Jacobian from the voltages as they stand, at most `maxSteps` steps. True when it
+    // converged; otherwise the voltages are where it stopped.
+    bool iterateWithKeptJacobian(int maxSteps);
+
     NodeState nodeState() const { return *this; }
     void restore(const NodeState& state) { static_cast<NodeState&>(*this) = state; }
 

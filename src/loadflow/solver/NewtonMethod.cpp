@@ -172,8 +172,11 @@ NewtonMethod::Step NewtonMethod::advance(C_URcalc& calc, Stride stride)
 {
     assembleJacobian(calc);
     m_jacobian.solve(m_values);
-    const double share = stride == Stride::Short ? shortStepShare(m_values) : 1;
+    return applyStep(calc, stride == Stride::Short ? shortStepShare(m_values) : 1);
+}
 
+NewtonMethod::Step NewtonMethod::applyStep(C_URcalc& calc, double share) const
+{
     Step step;
     double* u = calc.U.data();
     double* t = calc.angle.data();
@@ -187,4 +190,26 @@ NewtonMethod::Step NewtonMethod::advance(C_URcalc& calc, Stride stride)
         step.voltage.offer(du / nominal[i], i);
     }
     return step;
+}
+
+void NewtonMethod::keepJacobian(C_URcalc& calc)
+{
+    evaluate(calc);
+    assembleJacobian(calc);
+    m_jacobian.factorise();
+}
+
+std::vector<BlockSystem::Block> NewtonMethod::ownSensitivities() const
+{
+    const std::vector<BlockSystem::Block> inverse = m_jacobian.selectedInverse();
+    std::vector<BlockSystem::Block> own(m_nodes.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i] = inverse[m_jacobian.slot(int(i), int(i))];
+    return own;
+}
+
+void NewtonMethod::advanceKept(C_URcalc& calc)
+{
+    m_jacobian.solveFactorised(m_values);
+    applyStep(calc, 1);
 }

@@ -41,6 +41,14 @@ public:
     // Makes a step from the voltages last evaluated.
     Step advance(C_URcalc& calc, Stride stride);
 
+    // For small changes to a solved regime: factorises the Jacobian at the present voltages and keeps it until the
+    // next advance.
+    void keepJacobian(C_URcalc& calc);
+    // Per node, the diagonal block of the kept Jacobian's inverse: how (Δδ, ΔU/U) answer (ΔP, ΔQ) of the mismatch.
+    std::vector<BlockSystem::Block> ownSensitivities() const;
+    // A step with the kept Jacobian from the voltages last evaluated.
+    void advanceKept(C_URcalc& calc);
+
 private:
     struct Node {
         Complex own; // the conjugate of the diagonal admittance
@@ -60,6 +68,7 @@ private:
     bool findSlots(const C_URcalc& calc);
     void computeExchange(const C_URcalc& calc);
     void assembleJacobian(const C_URcalc& calc);
+    Step applyStep(C_URcalc& calc, double share) const;
 
     std::vector<Node> m_nodes;
     std::vector<Branch> m_branches;

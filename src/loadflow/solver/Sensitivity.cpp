@@ -1,0 +1,34 @@
+// A converged regime's Jacobian J, factorised once, answers small changes without a new factorisation: a change of
+// the mismatch by ΔS moves the regime by J⁻¹·ΔS to first order, and steps that keep J (the chord method) take it the
+// rest of the way while the change stays small against the regime.
+
+#include "loadflow/solver/C_URcalc.h"
+
+#include <limits>
+
+void C_URcalc::keepJacobian()
+{
+    m_newton.keepJacobian(*this);
+}
+
+std::vector<BlockSystem::Block> C_URcalc::ownSensitivities() const
+{
+    return m_newton.ownSensitivities();
+}
+
+bool C_URcalc::iterateWithKeptJacobian(int maxSteps)
+{
+    double before = std::numeric_limits<double>::infinity();
+    for (int count = 0; count <= maxSteps; ++count) {
+        const NewtonMethod::Mismatch mismatch = m_newton.evaluate(*this);
+        const double size = mismatch.p.value + mismatch.q.value;
+        if (size < tolerance)
+            return true;
+        // Where J no longer holds the steps stop shrinking the mismatch.
+        if (!mismatch.finite || !(size < before))
+            return false;
+        before = size;
+        m_newton.advanceKept(*this);
+    }
+    return false;
+}

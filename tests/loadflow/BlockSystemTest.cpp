@@ -1,0 +1,111 @@
+#include "loadflow/solver/BlockSystem.h"
+#include "support/Near.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Block = BlockSystem::Block;
+using Pair = BlockSystem::Pair;
+
+// A 3 × 3 grid with one diagonal, whose elimination fills in, and unsymmetric blocks on it.
+BlockSystem gridSystem()
+{
+    NeighbourLists graph(9);
+    const auto join = [&graph](int a, int b) {
+        graph[a].push_back(b);
+        graph[b].push_back(a);
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int node = 3 * row + column;
+            if (column < 2)
+                join(node, node + 1);
+            if (row < 2)
+                join(node, node + 3);
+        }
+    }
+    join(0, 8);
+    for (auto& neighbours : graph)
+        std::sort(neighbours.begin(), neighbours.end());
+
+    BlockSystem system{EliminationOrder(graph)};
+    system.zeroBlocks();
+    for (int node = 0; node < 9; ++node) {
+        system.diagonal(node) = {5 + 0.3 * node, 0.4, -0.7, 6 - 0.2 * node};
+        for (const int other : graph[node]) {
+            const double scale = 1 + 0.1 * node - 0.05 * other;
+            system.block(system.slot(node, other)) = {-scale, 0.2 * scale, -0.1, -1.2 * scale};
+        }
+    }
+    return system;
+}
+
+// The columns of the inverse that belong to `node`, by solving for unit right sides.
+std::array<std::vector<Pair>, 2> inverseColumns(const BlockSystem& system, int node)
+{
+    std::array<std::vector<Pair>, 2> columns;
+    for (int unknown = 0; unknown < 2; ++unknown) {
+        BlockSystem copy = system;
+        columns[unknown].assign(9, Pair());
+        (unknown == 0 ? columns[unknown][node].first : columns[unknown][node].second) = 1;
+        copy.solve(columns[unknown]);
+    }
+    return columns;
+}
+
+} // namespace
+
+class BlockSystemTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectedInverseAgreesWithSolvedColumns()
+    {
+        const BlockSystem system = gridSystem();
+        BlockSystem factors = system;
+        factors.factorise();
+        const std::vector<Block> inverse = factors.selectedInverse();
+        int compared = 0;
+        for (int column = 0; column < 9; ++column) {
+            const auto [byFirst, bySecond] = inverseColumns(system, column);
+            for (int row = 0; row < 9; ++row) {
+                const int slot = system.slot(row, column);
+                if (slot == BlockSystem::noSlot)
+                    continue;
+                const Block& z = inverse[slot];
+                QCOMPARE_NEAR(z.a11, byFirst[row].first, 1e-12);
+                QCOMPARE_NEAR(z.a21, byFirst[row].second, 1e-12);
+                QCOMPARE_NEAR(z.a12, bySecond[row].first, 1e-12);
+                QCOMPARE_NEAR(z.a22, bySecond[row].second, 1e-12);
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 9 + 2 * 13); // the diagonal, every branch both ways, and fill-in
+    }
+
+    void keptFactorsSolveEveryRightSide()
+    {
+        const BlockSystem system = gridSystem();
+        BlockSystem factors = system;
+        factors.factorise();
+        for (const double shift : {0.0, 3.5}) {
+            std::vector<Pair> expected(9);
+            for (int node = 0; node < 9; ++node)
+                expected[node] = {1.0 + node * shift, 2.0 - node};
+            std::vector<Pair> found = expected;
+            BlockSystem(system).solve(expected);
+            factors.solveFactorised(found);
+            for (int node = 0; node < 9; ++node) {
+                QCOMPARE_NEAR(found[node].first, expected[node].first, 1e-12);
+                QCOMPARE_NEAR(found[node].second, expected[node].second, 1e-12);
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(BlockSystemTest)
+#include "BlockSystemTest.moc"
