@@ -1,5 +1,7 @@
 #include "widgets/FolderWindow.h"
 
+#include "widgets/Trees.h"
+
 #include <QDir>
 #include <QListWidget>
 
@@ -12,6 +14,7 @@ void FolderWindow::CreateList(QListWidget* list)
     m_list = list;
     fileNames = QDir(dir).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     list->addItems(fileNames);
+    showTextsAsTips(list);
 }
 
 QString FolderWindow::selectedName() const

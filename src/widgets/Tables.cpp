@@ -3,6 +3,8 @@
 #include "common/Numbers.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QScrollBar>
 
 SortingPause::SortingPause(QTableWidget* table) : m_table(table), m_wasSorting(table->isSortingEnabled())
 {
@@ -72,6 +74,20 @@ void fitColumns(QTableView* table)
     table->horizontalHeader()->setStretchLastSection(false);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void widenToShowAllColumns(QTableView* table)
+{
+    QWidget* window = table->window();
+    if (QLayout* layout = window->layout()) {
+        layout->invalidate(); // a window not yet shown has not placed its table
+        layout->activate();
+    }
+    const QHeaderView* rows = table->verticalHeader();
+    const int needed = table->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->sizeHint().width())
+                       + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    if (const int missing = needed - table->width(); missing > 0)
+        window->resize(window->width() + missing, window->height());
 }
 
 void shadeHeader(QTableView* table)
