@@ -122,6 +122,35 @@ private slots:
         }
         QCOMPARE(found.join(' '), "Узел УЗЕЛ УЗЕЛ Узел");
     }
+
+    // The logs and the exports are tables of fixed columns: a narrow and a wide letter take the same room.
+    void viewerLinesUpFixedColumns_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("calculation log") << "ViewLog"
+                                         << "task.log" << true;
+        QTest::newRow("estimation log") << "View_ModelOS"
+                                        << "os.log" << true;
+        QTest::newRow("model build log") << "Model_Log"
+                                         << "CalcModel.log" << true;
+        QTest::newRow("model") << "Model_View"
+                               << "net/Net_base.xml" << false;
+    }
+
+    void viewerLinesUpFixedColumns()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, fixed);
+        const Workspace workspace;
+        workspace.write(file, "Узел    1   110.00\nШина 12   10.50\n");
+        const RunningModule module(workspace);
+        module.press(button);
+        const QFontMetrics metrics(openWindow<CVexViewText>()->textEdit->document()->defaultFont());
+        QCOMPARE(metrics.horizontalAdvance("iiii1.") == metrics.horizontalAdvance("ШШШШ10"), fixed);
+    }
 };
 
 QTEST_MAIN(FileWindowsTest)
