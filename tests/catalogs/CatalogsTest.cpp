@@ -69,6 +69,29 @@ class CatalogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Under a Russian desktop a typed point or comma is the decimal mark, as in the files.
+    void typedDecimalMarkIsThePoint_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("point") << "0.249";
+        QTest::newRow("comma") << "0,249";
+    }
+
+    void typedDecimalMarkIsThePoint()
+    {
+        QFETCH(QString, typed);
+        const QLocale desktop;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const Workspace workspace(Workspace::Sample);
+        const RunningModule module(workspace);
+        module.press("KatLin_Show");
+        find("ас-120/19");
+        edit("R", typed);
+        const double value = valueCell("R").data(Qt::EditRole).toDouble();
+        QLocale::setDefault(desktop);
+        QCOMPARE(value, 0.249);
+    }
+
     void savedValueReachesTheModelAndOthersStayExact()
     {
         const Workspace workspace(Workspace::Sample);
