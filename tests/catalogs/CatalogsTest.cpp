@@ -2,6 +2,7 @@
 #include "catalogs/CDlgKatTR.h"
 #include "support/gui/Looks.h"
 #include "support/gui/RunningModule.h"
+#include "support/gui/RussianDesktop.h"
 #include "support/gui/Sql.h"
 
 #include <QDir>
@@ -80,16 +81,13 @@ private slots:
     void typedDecimalMarkIsThePoint()
     {
         QFETCH(QString, typed);
-        const QLocale desktop;
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const RussianDesktop desktop;
         const Workspace workspace(Workspace::Sample);
         const RunningModule module(workspace);
         module.press("KatLin_Show");
         find("ас-120/19");
         edit("R", typed);
-        const double value = valueCell("R").data(Qt::EditRole).toDouble();
-        QLocale::setDefault(desktop);
-        QCOMPARE(value, 0.249);
+        QCOMPARE(valueCell("R").data(Qt::EditRole).toDouble(), 0.249);
     }
 
     void savedValueReachesTheModelAndOthersStayExact()

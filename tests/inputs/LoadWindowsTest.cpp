@@ -4,6 +4,7 @@
 #include "support/NetworkBuilder.h"
 #include "support/gui/Looks.h"
 #include "support/gui/RunningModule.h"
+#include "support/gui/RussianDesktop.h"
 #include "widgets/CVexViewText.h"
 
 #include <QTest>
@@ -77,17 +78,14 @@ private slots:
     void editedCellShowsThePointOfTheFiles()
     {
         QFETCH(QString, typed);
-        const QLocale desktop;
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const RussianDesktop desktop;
         const Workspace workspace;
         writeSmallNetwork(workspace);
         const RunningModule module(workspace);
         module.press("Load_Show");
         auto* table = child<QTableWidget>(openWindow<CDialogTbl>());
         editCell(table, rowWith(table, nameColumn, "B"), 4, typed);
-        const QString shown = table->item(rowWith(table, nameColumn, "B"), 4)->text();
-        QLocale::setDefault(desktop);
-        QCOMPARE(shown, "7.50");
+        QCOMPARE(table->item(rowWith(table, nameColumn, "B"), 4)->text(), "7.50");
     }
 
     void damagedTableIsNeitherShownNorOverwritten()
