@@ -2,9 +2,42 @@
 
 #include "common/Numbers.h"
 
+#include <QEvent>
 #include <QHeaderView>
-#include <QLayout>
 #include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+// Runs something once, when its widget is first shown and so has its place in the window.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), m_action(std::move(action)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            m_action();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void widenNow(QTableView* table)
+{
+    const QHeaderView* rows = table->verticalHeader();
+    const int needed = table->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->width())
+                       + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    if (const int missing = needed - table->width(); missing > 0)
+        table->window()->resize(table->window()->width() + missing, table->window()->height());
+}
+
+} // namespace
 
 SortingPause::SortingPause(QTableWidget* table) : m_table(table), m_wasSorting(table->isSortingEnabled())
 {
@@ -78,16 +111,13 @@ void fitColumns(QTableView* table)
 
 void widenToShowAllColumns(QTableView* table)
 {
-    QWidget* window = table->window();
-    if (QLayout* layout = window->layout()) {
-        layout->invalidate(); // a window not yet shown has not placed its table
-        layout->activate();
+    if (table->isVisible()) {
+        widenNow(table);
+        return;
     }
-    const QHeaderView* rows = table->verticalHeader();
-    const int needed = table->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->sizeHint().width())
-                       + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    if (const int missing = needed - table->width(); missing > 0)
-        window->resize(window->width() + missing, window->height());
+    // A window that is not shown yet has not placed its table.
+    auto* watcher = new FirstShow(table, [table] { widenNow(table); });
+    table->installEventFilter(watcher);
 }
 
 void shadeHeader(QTableView* table)
