@@ -7,6 +7,7 @@
 
 namespace {
 
+// Answers a view's tool tip requests with the item's own tip or else its text.
 class TextTips : public QObject {
 public:
     explicit TextTips(QAbstractItemView* view) : QObject(view), m_view(view) {}
