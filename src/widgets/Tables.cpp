@@ -30,10 +30,13 @@ private:
 
 void widenNow(QTableView* table)
 {
-    const QHeaderView* rows = table->verticalHeader();
-    const int needed = table->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->width())
-                       + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    if (const int missing = needed - table->width(); missing > 0)
+    // The rows may have just outgrown the table, and its scroll bar come up only at the next layout.
+    const QScrollBar* scrollBar = table->verticalScrollBar();
+    const bool scrollBarToCome =
+        !scrollBar->isVisible() && table->verticalHeader()->length() > table->viewport()->height();
+    const int missing = table->horizontalHeader()->length() - table->viewport()->width()
+                        + (scrollBarToCome ? scrollBar->sizeHint().width() : 0);
+    if (missing > 0)
         table->window()->resize(table->window()->width() + missing, table->window()->height());
 }
 
