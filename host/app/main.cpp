@@ -23,10 +23,28 @@ QString besideProgram(const QString& path)
     return QCoreApplication::applicationDirPath() + "/../" + path;
 }
 
+// Qt's own options, which QApplication takes out of the arguments later: known here only so as not to refuse them.
+void acceptQtOptions(QCommandLineParser& parser)
+{
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet"}) {
+        QCommandLineOption option(name, {}, "VALUE");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// Ends the program with the help or with the refusal of a bad argument.
 void parseArguments(QCommandLineParser& parser)
 {
     const QString workDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/workspace";
     parser.setApplicationDescription("Runs the module Regim in a stand-in for the dispatch client.");
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addOptions({
         {"workdir", "The workspace; one that does not exist is filled from the sample. Default: " + workDir, "DIR",
@@ -34,7 +52,8 @@ void parseArguments(QCommandLineParser& parser)
         {"call", "Invoke a slot of the newest window that has it, and print its time. Repeatable.", "SLOT[=TEXT]"},
         {"screenshot", "Save a picture of the newest window after the calls.", "FILE.png"},
     });
-    parser.process(*qApp);
+    acceptQtOptions(parser);
+    parser.process(*QCoreApplication::instance());
 }
 
 int runScript(ScriptedRun& script, const QCommandLineParser& arguments, QWidget* mainWindow)
@@ -53,15 +72,20 @@ int runScript(ScriptedRun& script, const QCommandLineParser& arguments, QWidget*
 int main(int argc, char** argv)
 {
     prepareProcess();
+    QCommandLineParser arguments;
+    {
+        // The help and every refusal of a bad argument need no display, so no window system is asked for yet.
+        const QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName("regim-host");
+        parseArguments(arguments);
+        const QString error = prepareWorkspace(arguments.value("workdir"), besideProgram("share/sample"));
+        if (!error.isEmpty())
+            return fail(error);
+    }
     const QApplication application(argc, argv);
     QApplication::setApplicationName("regim-host");
-    QCommandLineParser arguments;
-    parseArguments(arguments);
     prepareLook();
-
     const QString workDir = arguments.value("workdir");
-    if (const QString error = prepareWorkspace(workDir, besideProgram("share/sample")); !error.isEmpty())
-        return fail(error);
 
     std::optional<ScriptedRun> script;
     if (arguments.isSet("call") || arguments.isSet("screenshot"))

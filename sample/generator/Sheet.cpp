@@ -12,11 +12,14 @@
 namespace {
 
 constexpr double unitsPerMapStep = 10;
-constexpr double bayWidth = 80;
+// Wide enough for a section's label with a measured value beside its estimate.
+constexpr double bayWidth = 90;
 constexpr double lowBarWidth = 44;
 constexpr double feederBarWidth = 16;
 // The medium winding's lead is drawn this long, so that its bar passes below the low-voltage one.
 constexpr double threeWindingHeight = 64;
+// The length of the longest name that an upright label shows, at the labels' font.
+constexpr double longestUprightLabel = 130;
 
 // How a line runs: it leaves and meets its bars this far right of their middles, and goes across this far below
 // the first.
@@ -58,8 +61,13 @@ Sheet::Label labelAlong(const QVector<QPointF>& route)
         if (const QLineF leg(route[i - 1], route[i]); leg.length() > longest.length())
             longest = leg;
     }
-    const bool upright = longest.dx() == 0;
-    return {longest.center() + (upright ? QPointF(-2, -54) : QPointF(-54, -13)), upright};
+    if (longest.dx() != 0)
+        return {longest.center() + QPointF(-54, -13), false};
+    // An upright label ends above the labels over the bar at the bottom, and below the transformers at the top as
+    // far as the leg allows.
+    const double top = std::min(longest.y1(), longest.y2());
+    const double bottom = std::max(longest.y1(), longest.y2());
+    return {{longest.x1() - 2, std::max(top + 8, bottom - 16 - longestUprightLabel)}, true};
 }
 
 class Draughtsman {
@@ -168,14 +176,14 @@ private:
             const double side = from.x() + 50;
             const QPointF openEnd = to + QPointF(20, to.y() > from.y() ? -4 : 4);
             setRoute(segment, {from, {side, from.y()}, {side, openEnd.y()}, openEnd});
-            m_sheet.labels[segment.key].position.rx() += 15;
+            m_sheet.labels[segment.key].position += QPointF(24, -12); // clear of the feeders' labels
             return;
         }
         const double down = from.x() + courses.value(segment.name).leaves;
         setRoute(segment, {from, {down, from.y()}, {down, to.y()}, to});
-        // The names are longer than the spans.
+        // The names are longer than the spans, so the labels take turns in two rows, a label's height apart.
         m_raisedLabel = !m_raisedLabel;
-        m_sheet.labels[segment.key] = {to + QPointF(-48, m_raisedLabel ? -24 : -14)};
+        m_sheet.labels[segment.key] = {to + QPointF(-48, m_raisedLabel ? -37 : -14)};
     }
 
     void setRoute(const Segment& segment, QVector<QPointF> route)

@@ -56,7 +56,7 @@ private:
     Sections grid()
     {
         Busbar& infeed = bus(net.station("ПС Магистральная", company, {36, 5.6}), 220).feeding();
-        const Station& centre = net.station("ПС Центральная", city, {36, 20});
+        const Station& centre = net.station("ПС Центральная", city, {36, 22});
         const Sections high = sections(centre, 220, {});
         const Sections medium = sections(centre, 110, {});
         const Sections low = sections(centre, 10, normallyOpen);
@@ -98,10 +98,10 @@ private:
         net.transformer("Т-1", "ТДН-16000/110", {forest110.first, forest10.first}, 1);
         net.transformer("Т-2", "ТДН-16000/110", {forest110.second, forest10.second}, 1);
 
-        const Sections power = simpleStation(net.station("Приозерская ТЭЦ", south, {64, 70}), 110, "ТД-40000/110", 0);
+        const Sections power = simpleStation(net.station("Приозерская ТЭЦ", south, {64, 72}), 110, "ТД-40000/110", 0);
         // A node takes the name of the member with the last key; under this name that is the busbar.
         power.second.generate({"Г-1", 16, -6, 15});
-        const Sections suburb = simpleStation(net.station("ПС Слободская", south, {42, 70}), 110, "ТДН-16000/110", 2);
+        const Sections suburb = simpleStation(net.station("ПС Слободская", south, {42, 72}), 110, "ТДН-16000/110", 2);
         suburb.second.load({7.5, 3.6}, {10.5, 4.6}).compensate(5);
 
         net.line("ВЛ 110 Центральная - Заречная", centre.first, river110, 28, "АС-185/29");

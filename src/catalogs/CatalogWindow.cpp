@@ -44,6 +44,8 @@ void CatalogWindow::setTreeArrangement()
     move(100, 60);
     drawBranchLines(m_tree);
     drawBranchLines(m_passportView);
+    showWholeNames(m_tree);
+    showTextsAsTips(m_passportView);
 
     m_pTreeModel = new QStandardItemModel(this);
     m_tree->setModel(m_pTreeModel);
@@ -140,8 +142,11 @@ void CatalogWindow::showPassport(const Passport& passport, CMDArray& table, cons
         }
     }
     m_passportView->setColumnWidth(PropModel::Caption, passport.captionWidth);
-    m_passportView->setColumnWidth(PropModel::Value, valueWidth);
     m_passportView->expandAll();
+    // A value is shown whole, however long: a key or a long name would be of no use cut short.
+    m_passportView->resizeColumnToContents(PropModel::Value);
+    m_passportView->setColumnWidth(PropModel::Value,
+                                   std::max(valueWidth, m_passportView->columnWidth(PropModel::Value)));
 }
 
 void CatalogWindow::on_editor_valueChanged(const QString& key)

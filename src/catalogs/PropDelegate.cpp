@@ -2,6 +2,7 @@
 
 #include "catalogs/MyButtonEdit.h"
 #include "catalogs/PropModel.h"
+#include "widgets/DecimalSpinBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ QWidget* PropDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case MyEditorType::SpinBox:
         return spinBox<QSpinBox>(0, readOnly, parent);
     case MyEditorType::DoubleSpinBox: {
-        auto* spin = spinBox<QDoubleSpinBox>(smallestDecimal, readOnly, parent);
+        auto* spin = spinBox<DecimalSpinBox>(smallestDecimal, readOnly, parent);
         spin->setDecimals(row->editorDecimals);
         return spin;
     }

@@ -2,6 +2,7 @@
 
 #include "editor/items/BusItem.h"
 #include "editor/items/DiagramTextItem.h"
+#include "editor/items/TextParam.h"
 #include "editor/items/TransformerItems.h"
 #include "editor/items/VLKL_Item.h"
 
@@ -83,24 +84,44 @@ void DiagramScene::addText(DiagramTextItem* text)
     connect(text, &DiagramTextItem::selectedChange, this, &DiagramScene::itemSelected);
 }
 
+// An element's label goes with the last item of it.
 void DiagramScene::destroyItem(QGraphicsItem* item)
 {
     m_dragLayer.drop();
-    if (const auto* element = dynamic_cast<DiagramElement*>(item)) {
-        const auto [first, end] = m_objects.equal_range(element->m_key);
-        m_objects.erase(std::find_if(first, end, [item](const auto& record) { return record.item == item; }));
+    const auto* element = dynamic_cast<DiagramElement*>(item);
+    if (!element) {
+        delete item;
+        return;
     }
+    const QString key = element->m_key;
+    const auto [first, end] = m_objects.equal_range(key);
+    const auto record = std::find_if(first, end, [item](const auto& candidate) { return candidate.item == item; });
+    const ElementKind kind = record->kind;
+    m_objects.erase(record);
     delete item;
+    if (!elements(key, kind).isEmpty())
+        return;
+    for (TextParam* label : itemsOf<TextParam>()) {
+        if (label->m_key == key && label->m_kind == kind)
+            delete label;
+    }
+}
+
+void DiagramScene::moveLineEnds(const BusItem& bus, double dx, double dy)
+{
+    for (const QString& key : bus.links()) {
+        for (QGraphicsItem* line : elements(key, ElementKind::Line))
+            static_cast<VLKL_Item*>(line)->setTop(bus.x(), bus.y(), dx, dy);
+    }
 }
 
 void DiagramScene::dragLinesAlong(BusItem& bus, double dx, double dy)
 {
     for (const QString& key : bus.links()) {
-        for (QGraphicsItem* line : elements(key, ElementKind::Line)) {
+        for (QGraphicsItem* line : elements(key, ElementKind::Line))
             m_dragLayer.lift(line);
-            static_cast<VLKL_Item*>(line)->setTop(bus.x(), bus.y(), dx, dy);
-        }
     }
+    moveLineEnds(bus, dx, dy);
     m_dragLayer.lift(&bus);
     m_dragLayer.refresh();
 }
@@ -173,8 +194,11 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void DiagramScene::moveSelectedItemsByKey(int dx, int dy)
 {
-    for (QGraphicsItem* item : selectedItems())
+    for (QGraphicsItem* item : selectedItems()) {
+        if (const auto* bus = qgraphicsitem_cast<BusItem*>(item))
+            moveLineEnds(*bus, dx, dy);
         item->moveBy(dx, dy);
+    }
 }
 
 void DiagramScene::keyPressEvent(QKeyEvent* event)

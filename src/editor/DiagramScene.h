@@ -52,7 +52,7 @@ public:
     // Each grows the network from m_pCurNode.
     void AddLine();
     void AddTP();
-    // Takes the line m_curBranchKey off the diagram; its label stays, and the model keeps it.
+    // Takes the line m_curBranchKey and its label off the diagram; the model keeps it.
     void DelBranch();
     // New parameters for m_curBranchKey: km, ohm, S, A and kVA.
     void EditParamLine(const QString& typeKey, double L, double R, double X, double B, double Imax,
@@ -127,6 +127,8 @@ protected:
 
 private:
     void AddXMLGraph(const LoadGraph& model);
+    // Moves the ends of the bus's lines by a step of the bus; the drag also paints them in its layer.
+    void moveLineEnds(const BusItem& bus, double dx, double dy);
     void dragLinesAlong(BusItem& bus, double dx, double dy);
     DiagramTextItem* firstSelectedText() const;
     void insertText(QPointF position);

@@ -80,7 +80,7 @@ void DiagramScene::AddLine()
 {
     if (!canGrowFromCurrentNode())
         return;
-    const BusItem& from = *m_pCurNode;
+    BusItem& from = *m_pCurNode;
 
     BusItem* bus = newBusBeside(from);
     addElement(bus);
@@ -88,6 +88,7 @@ void DiagramScene::AddLine()
     m_edits.m_newNodes.append({from.m_unom, bus->m_key, bus->m_name});
 
     VLKL_Item* line = newLineFrom(from);
+    from.addLink(line->m_key); // both ends follow their buses
     bus->addLink(line->m_key);
     addElement(line);
     addLabel(*this, ElementKind::Line, *line, from.pos() + QPointF(10, 5));

@@ -10,6 +10,8 @@
 #include "widgets/Messages.h"
 #include "widgets/ModuleWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 // From the click to the corner of what it opens, in pixels.
@@ -89,10 +91,14 @@ void CGraph_DMS::showTypeDialog(TypeDialog* dialog, double unom, QPointF pos)
     showAt(dialog, pos.toPoint() + branchMenuOffset);
 }
 
-// Handles cannot be selected, so no item of the selection is the child of another.
+// Handles cannot be selected, so no item of the selection is the child of another. The selected labels go first:
+// an element takes its own label with it.
 void CGraph_DMS::deleteItem()
 {
-    for (QGraphicsItem* item : m_pScene->selectedItems())
+    QList<QGraphicsItem*> selection = m_pScene->selectedItems();
+    std::stable_partition(selection.begin(), selection.end(),
+                          [](QGraphicsItem* item) { return qgraphicsitem_cast<TextParam*>(item); });
+    for (QGraphicsItem* item : qAsConst(selection))
         m_pScene->destroyItem(item);
 }
 

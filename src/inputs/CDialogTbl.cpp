@@ -44,7 +44,12 @@ CDialogTbl::CDialogTbl(const QString& find, QWidget* parent)
     setUpTable();
     connectControls();
 
-    if (Get_Load(m_sPath) && !find.isEmpty()) {
+    const bool loaded = Get_Load(m_sPath);
+    // Names are shown whole, and the window opens wide enough for every column.
+    tableWgt->setColumnWidth(Name, std::max(tableWgt->columnWidth(Name),
+                                            static_cast<QAbstractItemView*>(tableWgt)->sizeHintForColumn(Name)));
+    widenToShowAllColumns(tableWgt);
+    if (loaded && !find.isEmpty()) {
         LineFind->setText(find);
         slot_Find();
     }

@@ -14,6 +14,7 @@ LinePicker::LinePicker() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
     setupUi(this);
     move(100, 60);
     drawBranchLines(LineView);
+    showWholeNames(LineView);
     LineView->setModel(&m_tree);
     m_chosen.setHorizontalHeaderLabels({"Отключаемые линии"});
     LineOtkl->setModel(&m_chosen);

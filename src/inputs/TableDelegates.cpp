@@ -1,17 +1,17 @@
 #include "inputs/TableDelegates.h"
 
 #include "common/Numbers.h"
+#include "widgets/DecimalSpinBox.h"
 
 #include <QAbstractItemView>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 
 namespace {
 
 // Knows whether the user has typed or stepped. Comparing values cannot tell: a clamped -3.2 and a typed 0 are equal.
-class CellSpinBox : public QDoubleSpinBox {
+class CellSpinBox : public DecimalSpinBox {
 public:
-    explicit CellSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+    explicit CellSpinBox(QWidget* parent) : DecimalSpinBox(parent)
     {
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { touched = true; });
     }
@@ -19,7 +19,7 @@ public:
     void stepBy(int steps) override
     {
         touched = true;
-        QDoubleSpinBox::stepBy(steps);
+        DecimalSpinBox::stepBy(steps);
     }
 
     bool touched = false;
@@ -55,7 +55,7 @@ void DSBDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const
     auto* spinBox = static_cast<CellSpinBox*>(editor);
     spinBox->interpretText();
     if (spinBox->touched && spinBox->value() != numberIn(index))
-        model->setData(index, spinBox->value(), Qt::EditRole);
+        model->setData(index, toFixed(spinBox->value(), m_nDecimals), Qt::EditRole);
 }
 
 void DSBDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -100,6 +100,7 @@ void VariantListWindow::showReport()
 void VariantListWindow::Refresh()
 {
     fitColumns(m_table);
+    widenToShowAllColumns(m_table);
     m_table->setFocus();
 }
 

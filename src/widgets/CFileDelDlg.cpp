@@ -13,14 +13,17 @@ CFileDelDlg::CFileDelDlg(const QString& dir, QWidget* parent) : FolderWindow(dir
     showInPlace();
 }
 
+// Without a chosen file the window stays open for the choice.
 void CFileDelDlg::OK()
 {
+    const QString name = chosenName();
+    if (name.isEmpty()) {
+        showWarning(parentWidget(), {}, "Файл не выбран");
+        return;
+    }
     if (!askQuestion(this, "Удалить данные?", "Удаление"))
         return;
     close();
-    const QString name = selectedName();
-    if (name.isEmpty())
-        showWarning(parentWidget(), {}, "Файл не выбран");
-    else if (!QFile::remove(dir + name))
+    if (!QFile::remove(dir + name))
         showError(parentWidget(), "Невозможно удалить файл " + dir + name);
 }

@@ -15,20 +15,27 @@ CFileDlg::CFileDlg(int mode, const QString& dir, const QString& source, QWidget*
 
     connect(OKButt, &QPushButton::clicked, this, &CFileDlg::OK);
     connect(CancelButt, &QPushButton::clicked, this, &CFileDlg::Exit);
-    connect(FileList, &QListWidget::clicked, this, &CFileDlg::Fill);
+    connect(FileList, &QListWidget::currentRowChanged, this, &CFileDlg::Fill);
 
     CreateList(FileList);
     lineEdit->setText(fileNames.value(0));
+    FileList->setCurrentRow(0); // the file that the line names
     showInPlace();
 }
 
 void CFileDlg::Fill()
 {
-    lineEdit->setText(fileNames.value(FileList->currentRow()));
+    if (FileList->currentRow() >= 0)
+        lineEdit->setText(fileNames.value(FileList->currentRow()));
 }
 
+// Without a chosen file the window stays open for the choice.
 void CFileDlg::OK()
 {
+    if (mode == Load && chosenName().isEmpty()) {
+        showWarning(parentWidget(), {}, "Файл не выбран");
+        return;
+    }
     if (mode == Save && replacesAnotherFile()
         && !askQuestion(this, "Заменить файл?", "Файл " + lineEdit->text() + " уже существует. Заменить его?"))
         return; // open still, for another name
@@ -41,11 +48,7 @@ void CFileDlg::OK()
 
 void CFileDlg::answer()
 {
-    const QString name = selectedName();
-    if (name.isEmpty())
-        showWarning(parentWidget(), {}, "Файл не выбран");
-    else
-        emit signalFileDialogSelected(name);
+    emit signalFileDialogSelected(chosenName());
 }
 
 void CFileDlg::saveCopy()

@@ -1,5 +1,7 @@
 #include "widgets/FolderWindow.h"
 
+#include "widgets/Trees.h"
+
 #include <QDir>
 #include <QListWidget>
 
@@ -12,12 +14,17 @@ void FolderWindow::CreateList(QListWidget* list)
     m_list = list;
     fileNames = QDir(dir).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     list->addItems(fileNames);
+    showTextsAsTips(list);
+    // The framed row is the chosen one, and is drawn so, however it became current: by a click, a key or the focus.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list, [list](const QModelIndex& current) {
+        list->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+    });
 }
 
-QString FolderWindow::selectedName() const
+QString FolderWindow::chosenName() const
 {
-    const auto selected = m_list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    const QListWidgetItem* current = m_list->currentItem();
+    return current ? current->text() : QString();
 }
 
 void FolderWindow::showInPlace()

@@ -17,8 +17,8 @@ protected:
 
     // Lists the folder's files, by name without regard to case.
     void CreateList(QListWidget* list);
-    // Empty when no row is selected. A row that is merely current, as the first is on getting the focus, is no choice.
-    QString selectedName() const;
+    // The current row's file; empty when no row is current.
+    QString chosenName() const;
     void showInPlace();
 
     const QString dir;

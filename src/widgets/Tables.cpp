@@ -2,7 +2,45 @@
 
 #include "common/Numbers.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+// Runs something once, when its widget is first shown and so has its place in the window.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), m_action(std::move(action)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            m_action();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void widenNow(QTableView* table)
+{
+    // The rows may have just outgrown the table, and its scroll bar come up only at the next layout.
+    const QScrollBar* scrollBar = table->verticalScrollBar();
+    const bool scrollBarToCome =
+        !scrollBar->isVisible() && table->verticalHeader()->length() > table->viewport()->height();
+    const int missing = table->horizontalHeader()->length() - table->viewport()->width()
+                        + (scrollBarToCome ? scrollBar->sizeHint().width() : 0);
+    if (missing > 0)
+        table->window()->resize(table->window()->width() + missing, table->window()->height());
+}
+
+} // namespace
 
 SortingPause::SortingPause(QTableWidget* table) : m_table(table), m_wasSorting(table->isSortingEnabled())
 {
@@ -72,6 +110,17 @@ void fitColumns(QTableView* table)
     table->horizontalHeader()->setStretchLastSection(false);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void widenToShowAllColumns(QTableView* table)
+{
+    if (table->isVisible()) {
+        widenNow(table);
+        return;
+    }
+    // A window that is not shown yet has not placed its table.
+    auto* watcher = new FirstShow(table, [table] { widenNow(table); });
+    table->installEventFilter(watcher);
 }
 
 void shadeHeader(QTableView* table)

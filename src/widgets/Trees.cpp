@@ -1,6 +1,37 @@
 #include "widgets/Trees.h"
 
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QTreeView>
+
+namespace {
+
+// Answers a view's tool tip requests with the item's own tip or else its text.
+class TextTips : public QObject {
+public:
+    explicit TextTips(QAbstractItemView* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QObject::eventFilter(watched, event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_view->indexAt(help->pos());
+        const QVariant own = index.data(Qt::ToolTipRole);
+        const QString tip = own.isValid() ? own.toString() : index.data(Qt::DisplayRole).toString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_view->viewport(), m_view->visualRect(index));
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
+} // namespace
 
 void drawBranchLines(QTreeView* tree)
 {
@@ -13,6 +44,19 @@ QTreeView::branch:has-siblings:adjoins-item { border-image: url(:/res/branch_mor
 QTreeView::branch:!has-children:!has-siblings:adjoins-item { border-image: url(:/res/branch_end.png) 0; }
 QTreeView::branch:has-siblings:!adjoins-item { border-image: url(:/res/vline.png) 0; }
 )");
+}
+
+void showWholeNames(QTreeView* tree)
+{
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    showTextsAsTips(tree);
+}
+
+void showTextsAsTips(QAbstractItemView* view)
+{
+    view->viewport()->installEventFilter(new TextTips(view));
 }
 
 void TreeSearch::next(QTreeView* tree, const QString& text)

@@ -2,6 +2,7 @@
 #include "catalogs/CDlgKatTR.h"
 #include "support/gui/Looks.h"
 #include "support/gui/RunningModule.h"
+#include "support/gui/RussianDesktop.h"
 #include "support/gui/Sql.h"
 
 #include <QDir>
@@ -69,6 +70,26 @@ class CatalogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Under a Russian desktop a typed point or comma is the decimal mark, as in the files.
+    void typedDecimalMarkIsThePoint_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("point") << "0.249";
+        QTest::newRow("comma") << "0,249";
+    }
+
+    void typedDecimalMarkIsThePoint()
+    {
+        QFETCH(QString, typed);
+        const RussianDesktop desktop;
+        const Workspace workspace(Workspace::Sample);
+        const RunningModule module(workspace);
+        module.press("KatLin_Show");
+        find("ас-120/19");
+        edit("R", typed);
+        QCOMPARE(valueCell("R").data(Qt::EditRole).toDouble(), 0.249);
+    }
+
     void savedValueReachesTheModelAndOthersStayExact()
     {
         const Workspace workspace(Workspace::Sample);

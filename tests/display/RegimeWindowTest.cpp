@@ -6,6 +6,7 @@
 #include "support/gui/Looks.h"
 
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -48,6 +49,7 @@ private slots:
     void searchMarksTexts();
     void menusOpenOnlyForTheTopElement();
     void leadsToTheEditorAndBack();
+    void buttonsAreNotLeftPressed();
     void showsEveryViewOfTheSample();
 };
 
@@ -242,25 +244,44 @@ void RegimeWindowTest::leadsToTheEditorAndBack()
     QVERIFY(!second && display.window()->isVisible());
 }
 
+// Every button of the regime window starts something; none of them has a state to show, so none stays pressed.
+void RegimeWindowTest::buttonsAreNotLeftPressed()
+{
+    RunningDisplay display;
+    display.open();
+    for (const QToolButton* button : display.window()->findChildren<QToolButton*>()) {
+        if (!button->objectName().startsWith("qt_")) // a tool bar's own button for what does not fit
+            QVERIFY2(!button->isCheckable(), qUtf8Printable(button->objectName()));
+    }
+    for (const QAction* action : display.window()->findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty()) // not a tool bar's own switch
+            QVERIFY2(!action->isCheckable(), qUtf8Printable(action->objectName()));
+    }
+}
+
 void RegimeWindowTest::showsEveryViewOfTheSample()
 {
     const Workspace workspace(Workspace::Sample);
     RunningModule module(workspace);
     module.press("QuickLoadSxem");
     auto* window = openWindow<CRegimShow>();
-    QCOMPARE(blemishes(window), QString());
     for (QGraphicsItem* item : child<RegimScene>(window)->items()) {
         if (const RegimTransformer* transformer = asTransformer(item))
             QVERIFY2(transformer->firstRow() >= 0, qUtf8Printable(transformer->m_name));
     }
 
     QVector<QImage> pictures;
+    QStringList spoilt;
     for (int mode = 0; mode <= ViewMode::TopologyErrors; ++mode) {
-        child<QComboBox>(window, "m_pVidCombo")->setCurrentIndex(mode);
+        auto* views = child<QComboBox>(window, "m_pVidCombo");
+        views->setCurrentIndex(mode);
+        if (const QString found = blemishes(window) + overlappingLabels(child<RegimScene>(window)); !found.isEmpty())
+            spoilt << views->currentText() + ": " + found;
         const QImage picture = child<QGraphicsView>(window)->grab().toImage();
         QVERIFY(!pictures.contains(picture));
         pictures << picture;
     }
+    QVERIFY2(spoilt.isEmpty(), qUtf8Printable(spoilt.join('\n')));
     QVERIFY(D::report().join('\n').contains("ПС Дальняя : ВЛ 35 Дальняя - Карьер"));
 
     // The estimation is the main window's; this one returns to the regime.

@@ -64,6 +64,7 @@ private slots:
     void barsAreResizedAndBendsDragged();
     void menuPressGoesToTheTopmostElementOnly();
     void neighboursOfDeletedElementsCanBeDragged();
+    void linesEndOnTheirBusesAndLabelsGoWithTheirElements();
     void labelsGetADefaultPlace();
     void refreshTakesTheOtherLayout();
     void failedSavesLeaveTheOldFile();
@@ -220,6 +221,43 @@ void EditorWindowTest::neighboursOfDeletedElementsCanBeDragged()
     QCOMPARE(editor.elements("sxema/Схема.xml", "electric-line").size(), 1);
     QCOMPARE(editor.elements("sxema/Схема.xml", "transformer").size(), 1);
     QCOMPARE(editor.read("net/Net_base.xml"), model);
+}
+
+void EditorWindowTest::linesEndOnTheirBusesAndLabelsGoWithTheirElements()
+{
+    RunningEditor editor;
+    editor.open();
+    const QString routes = editor.route("AB") + " | " + editor.route("BC");
+    QCOMPARE(routes.count("400,100"), 2);
+    editor.item<BusItem>("B")->setSelected(true);
+    for (const auto& [key, text] : {std::pair(Qt::Key_D, "d"), {Qt::Key_Z, "z"}, {Qt::Key_Z, "z"}})
+        editor.pressKey(key, text);
+    QCOMPARE(editor.route("AB") + " | " + editor.route("BC"), QString(routes).replace("400,100", "410,120"));
+    editor.scene().clearSelection();
+
+    // A new line's first end is on the bus it grew from, and follows it.
+    const auto firstPoint = [&editor](const QString& line) {
+        const QStringList xy = editor.route(line).section(' ', 0, 0).split(',');
+        return QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+    };
+    editor.useMenu({120, 100}, "AddLineButton");
+    const QPointF start = firstPoint("Новая линия");
+    editor.drag({120, 100}, {120, 160});
+    QCOMPARE(firstPoint("Новая линия"), start + QPointF(0, 60));
+
+    const auto labelled = [&editor](const QString& name) {
+        const auto labels = editor.scene().itemsOf<TextParam>();
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const TextParam* label) { return label->m_key == NetworkBuilder::key(name); });
+    };
+    QVERIFY(labelled("AB") && labelled("C"));
+    editor.useMenu({300, 40}, "DiscButton");
+    editor.scene().clearSelection();
+    editor.item<BusItem>("C")->setSelected(true);
+    editor.label("C")->setSelected(true); // deleted once, whichever comes first
+    editor.trigger("deleteAction");
+    QVERIFY(!editor.item<VLKL_Item>("AB") && !editor.item<BusItem>("C"));
+    QVERIFY(!labelled("AB") && !labelled("C") && labelled("BC"));
 }
 
 void EditorWindowTest::labelsGetADefaultPlace()

@@ -14,11 +14,15 @@ struct Outcome {
     QString err;
 };
 
-// In the C locale, as a service or a bare terminal would start it.
-Outcome runHost(const QString& workDir, const QStringList& arguments)
+// In the C locale, as a service or a bare terminal would start it; `withoutDisplay` as on a server with no screen.
+Outcome runHost(const QString& workDir, const QStringList& arguments, bool withoutDisplay = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C");
+    if (withoutDisplay) {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+    }
     QProcess host;
     host.setProcessEnvironment(environment);
     host.start(HOST_PROGRAM, QStringList{"--workdir", workDir} + arguments);
@@ -65,6 +69,30 @@ private slots:
         const Outcome outcome = runHost(workspace.root(), {"--call", "slot_Nothing"});
         QCOMPARE(outcome.exitCode, 1);
         QVERIFY(outcome.err.contains("slot_Nothing"));
+    }
+
+    void helpAndRefusalsNeedNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--screenshot <FILE.png>";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "bogus";
+        QTest::newRow("missing value") << QStringList{"--call"} << 1 << "--call";
+        QTest::newRow("workspace that cannot be")
+            << QStringList{"--workdir", "/proc/version/w"} << 1 << "/proc/version";
+    }
+
+    void helpAndRefusalsNeedNoDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        const QTemporaryDir workDir;
+        const Outcome outcome = runHost(workDir.path(), arguments, true);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QVERIFY2((outcome.out + outcome.err).contains(said), qUtf8Printable(outcome.out + outcome.err));
+        QVERIFY2(!outcome.err.contains("platform"), qUtf8Printable(outcome.err));
     }
 
     void viewerKeepsItsPageAndNamesAMissingFile()

@@ -4,6 +4,7 @@
 #include "support/NetworkBuilder.h"
 #include "support/gui/Looks.h"
 #include "support/gui/RunningModule.h"
+#include "support/gui/RussianDesktop.h"
 #include "widgets/CVexViewText.h"
 
 #include <QTest>
@@ -48,7 +49,7 @@ private slots:
         click(editor, "SaveButton");
 
         QCOMPARE(module.takeMessages(), {"Файл сохранен"});
-        expected["B"].insert({{"type", "5"}, {"pl", "40"}, {"ql", "20"}});
+        expected["B"].insert({{"type", "5"}, {"pl", "40.00"}, {"ql", "20.00"}});
         QCOMPARE(byName(workspace.elements("load/Load_base.xml", "Nodes")), expected);
         module.press("UR_Calc");
         QCOMPARE(byName(workspace.elements("regim.xml", "Nodes"))["B"]["u"], "111.38");
@@ -62,8 +63,29 @@ private slots:
         module.main().slot_EditData(NetworkBuilder::key("A"));
         auto* table = child<QTableWidget>(openWindow<CDialogTbl>());
         editCell(table, table->currentRow(), 7, "0");
-        QCOMPARE(rowText(table, table->currentRow()), "A|115.00|0.00|0.00|12.50|0");
+        QCOMPARE(rowText(table, table->currentRow()), "A|115.00|0.00|0.00|12.50|0.00");
         QCOMPARE(table->currentItem()->background().color(), QColor(225, 225, 225));
+    }
+
+    // Under a Russian desktop an edited cell still shows the point and the decimals of its neighbours.
+    void editedCellShowsThePointOfTheFiles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("point") << "7.5";
+        QTest::newRow("comma") << "7,5";
+    }
+
+    void editedCellShowsThePointOfTheFiles()
+    {
+        QFETCH(QString, typed);
+        const RussianDesktop desktop;
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        const RunningModule module(workspace);
+        module.press("Load_Show");
+        auto* table = child<QTableWidget>(openWindow<CDialogTbl>());
+        editCell(table, rowWith(table, nameColumn, "B"), 4, typed);
+        QCOMPARE(table->item(rowWith(table, nameColumn, "B"), 4)->text(), "7.50");
     }
 
     void damagedTableIsNeitherShownNorOverwritten()

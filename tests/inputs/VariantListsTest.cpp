@@ -7,7 +7,10 @@
 #include "support/gui/RunningModule.h"
 #include "widgets/CVexViewText.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeView>
 
 namespace {
 
@@ -93,6 +96,16 @@ private slots:
         click(openWindow<CDlgTblN1>(), "AddManual");
         QWidget* picker = openWindow<LinePicker>();
         QCOMPARE(blemishes(picker), "");
+        auto* tree = child<QTreeView>(picker, "LineView");
+        tree->expandAll();
+        const QModelIndex line =
+            tree->model()
+                ->match(tree->model()->index(0, 0), Qt::DisplayRole, "Line", 1, Qt::MatchExactly | Qt::MatchRecursive)
+                .value(0);
+        const QPoint middle = tree->visualRect(line).center();
+        QHelpEvent ask(QEvent::ToolTip, middle, tree->viewport()->mapToGlobal(middle));
+        QApplication::sendEvent(tree->viewport(), &ask);
+        QCOMPARE(QToolTip::text(), "Line");
 
         pick("Line");
         pick("hub");

@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <optional>
 
@@ -260,8 +261,14 @@ private slots:
             Desk::pressIn(list, "AddButton");
             Desk::pressIn(list, "AddManual");
         }
-        for (QWidget* window : QApplication::topLevelWidgets())
-            QCOMPARE(window->isVisible() ? blemishes(window) : QString(), "");
+        QStringList spoilt;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QTreeView* tree : window->findChildren<QTreeView*>())
+                tree->expandAll();
+            if (const QString found = window->isVisible() ? blemishes(window) : QString(); !found.isEmpty())
+                spoilt << window->objectName() + ": " + found;
+        }
+        QCOMPARE(spoilt.join('\n'), "");
 
         module.reset();
         settle();

@@ -95,26 +95,42 @@ private slots:
         QCOMPARE(workspace.snapshot(), before);
     }
 
-    void chooserAnswersOnlyForAPickedRow()
+    // What looks chosen, framed, highlighted and named in the line, is what OK answers with.
+    void chooserAnswersForTheRowItShows()
     {
         const Workspace workspace;
         workspace.write("net/B.xml", "");
         workspace.write("net/a.xml", "");
+        workspace.write("net/c.xml", "");
         RunningModule module(workspace);
         CFileDlg chooser(CFileDlg::Load, workspace.path("net/"), {}, nullptr);
         const QSignalSpy answers(&chooser, &CFileDlg::signalFileDialogSelected);
         QCOMPARE(chooser.lineEdit->text(), "a.xml");
-        chooser.FileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QCOMPARE(chooser.FileList->selectedItems(), {chooser.FileList->currentItem()});
         click(&chooser, "OKButt");
-        QCOMPARE(module.takeMessages(), {"Файл не выбран"});
 
         chooser.show();
-        chooseFile("B.xml");
-        QCOMPARE(answers.size(), 1);
-        QCOMPARE(answers.first().first(), QVariant("B.xml"));
+        QTest::keyClick(chooser.FileList, Qt::Key_Down);
+        QCOMPARE(chooser.lineEdit->text(), "B.xml");
+        QCOMPARE(chooser.FileList->selectedItems(), {chooser.FileList->currentItem()});
+        click(&chooser, "OKButt");
+
+        chooser.show();
+        chooseFile("c.xml");
+        QCOMPARE(module.takeMessages(), QStringList());
+        QCOMPARE(answers.size(), 3);
+        QCOMPARE(answers[0].first().toString() + answers[1].first().toString() + answers[2].first().toString(),
+                 "a.xmlB.xmlc.xml");
+
+        chooser.show();
+        chooser.FileList->setCurrentRow(-1);
+        click(&chooser, "OKButt");
+        QCOMPARE(module.takeMessages(), {"Файл не выбран"});
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(answers.size(), 3);
     }
 
-    void deleterNeedsASelectedRowAndAYes()
+    void deleterNeedsAChosenRowAndAYes()
     {
         const Workspace workspace;
         workspace.write("net/a.xml", "");
@@ -126,8 +142,15 @@ private slots:
             return module.takeMessages().join('|');
         };
         module.press("Model_Del");
-        QCOMPARE(deleteFirst(QItemSelectionModel::NoUpdate, QMessageBox::Yes), "Удаление|Файл не выбран");
-        module.press("Model_Del");
+        auto* deleter = openWindow<CFileDelDlg>();
+        deleter->FileList->setCurrentRow(-1);
+        click(deleter, "OKButt");
+        QCOMPARE(module.takeMessages(), {"Файл не выбран"});
+        QVERIFY(deleter->isVisible());
+        // A row that the focus or a key makes current is drawn chosen, and is the one deleted.
+        QCOMPARE(deleteFirst(QItemSelectionModel::NoUpdate, QMessageBox::No), "Удаление");
+        QCOMPARE(deleter->FileList->selectedItems(), {deleter->FileList->currentItem()});
+        QVERIFY(workspace.exists("net/a.xml"));
         QCOMPARE(deleteFirst(QItemSelectionModel::Select, QMessageBox::No), "Удаление");
         QVERIFY(workspace.exists("net/a.xml"));
         QCOMPARE(deleteFirst(QItemSelectionModel::Select, QMessageBox::Yes), "Удаление");
@@ -156,6 +179,35 @@ private slots:
             found.append(viewer->textEdit->textCursor().selectedText());
         }
         QCOMPARE(found.join(' '), "Узел УЗЕЛ УЗЕЛ Узел");
+    }
+
+    // The logs and the exports are tables of fixed columns: a narrow and a wide letter take the same room.
+    void viewerLinesUpFixedColumns_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("calculation log") << "ViewLog"
+                                         << "task.log" << true;
+        QTest::newRow("estimation log") << "View_ModelOS"
+                                        << "os.log" << true;
+        QTest::newRow("model build log") << "Model_Log"
+                                         << "CalcModel.log" << true;
+        QTest::newRow("model") << "Model_View"
+                               << "net/Net_base.xml" << false;
+    }
+
+    void viewerLinesUpFixedColumns()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(bool, fixed);
+        const Workspace workspace;
+        workspace.write(file, "Узел    1   110.00\nШина 12   10.50\n");
+        const RunningModule module(workspace);
+        module.press(button);
+        const QFontMetrics metrics(openWindow<CVexViewText>()->textEdit->document()->defaultFont());
+        QCOMPARE(metrics.horizontalAdvance("iiii1.") == metrics.horizontalAdvance("ШШШШ10"), fixed);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/ReadRegim.h"
 #include "widgets/Messages.h"
 #include "widgets/ModuleWindow.h"
+#include "widgets/Trees.h"
 
 #include <QDir>
 
@@ -45,6 +46,7 @@ CDlgCompare::CDlgCompare(QWidget* parent) : CPopTemplate(parent, -1)
     connect(View2, &QPushButton::clicked, this, &CDlgCompare::slot_View2);
     connect(OKButt, &QPushButton::clicked, this, &CDlgCompare::slot_Compare);
     FileList->addItems(QDir(archivePath()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    showTextsAsTips(FileList);
 }
 
 // The box covers the run of blanks in its label's sentence, wherever the font puts that.

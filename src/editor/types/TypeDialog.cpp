@@ -1,5 +1,7 @@
 #include "editor/types/TypeDialog.h"
 
+#include "widgets/Trees.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -14,6 +16,7 @@ void TypeDialog::useControls(QListWidget* list, QLineEdit* searchField)
 {
     m_list = list;
     m_searchField = searchField;
+    showTextsAsTips(list);
 }
 
 bool TypeDialog::listTypes()
