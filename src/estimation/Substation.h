@@ -46,7 +46,8 @@ private:
     void applyRule220();
     int shareLoad220(double mw);
     void applyRule35();
-    void closeBalance35();
+    void closeBalance35(double gap);
+    double measuredDraw(int node, int from) const;
     void balanceLoads();
     void balance110();
     void scaleGeneration(double factor);

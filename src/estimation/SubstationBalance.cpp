@@ -114,10 +114,8 @@ void Substation::applyRule35()
     const double gap = std::abs(transformers35.mw - idleLine35Mw - lines35.mw);
     if (gap > balanced35Mw) {
         n.say.above(2, "_VL35 ZamT=%7.2f: ZamL =%7.2f saldo =%7.2f", transformers35.mw, lines35.mw, gap);
-        if (transformers35.allMeasured() && (!lines35.allMeasured() || transformers35.mw >= lines35.mw))
-            closeBalance35();
-        else if (transformers35.allMeasured() && gap > 0.5)
-            n.say.above(1, "_VL35 Отпуск превышает поступление");
+        if (transformers35.allMeasured())
+            closeBalance35(gap);
     } else if (transformers35.allMeasured() && transformers35.mw <= balanced35Mw) {
         for (const int j : std::as_const(lines)) {
             if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
@@ -130,28 +128,43 @@ void Substation::applyRule35()
         n.say.always("_VL35 Есть ВЛ-35 на одном тр-ре");
 }
 
-void Substation::closeBalance35()
+// A measured 35 kV line keeps its reading, and an unmeasured one carries what its far end is measured to take: the
+// rest of the windings' flow is the load of the 35 kV bus.
+void Substation::closeBalance35(double gap)
 {
     if (lines35.allMeasured()) {
-        if (lines35.mw == 0)
-            return;
-        const double factor = transformers35.mw / lines35.mw;
-        for (const int j : std::as_const(lines))
-            n.branch_Pmeas[j] *= n.branch_U[j] < 50 ? factor : 1;
-        n.say.above(2, "_VL35 Скорректирован отпуск в %6.3f", factor);
+        if (transformers35.mw < lines35.mw && gap > 0.5)
+            n.say.above(1, "_VL35 Отпуск превышает поступление");
         return;
     }
-    const double share = (transformers35.mw - lines35.mw) / (lines35.count - lines35.measured);
-    if (share <= 0) {
-        n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
-        return;
-    }
+    double left = transformers35.mw - lines35.mw;
     for (const int j : std::as_const(lines)) {
-        if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
-            n.setFlow(j, share, Measurement::Restored);
-            n.say.above(2, "_VL35 Задан отпуск в ВЛ-35 %6.2f %s", share, n.branch_fullName[j]);
-        }
+        if (n.branch_U[j] >= 50 || n.isMeasured(j))
+            continue;
+        const int far = contains(n.branch_begin[j]) ? n.branch_end[j] : n.branch_begin[j];
+        const double mw = measuredDraw(far, j);
+        if (mw < 0)
+            continue;
+        n.setFlow(j, mw, Measurement::Restored);
+        left -= mw;
+        n.say.above(2, "_VL35 Задан отпуск в ВЛ-35 %6.2f %s", mw, n.branch_fullName[j]);
     }
+    if (left < 0)
+        n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
+}
+
+// What a node passes on through its measured branches other than `from`; −1 when one of them is not measured.
+double Substation::measuredDraw(int node, int from) const
+{
+    double mw = 0;
+    for (const C_Net35calc::Link& link : n.node_links[node]) {
+        if (link.branch == from)
+            continue;
+        if (n.branch_hasMeas[link.branch] != Measurement::Telemetry)
+            return -1;
+        mw += n.flow(link.branch);
+    }
+    return mw;
 }
 
 void Substation::balanceLoads()

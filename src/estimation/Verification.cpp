@@ -87,6 +87,8 @@ bool Verification::run()
         return false;
     if (c.status == SolverStatus::Converged)
         say.always("\n *** Итоговый расчет УР закончился нормально\n");
+    if (!balanceMeasuredAreas())
+        return false;
     // What an earlier load flow dropped or added stays so, and the last one converges as if nothing had happened.
     n.log << alterationWarnings(c);
     logSystemBalance();

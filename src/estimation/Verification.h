@@ -60,10 +60,13 @@ private:
         return c.nodeB.at(branch) == node ? readings[branch].P1 : -readings[branch].P1;
     }
 
+    // MeasuredAreas.cpp
+    bool balanceMeasuredAreas();
+
     // Reconciliation.cpp
     void reconcile();
     void checkVoltages() const;
-    void checkLosses();
+    void checkLosses() const;
     void alignFlows();
     void checkSwitchStates();
     void listDisagreements() const;
@@ -75,6 +78,9 @@ private:
     void writeBranchReport() const;
     void writeSummary() const;
 };
+
+// Q over P of every load that the load flows take.
+constexpr double assumedMvarPerMw = 0.4;
 
 // A voltage outside 85 to 115 % of the nominal one is reported.
 constexpr double lowVoltageShare = 0.85, highVoltageShare = 1.15;

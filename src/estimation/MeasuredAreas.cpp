@@ -1,0 +1,171 @@
+// The measured branches cut the network into areas. What enters an area through them, less what leaves it and less
+// the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
+// area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
+//
+// The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
+// measured flows at every area's border are met.
+
+#include "estimation/Verification.h"
+
+#include <QHash>
+
+#include <numeric>
+
+namespace {
+
+constexpr int mostRounds = 12;
+constexpr double metMw = 0.005;
+// A change of loads smaller than the usual tolerance would leave the regime as it was.
+constexpr double roundTolerance = 1e-5;
+
+// The nodes of one area and the measured branches at its border, each with its end inside.
+struct Area {
+    QVector<int> nodes;
+    QVector<QPair<int, int>> border;
+};
+
+class MeasuredAreas {
+public:
+    explicit MeasuredAreas(Verification& cycle) : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount)
+    {
+        std::iota(m_root.begin(), m_root.end(), 0);
+        findAreas();
+    }
+
+    // The largest change of an area's load, MW.
+    double setLoads(bool logged);
+
+private:
+    bool isBorder(int b) const
+    {
+        const Verification::Reading& r = v.readings.at(b);
+        return r.validP && r.flag == Measurement::Telemetry;
+    }
+    bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
+    int root(int node);
+    void findAreas();
+    double gapAt(int branch, int node) const;
+    double setLoad(const Area& area, double mw);
+
+    Verification& v;
+    C_Net35calc& n;
+    C_URcalc& c;
+    QVector<int> m_root;
+    QVector<Area> m_areas;
+};
+
+int MeasuredAreas::root(int node)
+{
+    while (m_root[node] != node)
+        node = m_root[node] = m_root[m_root[node]];
+    return node;
+}
+
+// An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
+void MeasuredAreas::findAreas()
+{
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+            m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
+    }
+    QHash<int, int> areaOf;
+    QVector<bool> free;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!isSolved(i))
+            continue;
+        const int r = root(i);
+        if (!areaOf.contains(r)) {
+            areaOf.insert(r, m_areas.size());
+            m_areas.append(Area());
+            free << true;
+        }
+        m_areas[areaOf[r]].nodes << i;
+        free[areaOf[r]] = free[areaOf[r]] && c.nodeType.at(i) != CalcType::Balancing;
+    }
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b) || !isSolved(c.nodeB.at(b)) || !isSolved(c.nodeE.at(b)))
+            continue;
+        for (const int end : {c.nodeB.at(b), c.nodeE.at(b)})
+            m_areas[areaOf[root(end)]].border.append({b, end});
+    }
+    QVector<Area> bounded;
+    for (int k = 0; k < m_areas.size(); ++k) {
+        if (free[k] && !m_areas[k].border.isEmpty())
+            bounded << m_areas[k];
+    }
+    m_areas = bounded;
+}
+
+// How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
+// its branch; it takes the direction that the load flow found, and the losses of the branch are the computed ones.
+double MeasuredAreas::gapAt(int branch, int node) const
+{
+    const double computed = c.ptk1.at(branch), reading = v.readings.at(branch).P1;
+    const double measured = std::abs(reading) * (computed != 0 ? (computed > 0 ? 1 : -1) : (reading > 0 ? 1 : -1));
+    return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
+}
+
+double MeasuredAreas::setLoads(bool logged)
+{
+    double largest = 0;
+    for (const Area& area : std::as_const(m_areas)) {
+        double gap = 0;
+        for (const auto& [branch, node] : area.border)
+            gap += gapAt(branch, node);
+        if (std::abs(gap) < metMw)
+            continue;
+        const double change = setLoad(area, gap);
+        largest = std::max(largest, std::abs(change));
+        if (logged && change != 0)
+            v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
+                        c.name.at(area.nodes.first()));
+    }
+    return largest;
+}
+
+// Shares the change among the loads, or, when the rules have left none, as the model file shared the load. An area
+// that never had a load gets none: its gap is an error of the measurements, which the reconciliation reports.
+double MeasuredAreas::setLoad(const Area& area, double mw)
+{
+    double load = 0, fileLoad = 0;
+    for (const int i : area.nodes) {
+        if (c.nodeType.at(i) == CalcType::Load) {
+            load += std::max(c.PN.at(i), 0.0);
+            fileLoad += std::max(n.node_filePN.at(i), 0.0);
+        }
+    }
+    if (load <= 0 && fileLoad <= 0)
+        return 0;
+    const double target = std::max(load + mw, 0.0);
+    for (const int i : area.nodes) {
+        if (c.nodeType.at(i) != CalcType::Load)
+            continue;
+        const double share =
+            load > 0 ? std::max(c.PN.at(i), 0.0) / load : std::max(n.node_filePN.at(i), 0.0) / fileLoad;
+        if (share == 0)
+            continue;
+        c.PN[i] = target * share;
+        c.QN[i] = assumedMvarPerMw * c.PN[i];
+        n.node_loadType[i] = share == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
+    }
+    return target - load;
+}
+
+} // namespace
+
+bool Verification::balanceMeasuredAreas()
+{
+    MeasuredAreas areas(*this);
+    const double tolerance = std::exchange(c.tolerance, roundTolerance);
+    bool solved = true;
+    for (int round = 0; solved && round < mostRounds && areas.setLoads(round == 0) >= metMw; ++round) {
+        c.neut();
+        solved = c.status != SolverStatus::Failed;
+        if (solved)
+            c.prnts();
+        else
+            n.log << c.log.last();
+    }
+    c.tolerance = tolerance;
+    return solved;
+}
