@@ -3,7 +3,9 @@
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
-// measured flows at every area's border are met.
+// measured flows at every area's border are met. A reading takes the direction that the load flow gives it; when the
+// regime that follows carries a measured branch's flow far from its reading, the other direction is tried, and kept
+// if the readings are met better so.
 
 #include "estimation/Verification.h"
 
@@ -14,6 +16,10 @@
 namespace {
 
 constexpr int mostRounds = 12;
+constexpr int mostTurns = 4;
+// Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
+// share of the reading.
+constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
@@ -26,16 +32,25 @@ struct Area {
 
 class MeasuredAreas {
 public:
-    explicit MeasuredAreas(Verification& cycle) : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount)
+    explicit MeasuredAreas(Verification& cycle)
+        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
     }
 
-    // The largest change of an area's load, MW.
-    double setLoads(bool logged);
+    // False when a load flow found no regime.
+    bool run();
 
 private:
+    // The largest change of an area's load, MW.
+    double setLoads(bool logged);
+    bool converge(bool logged);
+    bool solve();
+    // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
+    double disagreement(int& farthest) const;
+    bool turn(int branch);
+
     bool isBorder(int b) const
     {
         const Verification::Reading& r = v.readings.at(b);
@@ -52,6 +67,7 @@ private:
     C_URcalc& c;
     QVector<int> m_root;
     QVector<Area> m_areas;
+    QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
 };
 
 int MeasuredAreas::root(int node)
@@ -101,7 +117,10 @@ void MeasuredAreas::findAreas()
 double MeasuredAreas::gapAt(int branch, int node) const
 {
     const double computed = c.ptk1.at(branch), reading = v.readings.at(branch).P1;
-    const double measured = std::abs(reading) * (computed != 0 ? (computed > 0 ? 1 : -1) : (reading > 0 ? 1 : -1));
+    const int direction = m_direction.at(branch) != 0 ? m_direction.at(branch)
+                          : computed != 0             ? (computed > 0 ? 1 : -1)
+                                                      : (reading > 0 ? 1 : -1);
+    const double measured = std::abs(reading) * direction;
     return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
 }
 
@@ -151,21 +170,78 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     return target - load;
 }
 
+bool MeasuredAreas::solve()
+{
+    c.neut();
+    if (c.status == SolverStatus::Failed) {
+        n.log << c.log.last();
+        return false;
+    }
+    c.prnts();
+    return true;
+}
+
+bool MeasuredAreas::converge(bool logged)
+{
+    for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
+        if (!solve())
+            return false;
+    }
+    return true;
+}
+
+double MeasuredAreas::disagreement(int& farthest) const
+{
+    double sum = 0, largest = 0;
+    farthest = -1;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const double reading = std::abs(v.readings.at(b).P1);
+        const double beyond = std::abs(std::abs(c.ptk1.at(b)) - reading) - agreedFlow - agreedShare * reading;
+        if (!isBorder(b) || beyond <= 0)
+            continue;
+        sum += beyond;
+        if (beyond > largest && m_direction.at(b) == 0) {
+            largest = beyond;
+            farthest = b;
+        }
+    }
+    return sum;
+}
+
+// Gives the reading of the branch the other direction; false, with the regime as it was, when that is no better.
+bool MeasuredAreas::turn(int branch)
+{
+    int farthest = 0;
+    const double before = disagreement(farthest);
+    const QVector<double> load = c.PN, reactive = c.QN;
+    m_direction[branch] = c.ptk1.at(branch) > 0 ? -1 : 1;
+    if (converge(false) && disagreement(farthest) < before)
+        return true;
+    m_direction[branch] = c.ptk1.at(branch) > 0 ? 1 : -1;
+    c.PN = load;
+    c.QN = reactive;
+    solve();
+    return false;
+}
+
+bool MeasuredAreas::run()
+{
+    if (!converge(true))
+        return false;
+    for (int k = 0, farthest = 0; k < mostTurns && disagreement(farthest) > 0 && farthest >= 0; ++k) {
+        if (turn(farthest))
+            v.say.above(2, "_Balans_TI Изменено направление замера Р1 = %7.2f %s", v.readings.at(farthest).P1,
+                        c.branchName.at(farthest));
+    }
+    return c.status != SolverStatus::Failed;
+}
+
 } // namespace
 
 bool Verification::balanceMeasuredAreas()
 {
-    MeasuredAreas areas(*this);
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
-    bool solved = true;
-    for (int round = 0; solved && round < mostRounds && areas.setLoads(round == 0) >= metMw; ++round) {
-        c.neut();
-        solved = c.status != SolverStatus::Failed;
-        if (solved)
-            c.prnts();
-        else
-            n.log << c.log.last();
-    }
+    const bool solved = MeasuredAreas(*this).run();
     c.tolerance = tolerance;
     return solved;
 }

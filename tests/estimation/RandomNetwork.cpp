@@ -3,6 +3,8 @@
 namespace {
 
 constexpr double sourceKv = 115;
+// The windings' voltages without load, kV: above the nominal ones, as built.
+constexpr double noLoad110 = 115, noLoad35 = 38.5, noLoad10 = 11;
 
 } // namespace
 
@@ -94,10 +96,12 @@ NetworkBuilder RandomNetwork::build(const QMap<QString, double>& loadMw, const F
             const QString t = "T" + station.high;
             net.transformer3(t, station.high, station.medium, station.low, 1.5, 36);
             net.atBranch(t + "-1").set({{"X", 57}});
-            net.atBranch(t + "-2").set({{"X", 1}});
+            net.atBranch(t + "-2").set({{"X", 1}}).ratio(noLoad35 / noLoad110);
+            net.atBranch(t + "-3").ratio(noLoad10 / noLoad110);
         } else if (station.kv == 110) {
             bus(station.low, 10);
             net.transformer("T" + station.high, station.high, station.low, 4.4, 87).rating(16000);
+            net.ratio(noLoad10 / noLoad110);
         } else {
             bus(station.low, 10);
             net.transformer("T" + station.name.mid(3), station.high, station.low, 1.4, 14.6).rating(6300);

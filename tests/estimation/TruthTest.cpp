@@ -38,6 +38,7 @@ RandomNetwork::Flows readTelemetry(const RandomNetwork& plan, const QStringList&
     const NetworkBuilder net = plan.build(plan.trueLoads());
     net.save(BaseModel);
     C_URtask flow;
+    flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
     if (flow.mainUR(TaskCode::LoadFlow) != 0 || flow.calc->status != SolverStatus::Converged) {
         failure = "the true regime has no load flow";
         return {};
