@@ -54,6 +54,7 @@ private:
     void loadFromLines();
     void balanceOneBus();
     void searchSigns();
+    void checkMeasuredBalance();
     void scaleLoads(const char* tag, double factor);
     void transferToLine();
     void assignUnmeasuredLines(const char* tag, double mw);

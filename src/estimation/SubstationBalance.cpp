@@ -57,6 +57,8 @@ void Substation::balance()
         balanceLoads();
     else if (!hasUnmeasuredLoad && allLines.measured == allLines.count - 1)
         transferToLine();
+    if (lines110.count > 2 && Umax > 60 && Umax < 160 && n.container_kind[m_container] == ContainerKind::Substation)
+        checkMeasuredBalance();
     if (allLines.measured < allLines.count - 1)
         n.say.above(2, "Pst35 nagr=%7.2f: pnag =%7.2f pgen =%7.2f", pnag - pgen, pnag, pgen);
 }
@@ -244,13 +246,35 @@ void Substation::balanceOneBus()
     scaleLoads("110/2", plinShown / pnag);
 }
 
-// With many lines nothing is scaled; an imbalance that no choice of directions explains is reported.
+// With many lines nothing is scaled.
 void Substation::searchSigns()
 {
     if (const QVector<double> flows = lineFlows(60); flows.size() >= 3 && flows.size() <= 6)
         balans = leastImbalance(flows, pnag + lines35.mw);
     n.say.above(2, balanceLine, balans, pnag, plinShown, lines35.mw, "");
-    if (balans > reportedImbalanceMw)
+}
+
+// When every line and transformer of a substation without sources is measured, an imbalance between the lines and what
+// the transformers take at their high side that no choice of directions explains is reported. A guessed load is no
+// reason to doubt them.
+void Substation::checkMeasuredBalance()
+{
+    double highSides = 0;
+    for (const int j : std::as_const(branches)) {
+        if (n.branch_hasMeas[j] != Measurement::Telemetry)
+            return;
+        const bool highBus = [&] {
+            for (const int end : {n.branch_begin[j], n.branch_end[j]}) {
+                if (contains(end) && n.node_TypeNode[end] >= TypeNode::Bus && n.node_Unom[end] > 60)
+                    return true;
+            }
+            return false;
+        }();
+        if (!n.isLine(j) && highBus)
+            highSides += n.flow(j);
+    }
+    const QVector<double> flows = lineFlows(60);
+    if (flows.size() <= 6 && leastImbalance(flows, highSides) > reportedImbalanceMw)
         report("Небаланс по замерам мощности превышает 2 мВт:");
 }
 

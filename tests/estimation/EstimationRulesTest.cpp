@@ -133,9 +133,8 @@ private slots:
             << fed(110, 4).bus("G", 10).load(1, 0).generation(3, 0).transformer("T", "H", "G", 0.5, 5) << generation
             << "G" << 6.0 << "110/g";
         QTest::newRow("unexplained junction")
-            << onward(onward(withLowBus(fed(110, 20)), "H", "X", 110, 6), "H", "Y", 110, 3) << load << "L"
-            << 20 - 6 - 3 - 0.024 // lost in SH and T
-            << "превышает 2 мВт";
+            << onward(onward(withLowBus(fed(110, 20), 2), "H", "X", 110, 6), "H", "Y", 110, 3) << ruledLoad << "L"
+            << 2.0 << "превышает 2 мВт";
         QTest::newRow("low 35 kV bus") << star(35, {}, fed(110, 0, 95)) << ratio << "T-1" << 1.1 << "ktr=";
         QTest::newRow("high 35 kV bus") << star(35, {}, fed(110, 0, 131.9)) << ratio << "T-1" << 0.9 << "ktr=";
         QTest::newRow("low 110 kV bus") << star(110, {}, fed(220, 0, 190)) << ratio << "T-1" << 1.1 << "ktr=";

@@ -8,6 +8,37 @@ constexpr double noLoad110 = 115, noLoad35 = 38.5, noLoad10 = 11;
 
 } // namespace
 
+void TruthPlan::addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv)
+{
+    net.bus(name, kv);
+    if (const double mw = loadMw.value(name); mw != 0)
+        net.load(mw, 0.4 * mw);
+}
+
+void TruthPlan::measure(NetworkBuilder& net, const Flows& flows)
+{
+    for (auto flow = flows.begin(); flow != flows.end(); ++flow)
+        net.atBranch(flow.key()).measured({{"PB", flow->first}, {"QB", flow->second}});
+}
+
+StatedNetwork::StatedNetwork(const Body& body, const QMap<QString, double>& loads, const QStringList& lines,
+                             const QStringList& transformers, const QMap<QString, QStringList>& substations)
+    : m_body(body)
+{
+    m_loads = loads;
+    m_lineNames = lines;
+    m_transformerNames = transformers;
+    m_substations = substations;
+}
+
+NetworkBuilder StatedNetwork::build(const QMap<QString, double>& loadMw, const Flows& flows) const
+{
+    NetworkBuilder net;
+    m_body(net, [&](const QString& name, double kv) { addBus(net, loadMw, name, kv); });
+    measure(net, flows);
+    return net;
+}
+
 RandomNetwork::RandomNetwork(unsigned seed, bool meshed) : m_random(seed)
 {
     const int count = std::uniform_int_distribution<int>(3, 6)(m_random);
@@ -40,7 +71,6 @@ void RandomNetwork::addSubstation110(int index)
     addLine("L" + name, feeder, name, uniform(8, 30), false);
     m_loads[station.low] = uniform(1, threeWinding ? 8 : 10);
     m_substations[station.name] << station.low;
-    m_substationOf[station.low] = station.name;
     if (!threeWinding) {
         m_transformerNames << "T" + name;
         return;
@@ -50,7 +80,6 @@ void RandomNetwork::addSubstation110(int index)
                        << "T" + name + "-3";
     m_loads[station.medium] = chance(0.6) ? uniform(0.5, 4) : 0;
     m_substations[station.name] << station.medium;
-    m_substationOf[station.medium] = station.name;
     if (chance(0.75)) {
         QString from = station.medium;
         for (int k = 0; k == 0 || chance(0.4); ++k) {
@@ -68,7 +97,6 @@ void RandomNetwork::addSubstation35(const QString& from, int index)
     addLine("L" + name, from, station.high, uniform(4, 15), true);
     m_loads[station.low] = uniform(0.5, 3);
     m_substations[station.name] << station.low;
-    m_substationOf[station.low] = station.name;
     m_transformerNames << "T" + name;
 }
 
@@ -81,11 +109,7 @@ void RandomNetwork::addLine(const QString& name, const QString& from, const QStr
 NetworkBuilder RandomNetwork::build(const QMap<QString, double>& loadMw, const Flows& flows) const
 {
     NetworkBuilder net;
-    const auto bus = [&](const QString& name, double kv) {
-        net.bus(name, kv);
-        if (const double mw = loadMw.value(name); mw != 0)
-            net.load(mw, 0.4 * mw);
-    };
+    const auto bus = [&](const QString& name, double kv) { addBus(net, loadMw, name, kv); };
     net.substation("ПС S").bus("S", 110).balancing(sourceKv);
     for (const Substation& station : m_stations) {
         net.substation(station.name);
@@ -112,7 +136,6 @@ NetworkBuilder RandomNetwork::build(const QMap<QString, double>& loadMw, const F
         if (line.microsiemens > 0)
             net.charging(line.microsiemens);
     }
-    for (auto flow = flows.begin(); flow != flows.end(); ++flow)
-        net.atBranch(flow.key()).measured({{"PB", flow->first}, {"QB", flow->second}});
+    measure(net, flows);
     return net;
 }
