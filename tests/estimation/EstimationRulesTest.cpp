@@ -176,6 +176,27 @@ private slots:
         QCOMPARE_NEAR(e.kv("L"), kv, 0.01);
     }
 
+    void generatorBusHoldsItsMeasuredVoltage_data()
+    {
+        QTest::addColumn<double>("mvar");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a wide reactive range") << 20.0 << true;
+        QTest::newRow("a narrow one") << 2.0 << false;
+    }
+
+    void generatorBusHoldsItsMeasuredVoltage()
+    {
+        QFETCH(double, mvar);
+        QFETCH(bool, held);
+        // Not next to the source, which would make it a load node whatever its range.
+        NetworkBuilder net = onward(fed(110), "H", "R", 110);
+        net.atNode("R").load(0, 0).reactiveLimits(-mvar / 2, mvar / 2).measured({{"UAB", 116}});
+        net.node("G", 10).generation(30, 0).transformer("TG", "R", "G", 0.5, 5);
+        const Estimate e(net);
+        QCOMPARE(e.messages().contains("сделан опорным"), held);
+        QCOMPARE(std::abs(e.kv("R") - 116) < 0.01, held);
+    }
+
     void stronglyUnbalancedTailStillAddsUpToItsFeedLessLosses()
     {
         NetworkBuilder net = onward(fed(110, 40).atNode("H").load(1, 0), "H", "X", 110);

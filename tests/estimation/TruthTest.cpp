@@ -289,7 +289,7 @@ private slots:
             << substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X"}, {"Y", "X"}, {"S", "Y"}}) << int(Lines)
             << int(EachSubstation);
         for (const double mw : {4.0, 8.0}) {
-            QTest::addRow("a feed of %g MW more", 12 + mw)
+            QTest::addRow("a feed of %g MW", 12 + mw)
                 << substations({{"A10", 12}, {"B10", mw}}, {{"S", "A"}, {"A", "B"}}) << int(SomeBranches)
                 << int(AllLoads);
         }
