@@ -46,7 +46,6 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool logged);
     bool converge(bool logged);
-    bool solve();
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -170,21 +169,10 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     return target - load;
 }
 
-bool MeasuredAreas::solve()
-{
-    c.neut();
-    if (c.status == SolverStatus::Failed) {
-        n.log << c.log.last();
-        return false;
-    }
-    c.prnts();
-    return true;
-}
-
 bool MeasuredAreas::converge(bool logged)
 {
     for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
-        if (!solve())
+        if (!v.runLoadFlow())
             return false;
     }
     return true;
@@ -220,7 +208,7 @@ bool MeasuredAreas::turn(int branch)
     m_direction[branch] = c.ptk1.at(branch) > 0 ? 1 : -1;
     c.PN = load;
     c.QN = reactive;
-    solve();
+    v.runLoadFlow();
     return false;
 }
 

@@ -19,6 +19,9 @@ public:
 
     // False when the network was refused or a load flow found no regime.
     bool run();
+    // One load flow from the regime as it stands; false, with the reason in the log, when it found none. A load that
+    // it drops is kept as the estimator's unserved load.
+    bool runLoadFlow();
 
     QVector<int> branchesAt(int node) const { return c.adjBranch.mid(c.adjStart.at(node), c.adjCount.at(node)); }
     int otherEnd(int branch, int node) const

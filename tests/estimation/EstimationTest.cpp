@@ -180,6 +180,11 @@ private slots:
         QVERIFY(plainSummary(e).contains("отключенной нагрузки, МВт 400.0 "));
         for (const QString& text : {plainSummary(e), e.text("os.log")})
             QVERIFY(text.contains("Режим получен только с отключением нагрузки: 400.00 МВт"));
+        QVERIFY(plainSummary(e).contains("Режим не обеспечил нагрузку 400.00 МВт узла overloaded tap0"));
+        // Made the base, it must not lose the load for good.
+        const Workspace::Attributes tap = e.elements("load/new_load.xml", "Nodes")[e.node("tap0")];
+        QCOMPARE(tap["pl"], "400.00");
+        QCOMPARE(tap["ql"], "160.00");
     }
 
     void failedRunLeavesTheResultFiles_data()
