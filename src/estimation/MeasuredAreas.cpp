@@ -10,6 +10,7 @@
 #include "estimation/Verification.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <numeric>
 
@@ -30,6 +31,13 @@ struct Area {
     QVector<QPair<int, int>> border;
 };
 
+// A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
+// the loads nearest to either end.
+struct Ring {
+    int branch;
+    QVector<int> nearBegin, nearEnd;
+};
+
 class MeasuredAreas {
 public:
     explicit MeasuredAreas(Verification& cycle)
@@ -37,6 +45,7 @@ public:
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
+        findRings();
     }
 
     // False when a load flow found no regime.
@@ -58,14 +67,23 @@ private:
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     int root(int node);
     void findAreas();
+    void findRings();
+    QVector<int> nearestLoads(int from, int across) const;
+    bool isLoad(int node) const
+    {
+        return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
+    }
     double gapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
+    double addLoad(const QVector<int>& nodes, double mw);
+    double shiftLoad(const Ring& ring);
 
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
     QVector<int> m_root;
     QVector<Area> m_areas;
+    QVector<Ring> m_rings;
     QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
 };
 
@@ -111,6 +129,43 @@ void MeasuredAreas::findAreas()
     m_areas = bounded;
 }
 
+void MeasuredAreas::findRings()
+{
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) != root(end))
+            continue;
+        Ring ring{b, nearestLoads(begin, b), nearestLoads(end, b)};
+        const bool shared = std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); });
+        if (!shared && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+            m_rings << ring;
+    }
+}
+
+// The loads that unmeasured branches reach first from `from`, not crossing the branch `across`.
+QVector<int> MeasuredAreas::nearestLoads(int from, int across) const
+{
+    QVector<int> level{from}, loads;
+    QSet<int> seen{from};
+    while (!level.isEmpty() && loads.isEmpty()) {
+        QVector<int> next;
+        for (const int node : std::as_const(level)) {
+            if (isLoad(node))
+                loads << node;
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)) {
+                    seen.insert(other);
+                    next << other;
+                }
+            }
+        }
+        level = next;
+    }
+    return loads;
+}
+
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
 // its branch; it takes the direction that the load flow found, and the losses of the branch are the computed ones.
 double MeasuredAreas::gapAt(int branch, int node) const
@@ -126,6 +181,8 @@ double MeasuredAreas::gapAt(int branch, int node) const
 double MeasuredAreas::setLoads(bool logged)
 {
     double largest = 0;
+    for (const Ring& ring : std::as_const(m_rings))
+        largest = std::max(largest, std::abs(shiftLoad(ring)));
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
@@ -222,6 +279,37 @@ bool MeasuredAreas::run()
                         c.branchName.at(farthest));
     }
     return c.status != SolverStatus::Failed;
+}
+
+// Moves load from the loads nearest to one end to those nearest to the other, as far as the reading asks.
+double MeasuredAreas::shiftLoad(const Ring& ring)
+{
+    const double gap = gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    if (std::abs(gap) < metMw)
+        return 0;
+    const double moved = -addLoad(gap > 0 ? ring.nearEnd : ring.nearBegin, -std::abs(gap));
+    addLoad(gap > 0 ? ring.nearBegin : ring.nearEnd, moved);
+    return moved;
+}
+
+// Adds to the loads of the nodes in proportion to them, or to the model file's; none falls below 0. Returns what
+// was added.
+double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
+{
+    double load = 0, fileLoad = 0;
+    for (const int i : nodes) {
+        load += std::max(c.PN.at(i), 0.0);
+        fileLoad += std::max(n.node_filePN.at(i), 0.0);
+    }
+    const double added = std::max(mw, -load);
+    for (const int i : nodes) {
+        const double share = load > 0 ? std::max(c.PN.at(i), 0.0) / load
+                                      : (fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad : 0);
+        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share;
+        c.QN[i] = assumedMvarPerMw * c.PN[i];
+        n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+    }
+    return load > 0 || fileLoad > 0 ? added : 0;
 }
 
 } // namespace
