@@ -301,6 +301,8 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
         load += std::max(c.PN.at(i), 0.0);
         fileLoad += std::max(n.node_filePN.at(i), 0.0);
     }
+    if (load <= 0 && fileLoad <= 0)
+        return 0;
     const double added = std::max(mw, -load);
     for (const int i : nodes) {
         const double share = load > 0 ? std::max(c.PN.at(i), 0.0) / load
@@ -309,7 +311,7 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }
-    return load > 0 || fileLoad > 0 ? added : 0;
+    return added;
 }
 
 } // namespace
