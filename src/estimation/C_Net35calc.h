@@ -85,6 +85,9 @@ public:
     QVector<bool> node_balanced;       // a star point whose windings are settled
     QVector<bool> node_loadFromMeas;   // its load comes from a line's measurement
     QVector<int> tkz;                  // short-circuit current, A
+    QVector<double> node_filePN;       // the load of the model file, before any rule, MW
+    QVector<double> node_unservedPN;   // the estimated load that a load flow had to drop, MW
+    QVector<double> node_unservedQN;   // and its Mvar
 
     QVector<int> branch_begin, branch_end; // rows of the end nodes
     QVector<double> branch_rating;         // the model's branch_Imax, which the star-point rules lower in this copy

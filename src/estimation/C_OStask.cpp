@@ -98,9 +98,16 @@ bool C_OStask::SaveNewLoad()
 {
     QVector<LoadRow> rows;
     rows.reserve(model->nodeCount);
+    // A load that the load flow could not serve is still the load that the telemetry gave.
+    QVector<double> unservedP(model->nodeCount), unservedQ(model->nodeCount);
+    if (net35) {
+        scatter(net35->node_unservedPN, net35->modelRows.nodes, unservedP);
+        scatter(net35->node_unservedQN, net35->modelRows.nodes, unservedQ);
+    }
     for (int i = 0; i < model->nodeCount; ++i) {
-        rows << LoadRow::fromNumbers(model->node_key.at(i), loadType[i], model->node_fullName.at(i), U[i], PN[i], QN[i],
-                                     PG[i], QG[i]);
+        const bool unserved = unservedP[i] != 0 && PN[i] == 0;
+        rows << LoadRow::fromNumbers(model->node_key.at(i), loadType[i], model->node_fullName.at(i), U[i],
+                                     unserved ? unservedP[i] : PN[i], unserved ? unservedQ[i] : QN[i], PG[i], QG[i]);
     }
     if (saveLoadTable(DMS_PATH + "load/new_load.xml", rows, LoadTableRoot::Estimate))
         return true;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double assumedMvarPerMw = 0.4;
 constexpr int toleratedHighNodes = 10;
 constexpr double absorbedMvarPerKv = 0.11;
 constexpr double lowestRatio = 0.9, highestRatio = 1.1;

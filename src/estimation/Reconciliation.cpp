@@ -7,6 +7,7 @@ namespace {
 
 constexpr double directedFlow = 0.1; // MW or Mvar; the sign of less means nothing
 constexpr double pullShare = 0.9;
+constexpr double agreedFlow = 0.1, agreedShare = 0.02; // MW or Mvar, and a share of the reading
 constexpr double plausibleLossMwPerKv = 0.01;
 constexpr double reportedDropPercent = 5.0;
 
@@ -16,12 +17,17 @@ void align(double& measured, double computed)
         measured = std::copysign(measured, computed);
 }
 
+// Only a gross error is pulled toward: within the band the regime, which balances at every node, is the better
+// figure. The branch keeps its losses.
 void pull(double& measured, double& atBegin, double& atEnd)
 {
     if (measured * atBegin < 0)
         measured = -measured;
-    atBegin += pullShare * (measured - atBegin);
-    atEnd = -atBegin;
+    if (std::abs(measured - atBegin) <= agreedFlow + agreedShare * std::abs(measured))
+        return;
+    const double change = pullShare * (measured - atBegin);
+    atBegin += change;
+    atEnd -= change;
 }
 
 double percent(double part, double whole)
@@ -60,19 +66,18 @@ void Verification::checkVoltages() const
     }
 }
 
-void Verification::checkLosses()
+void Verification::checkLosses() const
 {
     say.always("\n ------ Проверка уровня расчетных потерь мощности в ветвях ------\n");
-    const auto cap = [this](double& losses, double limit, const char* format, int branch) {
-        if (losses > limit) {
+    // Only reported: a smaller figure would leave the regime without its balance at the branch's ends.
+    const auto check = [this](double losses, double limit, const char* format, int branch) {
+        if (losses > limit)
             say.always(format, losses, c.branchName.at(branch));
-            losses = limit / 2;
-        }
     };
     for (int b = 0; b < c.branchCount; ++b) {
         const double limit = plausibleLossMwPerKv * c.Unom.at(c.nodeB.at(b));
-        cap(c.dp[b], limit, " Потери активной мощности = %7.1f МВт в ветви %s", b);
-        cap(c.dq[b], 10 * limit, " Потери реактивной мощности = %7.1f мвар в ветви %s", b);
+        check(c.dp[b], limit, " Потери активной мощности = %7.1f МВт в ветви %s", b);
+        check(c.dq[b], 10 * limit, " Потери реактивной мощности = %7.1f мвар в ветви %s", b);
     }
     say.always("\n ------ Проверка уровня расчетных потерь напряжения в ветвях ------\n");
     for (int b = 0; b < c.branchCount; ++b) {

@@ -189,13 +189,14 @@ void Substation::deenergise()
 }
 
 // A large power station that keeps its bus above the nominal voltage is regulating it.
+// Only a bus whose reactive range can hold the voltage: the load flow would make any other a load node again.
 void Substation::chooseReferenceNodes()
 {
     if (generationMw <= regulatingStationMw)
         return;
     for (const int i : nodes) {
         if (n.node_TypeNode[i] == TypeNode::Bus && n.node_Unom[i] > 70 && n.trustedVoltage(i) > n.node_Unom[i]
-            && n.node_calcType[i] == CalcType::Load) {
+            && n.node_calcType[i] == CalcType::Load && n.node_Qmax[i] - n.node_Qmin[i] >= minReferenceRangeMvar) {
             n.node_TypeNode[i] = TypeNode::Reference;
             n.node_calcType[i] = CalcType::Reference;
             n.node_U[i] = n.node_Umeas[i];

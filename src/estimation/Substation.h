@@ -46,13 +46,15 @@ private:
     void applyRule220();
     int shareLoad220(double mw);
     void applyRule35();
-    void closeBalance35();
+    void closeBalance35(double gap);
+    double measuredDraw(int node, int from) const;
     void balanceLoads();
     void balance110();
     void scaleGeneration(double factor);
     void loadFromLines();
     void balanceOneBus();
     void searchSigns();
+    void checkMeasuredBalance();
     void scaleLoads(const char* tag, double factor);
     void transferToLine();
     void assignUnmeasuredLines(const char* tag, double mw);

@@ -57,6 +57,8 @@ void Substation::balance()
         balanceLoads();
     else if (!hasUnmeasuredLoad && allLines.measured == allLines.count - 1)
         transferToLine();
+    if (lines110.count > 2 && Umax > 60 && Umax < 160 && n.container_kind[m_container] == ContainerKind::Substation)
+        checkMeasuredBalance();
     if (allLines.measured < allLines.count - 1)
         n.say.above(2, "Pst35 nagr=%7.2f: pnag =%7.2f pgen =%7.2f", pnag - pgen, pnag, pgen);
 }
@@ -114,10 +116,8 @@ void Substation::applyRule35()
     const double gap = std::abs(transformers35.mw - idleLine35Mw - lines35.mw);
     if (gap > balanced35Mw) {
         n.say.above(2, "_VL35 ZamT=%7.2f: ZamL =%7.2f saldo =%7.2f", transformers35.mw, lines35.mw, gap);
-        if (transformers35.allMeasured() && (!lines35.allMeasured() || transformers35.mw >= lines35.mw))
-            closeBalance35();
-        else if (transformers35.allMeasured() && gap > 0.5)
-            n.say.above(1, "_VL35 Отпуск превышает поступление");
+        if (transformers35.allMeasured())
+            closeBalance35(gap);
     } else if (transformers35.allMeasured() && transformers35.mw <= balanced35Mw) {
         for (const int j : std::as_const(lines)) {
             if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
@@ -130,28 +130,43 @@ void Substation::applyRule35()
         n.say.always("_VL35 Есть ВЛ-35 на одном тр-ре");
 }
 
-void Substation::closeBalance35()
+// A measured 35 kV line keeps its reading, and an unmeasured one carries what its far end is measured to take: the
+// rest of the windings' flow is the load of the 35 kV bus.
+void Substation::closeBalance35(double gap)
 {
     if (lines35.allMeasured()) {
-        if (lines35.mw == 0)
-            return;
-        const double factor = transformers35.mw / lines35.mw;
-        for (const int j : std::as_const(lines))
-            n.branch_Pmeas[j] *= n.branch_U[j] < 50 ? factor : 1;
-        n.say.above(2, "_VL35 Скорректирован отпуск в %6.3f", factor);
+        if (transformers35.mw < lines35.mw && gap > 0.5)
+            n.say.above(1, "_VL35 Отпуск превышает поступление");
         return;
     }
-    const double share = (transformers35.mw - lines35.mw) / (lines35.count - lines35.measured);
-    if (share <= 0) {
-        n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
-        return;
-    }
+    double left = transformers35.mw - lines35.mw;
     for (const int j : std::as_const(lines)) {
-        if (n.branch_U[j] < 50 && !n.isMeasured(j)) {
-            n.setFlow(j, share, Measurement::Restored);
-            n.say.above(2, "_VL35 Задан отпуск в ВЛ-35 %6.2f %s", share, n.branch_fullName[j]);
-        }
+        if (n.branch_U[j] >= 50 || n.isMeasured(j))
+            continue;
+        const int far = contains(n.branch_begin[j]) ? n.branch_end[j] : n.branch_begin[j];
+        const double mw = measuredDraw(far, j);
+        if (mw < 0)
+            continue;
+        n.setFlow(j, mw, Measurement::Restored);
+        left -= mw;
+        n.say.above(2, "_VL35 Задан отпуск в ВЛ-35 %6.2f %s", mw, n.branch_fullName[j]);
     }
+    if (left < 0)
+        n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
+}
+
+// What a node passes on through its measured branches other than `from`; −1 when one of them is not measured.
+double Substation::measuredDraw(int node, int from) const
+{
+    double mw = 0;
+    for (const C_Net35calc::Link& link : n.node_links[node]) {
+        if (link.branch == from)
+            continue;
+        if (n.branch_hasMeas[link.branch] != Measurement::Telemetry)
+            return -1;
+        mw += n.flow(link.branch);
+    }
+    return mw;
 }
 
 void Substation::balanceLoads()
@@ -231,13 +246,35 @@ void Substation::balanceOneBus()
     scaleLoads("110/2", plinShown / pnag);
 }
 
-// With many lines nothing is scaled; an imbalance that no choice of directions explains is reported.
+// With many lines nothing is scaled.
 void Substation::searchSigns()
 {
     if (const QVector<double> flows = lineFlows(60); flows.size() >= 3 && flows.size() <= 6)
         balans = leastImbalance(flows, pnag + lines35.mw);
     n.say.above(2, balanceLine, balans, pnag, plinShown, lines35.mw, "");
-    if (balans > reportedImbalanceMw)
+}
+
+// When every line and transformer of a substation without sources is measured, an imbalance between the lines and what
+// the transformers take at their high side that no choice of directions explains is reported. A guessed load is no
+// reason to doubt them.
+void Substation::checkMeasuredBalance()
+{
+    double highSides = 0;
+    for (const int j : std::as_const(branches)) {
+        if (n.branch_hasMeas[j] != Measurement::Telemetry)
+            return;
+        const bool highBus = [&] {
+            for (const int end : {n.branch_begin[j], n.branch_end[j]}) {
+                if (contains(end) && n.node_TypeNode[end] >= TypeNode::Bus && n.node_Unom[end] > 60)
+                    return true;
+            }
+            return false;
+        }();
+        if (!n.isLine(j) && highBus)
+            highSides += n.flow(j);
+    }
+    const QVector<double> flows = lineFlows(60);
+    if (flows.size() <= 6 && leastImbalance(flows, highSides) > reportedImbalanceMw)
         report("Небаланс по замерам мощности превышает 2 мВт:");
 }
 

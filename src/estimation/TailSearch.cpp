@@ -10,7 +10,7 @@ namespace {
 constexpr double balancedMw = 0.1;
 // A tail is strongly unbalanced beyond both.
 constexpr double unbalancedFactor = 5, unbalancedMw = 5;
-constexpr double highestUnbalancedScale = 3;
+constexpr double highestUnbalancedScale = 3; // beyond it the scale is doubtful
 
 class TailSearch {
 public:
@@ -173,10 +173,11 @@ double TailSearch::unbalancedScale(const Tail& tail, double load, double mw, dou
     double weighted = 0;
     for (const int i : tail.nodes)
         weighted += weight(i, k) * c.PN.at(i);
+    // However large, the scale holds: a smaller one would make a larger feed give smaller loads.
     const double kBal = weighted > 0 ? feed / weighted : 1;
     if (kBal > highestUnbalancedScale)
         say.above(2, " Не балансируются нагрузки: Р=%7.2f  Psum=%7.2f", mw, weighted);
-    return std::min(kBal, highestUnbalancedScale);
+    return kBal;
 }
 
 } // namespace

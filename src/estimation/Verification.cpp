@@ -87,6 +87,8 @@ bool Verification::run()
         return false;
     if (c.status == SolverStatus::Converged)
         say.always("\n *** Итоговый расчет УР закончился нормально\n");
+    if (!balanceMeasuredAreas())
+        return false;
     // What an earlier load flow dropped or added stays so, and the last one converges as if nothing had happened.
     n.log << alterationWarnings(c);
     logSystemBalance();
@@ -115,16 +117,30 @@ void Verification::takeMeasurements()
     }
 }
 
-bool Verification::solve(const char* whenAltered)
+bool Verification::runLoadFlow()
 {
+    const QVector<double> load = c.PN, reactive = c.QN;
     c.neut();
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (load[i] != 0 && c.PN[i] == 0) {
+            n.node_unservedPN[i] = load[i];
+            n.node_unservedQN[i] = reactive[i];
+        }
+    }
     if (c.status == SolverStatus::Failed) {
         n.log << c.log.last();
         return false;
     }
+    c.prnts();
+    return true;
+}
+
+bool Verification::solve(const char* whenAltered)
+{
+    if (!runLoadFlow())
+        return false;
     if (c.status == SolverStatus::Altered)
         n.log << whenAltered;
-    c.prnts();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
 
     // False when the network was refused or a load flow found no regime.
     bool run();
+    // One load flow from the regime as it stands; false, with the reason in the log, when it found none. A load that
+    // it drops is kept as the estimator's unserved load.
+    bool runLoadFlow();
 
     QVector<int> branchesAt(int node) const { return c.adjBranch.mid(c.adjStart.at(node), c.adjCount.at(node)); }
     int otherEnd(int branch, int node) const
@@ -60,10 +63,13 @@ private:
         return c.nodeB.at(branch) == node ? readings[branch].P1 : -readings[branch].P1;
     }
 
+    // MeasuredAreas.cpp
+    bool balanceMeasuredAreas();
+
     // Reconciliation.cpp
     void reconcile();
     void checkVoltages() const;
-    void checkLosses();
+    void checkLosses() const;
     void alignFlows();
     void checkSwitchStates();
     void listDisagreements() const;
@@ -75,6 +81,9 @@ private:
     void writeBranchReport() const;
     void writeSummary() const;
 };
+
+// Q over P of every load that the load flows take.
+constexpr double assumedMvarPerMw = 0.4;
 
 // A voltage outside 85 to 115 % of the nominal one is reported.
 constexpr double lowVoltageShare = 0.85, highVoltageShare = 1.15;

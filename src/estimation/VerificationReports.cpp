@@ -86,6 +86,12 @@ void Verification::writeSummary() const
     add("Учтено замеров активной мощности", n.measCountP);
     add("Учтено замеров реактивной мощности", n.measCountQ);
     add("Учтено замеров тока", n.measCountI);
-    rows << html::tableEnd << warningCaptions(alterationWarnings(c));
+    QStringList warnings = alterationWarnings(c);
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (n.node_unservedPN[i] != 0 && c.PN[i] == 0)
+            warnings << "Режим не обеспечил нагрузку " + toFixed(n.node_unservedPN[i], 2) + " МВт узла " + c.name[i]
+                            + "; она сохранена в новых базовых нагрузках";
+    }
+    rows << html::tableEnd << warningCaptions(warnings);
     n.writeReport(reports::estimationCycle, "Результаты расчета оценки состояния", rows);
 }

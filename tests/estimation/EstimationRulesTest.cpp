@@ -6,6 +6,10 @@ namespace {
 
 using Reading = double (*)(const Estimate&, const QString&);
 const Reading load = [](const Estimate& e, const QString& name) { return e.load(name); };
+// The load as the rules before the load flows left it.
+const Reading ruledLoad = [](const Estimate& e, const QString& name) {
+    return e.task.net35->node_PN[e.task.net35->modelRows.nodes.indexOf(e.node(name))];
+};
 const Reading flow = [](const Estimate& e, const QString& name) { return e.flow(name); };
 const Reading generation = [](const Estimate& e, const QString& name) { return e.task.PG[e.node(name)]; };
 const Reading reactiveLoad = [](const Estimate& e, const QString& name) { return e.task.QN[e.node(name)]; };
@@ -80,7 +84,7 @@ private slots:
         QTest::newRow("tap node") << withLowBus(fed(110, 4)) << load << "L" << 4.0 << "Отпаечный узел";
         QTest::newRow("tap node, beyond the limit")
             << onward(fed(110, 20), "H", "X", 110).rating(24) << flow << "X" << 0.0 << "Превышен технический предел";
-        QTest::newRow("two windings, surplus") << twoWindingStar(10, 8) << load << "L" << 9.8 << "LINK_ZamT2";
+        QTest::newRow("two windings, surplus") << twoWindingStar(10, 8) << ruledLoad << "L" << 9.8 << "LINK_ZamT2";
         QTest::newRow("two windings, deficit") << twoWindingStar(7, 8) << flow << "T-1" << 8.16 << "LINK_ZamT2";
         QTest::newRow("loose transformer")
             << fed(110).node("X", 110).bus("L", 10).load(1, 0).transformer("T", "X", "L", 0.5, 5).measured({{"PB", 8}})
@@ -92,12 +96,13 @@ private slots:
         QTest::newRow("ten high buses") << padded(fed(220, 0, 250), 220, 10) << reactiveLoad << "S" << 0.0 << "";
         QTest::newRow("eleven high buses")
             << padded(fed(220, 0, 250), 220, 11) << reactiveLoad << "S" << 0.11 * 30 << "Qr=";
+        // Less 0.0366 MW lost in SH: 9 MW and 3.8 Mvar at 36 kV through 0.5 Ω.
         QTest::newRow("measured branches give the load") << onward(fed(35, 9).atNode("H").load(1, 0), "H", "X", 35, 3)
-                                                         << load << "H" << 6.0 << "Скорректирована нагрузка";
+                                                         << load << "H" << 9 - 3 - 0.0366 << "Скорректирована нагрузка";
         QTest::newRow("star, surplus") << star(35, {10, 6, 2}) << flow << "T-2" << 6.75 << "";
         QTest::newRow("star, deficit") << star(35, {7, 6, 2}) << flow << "T-1" << 8.0 << "";
         QTest::newRow("star, one missing") << star(35, {10, 6, 0}) << load << "L" << 4.0 << "";
-        QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << load << "M" << 4.8 << "";
+        QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";
         QTest::newRow("dead-end bus") << fed(110, 4.2) << load << "H" << 4.2 << "Создана нагрузка";
         QTest::newRow("dead-end generator")
@@ -109,22 +114,27 @@ private slots:
                                       << 0.0 << "Подстанция обесточена";
         QTest::newRow("idle line") << fed(110).node("X", 110).line("SX", "S", "X", 1, 2) << load << "X" << 0.0
                                    << "ВЛ на холостом ходу";
-        QTest::newRow("220 kV transit") << onward(withLowBus(fed(220, 50)), "H", "X", 220, 30) << load << "L" << 19.2
-                                        << "_Balans_220";
-        QTest::newRow("35 kV lines share the rest")
-            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 8), "M", "Y", 35) << flow << "Y" << 4.0 << "_VL35";
-        QTest::newRow("35 kV lines are scaled up")
-            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 3.0 << "_VL35";
+        QTest::newRow("220 kV transit") << onward(withLowBus(fed(220, 50)), "H", "X", 220, 30) << ruledLoad << "L"
+                                        << 19.2 << "_Balans_220";
+        QTest::newRow("an unmeasured 35 kV line carries what its far end takes")
+            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 8), "M", "Y", 35)
+                   .bus("Y10", 10)
+                   .load(1, 0)
+                   .transformer("TY", "Y", "Y10", 0.5, 5)
+                   .measured({{"PB", 3}})
+            << flow << "Y" << 3.0 << "_VL35 Задан отпуск в ВЛ-35";
+        QTest::newRow("measured 35 kV lines keep their readings")
+            << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 2.0 << "_VL35";
         QTest::newRow("last line closes the balance")
             << onward(withLowBus(fed(110, 20), 8), "H", "X", 110) << flow << "X" << 12.0 << "_Peretok *110";
-        QTest::newRow("two lines feed one bus")
-            << onward(fed(110, 3).atNode("H").load(1, 0), "H", "X", 110, 3.5) << load << "H" << 6.5 * 0.95 << "110/2";
+        QTest::newRow("two lines feed one bus") << onward(fed(110, 3).atNode("H").load(1, 0), "H", "X", 110, 3.5)
+                                                << ruledLoad << "H" << 6.5 * 0.95 << "110/2";
         QTest::newRow("exporting station")
             << fed(110, 4).bus("G", 10).load(1, 0).generation(3, 0).transformer("T", "H", "G", 0.5, 5) << generation
             << "G" << 6.0 << "110/g";
         QTest::newRow("unexplained junction")
-            << onward(onward(withLowBus(fed(110, 20)), "H", "X", 110, 6), "H", "Y", 110, 3) << load << "L" << 11.0
-            << "превышает 2 мВт";
+            << onward(onward(withLowBus(fed(110, 20), 2), "H", "X", 110, 6), "H", "Y", 110, 3) << ruledLoad << "L"
+            << 2.0 << "превышает 2 мВт";
         QTest::newRow("low 35 kV bus") << star(35, {}, fed(110, 0, 95)) << ratio << "T-1" << 1.1 << "ktr=";
         QTest::newRow("high 35 kV bus") << star(35, {}, fed(110, 0, 131.9)) << ratio << "T-1" << 0.9 << "ktr=";
         QTest::newRow("low 110 kV bus") << star(110, {}, fed(220, 0, 190)) << ratio << "T-1" << 1.1 << "ktr=";
@@ -166,13 +176,34 @@ private slots:
         QCOMPARE_NEAR(e.kv("L"), kv, 0.01);
     }
 
-    void stronglyUnbalancedTailStillAddsUpToItsFeed()
+    void generatorBusHoldsItsMeasuredVoltage_data()
+    {
+        QTest::addColumn<double>("mvar");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("a wide reactive range") << 20.0 << true;
+        QTest::newRow("a narrow one") << 2.0 << false;
+    }
+
+    void generatorBusHoldsItsMeasuredVoltage()
+    {
+        QFETCH(double, mvar);
+        QFETCH(bool, held);
+        // Not next to the source, which would make it a load node whatever its range.
+        NetworkBuilder net = onward(fed(110), "H", "R", 110);
+        net.atNode("R").load(0, 0).reactiveLimits(-mvar / 2, mvar / 2).measured({{"UAB", 116}});
+        net.node("G", 10).generation(30, 0).transformer("TG", "R", "G", 0.5, 5);
+        const Estimate e(net);
+        QCOMPARE(e.messages().contains("сделан опорным"), held);
+        QCOMPARE(std::abs(e.kv("R") - 116) < 0.01, held);
+    }
+
+    void stronglyUnbalancedTailStillAddsUpToItsFeedLessLosses()
     {
         NetworkBuilder net = onward(fed(110, 40).atNode("H").load(1, 0), "H", "X", 110);
         net.atBranch("SH").rating(300).atBranch("X").rating(300);
         const Estimate e(net);
         QVERIFY(e.messages().contains("*** Не балансируются нагрузки"));
-        QCOMPARE_NEAR(e.load("H") + e.load("X"), 40, 0.001);
+        QCOMPARE_NEAR(e.load("H") + e.load("X") + e.task.dp[e.branch("SH")] + e.task.dp[e.branch("X")], 40, 0.005);
     }
 };
 

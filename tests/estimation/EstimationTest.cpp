@@ -175,10 +175,16 @@ private slots:
     {
         const Estimate e(withHopelessLoads(reference(Everything), 1));
         QCOMPARE(e.result, EstimationResult::Done);
-        QVERIFY(plainSummary(e).contains("Суммарная нагрузка, МВт 22.0 "));
+        // A transformer's reading counts as taken at its high side, so its losses come off the 22 MW behind it.
+        QVERIFY(plainSummary(e).contains("Суммарная нагрузка, МВт 21.9 "));
         QVERIFY(plainSummary(e).contains("отключенной нагрузки, МВт 400.0 "));
         for (const QString& text : {plainSummary(e), e.text("os.log")})
             QVERIFY(text.contains("Режим получен только с отключением нагрузки: 400.00 МВт"));
+        QVERIFY(plainSummary(e).contains("Режим не обеспечил нагрузку 400.00 МВт узла overloaded tap0"));
+        // Made the base, it must not lose the load for good.
+        const Workspace::Attributes tap = e.elements("load/new_load.xml", "Nodes")[e.node("tap0")];
+        QCOMPARE(tap["pl"], "400.00");
+        QCOMPARE(tap["ql"], "160.00");
     }
 
     void failedRunLeavesTheResultFiles_data()

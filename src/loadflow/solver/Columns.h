@@ -26,6 +26,9 @@ constexpr bool holdsVoltage(int nodeType)
     return nodeType != CalcType::Load && !isExcluded(nodeType);
 }
 
+// A reference node with a narrower reactive range, Mvar, cannot hold its voltage: the input check makes it a load.
+constexpr double minReferenceRangeMvar = 5.0;
+
 // The current in A that 1 MVA draws at 1 kV.
 constexpr double amperesPerMvaPerKv = 577.35;
 

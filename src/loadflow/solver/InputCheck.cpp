@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double minStartKv = 0.1;
-constexpr double minReferenceRangeMvar = 5.0;
 
 // Impedance floors in ohms, so that no admittance is infinite.
 constexpr double minResistance = 0.001F;

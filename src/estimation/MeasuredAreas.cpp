@@ -1,0 +1,325 @@
+// The measured branches cut the network into areas. What enters an area through them, less what leaves it and less
+// the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
+// area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
+//
+// The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
+// measured flows at every area's border are met. A reading takes the direction that the load flow gives it; when the
+// regime that follows carries a measured branch's flow far from its reading, the other direction is tried, and kept
+// if the readings are met better so.
+
+#include "estimation/Verification.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <numeric>
+
+namespace {
+
+constexpr int mostRounds = 12;
+constexpr int mostTurns = 4;
+// Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
+// share of the reading.
+constexpr double agreedFlow = 0.02, agreedShare = 0.005;
+constexpr double metMw = 0.005;
+// A change of loads smaller than the usual tolerance would leave the regime as it was.
+constexpr double roundTolerance = 1e-5;
+
+// The nodes of one area and the measured branches at its border, each with its end inside.
+struct Area {
+    QVector<int> nodes;
+    QVector<QPair<int, int>> border;
+};
+
+// A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
+// the loads nearest to either end.
+struct Ring {
+    int branch;
+    QVector<int> nearBegin, nearEnd;
+};
+
+class MeasuredAreas {
+public:
+    explicit MeasuredAreas(Verification& cycle)
+        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0)
+    {
+        std::iota(m_root.begin(), m_root.end(), 0);
+        findAreas();
+        findRings();
+    }
+
+    // False when a load flow found no regime.
+    bool run();
+
+private:
+    // The largest change of an area's load, MW.
+    double setLoads(bool logged);
+    bool converge(bool logged);
+    // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
+    double disagreement(int& farthest) const;
+    bool turn(int branch);
+
+    bool isBorder(int b) const
+    {
+        const Verification::Reading& r = v.readings.at(b);
+        return r.validP && r.flag == Measurement::Telemetry;
+    }
+    bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
+    int root(int node);
+    void findAreas();
+    void findRings();
+    QVector<int> nearestLoads(int from, int across) const;
+    bool isLoad(int node) const
+    {
+        return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
+    }
+    double gapAt(int branch, int node) const;
+    double setLoad(const Area& area, double mw);
+    double addLoad(const QVector<int>& nodes, double mw);
+    double shiftLoad(const Ring& ring);
+
+    Verification& v;
+    C_Net35calc& n;
+    C_URcalc& c;
+    QVector<int> m_root;
+    QVector<Area> m_areas;
+    QVector<Ring> m_rings;
+    QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
+};
+
+int MeasuredAreas::root(int node)
+{
+    while (m_root[node] != node)
+        node = m_root[node] = m_root[m_root[node]];
+    return node;
+}
+
+// An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
+void MeasuredAreas::findAreas()
+{
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+            m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
+    }
+    QHash<int, int> areaOf;
+    QVector<bool> free;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!isSolved(i))
+            continue;
+        const int r = root(i);
+        if (!areaOf.contains(r)) {
+            areaOf.insert(r, m_areas.size());
+            m_areas.append(Area());
+            free << true;
+        }
+        m_areas[areaOf[r]].nodes << i;
+        free[areaOf[r]] = free[areaOf[r]] && c.nodeType.at(i) != CalcType::Balancing;
+    }
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b) || !isSolved(c.nodeB.at(b)) || !isSolved(c.nodeE.at(b)))
+            continue;
+        for (const int end : {c.nodeB.at(b), c.nodeE.at(b)})
+            m_areas[areaOf[root(end)]].border.append({b, end});
+    }
+    QVector<Area> bounded;
+    for (int k = 0; k < m_areas.size(); ++k) {
+        if (free[k] && !m_areas[k].border.isEmpty())
+            bounded << m_areas[k];
+    }
+    m_areas = bounded;
+}
+
+void MeasuredAreas::findRings()
+{
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) != root(end))
+            continue;
+        Ring ring{b, nearestLoads(begin, b), nearestLoads(end, b)};
+        const bool shared = std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); });
+        if (!shared && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+            m_rings << ring;
+    }
+}
+
+// The loads that unmeasured branches reach first from `from`, not crossing the branch `across`.
+QVector<int> MeasuredAreas::nearestLoads(int from, int across) const
+{
+    QVector<int> level{from}, loads;
+    QSet<int> seen{from};
+    while (!level.isEmpty() && loads.isEmpty()) {
+        QVector<int> next;
+        for (const int node : std::as_const(level)) {
+            if (isLoad(node))
+                loads << node;
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)) {
+                    seen.insert(other);
+                    next << other;
+                }
+            }
+        }
+        level = next;
+    }
+    return loads;
+}
+
+// How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
+// its branch; it takes the direction that the load flow found, and the losses of the branch are the computed ones.
+double MeasuredAreas::gapAt(int branch, int node) const
+{
+    const double computed = c.ptk1.at(branch), reading = v.readings.at(branch).P1;
+    const int direction = m_direction.at(branch) != 0 ? m_direction.at(branch)
+                          : computed != 0             ? (computed > 0 ? 1 : -1)
+                                                      : (reading > 0 ? 1 : -1);
+    const double measured = std::abs(reading) * direction;
+    return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
+}
+
+double MeasuredAreas::setLoads(bool logged)
+{
+    double largest = 0;
+    for (const Ring& ring : std::as_const(m_rings))
+        largest = std::max(largest, std::abs(shiftLoad(ring)));
+    for (const Area& area : std::as_const(m_areas)) {
+        double gap = 0;
+        for (const auto& [branch, node] : area.border)
+            gap += gapAt(branch, node);
+        if (std::abs(gap) < metMw)
+            continue;
+        const double change = setLoad(area, gap);
+        largest = std::max(largest, std::abs(change));
+        if (logged && change != 0)
+            v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
+                        c.name.at(area.nodes.first()));
+    }
+    return largest;
+}
+
+// Shares the change among the loads, or, when the rules have left none, as the model file shared the load. An area
+// that never had a load gets none: its gap is an error of the measurements, which the reconciliation reports.
+double MeasuredAreas::setLoad(const Area& area, double mw)
+{
+    double load = 0, fileLoad = 0;
+    for (const int i : area.nodes) {
+        if (c.nodeType.at(i) == CalcType::Load) {
+            load += std::max(c.PN.at(i), 0.0);
+            fileLoad += std::max(n.node_filePN.at(i), 0.0);
+        }
+    }
+    if (load <= 0 && fileLoad <= 0)
+        return 0;
+    const double target = std::max(load + mw, 0.0);
+    for (const int i : area.nodes) {
+        if (c.nodeType.at(i) != CalcType::Load)
+            continue;
+        const double share =
+            load > 0 ? std::max(c.PN.at(i), 0.0) / load : std::max(n.node_filePN.at(i), 0.0) / fileLoad;
+        if (share == 0)
+            continue;
+        c.PN[i] = target * share;
+        c.QN[i] = assumedMvarPerMw * c.PN[i];
+        n.node_loadType[i] = share == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
+    }
+    return target - load;
+}
+
+bool MeasuredAreas::converge(bool logged)
+{
+    for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
+        if (!v.runLoadFlow())
+            return false;
+    }
+    return true;
+}
+
+double MeasuredAreas::disagreement(int& farthest) const
+{
+    double sum = 0, largest = 0;
+    farthest = -1;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const double reading = std::abs(v.readings.at(b).P1);
+        const double beyond = std::abs(std::abs(c.ptk1.at(b)) - reading) - agreedFlow - agreedShare * reading;
+        if (!isBorder(b) || beyond <= 0)
+            continue;
+        sum += beyond;
+        if (beyond > largest && m_direction.at(b) == 0) {
+            largest = beyond;
+            farthest = b;
+        }
+    }
+    return sum;
+}
+
+// Gives the reading of the branch the other direction; false, with the regime as it was, when that is no better.
+bool MeasuredAreas::turn(int branch)
+{
+    int farthest = 0;
+    const double before = disagreement(farthest);
+    const QVector<double> load = c.PN, reactive = c.QN;
+    m_direction[branch] = c.ptk1.at(branch) > 0 ? -1 : 1;
+    if (converge(false) && disagreement(farthest) < before)
+        return true;
+    m_direction[branch] = c.ptk1.at(branch) > 0 ? 1 : -1;
+    c.PN = load;
+    c.QN = reactive;
+    v.runLoadFlow();
+    return false;
+}
+
+bool MeasuredAreas::run()
+{
+    if (!converge(true))
+        return false;
+    for (int k = 0, farthest = 0; k < mostTurns && disagreement(farthest) > 0 && farthest >= 0; ++k) {
+        if (turn(farthest))
+            v.say.above(2, "_Balans_TI Изменено направление замера Р1 = %7.2f %s", v.readings.at(farthest).P1,
+                        c.branchName.at(farthest));
+    }
+    return c.status != SolverStatus::Failed;
+}
+
+// Moves load from the loads nearest to one end to those nearest to the other, as far as the reading asks.
+double MeasuredAreas::shiftLoad(const Ring& ring)
+{
+    const double gap = gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    if (std::abs(gap) < metMw)
+        return 0;
+    const double moved = -addLoad(gap > 0 ? ring.nearEnd : ring.nearBegin, -std::abs(gap));
+    addLoad(gap > 0 ? ring.nearBegin : ring.nearEnd, moved);
+    return moved;
+}
+
+// Adds to the loads of the nodes in proportion to them, or to the model file's; none falls below 0. Returns what
+// was added.
+double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
+{
+    double load = 0, fileLoad = 0;
+    for (const int i : nodes) {
+        load += std::max(c.PN.at(i), 0.0);
+        fileLoad += std::max(n.node_filePN.at(i), 0.0);
+    }
+    if (load <= 0 && fileLoad <= 0)
+        return 0;
+    const double added = std::max(mw, -load);
+    for (const int i : nodes) {
+        const double share = load > 0 ? std::max(c.PN.at(i), 0.0) / load
+                                      : (fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad : 0);
+        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share;
+        c.QN[i] = assumedMvarPerMw * c.PN[i];
+        n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+    }
+    return added;
+}
+
+} // namespace
+
+bool Verification::balanceMeasuredAreas()
+{
+    const double tolerance = std::exchange(c.tolerance, roundTolerance);
+    const bool solved = MeasuredAreas(*this).run();
+    c.tolerance = tolerance;
+    return solved;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/NetworkBuilder.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <random>
+
+// A network whose true loads are known, and that is built with any loads and telemetry.
+class TruthPlan {
+public:
+    // P and Q at the begin of a branch, MW and Mvar, as a meter there reads them.
+    using Flows = QMap<QString, QPair<double, double>>;
+    virtual ~TruthPlan() = default;
+
+    // With `flows` only those branches are measured.
+    virtual NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const = 0;
+
+    const QMap<QString, double>& trueLoads() const { return m_loads; }
+    QStringList lines() const { return m_lineNames; }
+    QStringList transformers() const { return m_transformerNames; } // every winding of a three-winding one
+    // The loaded buses of each substation, by the substation's name.
+    const QMap<QString, QStringList>& substations() const { return m_substations; }
+
+protected:
+    static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
+    static void measure(NetworkBuilder& net, const Flows& flows);
+
+    QMap<QString, double> m_loads;
+    QStringList m_lineNames, m_transformerNames;
+    QMap<QString, QStringList> m_substations;
+};
+
+// A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.
+class StatedNetwork : public TruthPlan {
+public:
+    using Bus = std::function<void(const QString& name, double kv)>;
+    using Body = std::function<void(NetworkBuilder&, const Bus&)>;
+
+    StatedNetwork() = default; // for a row of a test
+
+    StatedNetwork(const Body& body, const QMap<QString, double>& loads, const QStringList& lines,
+                  const QStringList& transformers, const QMap<QString, QStringList>& substations);
+    NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const override;
+
+private:
+    Body m_body;
+};
+
+// A random regional network: a 115 kV source, 110 kV substations with two- or three-winding transformers, each fed
+// from the source or from a substation before it, and 35 kV lines from three-winding substations to 35/10 kV
+// substations, some of them behind one another. A meshed network adds ties between 110 kV substations.
+//
+// The same plan is built twice: once with the true loads, to solve the true regime, and once with telemetry read off
+// that regime and with loads that are wrong.
+class RandomNetwork : public TruthPlan {
+public:
+    RandomNetwork(unsigned seed, bool meshed);
+
+    NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const override;
+
+private:
+    struct Substation {
+        QString name;
+        double kv; // of its supply
+        QString high, medium, low;
+        bool threeWinding;
+    };
+    struct Line {
+        QString name, from, to;
+        double r, x, microsiemens;
+    };
+
+    void addSubstation110(int index);
+    void addSubstation35(const QString& from, int index);
+    void addLine(const QString& name, const QString& from, const QString& to, double km, bool at35);
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+
+    std::mt19937 m_random;
+    QVector<Substation> m_stations;
+    QVector<Line> m_lines;
+};

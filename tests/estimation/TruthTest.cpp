@@ -1,0 +1,322 @@
+#include "Estimate.h"
+#include "RandomNetwork.h"
+
+#include "loadflow/C_URtask.h"
+#include "model/ReadRegim.h"
+
+#include <QTest>
+
+// The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
+// from telemetry read off that regime exactly, and must find the regime again.
+
+namespace {
+
+enum Measured { Everything, Transformers, Lines, SomeBranches };
+// What the telemetry must fix: each load, each substation's, or only their sum.
+enum Fixed { EachLoad, EachSubstation, AllLoads, NoLoad };
+
+constexpr int networksPerCase = 24;
+constexpr double wrongLoadMw = 0.7;
+
+QStringList measuredBranches(const TruthPlan& plan, int measured, unsigned seed)
+{
+    if (measured == Everything)
+        return plan.lines() + plan.transformers();
+    if (measured != SomeBranches)
+        return measured == Lines ? plan.lines() : plan.transformers();
+    std::mt19937 random(seed);
+    QStringList some;
+    for (const QString& name : plan.lines() + plan.transformers()) {
+        if (random() % 2)
+            some << name;
+    }
+    return some;
+}
+
+// What a meter at the begin of each branch reads in the true regime: P and Q away from the begin node.
+TruthPlan::Flows readTelemetry(const TruthPlan& plan, const QStringList& branches, QString& failure)
+{
+    const Workspace truth;
+    const NetworkBuilder net = plan.build(plan.trueLoads());
+    net.save(BaseModel);
+    C_URtask flow;
+    flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
+    if (flow.mainUR(TaskCode::LoadFlow) != 0 || flow.calc->status != SolverStatus::Converged) {
+        failure = "the true regime has no load flow";
+        return {};
+    }
+    TruthPlan::Flows flows;
+    for (const QString& name : branches) {
+        const int row = flow.model->branchById.value(net.id(name));
+        flows[name] = {-flow.ptk1[row], -flow.qtk1[row]};
+    }
+    return flows;
+}
+
+class Check {
+public:
+    explicit Check(QStringList& failures, const QString& network) : m_failures(failures), m_network(network) {}
+    void near(const QString& what, double found, double wanted, double tolerance)
+    {
+        if (!(std::abs(found - wanted) <= tolerance))
+            m_failures << QString::asprintf("%s: %s is %.2f, not %.2f", qUtf8Printable(m_network), qUtf8Printable(what),
+                                            found, wanted);
+    }
+    void fail(const QString& why) { m_failures << m_network + ": " + why; }
+
+private:
+    QStringList& m_failures;
+    QString m_network;
+};
+
+struct Totals {
+    double estimated = 0, truth = 0;
+};
+
+void checkLoads(Check& check, const Estimate& e, const TruthPlan& plan, int fixed, Totals& totals)
+{
+    const QMap<QString, double>& truth = plan.trueLoads();
+    double estimated = 0, wanted = 0;
+    for (auto bus = truth.begin(); bus != truth.end(); ++bus) {
+        estimated += e.load(bus.key());
+        wanted += *bus;
+        if (fixed == EachLoad)
+            check.near("the load of " + bus.key(), e.load(bus.key()), *bus, 0.1);
+    }
+    totals.estimated += estimated;
+    totals.truth += wanted;
+    if (fixed == AllLoads)
+        check.near("the load", estimated, wanted, 0.1);
+    if (fixed != EachSubstation)
+        return;
+    const auto& stations = plan.substations();
+    for (auto station = stations.begin(); station != stations.end(); ++station) {
+        double found = 0, load = 0;
+        for (const QString& bus : *station) {
+            found += e.load(bus);
+            load += truth.value(bus);
+        }
+        check.near("the load of " + station.key(), found, load, 0.1);
+    }
+}
+
+// Below 0.1 MW the direction of a flow means nothing.
+void checkFlows(Check& check, const Estimate& e, const ReadRegim& regime, const TruthPlan::Flows& flows)
+{
+    for (auto flow = flows.begin(); flow != flows.end(); ++flow) {
+        const int row = regime.lineById.value(e.net.id(flow.key()), -1);
+        const double mw = flow->first, found = row < 0 ? HUGE_VAL : -regime.line_ptk1[row];
+        check.near("the flow of " + flow.key(), std::abs(mw) < 0.1 ? std::abs(found) : found,
+                   std::abs(mw) < 0.1 ? std::abs(mw) : mw, 0.1 + 0.02 * std::abs(mw));
+    }
+}
+
+// Whatever enters a node through its branches is its load, except at the source.
+void checkBalances(Check& check, const ReadRegim& regime)
+{
+    QVector<double> inflow(regime.nodeCount);
+    for (int j = 0; j < regime.lineCount; ++j) {
+        const int begin = regime.nodeById.value(regime.line_Node1[j], -1);
+        const int end = regime.nodeById.value(regime.line_Node2[j], -1);
+        if (begin < 0 || end < 0)
+            continue;
+        inflow[begin] += regime.line_ptk1[j];
+        inflow[end] += -regime.line_ptk1[j] - regime.line_dp[j];
+    }
+    for (int i = 0; i < regime.nodeCount; ++i) {
+        if (regime.node_u[i] > 0 && regime.node_tip_uzl[i] != TypeNode::Balancing)
+            check.near("the balance of " + regime.node_name[i], inflow[i] + regime.node_pg[i] - regime.node_pl[i], 0,
+                       0.1);
+    }
+}
+
+// Exact telemetry: the loads that it fixes, every reading and every node's balance, and no alarm.
+void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int fixed, Check& check, Totals& totals)
+{
+    QString failure;
+    const TruthPlan::Flows flows = readTelemetry(plan, measured, failure);
+    if (!failure.isEmpty())
+        return check.fail(failure);
+
+    QMap<QString, double> wrong = plan.trueLoads();
+    for (double& mw : wrong)
+        mw = mw != 0 ? wrongLoadMw : 0;
+    const Estimate e(plan.build(wrong, flows));
+    if (e.result != EstimationResult::Done)
+        return check.fail("no estimate");
+
+    checkLoads(check, e, plan, fixed, totals);
+    const ReadRegim regime(e.path("regim.xml"));
+    checkFlows(check, e, regime, flows);
+    checkBalances(check, regime);
+    if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
+        check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
+}
+
+// S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
+void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    net.substation("ПС A");
+    bus("A", 110);
+    bus("A10", 10);
+    net.transformer("TA", "A", "A10", 4.4, 87).rating(16000);
+    net.substation("ПС B");
+    bus("B", 110);
+    bus("B10", 10);
+    net.transformer("TB", "B", "B10", 8, 139).rating(10000);
+    net.substation("ПС C");
+    bus("C", 110);
+    bus("C35", 35);
+    bus("C10", 10);
+    net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+    net.atBranch("TC-2").set({{"X", 1}});
+    net.atBranch("TC-1").set({{"X", 57}});
+    net.substation("ПС D");
+    bus("D", 35);
+    bus("D10", 10);
+    net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+    net.substation("ПС S").bus("S", 110).balancing(115);
+    net.line("SA", "S", "A", 5, 8).charging(50).rating(400);
+    net.line("AB", "A", "B", 5, 8).charging(50).rating(400);
+    net.line("SC", "S", "C", 5, 8).charging(50).rating(400);
+    net.line("CD", "C35", "D", 4, 4).rating(400);
+}
+
+const QMap<QString, QStringList> referenceStations{
+    {"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}};
+
+StatedNetwork withE()
+{
+    QMap<QString, QStringList> stations = referenceStations;
+    stations["ПС E"] = QStringList{"E10"};
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        reference(net, bus);
+        net.substation("ПС E");
+        bus("E", 110);
+        bus("E10", 10);
+        net.transformer("TE", "E", "E10", 8, 139).rating(10000);
+        net.line("BE", "B", "E", 5, 8).charging(50).rating(400);
+    };
+    return {body,
+            {{"A10", 8}, {"B10", 5}, {"C10", 6}, {"D10", 3}, {"E10", 4}},
+            {"SA", "AB", "SC", "CD", "BE"},
+            {},
+            stations};
+}
+
+StatedNetwork with35kvLoad()
+{
+    return {reference,
+            {{"A10", 8}, {"B10", 5}, {"C35", 2}, {"C10", 6}, {"D10", 3}},
+            {"SA", "AB", "SC", "CD"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            referenceStations};
+}
+
+// One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other.
+StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines)
+{
+    QMap<QString, QStringList> stations;
+    QStringList names;
+    for (auto load = loads.begin(); load != loads.end(); ++load)
+        stations["ПС " + load.key().chopped(2)] = QStringList{load.key()};
+    for (const QStringList& line : lines)
+        names << line[0] + line[1];
+    const auto body = [loads, lines](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (auto load = loads.begin(); load != loads.end(); ++load) {
+            const QString name = load.key().chopped(2);
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(load.key(), 10);
+            net.transformer("T" + name, name, load.key(), 4.4, 87).rating(16000);
+        }
+        for (const QStringList& line : lines)
+            net.line(line[0] + line[1], line[0], line[1], 4, 8).charging(50).rating(400);
+    };
+    return {body, loads, names, {}, stations};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StatedNetwork)
+
+class TruthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomNetworks_data()
+    {
+        QTest::addColumn<bool>("meshed");
+        QTest::addColumn<int>("measured");
+        const char* names[] = {"every branch", "transformers", "lines", "some branches"};
+        for (const bool meshed : {false, true}) {
+            for (const int measured : {Everything, Transformers, Lines, SomeBranches}) {
+                QTest::addRow("%s, %s measured", meshed ? "meshed" : "radial", names[measured]) << meshed << measured;
+            }
+        }
+    }
+
+    // Lines alone cannot split a three-winding substation's load among its buses.
+    void randomNetworks()
+    {
+        QFETCH(bool, meshed);
+        QFETCH(int, measured);
+        const int fixed = measured == Lines ? EachSubstation : measured == SomeBranches ? NoLoad : EachLoad;
+        QStringList failures;
+        Totals totals;
+        int held = 0;
+        for (unsigned seed = 1; seed <= networksPerCase; ++seed) {
+            const int before = failures.size();
+            const RandomNetwork plan(seed, meshed);
+            Check check(failures, QString("network %1").arg(seed));
+            estimateFromTruth(plan, measuredBranches(plan, measured, seed), fixed, check, totals);
+            held += failures.size() == before;
+        }
+        qInfo("%d of %d networks held; estimated load %.2f MW, true %.2f MW", held, networksPerCase, totals.estimated,
+              totals.truth);
+        // A reading in a mesh whose other paths are unmeasured fixes only how the loads around it are split, which
+        // the rules find for a ring but not among several feeds: it is pulled toward and its ends do not balance.
+        if (meshed && measured == SomeBranches)
+            QEXPECT_FAIL("", "a partly measured mesh", Continue);
+        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
+    }
+
+    void statedNetworks_data()
+    {
+        QTest::addColumn<StatedNetwork>("plan");
+        QTest::addColumn<int>("measured");
+        QTest::addColumn<int>("fixed");
+        QTest::newRow("a substation behind a substation") << withE() << int(Lines) << int(EachSubstation);
+        QTest::newRow("a load on a 35 kV bus") << with35kvLoad() << int(Everything) << int(EachLoad);
+        QTest::newRow("two measured feeds")
+            << substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X"}, {"Y", "X"}, {"S", "Y"}}) << int(Lines)
+            << int(EachSubstation);
+        for (const double mw : {4.0, 8.0}) {
+            QTest::addRow("a feed of %g MW", 12 + mw)
+                << substations({{"A10", 12}, {"B10", mw}}, {{"S", "A"}, {"A", "B"}}) << int(SomeBranches)
+                << int(AllLoads);
+        }
+        QTest::newRow("a junction") << substations({{"J10", 6}, {"K10", 4}, {"M10", 3}},
+                                                   {{"S", "J"}, {"J", "K"}, {"J", "M"}})
+                                    << int(Lines) << int(EachSubstation);
+    }
+
+    void statedNetworks()
+    {
+        QFETCH(StatedNetwork, plan);
+        QFETCH(int, measured);
+        QFETCH(int, fixed);
+        QStringList failures;
+        Check check(failures, QTest::currentDataTag());
+        Totals totals;
+        // Only the first line of a chain is measured when some are.
+        const QStringList branches =
+            measured == SomeBranches ? plan.lines().mid(0, 1) : measuredBranches(plan, measured, 0);
+        estimateFromTruth(plan, branches, fixed, check, totals);
+        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.join('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TruthTest)
+#include "TruthTest.moc"
