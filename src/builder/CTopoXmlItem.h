@@ -87,6 +87,13 @@ public:
     enum End { AtBegin, AtEnd };
     // [three-phase, A, B, C][S, P, Q, I]; a power is positive from the node into the branch.
     using Flows = std::array<std::array<double, 4>, 4>;
+    // The file's names of the measured flows, [phase][end][quantity].
+    static constexpr const char* flowNames[4][2][4] = {
+        {{"SB", "PB", "QB", "IB"}, {"SE", "PE", "QE", "IE"}},
+        {{"SBA", "PBA", "QBA", "IBA"}, {"SEA", "PEA", "QEA", "IEA"}},
+        {{"SBB", "PBB", "QBB", "IBB"}, {"SEB", "PEB", "QEB", "IEB"}},
+        {{"SBC", "PBC", "QBC", "IBC"}, {"SEC", "PEC", "QEC", "IEC"}},
+    };
 
     CTopoXmlBranch(int begin, int end) : NB(begin), NE(end) {}
     Type type() const override { return Branch; }

@@ -4,6 +4,10 @@
 #include "common/TimeStamp.h"
 #include "common/XmlWriter.h"
 
+#include <QHash>
+
+#include <vector>
+
 bool CTopologicalToXml::Prepare()
 try {
     for (TGraphNode* node : topLevel(m_topology.m_graphZone)) {
@@ -30,7 +34,7 @@ void CTopologicalToXml::TreePrepare()
 
 bool CTopologicalToXml::SaveToXml(const QString& path)
 {
-    if (const int faulty = reportImplausibleFigures(m_root)) {
+    if (const int faulty = reportImplausibleFigures()) {
         m_listLog
             << QString("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - %1").arg(faulty);
         return false;
@@ -51,23 +55,54 @@ bool CTopologicalToXml::SaveToXml(const QString& path)
     return true;
 }
 
-// Names each item whose figures no network can have in the error list; the number of such items.
-int CTopologicalToXml::reportImplausibleFigures(const CTopoXmlItem& item)
+namespace {
+
+// The figures that no network can have, of one equipment.
+struct Implausible {
+    QString key, name;
+    QStringList figures;
+};
+
+// A node without a key is known by its number, as a reader of the model knows it.
+QString keyOf(const CTopoXmlItem& item)
 {
-    int faulty = 0;
+    if (item.type() == CTopoXmlItem::Node && item.key.trimmed().isEmpty())
+        return QString::number(static_cast<const CTopoXmlNode&>(item).number);
+    return item.key;
+}
+
+// The windings of a transformer share its key and name, and so are one equipment.
+void collectImplausible(const CTopoXmlItem& item, std::vector<Implausible>& found, QHash<QString, size_t>& byKey)
+{
     for (const auto& child : item.children) {
-        const QStringList figures = child->implausibleFigures();
-        if (!figures.isEmpty()) {
-            ++faulty;
-            // A node without a key is known by its number, as a reader of the model knows it.
-            const QString key = child->type() == CTopoXmlItem::Node && child->key.trimmed().isEmpty()
-                                    ? QString::number(static_cast<const CTopoXmlNode&>(*child).number)
-                                    : child->key;
-            m_listErr << linkedRow("<tr><td>Недопустимое значение " + figures.join(", ") + " ", key, child->name);
+        if (const QStringList figures = child->implausibleFigures(); !figures.isEmpty()) {
+            const QString key = keyOf(*child);
+            const auto known = byKey.constFind(key + '\n' + child->name);
+            if (known == byKey.constEnd()) {
+                byKey.insert(key + '\n' + child->name, found.size());
+                found.push_back({key, child->name, figures});
+            } else {
+                found[*known].figures << figures;
+            }
         }
-        faulty += reportImplausibleFigures(*child);
+        collectImplausible(*child, found, byKey);
     }
-    return faulty;
+}
+
+} // namespace
+
+// Names each equipment whose figures no network can have in the error list, once; the number of such equipment.
+int CTopologicalToXml::reportImplausibleFigures()
+{
+    std::vector<Implausible> found;
+    QHash<QString, size_t> byKey;
+    collectImplausible(m_root, found, byKey);
+    for (Implausible& equipment : found) {
+        equipment.figures.removeDuplicates();
+        m_listErr << linkedRow("<tr><td>Недопустимое значение " + equipment.figures.join(", ") + " ", equipment.key,
+                               equipment.name);
+    }
+    return int(found.size());
 }
 
 template <typename Container>

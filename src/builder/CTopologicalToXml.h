@@ -23,7 +23,7 @@ public:
 private:
     // CTopologicalToXml.cpp. A container is made when first needed; null when its regions cannot be completed.
     void TreePrepare();
-    int reportImplausibleFigures(const CTopoXmlItem& item);
+    int reportImplausibleFigures();
     CTopoXmlItem* SetRegion(const Record& region);
     CTopoXmlItem* SetSubstation(const Record& substation);
     CTopoXmlItem* SetLine(const Record& line);

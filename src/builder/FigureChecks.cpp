@@ -5,24 +5,50 @@
 #include "common/Plausible.h"
 
 #include <cmath>
-#include <optional>
+#include <limits>
 
 namespace {
 
+// A reading may come in the unit's base: volts, watts and vars rather than kV, MW and Mvar.
+constexpr double basePerKilo = 1e3;
+constexpr double basePerMega = 1e6;
+// No tap changer has as many positions.
+constexpr double maxTapPosition = 1000;
+
 struct Figure {
+    // A ratio or a length need only be finite.
+    Figure(const char* name, double value, double bound = std::numeric_limits<double>::infinity())
+        : name(name), value(value), bound(bound)
+    {}
+    Figure(const char* name, double value, Unit unit, double scale = 1)
+        : Figure(name, value, plausibleBound(unit) * scale)
+    {}
+
     const char* name;
     double value;
-    std::optional<Unit> unit; // none for a ratio or a length, which need only be finite
+    double bound;
 };
 
 QStringList implausible(std::initializer_list<Figure> figures)
 {
     QStringList found;
     for (const Figure& figure : figures) {
-        if (figure.unit ? !isPlausible(figure.value, *figure.unit) : !std::isfinite(figure.value))
+        if (!std::isfinite(figure.value) || std::abs(figure.value) > figure.bound)
             found << QString("%1 = %2").arg(figure.name, QString::number(figure.value, 'g', 6));
     }
     return found;
+}
+
+Figure voltageReading(const char* name, double value)
+{
+    return {name, value, Unit::Kilovolt, basePerKilo};
+}
+
+// A quantity of CTopoXmlBranch::Flows: S, P, Q or I.
+Figure flowReading(const char* name, size_t quantity, double value)
+{
+    static constexpr Unit units[] = {Unit::Megawatt, Unit::Megawatt, Unit::Megavar, Unit::Ampere};
+    return {name, value, units[quantity], units[quantity] == Unit::Ampere ? 1 : basePerMega};
 }
 
 } // namespace
@@ -32,7 +58,6 @@ QStringList CTopoXmlItem::implausibleFigures() const
     return {};
 }
 
-// Telemetry is only required to be finite: a reader takes voltages in volts and flows in watts as well.
 QStringList CTopoXmlNode::implausibleFigures() const
 {
     return implausible({
@@ -46,14 +71,14 @@ QStringList CTopoXmlNode::implausibleFigures() const
         {"Qmax", Qmax, Unit::Megavar},
         {"G", G, Unit::Microsiemens},
         {"B", B, Unit::Microsiemens},
-        {"UAB", measured.UAB, {}},
-        {"UBC", measured.UBC, {}},
-        {"UCA", measured.UCA, {}},
-        {"UA", measured.UA, {}},
-        {"UB", measured.UB, {}},
-        {"UC", measured.UC, {}},
-        {"PG", measured.PG, {}},
-        {"QG", measured.QG, {}},
+        voltageReading("UAB", measured.UAB),
+        voltageReading("UBC", measured.UBC),
+        voltageReading("UCA", measured.UCA),
+        voltageReading("UA", measured.UA),
+        voltageReading("UB", measured.UB),
+        voltageReading("UC", measured.UC),
+        {"PG", measured.PG, Unit::Megawatt, basePerMega},
+        {"QG", measured.QG, Unit::Megavar, basePerMega},
     });
 }
 
@@ -64,18 +89,19 @@ QStringList CTopoXmlBranch::implausibleFigures() const
         {"X", X, Unit::Ohm},
         {"G", G, Unit::Microsiemens},
         {"B", B, Unit::Microsiemens},
-        {"KTR", KTR, {}},
+        {"KTR", KTR},
         {"RPNstep", RPNstep, Unit::Percent},
         {"U", U, Unit::Kilovolt},
-        {"L", L, {}},
+        {"L", L},
         {"Sobm", Sobm, Unit::KilovoltAmpere},
         {"Imax", Imax, Unit::Ampere},
-        {"TVR", TVR, {}},
+        {"TVR", TVR, maxTapPosition},
     });
-    for (const Flows& atEnd : measured) {
-        for (const auto& phase : atEnd) {
-            for (const double value : phase)
-                found << implausible({{"MeasurementValue", value, {}}});
+    for (const End end : {AtBegin, AtEnd}) {
+        for (size_t phase = 0; phase < measured[end].size(); ++phase) {
+            for (size_t quantity = 0; quantity < measured[end][phase].size(); ++quantity)
+                found << implausible(
+                    {flowReading(flowNames[phase][end][quantity], quantity, measured[end][phase][quantity])});
         }
     }
     return found;

@@ -9,14 +9,6 @@
 
 namespace {
 
-// [phase][end][quantity]
-constexpr const char* flowNames[4][2][4] = {
-    {{"SB", "PB", "QB", "IB"}, {"SE", "PE", "QE", "IE"}},
-    {{"SBA", "PBA", "QBA", "IBA"}, {"SEA", "PEA", "QEA", "IEA"}},
-    {{"SBB", "PBB", "QBB", "IBB"}, {"SEB", "PEB", "QEB", "IEB"}},
-    {{"SBC", "PBC", "QBC", "IBC"}, {"SEC", "PEC", "QEC", "IEC"}},
-};
-
 void writeNonZero(XmlWriter& xml, const char* name, double value, int decimals = 2)
 {
     if (value != 0)
@@ -120,10 +112,10 @@ void writeMeasured(XmlWriter& xml, const CTopoXmlBranch& branch, bool exchanged)
     if (exchanged)
         std::swap(measured[CTopoXmlBranch::AtBegin], measured[CTopoXmlBranch::AtEnd]);
     xml.begin("MeasurementValue");
-    for (size_t phase = 0; phase < std::size(flowNames); ++phase) {
+    for (size_t phase = 0; phase < std::size(CTopoXmlBranch::flowNames); ++phase) {
         for (const auto end : {CTopoXmlBranch::AtBegin, CTopoXmlBranch::AtEnd}) {
-            for (size_t quantity = 0; quantity < std::size(flowNames[phase][end]); ++quantity)
-                writeNonZero(xml, flowNames[phase][end][quantity], measured[end][phase][quantity]);
+            for (size_t quantity = 0; quantity < std::size(CTopoXmlBranch::flowNames[phase][end]); ++quantity)
+                writeNonZero(xml, CTopoXmlBranch::flowNames[phase][end][quantity], measured[end][phase][quantity]);
         }
     }
     writeNonZero(xml, "TVR", branch.TVR, 0);

@@ -8,6 +8,8 @@
 #include "common/Numbers.h"
 #include "model/Codes.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int assumedClassKv = 110; // of a winding without a base voltage
@@ -188,8 +190,9 @@ void CTopologicalToXml::takeWindingType(CTopoXmlBranch& branch, const Record& it
     }
     takeImpedance(branch, {type.number("r"), type.number("x")});
     branch.Sobm = type.number("ratedS");
-    if (type.number("ratedU") > 0)
-        branch.U = type.number("ratedU");
+    // One that is not finite is taken, so that the model is refused; zero or less is no rated voltage.
+    if (const double kv = type.number("ratedU"); kv > 0 || !std::isfinite(kv))
+        branch.U = kv;
 }
 
 void CTopologicalToXml::reportWindingVoltage(const Record& winding, const QString& suffix)

@@ -3,6 +3,7 @@
 #include "builder/CScadaData.h"
 #include "builder/CTopoXmlItem.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -74,14 +75,18 @@ void addMachine(const Member& member)
     member.measureGeneration();
 }
 
-// The ratings are reactances: kV² ÷ ohm gives Mvar.
+// The ratings are reactances: kV² ÷ ohm gives Mvar. A rating that is not finite leaves the limit not finite, so that
+// the model is refused rather than built as if the compensator had no power.
 void addVarCompensator(CTopoXmlNode& node, const Record& compensator)
 {
+    const auto mvar = [&node](double ohm) {
+        return std::isfinite(ohm) ? node.Unom * node.Unom / ohm : std::numeric_limits<double>::quiet_NaN();
+    };
     const bool controlled = compensator.flag("ControlEnabled");
     if (const double ohm = compensator.number(controlled ? "value1" : "inductiveRating"); ohm != 0)
-        node.Qmin += node.Unom * node.Unom / ohm;
+        node.Qmin += mvar(ohm);
     if (const double ohm = compensator.number(controlled ? "value2" : "capacitiveRating"); ohm != 0)
-        node.Qmax += node.Unom * node.Unom / ohm;
+        node.Qmax += mvar(ohm);
 }
 
 void addShunt(CTopoXmlNode& node, const Record& shunt)

@@ -1,6 +1,7 @@
 #include "model/ModelParser.h"
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 #include "model/C_ReadNet.h"
 #include "model/ModelFormat.h"
 #include "model/Telemetry.h"
@@ -47,6 +48,7 @@ private:
     int container() const { return m_model.container_name.size() - 1; }
     void raiseContainerKind(int kind);
     double finite(const QXmlStreamAttribute& attribute);
+    void refuse(const QXmlStreamAttribute& attribute);
     int whole(const QXmlStreamAttribute& attribute);
     void readRating(const QXmlStreamAttribute& attribute);
     QString textOrBlank(const char* name) const;
@@ -305,14 +307,23 @@ double ModelParser::finite(const QXmlStreamAttribute& attribute)
 {
     const std::optional<double> value = toFiniteNumber(attribute.value());
     if (!value)
-        m_xml->raiseError(QString("недопустимое значение %1=\"%2\"").arg(attribute.name(), attribute.value()));
+        refuse(attribute);
     return value.value_or(0);
 }
 
-// A rating is counted in whole kVA but may be written with a point, as "25000.0".
+// Ends the read: the log names the line and the attribute.
+void ModelParser::refuse(const QXmlStreamAttribute& attribute)
+{
+    m_xml->raiseError(QString("недопустимое значение %1=\"%2\"").arg(attribute.name(), attribute.value()));
+}
+
+// A rating is counted in whole kVA but may be written with a point, as "25000.0". One that no transformer has is as
+// bad as a malformed number: it would stand in the regime file as the branch's limit.
 void ModelParser::readRating(const QXmlStreamAttribute& attribute)
 {
     const double kva = finite(attribute);
+    if (!isPlausible(kva, Unit::KilovoltAmpere))
+        refuse(attribute);
     m_model.branch_Imax.last() = kva;
     m_source.branches.back().ratedKva = truncateToInt(kva);
 }

@@ -3,7 +3,6 @@
 #include <QTextCodec>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -56,7 +55,7 @@ double Record::number(const char* field) const
 {
     double value = 0;
     MDRGetAsDouble(MDRFldByName(m_array, field), m_data, &value);
-    return std::isfinite(value) ? value : 0;
+    return value;
 }
 
 int Record::integer(const char* field) const

@@ -26,7 +26,7 @@ public:
     // The bytes as the server sent them, which is how keys are compared and sought.
     QByteArray bytes(const char* field) const;
     QString text(const char* field) const { return decodeServerText(bytes(field)); }
-    // Always finite.
+    // As stored: a value that is not finite stays so, for the caller to refuse, while a null reads as 0.
     double number(const char* field) const;
     int integer(const char* field) const;
     bool flag(const char* field) const { return integer(field) != 0; }

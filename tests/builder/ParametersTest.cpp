@@ -5,6 +5,28 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace {
+
+// The model file is left as it was, and the error list names each equipment once, with its figure.
+void verifyRefused(const ModelBuild& build, const QVector<QPair<QString, QString>>& namedFigures)
+{
+    QCOMPARE(build.workspace.read(CCalcModel::modelFile), QByteArray("earlier model"));
+    QVERIFY(build.log().contains("5. Ошибка создания xml файла"));
+    QVERIFY(!build.log().contains("5. Создан xml файл"));
+    QVERIFY(
+        build.log().contains(QString("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - %1\n")
+                                 .arg(namedFigures.size())));
+    const QString errors = build.errors();
+    QCOMPARE(errors.count("Недопустимое значение"), namedFigures.size());
+    for (const auto& [named, figure] : namedFigures) {
+        const QRegularExpression row("<tr><td>Недопустимое значение [^<]*" + QRegularExpression::escape(figure)
+                                     + "[^<]*<a href=\"keyLink=\\w+\"> " + named + " </a>");
+        QVERIFY2(errors.count(row) == 1, qPrintable(errors));
+    }
+}
+
+} // namespace
+
 class ParametersTest : public QObject {
     Q_OBJECT
 
@@ -145,6 +167,29 @@ private slots:
         QTest::newRow("load") << "UPDATE ConformLoad SET pfixed = -1e9"
                               << "СШ 10"
                               << "PN = -1e+09";
+        // The server holds what no arithmetic may turn into a zero.
+        const QString line = "UPDATE ACLineSegmentInfo SET ";
+        QTest::newRow("overflowing resistance") << line + "r = 9e999"
+                                                << "ВЛ-1"
+                                                << "R = inf";
+        QTest::newRow("resistance as text") << line + "r = 'inf'"
+                                            << "ВЛ-1"
+                                            << "R = inf";
+        QTest::newRow("resistance as overflowing text") << line + "r = '1e400'"
+                                                        << "ВЛ-1"
+                                                        << "R = inf";
+        QTest::newRow("negative overflow") << line + "r = -9e999"
+                                           << "ВЛ-1"
+                                           << "R = -inf";
+        QTest::newRow("infinite charging") << line + "bch = 9e999"
+                                           << "ВЛ-1"
+                                           << "B = -inf";
+        QTest::newRow("infinite rated voltage") << "UPDATE PowerTransformerEndInfo SET ratedU = -9e999"
+                                                << "Т-1"
+                                                << "U = -inf";
+        QTest::newRow("infinite compensator") << "UPDATE StaticVarCompensator SET inductiveRating = 9e999"
+                                              << "СШ 10"
+                                              << "Qmin = nan";
     }
 
     void implausibleFiguresKeepTheOldModel()
@@ -152,20 +197,74 @@ private slots:
         QFETCH(QString, spoil);
         QFETCH(QString, named);
         QFETCH(QString, figure);
-        const SmallUtility net;
+        SmallUtility net;
+        net.low.compensatorMvar = 4;
         ModelBuild build(net);
         build.workspace.write(CCalcModel::modelFile, "earlier model");
         build.sql(spoil);
         QCOMPARE(build.run(), 1);
 
-        QCOMPARE(build.workspace.read(CCalcModel::modelFile), QByteArray("earlier model"));
-        QVERIFY(build.log().contains("5. Ошибка создания xml файла"));
-        QVERIFY(!build.log().contains("5. Создан xml файл"));
-        QVERIFY(build.log().contains("Xml.SaveToXml: Модель не записана, элементов с недопустимыми значениями - 1"));
-        QVERIFY2(build.errors().contains(QRegularExpression("<tr><td>Недопустимое значение [^<]*"
-                                                            + QRegularExpression::escape(figure)
-                                                            + "[^<]*<a href=\"keyLink=\\w+\"> " + named + " </a>")),
-                 qPrintable(build.errors()));
+        verifyRefused(build, {{named, figure}});
+    }
+
+    // Readings may be in volts and watts, which the reader scales; beyond that no network reaches.
+    void telemetryOfNoNetworkKeepsTheOldModel_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("terminal");
+        QTest::addColumn<double>("reading");
+        QTest::addColumn<QString>("written"); // in the model; empty when it is refused
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49"
+                                 << "";
+        QTest::newRow("current of no network") << "Current" << 1 << 1e300 << ""
+                                               << "IB = 1e+300";
+        QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"
+                                       << "";
+        QTest::newRow("flow of no network") << "ActivePower" << 2 << -1e12 << ""
+                                            << "PE = -1e+12";
+        QTest::newRow("voltage in volts") << "Voltage_AB" << 0 << 118000.0 << "mUAB 118000.00"
+                                          << "";
+        QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << ""
+                                               << "UAB = 3e+06";
+    }
+
+    void telemetryOfNoNetworkKeepsTheOldModel()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, terminal);
+        QFETCH(double, reading);
+        QFETCH(QString, written);
+        QFETCH(QString, figure);
+        const SmallUtility net;
+        const bool atBusbar = terminal == 0;
+        const Named& metered = atBusbar ? static_cast<const Named&>(net.source) : net.supply;
+        ModelBuild build(net);
+        build.workspace.write(CCalcModel::modelFile, "earlier model");
+        build.set(metered, qPrintable(type), terminal, reading);
+        if (figure.isEmpty()) {
+            QCOMPARE(build.run(), 0);
+            const ModelBuild::Item item = atBusbar ? build.node(net.source) : build.branch(net.supply);
+            const QString name = written.section(' ', 0, 0);
+            QCOMPARE(name + ' ' + values(item, name), written);
+            QVERIFY(!build.errors().contains("Недопустимое значение"));
+            return;
+        }
+        QCOMPARE(build.run(), 1);
+        verifyRefused(build, {{metered.name, figure}});
+    }
+
+    // A three-winding transformer is one equipment, however many of its windings carry the figure.
+    void implausibleFiguresNameEachEquipmentOnce()
+    {
+        SmallUtility net;
+        const Busbar& medium = net.busbar(net.south, "СШ 35", 35);
+        net.transformer("Т-2", "ТДТН-25000/110", {net.high, medium, net.low}, 2);
+        ModelBuild build(net);
+        build.workspace.write(CCalcModel::modelFile, "earlier model");
+        build.sql("UPDATE PowerTransformerEndInfo SET ratedS = 4e300");
+        QCOMPARE(build.run(), 1);
+        verifyRefused(build, {{"Т-1", "Sobm = 4e+300"}, {"Т-2", "Sobm = 4e+300"}});
     }
 
     void busbars_data()

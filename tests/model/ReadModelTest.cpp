@@ -110,6 +110,8 @@ void ReadModelTest::brokenFiles_data()
                               << "PN=";
     QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
                                      << "Sobm=";
+    QTest::newRow("rating no transformer has") << start + "<StaticVariables Sobm='4.0e300'/></m>"
+                                               << "строка 4: недопустимое значение Sobm=\"4.0e300\"";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 

@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(f.types(), "B СИП'); -- 0.3|C Новая ");
     }
 
+    // A figure the server cannot hold as a number must not read as a real zero.
+    void numbersArriveAsStoredAndANullAsZero()
+    {
+        Fixture f;
+        f.execute(R"(INSERT INTO ACLineSegmentInfo (KeyLink, r) VALUES
+            ('1', 9e999), ('2', 'inf'), ('3', '1e400'), ('4', -9e999), ('5', NULL), ('6', 0), ('7', '0.25'))");
+        QVERIFY(f.table.loadTable(&f.server, "ACLineSegmentInfo"));
+        const std::initializer_list<std::pair<const char*, double>> expected = {
+            {"1", qInf()}, {"2", qInf()}, {"3", qInf()}, {"4", -qInf()}, {"5", 0}, {"6", 0}, {"7", 0.25}};
+        for (const auto& [key, r] : expected) {
+            QVERIFY2(f.table.find(key), key);
+            QCOMPARE(f.table.find(key).number("r"), r);
+        }
+        QVERIFY(f.table.find("5").isNull("r") && !f.table.find("6").isNull("r"));
+    }
+
     void measurementsAreTheWorkingTelemetryOfEquipment()
     {
         Fixture f;
