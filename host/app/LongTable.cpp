@@ -1,0 +1,256 @@
+#include "host/app/LongTable.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// The tags a cell of text, bold text or a link is made of; anything else is left to the text layout.
+bool hasOnlyTextTags(const QString& content)
+{
+    static const QRegularExpression otherTag(R"(<(?!/?(?:p|span|a|b|td|th|tr)[\s>])[^>]*>)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return !content.contains(otherTag);
+}
+
+QString attribute(const QString& tag, const QString& name)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    auto pattern = patterns.find(name);
+    if (pattern == patterns.end()) {
+        pattern = patterns.insert(name, QRegularExpression(name + R"re(\s*=\s*(?:'([^']*)'|"([^"]*)"|([^\s>]+)))re",
+                                                           QRegularExpression::CaseInsensitiveOption));
+    }
+    const QRegularExpressionMatch match = pattern->match(tag);
+    return match.hasMatch() ? match.captured(1) + match.captured(2) + match.captured(3) : QString();
+}
+
+QString withoutTags(const QString& content)
+{
+    QString text;
+    text.reserve(content.size());
+    bool inTag = false;
+    for (const QChar character : content) {
+        if (character == '<' || character == '>')
+            inTag = character == '<';
+        else if (!inTag)
+            text += character;
+    }
+    return text;
+}
+
+QString decoded(QString text)
+{
+    static const QRegularExpression entity("&(#x[0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);");
+    static const QHash<QString, QString> named{{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                               {"quot", "\""}, {"apos", "'"}, {"nbsp", QString(QChar(0xA0))}};
+    QString result;
+    int from = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        bool isNumber = false;
+        const uint code = name.startsWith("#x") ? name.mid(2).toUInt(&isNumber, 16) : name.mid(1).toUInt(&isNumber);
+        result += text.mid(from, match.capturedStart() - from);
+        if (name.startsWith('#') && isNumber)
+            result += QString::fromUcs4(&code, 1);
+        else
+            result += named.value(name, match.captured());
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+LongTable::Cell parseCell(const QString& startTag, const QString& content)
+{
+    LongTable::Cell cell;
+    const QString text = withoutTags(content).simplified();
+    cell.text = text.contains('&') ? decoded(text) : text;
+    if (const int link = content.indexOf("<a"); link >= 0)
+        cell.href = decoded(attribute(content.mid(link, content.indexOf('>', link) - link), "href"));
+    cell.bold = content.contains("font-weight:600") || content.contains("<b>");
+    cell.centered = attribute(startTag, "align").compare("center", Qt::CaseInsensitive) == 0;
+    return cell;
+}
+
+// Where the next tag named `name`, in lower case, starts in `text`, from `from` on; -1 when there is none.
+int nextTag(const QString& text, QLatin1String name, int from)
+{
+    for (int at = text.indexOf(name, from); at >= 0; at = text.indexOf(name, at + 1)) {
+        const int after = at + name.size();
+        if (after < text.size() && (text[after] == '>' || text[after].isSpace()))
+            return at;
+    }
+    return -1;
+}
+
+// The pieces of `text` that start with a tag of one of `names`, each up to the next one. Plain searches: a regular
+// expression would check the whole page's text again at every step.
+QStringList piecesFrom(const QString& text, std::initializer_list<QLatin1String> names)
+{
+    const auto next = [&](int from) {
+        int nearest = -1;
+        for (const QLatin1String name : names) {
+            const int at = nextTag(text, name, from);
+            if (at >= 0 && (nearest < 0 || at < nearest))
+                nearest = at;
+        }
+        return nearest;
+    };
+    QStringList pieces;
+    for (int start = next(0); start >= 0;) {
+        const int end = next(start + 1);
+        pieces << text.mid(start, end < 0 ? -1 : end - start);
+        start = end;
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::optional<LongTable> LongTable::parse(const QString& markup)
+{
+    // Rows and cells are found by their tags in lower case, as the reports write them.
+    static const QRegularExpression unsupported(R"((?:col|row)span|<table|</?[A-Z])");
+    static const QRegularExpression textMargin(R"(margin-left:\s*(\d+)px)");
+    const int bodyStart = markup.indexOf('>') + 1;
+    const QString tableTag = markup.left(bodyStart);
+    const QString body = markup.mid(bodyStart);
+    if (bodyStart <= 0 || body.contains(unsupported) || !hasOnlyTextTags(body)
+        || attribute(tableTag, "cellspacing") != "0")
+        return std::nullopt;
+
+    LongTable table;
+    table.m_border = std::max(1, attribute(tableTag, "border").toInt());
+    table.m_padding = attribute(tableTag, "cellpadding").toInt();
+    table.m_background = QColor(attribute(tableTag, "bgcolor"));
+    const QString width = attribute(tableTag, "width");
+    table.m_widthPercent = width.endsWith('%') ? width.chopped(1).toInt() : 0;
+    table.m_textMargin = textMargin.match(body).captured(1).toInt();
+    for (const QString& row : piecesFrom(body, {QLatin1String("<tr")})) {
+        QVector<Cell> cells;
+        for (const QString& cell : piecesFrom(row, {QLatin1String("<td"), QLatin1String("<th")})) {
+            const int contentStart = cell.indexOf('>') + 1;
+            cells << parseCell(cell.left(contentStart), cell.mid(contentStart));
+        }
+        table.m_columns = std::max(table.m_columns, int(cells.size()));
+        table.m_rows << cells;
+    }
+    return table;
+}
+
+void LongTable::arrange(const QFont& font, double availableWidth)
+{
+    m_font = font;
+    m_boldFont = font;
+    m_boldFont.setWeight(QFont::DemiBold);
+    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF boldMetrics(m_boldFont);
+    m_ascent = metrics.ascent();
+    m_rowHeight = std::ceil(std::max(metrics.height(), boldMetrics.height())) + 2 * (m_padding + m_border);
+
+    const double around = m_textMargin + 2 * (m_padding + m_border);
+    QVector<double> widths(m_columns, around);
+    for (const QVector<Cell>& row : qAsConst(m_rows)) {
+        for (int column = 0; column < row.size(); ++column) {
+            const Cell& cell = row[column];
+            const double text = (cell.bold ? boldMetrics : metrics).horizontalAdvance(cell.text);
+            widths[column] = std::max(widths[column], std::ceil(text) + around);
+        }
+    }
+    // What a wide table has over its columns' text goes to them in equal shares.
+    const double natural = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double wanted = availableWidth * m_widthPercent / 100 - 2 * m_border;
+    const double share = m_columns > 0 ? std::max(0.0, wanted - natural) / m_columns : 0;
+    m_columnLeft = {double(m_border)};
+    for (const double width : qAsConst(widths))
+        m_columnLeft << m_columnLeft.last() + std::floor(width + share);
+}
+
+QSizeF LongTable::size() const
+{
+    return {m_columnLeft.last() + m_border, 2 * m_border + m_rowHeight * rowCount()};
+}
+
+QRectF LongTable::cellRect(int row, int column) const
+{
+    return {m_columnLeft[column], m_border + row * m_rowHeight, m_columnLeft[column + 1] - m_columnLeft[column],
+            m_rowHeight};
+}
+
+QRectF LongTable::textRect(int row, int column) const
+{
+    const double inset = m_border + m_padding;
+    return cellRect(row, column).adjusted(inset + m_textMargin, inset, -inset, -inset);
+}
+
+namespace {
+
+// Lit from the top left: a raised edge is light there and dark at the bottom right, a sunken one the other way.
+void drawEdge(QPainter& painter, const QRectF& rect, int width, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), width), topLeft);
+    painter.fillRect(QRectF(rect.left(), rect.top(), width, rect.height()), topLeft);
+    painter.fillRect(QRectF(rect.right() - width, rect.top() + width, width, rect.height() - width), bottomRight);
+    painter.fillRect(QRectF(rect.left() + width, rect.bottom() - width, rect.width() - width, width), bottomRight);
+}
+
+} // namespace
+
+void LongTable::draw(QPainter& painter, QPointF origin, const QColor& textColor, const QColor& linkColor) const
+{
+    painter.save();
+    painter.translate(origin);
+    const QRectF table(QPointF(), size());
+    const QRectF exposed = painter.clipBoundingRect().isEmpty() ? table : painter.clipBoundingRect() & table;
+    if (m_background.isValid())
+        painter.fillRect(exposed, m_background);
+    drawEdge(painter, table, m_border, Qt::lightGray, Qt::darkGray);
+
+    QFont linkFont = m_font;
+    linkFont.setUnderline(true);
+    const int first = std::max(0, int((exposed.top() - m_border) / m_rowHeight));
+    const int last = std::min(rowCount() - 1, int((exposed.bottom() - m_border) / m_rowHeight));
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < m_rows[row].size(); ++column) {
+            const Cell& cell = m_rows[row][column];
+            drawEdge(painter, cellRect(row, column), m_border, Qt::darkGray, Qt::lightGray);
+            painter.setFont(cell.href.isEmpty() ? (cell.bold ? m_boldFont : m_font) : linkFont);
+            painter.setPen(cell.href.isEmpty() ? textColor : linkColor);
+            const QRectF text = textRect(row, column);
+            const double advance = QFontMetricsF(painter.font()).horizontalAdvance(cell.text);
+            const double left = cell.centered ? text.left() + (text.width() - advance) / 2 : text.left();
+            painter.drawText(QPointF(left, text.top() + m_ascent), cell.text);
+        }
+    }
+    painter.restore();
+}
+
+QString LongTable::linkAt(QPointF point) const
+{
+    const int row = int((point.y() - m_border) / m_rowHeight);
+    if (point.y() < m_border || row >= rowCount())
+        return {};
+    for (int column = 0; column < m_rows[row].size(); ++column) {
+        if (textRect(row, column).contains(point))
+            return m_rows[row][column].href;
+    }
+    return {};
+}
+
+QString LongTable::plainText() const
+{
+    QStringList lines;
+    for (const QVector<Cell>& row : m_rows) {
+        QStringList texts;
+        for (const Cell& cell : row)
+            texts << cell.text;
+        lines << texts.join('\t');
+    }
+    return lines.join('\n');
+}
