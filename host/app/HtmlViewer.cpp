@@ -125,22 +125,22 @@ void HtmlViewer::mouseReleaseEvent(QMouseEvent* event)
 // A copy holds the long tables' text where the page has them.
 QMimeData* HtmlViewer::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextBrowser::createMimeDataFromSelection();
     const QTextCursor selection = textCursor();
     if (m_tables.empty() || !selection.selectedText().contains(QChar::ObjectReplacementCharacter))
-        return data;
+        return QTextBrowser::createMimeDataFromSelection();
     QString text;
     QTextCursor at(document());
     for (int position = selection.selectionStart(); position < selection.selectionEnd(); ++position) {
+        const QChar character = document()->characterAt(position);
         at.setPosition(position + 1);
-        const QTextCharFormat format = at.charFormat();
-        if (format.objectType() == longTableObject)
-            text += m_tables.at(format.intProperty(tableIndexProperty)).table.plainText();
-        else if (const QChar character = document()->characterAt(position); character == QChar::ParagraphSeparator)
+        if (character == QChar::ParagraphSeparator)
             text += '\n';
+        else if (character == QChar::ObjectReplacementCharacter && at.charFormat().objectType() == longTableObject)
+            text += m_tables.at(at.charFormat().intProperty(tableIndexProperty)).table.plainText();
         else
             text += character;
     }
+    auto* data = new QMimeData;
     data->setText(text);
     return data;
 }

@@ -152,7 +152,7 @@ void LongTable::arrange(const QFont& font, double availableWidth)
     const QFontMetricsF metrics(m_font);
     const QFontMetricsF boldMetrics(m_boldFont);
     m_ascent = metrics.ascent();
-    m_rowHeight = std::ceil(std::max(metrics.height(), boldMetrics.height())) + 2 * (m_padding + m_border);
+    m_rowHeight = std::max(metrics.height(), boldMetrics.height()) + 2 * (m_padding + m_border);
 
     const double around = m_textMargin + 2 * (m_padding + m_border);
     QVector<double> widths(m_columns, around);
@@ -168,19 +168,24 @@ void LongTable::arrange(const QFont& font, double availableWidth)
     const double wanted = availableWidth * m_widthPercent / 100 - 2 * m_border;
     const double share = m_columns > 0 ? std::max(0.0, wanted - natural) / m_columns : 0;
     m_columnLeft = {double(m_border)};
-    for (const double width : qAsConst(widths))
-        m_columnLeft << m_columnLeft.last() + std::floor(width + share);
+    double right = m_border;
+    for (const double width : qAsConst(widths)) {
+        right += width + share;
+        m_columnLeft << std::round(right);
+    }
 }
 
 QSizeF LongTable::size() const
 {
-    return {m_columnLeft.last() + m_border, 2 * m_border + m_rowHeight * rowCount()};
+    return {m_columnLeft.last() + m_border, std::round(2 * m_border + m_rowHeight * rowCount())};
 }
 
 QRectF LongTable::cellRect(int row, int column) const
 {
-    return {m_columnLeft[column], m_border + row * m_rowHeight, m_columnLeft[column + 1] - m_columnLeft[column],
-            m_rowHeight};
+    // Rows are as high as their text, a fraction of a pixel; their edges fall on whole pixels.
+    const double top = std::round(m_border + row * m_rowHeight);
+    const double bottom = std::round(m_border + (row + 1) * m_rowHeight);
+    return {m_columnLeft[column], top, m_columnLeft[column + 1] - m_columnLeft[column], bottom - top};
 }
 
 QRectF LongTable::textRect(int row, int column) const
@@ -205,7 +210,8 @@ void drawEdge(QPainter& painter, const QRectF& rect, int width, const QColor& to
 void LongTable::draw(QPainter& painter, QPointF origin, const QColor& textColor, const QColor& linkColor) const
 {
     painter.save();
-    painter.translate(origin);
+    // The text layout puts a table's frame on the pixel where its top falls.
+    painter.translate(std::floor(origin.x()), std::floor(origin.y()));
     const QRectF table(QPointF(), size());
     const QRectF exposed = painter.clipBoundingRect().isEmpty() ? table : painter.clipBoundingRect() & table;
     if (m_background.isValid())
