@@ -11,14 +11,14 @@
 namespace {
 
 // The tags a cell of text, bold text or a link is made of; anything else is left to the text layout.
-bool hasOnlyTextTags(const QString& content)
+bool hasOnlyTextTags(const QStringRef& content)
 {
     static const QRegularExpression otherTag(R"(<(?!/?(?:p|span|a|b|td|th|tr)[\s>])[^>]*>)",
                                              QRegularExpression::CaseInsensitiveOption);
-    return !content.contains(otherTag);
+    return !otherTag.match(content).hasMatch();
 }
 
-QString attribute(const QString& tag, const QString& name)
+QString attribute(const QStringRef& tag, const QString& name)
 {
     static QHash<QString, QRegularExpression> patterns;
     auto pattern = patterns.find(name);
@@ -30,7 +30,7 @@ QString attribute(const QString& tag, const QString& name)
     return match.hasMatch() ? match.captured(1) + match.captured(2) + match.captured(3) : QString();
 }
 
-QString withoutTags(const QString& content)
+QString withoutTags(const QStringRef& content)
 {
     QString text;
     text.reserve(content.size());
@@ -66,45 +66,36 @@ QString decoded(QString text)
     return result + text.mid(from);
 }
 
-LongTable::Cell parseCell(const QString& startTag, const QString& content)
+LongTable::Cell parseCell(const QStringRef& startTag, const QStringRef& content)
 {
     LongTable::Cell cell;
     const QString text = withoutTags(content).simplified();
     cell.text = text.contains('&') ? decoded(text) : text;
-    if (const int link = content.indexOf("<a"); link >= 0)
+    if (const int link = content.indexOf(QLatin1String("<a")); link >= 0)
         cell.href = decoded(attribute(content.mid(link, content.indexOf('>', link) - link), "href"));
-    cell.bold = content.contains("font-weight:600") || content.contains("<b>");
+    cell.bold = content.contains(QLatin1String("font-weight:600")) || content.contains(QLatin1String("<b>"));
     cell.centered = attribute(startTag, "align").compare("center", Qt::CaseInsensitive) == 0;
     return cell;
 }
 
-// Where the next tag named `name`, in lower case, starts in `text`, from `from` on; -1 when there is none.
-int nextTag(const QString& text, QLatin1String name, int from)
+// Where the next tag "<t" + one of `letters` starts in `text`, from `from` on; -1 when there is none. The tags are in
+// lower case, as the reports write them.
+int nextTag(const QStringRef& text, QLatin1String letters, int from)
 {
-    for (int at = text.indexOf(name, from); at >= 0; at = text.indexOf(name, at + 1)) {
-        const int after = at + name.size();
-        if (after < text.size() && (text[after] == '>' || text[after].isSpace()))
+    for (int at = text.indexOf(QLatin1String("<t"), from); at >= 0; at = text.indexOf(QLatin1String("<t"), at + 1)) {
+        if (at + 3 < text.size() && letters.contains(text[at + 2]) && (text[at + 3] == '>' || text[at + 3].isSpace()))
             return at;
     }
     return -1;
 }
 
-// The pieces of `text` that start with a tag of one of `names`, each up to the next one. Plain searches: a regular
-// expression would check the whole page's text again at every step.
-QStringList piecesFrom(const QString& text, std::initializer_list<QLatin1String> names)
+// The pieces of `text` that start with such a tag, each up to the next one. Plain searches: a regular expression would
+// check the whole page's text again at every step.
+QVector<QStringRef> piecesFrom(const QStringRef& text, QLatin1String letters)
 {
-    const auto next = [&](int from) {
-        int nearest = -1;
-        for (const QLatin1String name : names) {
-            const int at = nextTag(text, name, from);
-            if (at >= 0 && (nearest < 0 || at < nearest))
-                nearest = at;
-        }
-        return nearest;
-    };
-    QStringList pieces;
-    for (int start = next(0); start >= 0;) {
-        const int end = next(start + 1);
+    QVector<QStringRef> pieces;
+    for (int start = nextTag(text, letters, 0); start >= 0;) {
+        const int end = nextTag(text, letters, start + 1);
         pieces << text.mid(start, end < 0 ? -1 : end - start);
         start = end;
     }
@@ -119,9 +110,9 @@ std::optional<LongTable> LongTable::parse(const QString& markup)
     static const QRegularExpression unsupported(R"((?:col|row)span|<table|</?[A-Z])");
     static const QRegularExpression textMargin(R"(margin-left:\s*(\d+)px)");
     const int bodyStart = markup.indexOf('>') + 1;
-    const QString tableTag = markup.left(bodyStart);
-    const QString body = markup.mid(bodyStart);
-    if (bodyStart <= 0 || body.contains(unsupported) || !hasOnlyTextTags(body)
+    const QStringRef tableTag = markup.leftRef(bodyStart);
+    const QStringRef body = markup.midRef(bodyStart);
+    if (bodyStart <= 0 || unsupported.match(body).hasMatch() || !hasOnlyTextTags(body)
         || attribute(tableTag, "cellspacing") != "0")
         return std::nullopt;
 
@@ -132,9 +123,9 @@ std::optional<LongTable> LongTable::parse(const QString& markup)
     const QString width = attribute(tableTag, "width");
     table.m_widthPercent = width.endsWith('%') ? width.chopped(1).toInt() : 0;
     table.m_textMargin = textMargin.match(body).captured(1).toInt();
-    for (const QString& row : piecesFrom(body, {QLatin1String("<tr")})) {
+    for (const QStringRef& row : piecesFrom(body, QLatin1String("r"))) {
         QVector<Cell> cells;
-        for (const QString& cell : piecesFrom(row, {QLatin1String("<td"), QLatin1String("<th")})) {
+        for (const QStringRef& cell : piecesFrom(row, QLatin1String("dh"))) {
             const int contentStart = cell.indexOf('>') + 1;
             cells << parseCell(cell.left(contentStart), cell.mid(contentStart));
         }
@@ -146,23 +137,12 @@ std::optional<LongTable> LongTable::parse(const QString& markup)
 
 void LongTable::arrange(const QFont& font, double availableWidth)
 {
-    m_font = font;
-    m_boldFont = font;
-    m_boldFont.setWeight(QFont::DemiBold);
-    const QFontMetricsF metrics(m_font);
-    const QFontMetricsF boldMetrics(m_boldFont);
-    m_ascent = metrics.ascent();
-    m_rowHeight = std::max(metrics.height(), boldMetrics.height()) + 2 * (m_padding + m_border);
-
+    if (m_textWidths.isEmpty() || font != m_font)
+        measure(font);
     const double around = m_textMargin + 2 * (m_padding + m_border);
-    QVector<double> widths(m_columns, around);
-    for (const QVector<Cell>& row : qAsConst(m_rows)) {
-        for (int column = 0; column < row.size(); ++column) {
-            const Cell& cell = row[column];
-            const double text = (cell.bold ? boldMetrics : metrics).horizontalAdvance(cell.text);
-            widths[column] = std::max(widths[column], std::ceil(text) + around);
-        }
-    }
+    QVector<double> widths;
+    for (const double text : qAsConst(m_textWidths))
+        widths << std::ceil(text) + around;
     // What a wide table has over its columns' text goes to them in equal shares.
     const double natural = std::accumulate(widths.begin(), widths.end(), 0.0);
     const double wanted = availableWidth * m_widthPercent / 100 - 2 * m_border;
@@ -172,6 +152,75 @@ void LongTable::arrange(const QFont& font, double availableWidth)
     for (const double width : qAsConst(widths)) {
         right += width + share;
         m_columnLeft << std::round(right);
+    }
+}
+
+namespace {
+
+// A text's width from its letters' own advances, cached: a tenth at most from its shaped width for the alphabets that
+// the reports are written in, since kerning moves a letter by a pixel or so. Nullopt for other letters.
+class LetterWidths {
+public:
+    explicit LetterWidths(const QFont& font) : m_metrics(font) {}
+
+    std::optional<double> estimate(const QString& text)
+    {
+        double width = 0;
+        for (const QChar letter : text) {
+            if (letter.unicode() > lastCyrillic || letter.isSurrogate() || letter.isMark())
+                return std::nullopt;
+            auto known = m_advances.constFind(letter);
+            if (known == m_advances.constEnd())
+                known = m_advances.insert(letter, m_metrics.horizontalAdvance(letter));
+            width += *known;
+        }
+        return width;
+    }
+    double shaped(const QString& text) const { return m_metrics.horizontalAdvance(text); }
+
+private:
+    static constexpr ushort lastCyrillic = 0x04FF;
+    QFontMetricsF m_metrics;
+    QHash<QChar, double> m_advances;
+};
+
+} // namespace
+
+// Shaping every cell's text would cost more than all the rest of the page, so only the cells whose estimate comes
+// within a fifth of their column's widest are shaped.
+void LongTable::measure(const QFont& font)
+{
+    m_font = font;
+    m_boldFont = font;
+    m_boldFont.setWeight(QFont::DemiBold);
+    m_ascent = QFontMetricsF(m_font).ascent();
+    m_rowHeight =
+        std::max(QFontMetricsF(m_font).height(), QFontMetricsF(m_boldFont).height()) + 2 * (m_padding + m_border);
+
+    LetterWidths plain(m_font);
+    LetterWidths bold(m_boldFont);
+    QVector<QVector<double>> estimates;
+    QVector<double> widest(m_columns, 0);
+    for (const QVector<Cell>& row : qAsConst(m_rows)) {
+        QVector<double> rowEstimates;
+        for (const Cell& cell : row) {
+            LetterWidths& letters = cell.bold ? bold : plain;
+            const std::optional<double> estimate = letters.estimate(cell.text);
+            rowEstimates << (estimate ? *estimate : -letters.shaped(cell.text));
+            widest[rowEstimates.size() - 1] = std::max(widest[rowEstimates.size() - 1], std::abs(rowEstimates.last()));
+        }
+        estimates << rowEstimates;
+    }
+    m_textWidths = QVector<double>(m_columns, 0);
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < estimates[row].size(); ++column) {
+            const double estimate = estimates[row][column];
+            if (estimate < 0 || estimate >= 0.8 * widest[column]) {
+                const Cell& cell = m_rows[row][column];
+                const double width = estimate < 0 ? -estimate : (cell.bold ? bold : plain).shaped(cell.text);
+                m_textWidths[column] = std::max(m_textWidths[column], width);
+            }
+        }
     }
 }
 

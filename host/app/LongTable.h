@@ -39,6 +39,7 @@ public:
     QString plainText() const;
 
 private:
+    void measure(const QFont& font);
     QRectF cellRect(int row, int column) const;
     QRectF textRect(int row, int column) const;
 
@@ -52,6 +53,7 @@ private:
 
     QFont m_font;
     QFont m_boldFont;
+    QVector<double> m_textWidths; // of each column's widest text
     QVector<double> m_columnLeft; // and one more, the right edge of the last column
     double m_rowHeight = 0;
     double m_ascent = 0;
