@@ -112,13 +112,16 @@ std::optional<LongTable> LongTable::parse(const QString& markup)
     const int bodyStart = markup.indexOf('>') + 1;
     const QStringRef tableTag = markup.leftRef(bodyStart);
     const QStringRef body = markup.midRef(bodyStart);
-    if (bodyStart <= 0 || unsupported.match(body).hasMatch() || !hasOnlyTextTags(body)
-        || attribute(tableTag, "cellspacing") != "0")
+    // The edges drawn here are those of a framed table with its cells side by side.
+    const int border = attribute(tableTag, "border").toInt();
+    const QString padding = attribute(tableTag, "cellpadding");
+    if (bodyStart <= 0 || unsupported.match(body).hasMatch() || !hasOnlyTextTags(body) || border <= 0
+        || padding.isEmpty() || attribute(tableTag, "cellspacing") != "0")
         return std::nullopt;
 
     LongTable table;
-    table.m_border = std::max(1, attribute(tableTag, "border").toInt());
-    table.m_padding = attribute(tableTag, "cellpadding").toInt();
+    table.m_border = border;
+    table.m_padding = padding.toInt();
     table.m_background = QColor(attribute(tableTag, "bgcolor"));
     const QString width = attribute(tableTag, "width");
     table.m_widthPercent = width.endsWith('%') ? width.chopped(1).toInt() : 0;
