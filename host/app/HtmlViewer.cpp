@@ -69,6 +69,8 @@ void HtmlViewer::placeLongTables()
     QTextCursor cursor(document());
     for (int index = 0; index < int(m_tables.size()); ++index) {
         cursor = document()->find(tablePlace, cursor);
+        if (cursor.isNull())
+            return;
         QTextCharFormat format = cursor.charFormat();
         format.setObjectType(longTableObject);
         format.setProperty(tableIndexProperty, index);

@@ -112,19 +112,17 @@ std::optional<LongTable> LongTable::parse(const QString& markup)
     const int bodyStart = markup.indexOf('>') + 1;
     const QStringRef tableTag = markup.leftRef(bodyStart);
     const QStringRef body = markup.midRef(bodyStart);
-    // The edges drawn here are those of a framed table with its cells side by side.
+    // The edges drawn here are those of a framed table as wide as the page, with its cells side by side.
     const int border = attribute(tableTag, "border").toInt();
     const QString padding = attribute(tableTag, "cellpadding");
     if (bodyStart <= 0 || unsupported.match(body).hasMatch() || !hasOnlyTextTags(body) || border <= 0
-        || padding.isEmpty() || attribute(tableTag, "cellspacing") != "0")
+        || padding.isEmpty() || attribute(tableTag, "cellspacing") != "0" || attribute(tableTag, "width") != "100%")
         return std::nullopt;
 
     LongTable table;
     table.m_border = border;
     table.m_padding = padding.toInt();
     table.m_background = QColor(attribute(tableTag, "bgcolor"));
-    const QString width = attribute(tableTag, "width");
-    table.m_widthPercent = width.endsWith('%') ? width.chopped(1).toInt() : 0;
     table.m_textMargin = textMargin.match(body).captured(1).toInt();
     for (const QStringRef& row : piecesFrom(body, QLatin1String("r"))) {
         QVector<Cell> cells;
@@ -148,7 +146,7 @@ void LongTable::arrange(const QFont& font, double availableWidth)
         widths << std::ceil(text) + around;
     // What a wide table has over its columns' text goes to them in equal shares.
     const double natural = std::accumulate(widths.begin(), widths.end(), 0.0);
-    const double wanted = availableWidth * m_widthPercent / 100 - 2 * m_border;
+    const double wanted = availableWidth - 2 * m_border;
     const double share = m_columns > 0 ? std::max(0.0, wanted - natural) / m_columns : 0;
     m_columnLeft = {double(m_border)};
     double right = m_border;

@@ -11,8 +11,9 @@
 class QPainter;
 
 // A table of one-line cells too long for the text layout, which measures every cell of a table three times before it
-// shows the first row. This one measures each cell once and draws only the rows in sight, as the text layout draws the
-// report tables: a raised frame, sunken cell borders of the same width and no spacing between the cells.
+// shows the first row. This one, as wide as the page, measures each cell once and draws only the rows in sight, as the
+// text layout draws the report tables: a raised frame, sunken cell borders of the same width and no spacing between the
+// cells.
 class LongTable {
 public:
     struct Cell {
@@ -48,7 +49,6 @@ private:
     int m_border = 1;
     int m_padding = 1;
     int m_textMargin = 0;
-    int m_widthPercent = 0;
     QColor m_background;
 
     QFont m_font;

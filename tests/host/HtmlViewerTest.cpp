@@ -98,17 +98,19 @@ private slots:
         QVERIFY2(copied.contains("\nПС А & Б <110>\t1462\t\nПС 3 СШ 10\t2193\t"), qPrintable(copied));
     }
 
-    // Spans, pictures, a table inside a cell or a table without a frame are beyond the row drawing; the text layout
-    // shows them.
+    // Spans, pictures, a table inside a cell, a table without a frame or narrower than the page are beyond the row
+    // drawing; the text layout shows them.
     void tableOfOtherCellsIsLeftToTheTextLayout_data()
     {
-        const QString framed = "<table border='2' cellspacing='0' cellpadding='2'><tr>%1</tr></table>";
+        const QString framed = "<table border='2' cellspacing='0' cellpadding='2' width='100%'><tr>%1</tr></table>";
         QTest::addColumn<QString>("markup");
         QTest::newRow("span") << framed.arg("<td colspan='2'>ПС 1");
         QTest::newRow("picture") << framed.arg("<td><img src='a.png'>ПС 1");
         QTest::newRow("inner table") << framed.arg("<td><table><tr><td>ПС 1</td></tr></table>");
         QTest::newRow("capitals") << framed.arg("<TD>ПС 1");
-        QTest::newRow("no frame") << "<table border='0' cellspacing='0' cellpadding='2'><tr><td>ПС 1</tr></table>";
+        QTest::newRow("no frame")
+            << "<table border='0' cellspacing='0' cellpadding='2' width='100%'><tr><td>ПС 1</tr></table>";
+        QTest::newRow("text's width") << "<table border='2' cellspacing='0' cellpadding='2'><tr><td>ПС 1</tr></table>";
     }
     void tableOfOtherCellsIsLeftToTheTextLayout()
     {
