@@ -30,6 +30,7 @@ constexpr double residualVoltsPerAmpere = 0.047;
 constexpr int shortestObjectKey = 21; // a shorter key is a node number standing in for one
 
 constexpr double highestListedKv = 150;
+constexpr int highestListedNodeType = 90;
 constexpr double lowestListedAmperes = 500;
 
 // Of the first-order drop, the largest correction by the equivalent source that is taken without iterating on the
@@ -263,7 +264,8 @@ int C_URtask::CalcTKZ()
     for (int i = 0; i < calc->nodeCount; ++i) {
         const double current = stiffness.estimateCurrent(i);
         tkz[solverRows.nodes.at(i)] = truncateToInt(current);
-        if (calc->Unom.at(i) <= highestListedKv && current >= lowestListedAmperes) {
+        if (calc->Unom.at(i) <= highestListedKv && calc->nodeType.at(i) <= highestListedNodeType
+            && current >= lowestListedAmperes) {
             rows << html::row({html::linkCell(calc->key.at(i), calc->name.at(i)), numberCell(current, 0),
                                numberCell(residualVoltsPerAmpere * current, 0)});
         }
