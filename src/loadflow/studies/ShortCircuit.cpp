@@ -117,6 +117,7 @@ struct Stiffness {
     }
 
     bool isTested(int node) const;
+    double testMegawatts(int node) const { return calc.Unom.at(node) <= supplyNetworkKv ? 0.5 : 1.0; }
     double estimateCurrent(int node);
     void findLoadedVoltages();
     std::optional<double> refinedVoltage(int node, Complex extra);
@@ -137,7 +138,7 @@ double Stiffness::estimateCurrent(int node)
         task.taskLog << QString::asprintf("Узел %s генераторный", name.data());
         return 0;
     }
-    const double megawatts = calc.Unom.at(node) <= supplyNetworkKv ? 0.5 : 1.0;
+    const double megawatts = testMegawatts(node);
     const double voltage = loaded[node];
     const double drop = std::abs(base.U[node] - voltage);
     const double current = drop > noticedDropKv ? amperesPerMwPerKv * megawatts / drop : 0;
@@ -175,7 +176,7 @@ void Stiffness::findLoadedVoltages()
             continue;
         OwnAnswer& a = answers[i];
         a.tested = true;
-        a.megawatts = calc.Unom.at(i) <= supplyNetworkKv ? 0.5 : 1.0;
+        a.megawatts = testMegawatts(i);
         const Complex extra = a.megawatts * direction;
         const double u0 = base.U[i];
         const Block& z = own[i];
