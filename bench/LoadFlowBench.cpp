@@ -113,6 +113,7 @@ void wholeTask(benchmark::State& state, int code)
 BENCHMARK(coldLoadFlow)->Arg(1000)->Arg(10000);
 BENCHMARK(repeatedLoadFlow)->Arg(1000)->Arg(10000);
 BENCHMARK(outageVariant)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(wholeTask, saveModel, TaskCode::SaveModel)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, loadFlow, TaskCode::LoadFlow)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, weightNode, TaskCode::WeightNode)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, outages, TaskCode::Outages)->Arg(1000)->Arg(10000);
@@ -120,6 +121,8 @@ BENCHMARK_CAPTURE(wholeTask, optimisation, TaskCode::Optimisation)->Arg(1000)->A
 BENCHMARK_CAPTURE(wholeTask, shortCircuit, TaskCode::ShortCircuit)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, splitPoints, TaskCode::SplitPoints)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, energyLosses, TaskCode::EnergyByMaximumLoads)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(wholeTask, energyMeanLoads, TaskCode::EnergyByMeanLoads)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(wholeTask, energyArchive, TaskCode::EnergyByArchive)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, lossStructure, TaskCode::LossStructure)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, feeders, TaskCode::LossStructureWithFeeders)->Arg(1000)->Arg(10000);
 BENCHMARK_CAPTURE(wholeTask, weightGroup, TaskCode::WeightGroup)->Arg(1000)->Arg(10000);

@@ -105,6 +105,26 @@ private slots:
             }
         }
     }
+
+    void transposedSolveGivesTheRowsOfTheInverse()
+    {
+        const BlockSystem system = gridSystem();
+        BlockSystem factors = system;
+        factors.factorise();
+        for (const int node : {0, 4, 8}) {
+            for (int unknown = 0; unknown < 2; ++unknown) {
+                std::vector<Pair> row(9);
+                (unknown == 0 ? row[node].first : row[node].second) = 1;
+                factors.solveFactorisedTransposed(row);
+                const auto pick = [unknown](const Pair& x) { return unknown == 0 ? x.first : x.second; };
+                for (int column = 0; column < 9; ++column) {
+                    const auto [byFirst, bySecond] = inverseColumns(system, column);
+                    QCOMPARE_NEAR(row[column].first, pick(byFirst[node]), 1e-12);
+                    QCOMPARE_NEAR(row[column].second, pick(bySecond[node]), 1e-12);
+                }
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(BlockSystemTest)

@@ -38,6 +38,11 @@ inline void operator-=(Block& a, const Block& b)
     a = {a.a11 - b.a11, a.a12 - b.a12, a.a21 - b.a21, a.a22 - b.a22};
 }
 
+inline Block transposed(const Block& a)
+{
+    return {a.a11, a.a21, a.a12, a.a22};
+}
+
 // Of a singular block, the inverse of one equation that has a pivot; the other unknown stays 0.
 inline Block inverse(const Block& a)
 {
@@ -134,6 +139,21 @@ void BlockSystem::solveFactorised(std::vector<Pair>& values) const
 {
     substituteForward(values);
     substituteBack(values);
+}
+
+// Aᵀ = Uᵀ·(L·D)ᵀ: the unit lower Uᵀ forward, then (L·D)ᵀ back, each block taken across its diagonal.
+void BlockSystem::solveFactorisedTransposed(std::vector<Pair>& values) const
+{
+    for (const auto [node, first, count] : m_pivots) {
+        for (int column = first; column < first + count; ++column)
+            values[m_columns[column]] -= transposed(m_blocks[rowSlot(column)]) * values[node];
+    }
+    for (auto pivot = m_pivots.rbegin(); pivot != m_pivots.rend(); ++pivot) {
+        Pair value = values[pivot->node];
+        for (int row = pivot->first; row < pivot->first + pivot->count; ++row)
+            value -= transposed(m_blocks[columnSlot(row)]) * values[m_columns[row]];
+        values[pivot->node] = transposed(inverse(m_blocks[pivot->node])) * value;
+    }
 }
 
 void BlockSystem::substituteForward(std::vector<Pair>& values) const

@@ -32,6 +32,9 @@ public:
     void factorise();
     // With the factors, turns the right side into the solution.
     void solveFactorised(std::vector<Pair>& values) const;
+    // With the factors, turns the right side into the solution of the transposed system: a row of the inverse
+    // where a column would come of solveFactorised.
+    void solveFactorisedTransposed(std::vector<Pair>& values) const;
     // With the factors, the blocks of the inverse at every place of the pattern, fill-in included: the inverse's
     // block of `row` and `column` is at slot(row, column). Takahashi's recurrences, in one sweep back over the
     // order of elimination, cost what the elimination did.

@@ -37,6 +37,11 @@ public:
     // Per node, how its angle δ (radians) and relative voltage ΔU/U answer a further generation of ΔP + j·ΔQ at
     // that node alone: the node's block of the inverse of the kept Jacobian, a11 and a12 for δ, a21 and a22 for U.
     std::vector<BlockSystem::Block> ownSensitivities() const;
+    // How every node's relative voltage ΔU/U answers a further generation at `node` alone, to first order.
+    std::vector<double> voltageAnswers(int node, Complex generation) const;
+    // How the relative voltage ΔU/U of `node` answers a further generation at each node alone, to first order:
+    // `first` per MW, `second` per Mvar.
+    std::vector<BlockSystem::Pair> voltageInfluences(int node) const;
     // Iterates with the kept Jacobian from the voltages as they stand, at most `maxSteps` steps. True when it
     // converged; otherwise the voltages are where it stopped.
     bool iterateWithKeptJacobian(int maxSteps);

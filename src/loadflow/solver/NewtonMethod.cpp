@@ -208,6 +208,18 @@ std::vector<BlockSystem::Block> NewtonMethod::ownSensitivities() const
     return own;
 }
 
+std::vector<BlockSystem::Pair> NewtonMethod::keptAnswer(std::vector<BlockSystem::Pair> generation) const
+{
+    m_jacobian.solveFactorised(generation);
+    return generation;
+}
+
+std::vector<BlockSystem::Pair> NewtonMethod::keptInfluence(std::vector<BlockSystem::Pair> weights) const
+{
+    m_jacobian.solveFactorisedTransposed(weights);
+    return weights;
+}
+
 void NewtonMethod::advanceKept(C_URcalc& calc)
 {
     m_jacobian.solveFactorised(m_values);

@@ -46,6 +46,11 @@ public:
     void keepJacobian(C_URcalc& calc);
     // Per node, the diagonal block of the kept Jacobian's inverse: how (Δδ, ΔU/U) answer (ΔP, ΔQ) of the mismatch.
     std::vector<BlockSystem::Block> ownSensitivities() const;
+    // With the kept Jacobian, the first-order answer (Δδ, ΔU/U) of every node to a further generation (ΔP, ΔQ).
+    std::vector<BlockSystem::Pair> keptAnswer(std::vector<BlockSystem::Pair> generation) const;
+    // With the kept Jacobian, how one sum of weights times every node's (Δδ, ΔU/U) answers a further generation
+    // (ΔP, ΔQ) at each node: the rows of the inverse where keptAnswer gives its columns.
+    std::vector<BlockSystem::Pair> keptInfluence(std::vector<BlockSystem::Pair> weights) const;
     // A step with the kept Jacobian from the voltages last evaluated.
     void advanceKept(C_URcalc& calc);
 

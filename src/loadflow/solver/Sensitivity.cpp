@@ -16,6 +16,24 @@ std::vector<BlockSystem::Block> C_URcalc::ownSensitivities() const
     return m_newton.ownSensitivities();
 }
 
+std::vector<double> C_URcalc::voltageAnswers(int node, Complex generation) const
+{
+    std::vector<BlockSystem::Pair> change(nodeCount);
+    change[node] = {generation.real(), generation.imag()};
+    const std::vector<BlockSystem::Pair> answer = m_newton.keptAnswer(std::move(change));
+    std::vector<double> voltages(answer.size());
+    for (size_t i = 0; i < answer.size(); ++i)
+        voltages[i] = answer[i].second;
+    return voltages;
+}
+
+std::vector<BlockSystem::Pair> C_URcalc::voltageInfluences(int node) const
+{
+    std::vector<BlockSystem::Pair> weights(nodeCount);
+    weights[node].second = 1;
+    return m_newton.keptInfluence(std::move(weights));
+}
+
 bool C_URcalc::iterateWithKeptJacobian(int maxSteps)
 {
     double before = std::numeric_limits<double>::infinity();

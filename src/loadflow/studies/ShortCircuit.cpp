@@ -10,7 +10,8 @@
 //
 // which holds what the node's own load does to its current; the rest of the network answers to first order. Where
 // that correction is large the node is near the limit of what the network can carry, and it is iterated on the whole
-// network with the kept factors; only if that fails is the network solved afresh.
+// network with the kept factors; only if that fails is the network solved afresh. Such a node also answers its
+// neighbours' loads non-linearly, so the nodes that move it much are iterated too (findLoadedVoltages).
 
 #include "common/Reports.h"
 #include "loadflow/C_URtask.h"
@@ -29,11 +30,15 @@ constexpr double residualVoltsPerAmpere = 0.047;
 constexpr int shortestObjectKey = 21; // a shorter key is a node number standing in for one
 
 constexpr double highestListedKv = 150;
+constexpr int highestListedNodeType = 90;
 constexpr double lowestListedAmperes = 500;
 
 // Of the first-order drop, the largest correction by the equivalent source that is taken without iterating on the
-// network. Corrections up to 3 % have been seen to leave at most 0.25 % of error in the current, and 30 % about 0.8 %.
+// network, when no non-linear node nearby adds to it either. Up to 3 % the rest of the network stays close enough to
+// first order; a node corrected by more is solved exactly and is looked at from its neighbours.
 constexpr double trustedCorrection = 0.03;
+// Of a node's drop, the largest share that the non-linearity of other nodes may add without solving it exactly.
+constexpr double trustedMiss = 0.002;
 constexpr int equivalentIterations = 12;
 constexpr double settledStep = 1e-12; // of the voltage, per unit
 constexpr int keptJacobianSteps = 30;
@@ -74,14 +79,36 @@ std::optional<double> equivalentSourceVoltage(const Block& own, double u0, Compl
     return std::nullopt;
 }
 
+// The first-order answer of one node to its own further load, and the equivalent source's correction of it.
+struct OwnAnswer {
+    bool tested = false;
+    double megawatts = 0;
+    double baseKv = 0;
+    double firstOrder = 0;            // kV
+    std::optional<double> equivalent; // kV
+
+    // Of the base voltage, per unit.
+    double drop() const { return std::abs(1 - firstOrder / baseKv); }
+    // The share of the first-order drop by which the equivalent source corrects it; 1 where it cannot carry it.
+    double correction() const
+    {
+        const double first = baseKv - firstOrder;
+        return equivalent && first != 0 ? std::abs(*equivalent - firstOrder) / std::abs(first) : 1;
+    }
+};
+
 // One call's working state: the solver at its base regime, with the Jacobian of that regime kept.
 struct Stiffness {
     C_URtask& task;
     C_URcalc& calc;
     const NodeState base;
     const std::vector<Block> own;
+    std::vector<double> loaded; // kV, of every tested node under its further load
 
-    explicit Stiffness(C_URtask& t) : task(t), calc(*t.calc), base(prepare(calc)), own(calc.ownSensitivities()) {}
+    explicit Stiffness(C_URtask& t) : task(t), calc(*t.calc), base(prepare(calc)), own(calc.ownSensitivities())
+    {
+        findLoadedVoltages();
+    }
 
     static NodeState prepare(C_URcalc& calc)
     {
@@ -89,22 +116,30 @@ struct Stiffness {
         return calc.nodeState();
     }
 
+    bool isTested(int node) const;
+    double testMegawatts(int node) const { return calc.Unom.at(node) <= supplyNetworkKv ? 0.5 : 1.0; }
     double estimateCurrent(int node);
-    double loadedVoltage(int node, double megawatts);
+    void findLoadedVoltages();
+    std::optional<double> refinedVoltage(int node, Complex extra);
     std::optional<double> iteratedVoltage(int node, Complex extra);
-    double solvedVoltage(int node, Complex extra);
+    std::optional<double> solvedVoltage(int node, Complex extra);
 };
+
+bool Stiffness::isTested(int node) const
+{
+    return base.U[node] > 0 && base.PG[node] == 0 && base.QG[node] == 0 && !holdsVoltage(base.nodeType[node])
+           && calc.key.at(node).size() >= shortestObjectKey;
+}
 
 double Stiffness::estimateCurrent(int node)
 {
     const QByteArray name = calc.name.at(node).toUtf8();
-    if (base.U[node] <= 0 || base.PG[node] != 0 || base.QG[node] != 0 || holdsVoltage(base.nodeType[node])
-        || calc.key.at(node).size() < shortestObjectKey) {
+    if (!isTested(node)) {
         task.taskLog << QString::asprintf("Узел %s генераторный", name.data());
         return 0;
     }
-    const double megawatts = calc.Unom.at(node) <= supplyNetworkKv ? 0.5 : 1.0;
-    const double voltage = loadedVoltage(node, megawatts);
+    const double megawatts = testMegawatts(node);
+    const double voltage = loaded[node];
     const double drop = std::abs(base.U[node] - voltage);
     const double current = drop > noticedDropKv ? amperesPerMwPerKv * megawatts / drop : 0;
     if (drop > trustedDropKv) {
@@ -117,19 +152,77 @@ double Stiffness::estimateCurrent(int node)
     return 0;
 }
 
-// The node's voltage under the further load; its base voltage if the network cannot take that load.
-double Stiffness::loadedVoltage(int node, double megawatts)
+// Every tested node's voltage under its further load; its base voltage where the network cannot take that load.
+//
+// The equivalent source holds what a node's own load does, but the rest of the network answers to first order. That
+// fails near a node that is itself close to its limit (a weak 10 kV bus): the parents' loads move it, and it answers
+// them non-linearly, so the network seen from a parent is softer than first order. So each such node k is solved
+// exactly, which gives the share c_k of its own first-order drop d_k that the first order misses. A further load at
+// node i moves k by s_ki·m_i to first order, and the part of that which the first order misses, about
+// c_k·(s_ki·m_i / d_k)² of k's voltage, acts like a further load at k, moving i by s_ik / s_kk of it. Where these
+// shares together come near the accuracy wanted of i's drop, i is solved on the whole network too. The rows s_k· and
+// columns s_·k cost one solution with the kept factors each, and only the few non-linear nodes need them.
+void Stiffness::findLoadedVoltages()
 {
-    const Complex extra(megawatts, reactiveShare * megawatts);
-    const double u0 = base.U[node];
-    const Block& z = own[node];
-    const double firstOrder = u0 * (1 - (z.a21 * extra.real() + z.a22 * extra.imag()));
-    if (const std::optional<double> voltage = equivalentSourceVoltage(z, u0, extra)) {
-        if (std::abs(*voltage - firstOrder) <= trustedCorrection * std::abs(u0 - firstOrder))
-            return *voltage;
+    const int count = calc.nodeCount;
+    const Complex direction(1, reactiveShare);
+    std::vector<OwnAnswer> answers(count);
+    std::vector<double> missed(count, 0); // of each node's relative drop, what the others' non-linearity adds
+    std::vector<char> exact(count, 0);
+    loaded.assign(base.U.begin(), base.U.begin() + count);
+
+    for (int i = 0; i < count; ++i) {
+        if (!isTested(i))
+            continue;
+        OwnAnswer& a = answers[i];
+        a.tested = true;
+        a.megawatts = testMegawatts(i);
+        const Complex extra = a.megawatts * direction;
+        const double u0 = base.U[i];
+        const Block& z = own[i];
+        a.baseKv = u0;
+        a.firstOrder = u0 * (1 - (z.a21 * extra.real() + z.a22 * extra.imag()));
+        a.equivalent = equivalentSourceVoltage(z, u0, extra);
     }
+
+    for (int k = 0; k < count; ++k) {
+        const OwnAnswer& a = answers[k];
+        if (!a.tested || a.correction() <= trustedCorrection || !(a.drop() > 0))
+            continue;
+        const std::optional<double> voltage = refinedVoltage(k, a.megawatts * direction);
+        exact[k] = 1;
+        if (voltage)
+            loaded[k] = *voltage;
+        // Past its limit the node's answer is at least as far from first order as the drop itself.
+        const double share = voltage ? std::abs(*voltage - a.firstOrder) / a.baseKv : a.drop();
+        const std::vector<BlockSystem::Pair> row = calc.voltageInfluences(k);
+        const std::vector<double> column = calc.voltageAnswers(k, -direction);
+        const double ownDrop = a.drop(), ownPerMegawatt = ownDrop / a.megawatts;
+        for (int i = 0; i < count; ++i) {
+            if (i == k || !answers[i].tested)
+                continue;
+            const double moved =
+                -(row[i].first * direction.real() + row[i].second * direction.imag()) * answers[i].megawatts / ownDrop;
+            missed[i] += std::abs(share * moved * moved * column[i] / ownPerMegawatt);
+        }
+    }
+
+    for (int i = 0; i < count; ++i) {
+        const OwnAnswer& a = answers[i];
+        if (!a.tested || exact[i])
+            continue;
+        if (a.equivalent && a.correction() <= trustedCorrection && missed[i] <= trustedMiss * a.drop()) {
+            loaded[i] = *a.equivalent;
+        } else if (const std::optional<double> voltage = refinedVoltage(i, a.megawatts * direction)) {
+            loaded[i] = *voltage;
+        }
+    }
+}
+
+std::optional<double> Stiffness::refinedVoltage(int node, Complex extra)
+{
     if (const std::optional<double> voltage = iteratedVoltage(node, extra))
-        return *voltage;
+        return voltage;
     return solvedVoltage(node, extra);
 }
 
@@ -144,12 +237,13 @@ std::optional<double> Stiffness::iteratedVoltage(int node, Complex extra)
 }
 
 // A whole load flow, which spends the kept factors, so they are made again.
-double Stiffness::solvedVoltage(int node, Complex extra)
+std::optional<double> Stiffness::solvedVoltage(int node, Complex extra)
 {
     calc.PN[node] += extra.real();
     calc.QN[node] += extra.imag();
     calc.neut();
-    const double voltage = calc.status == SolverStatus::Converged ? calc.U.at(node) : base.U[node];
+    const std::optional<double> voltage =
+        calc.status == SolverStatus::Converged ? std::optional(calc.U.at(node)) : std::nullopt;
     calc.restore(base);
     calc.log.clear();
     calc.keepJacobian();
@@ -171,7 +265,8 @@ int C_URtask::CalcTKZ()
     for (int i = 0; i < calc->nodeCount; ++i) {
         const double current = stiffness.estimateCurrent(i);
         tkz[solverRows.nodes.at(i)] = truncateToInt(current);
-        if (calc->Unom.at(i) <= highestListedKv && current >= lowestListedAmperes) {
+        if (calc->Unom.at(i) <= highestListedKv && calc->nodeType.at(i) <= highestListedNodeType
+            && current >= lowestListedAmperes) {
             rows << html::row({html::linkCell(calc->key.at(i), calc->name.at(i)), numberCell(current, 0),
                                numberCell(residualVoltsPerAmpere * current, 0)});
         }
