@@ -66,6 +66,9 @@ int C_URtask::mainUR(int code, const QString& key)
     } catch (const std::exception& problem) {
         taskLog << QString("Программное исключение: ") + problem.what();
     }
+    // Whatever the user reads of the run, the short result lines or the solver's log, says what is not to be trusted.
+    report << m_warnings;
+    urLog << m_warnings;
     if (result != TaskResult::Done)
         taskLog << "*** Ошибка расчета ***";
     taskLog << "Завершение работы " + QTime::currentTime().toString("hh:mm:ss");
