@@ -160,6 +160,7 @@ void C_URtask::warn(const QStringList& warnings)
 
 void C_URtask::warnOfAlterations()
 {
+    warn(calc->inputWarnings);
     warn(alterationWarnings(*calc));
     if (countOff == model->nodeCount)
         warn({deadNetworkWarning()});
