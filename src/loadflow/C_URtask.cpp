@@ -4,6 +4,7 @@
 #include "common/SaveInfo.h"
 #include "common/Settings.h"
 #include "common/TimeStamp.h"
+#include "loadflow/ModelFigures.h"
 #include "loadflow/RegimeFile.h"
 #include "loadflow/Warnings.h"
 #include "loadflow/solver/C_URcalc.h"
@@ -122,6 +123,10 @@ int C_URtask::readModel(const QString& path)
 int C_URtask::dispatch()
 {
     if (taskCode == TaskCode::SaveModel) {
+        if (const QString implausible = implausibleModelFigure(*model); !implausible.isEmpty()) {
+            taskLog << "*** Недопустимое значение в модели, она не будет сохранена: " + implausible;
+            return TaskResult::Failed;
+        }
         model->log.clear();
         const bool saved = model->SaveCalcModel(DMS_PATH + "net/SaveNet.xml");
         taskLog << model->log;
