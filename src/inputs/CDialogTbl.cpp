@@ -48,7 +48,7 @@ QString implausibleFigure(const QVector<LoadRow>& rows)
             bool isNumber = false;
             const double value = text.trimmed().toDouble(&isNumber);
             if (!text.trimmed().isEmpty() && !(isNumber && isPlausible(value, unit)))
-                return QString("узел %1: %2 = %3").arg(row.name, name, text);
+                return QString("%1 в узле %2").arg(name, row.name);
         }
     }
     return {};
@@ -143,7 +143,7 @@ bool CDialogTbl::Save_Load()
     if (!m_hasTable && QFile::exists(m_sPath))
         showError(this, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + m_sPath);
     else if (!implausible.isEmpty())
-        showError(this, "Недопустимое значение в таблице нагрузок, она не будет перезаписана: " + implausible);
+        showError(this, "Недопустимое значение " + implausible + ": таблица нагрузок не будет перезаписана");
     else if (saveLoadTable(m_sPath, rows))
         return true;
     else
