@@ -133,6 +133,23 @@ private slots:
         QCOMPARE(f.node("S")["u"], "0.00");
     }
 
+    // Two balancing nodes on one bus with their set points apart: each keeps its own, and all that the user reads
+    // says that the input is bad.
+    void rivalSetPointsOnOneBusAreSaidToBeBad()
+    {
+        NetworkBuilder net = oneLoadNetwork();
+        net.bus("S2", 110).balancing(116).bus("Section", 110);
+        net.line("C1", "S", "Section", 0, 0).line("C2", "Section", "S2", 0, 0);
+        TaskFixture f(net);
+        QCOMPARE(f.run(TaskCode::LossStructure), 0);
+        QCOMPARE(f.nodeValue("S", "u"), 115.0);
+        QCOMPARE(f.nodeValue("S2", "u"), 116.0);
+        const QStringList warnings = f.task->report.filter("Внимание! Балансирующие узлы");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(f.logged(warnings[0]) && f.text("ur.log").contains(warnings[0]));
+        QVERIFY(f.text(reports::loadFlow).contains(warnings[0]));
+    }
+
     void switchedOffBranchLeavesItsLoadDead()
     {
         TaskFixture f(withTransformer());
