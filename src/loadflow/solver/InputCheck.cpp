@@ -239,15 +239,21 @@ void InputCheck::levelCoupledBuses()
 
 void InputCheck::levelBus(const CoupledBus& bus)
 {
+    int firmest = 0;
+    for (const int node : bus.nodes)
+        firmest = std::max(firmest, voltageHold(c.nodeType.at(node)));
+    // Where no node holds a voltage, each coupler's ends meet halfway, as a short line's do.
+    if (firmest == 0) {
+        for (const int coupler : bus.couplers)
+            levelStartVoltages(coupler);
+        return;
+    }
     const auto [lowest, highest] =
         std::minmax_element(bus.nodes.begin(), bus.nodes.end(), [this](int a, int b) { return c.U.at(a) < c.U.at(b); });
     const bool allBalancing = std::all_of(bus.nodes.begin(), bus.nodes.end(),
                                           [this](int node) { return c.nodeType.at(node) == CalcType::Balancing; });
     if (allBalancing || !(c.U.at(*highest) - c.U.at(*lowest) > couplerStartGap))
         return;
-    int firmest = 0;
-    for (const int node : bus.nodes)
-        firmest = std::max(firmest, voltageHold(c.nodeType.at(node)));
     std::vector<int> holders;
     std::copy_if(bus.nodes.begin(), bus.nodes.end(), std::back_inserter(holders),
                  [&](int node) { return voltageHold(c.nodeType.at(node)) == firmest; });
@@ -257,12 +263,14 @@ void InputCheck::levelBus(const CoupledBus& bus)
         for (const int node : holders)
             level += c.U.at(node) / double(holders.size());
     }
+    for (const int coupler : bus.couplers) {
+        if (std::abs(c.U.at(c.nodeB.at(coupler)) - c.U.at(c.nodeE.at(coupler))) > couplerStartGap)
+            c.log << "Рабочие напряжения по концам ШСВ " + c.branchName.at(coupler) + " скорректированы";
+    }
     for (const int node : bus.nodes) {
         if (c.nodeType.at(node) != CalcType::Balancing)
             c.U[node] = level;
     }
-    for (const int coupler : bus.couplers)
-        c.log << "Рабочие напряжения по концам ШСВ " + c.branchName.at(coupler) + " скорректированы";
 }
 
 // Two balancing nodes that hold different voltages on one bus are bad input; each keeps its set point, and what
