@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <array>
+#include <map>
 #include <optional>
 
 namespace {
@@ -29,9 +31,22 @@ struct Bound {
     QString name;
 };
 
+// As a failure names it: a figure in a thousandth or a millionth of its unit, as readings and "кВт" are, names its
+// own.
+QString unitName(Unit unit, double factor)
+{
+    static const std::map<Unit, std::array<const char*, 3>> names{
+        {Unit::Kilovolt, {"kV", "V", "mV"}},      {Unit::Megawatt, {"MW", "kW", "W"}},
+        {Unit::Megavar, {"Mvar", "kvar", "var"}}, {Unit::Ampere, {"A", "mA", "µA"}},
+        {Unit::Ohm, {"Ω", "mΩ", "µΩ"}},           {Unit::Microsiemens, {"µS", "nS", "pS"}},
+        {Unit::Degree, {"°", "m°", "µ°"}},        {Unit::KilovoltAmpere, {"kVA", "VA", "mVA"}},
+        {Unit::Percent, {"%", "m%", "µ%"}}};
+    return names.at(unit)[factor == 1 ? 0 : factor == 1e3 ? 1 : 2];
+}
+
 Bound boundOf(Unit unit, const char* name, double factor = 1)
 {
-    return {plausibleBound(unit) * factor, name};
+    return {plausibleBound(unit) * factor, unitName(unit, factor) + " by " + name};
 }
 
 Bound unitless()
@@ -41,7 +56,7 @@ Bound unitless()
 
 Bound energy(const char* name)
 {
-    return {plausibleBound(Unit::Megawatt) * hoursInAYear, name};
+    return {plausibleBound(Unit::Megawatt) * hoursInAYear, QString("MWh by ") + name};
 }
 
 // Attributes of the model, the regime, the load tables, the diagrams, the variant lists and the settings. Any other
@@ -60,12 +75,15 @@ std::optional<Bound> attributeBound(const QString& name)
         {QRegularExpression("^(duvl|kz|RPNstep|StepVoltageIncrement)$"), Unit::Percent, 1},
         // readings of the model: of a node, line or phase voltages; of a branch, flows at its begin and end
         {QRegularExpression("^U(A|B|C|AB|BC|CA)$"), Unit::Kilovolt, voltsPerKilovolt},
-        {QRegularExpression("^[PQS][BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
+        {QRegularExpression("^P[BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
+        {QRegularExpression("^Q[BE][ABC]?$"), Unit::Megavar, wattsPerMegawatt},
+        {QRegularExpression("^S[BE][ABC]?$"), Unit::KilovoltAmpere, voltsPerKilovolt},
         {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1},
     };
+    static const QRegularExpression reading("^(U(A|B|C|AB|BC|CA)|[PQSI][BE][ABC]?)$");
     for (const auto& [pattern, unit, factor] : units) {
         if (pattern.match(name).hasMatch())
-            return boundOf(unit, factor == 1 ? "its attribute" : "its reading", factor);
+            return boundOf(unit, reading.match(name).hasMatch() ? "its reading" : "its attribute", factor);
     }
     return std::nullopt;
 }
@@ -229,7 +247,7 @@ private:
 
     void fail(const QString& place, const QString& figure, const Bound& bound)
     {
-        failures << QString("%1, %2 (bound of %3: %4): %5")
+        failures << QString("%1, %2 (%3, at most %4): %5")
                         .arg(m_file, place, bound.name)
                         .arg(bound.limit)
                         .arg(figure.left(40));
