@@ -60,19 +60,19 @@ Bound energy(const char* name)
 }
 
 // Attributes of the model, the regime, the load tables, the diagrams, the variant lists and the settings. Any other
-// is a count, a code, a coordinate or a setting.
+// (x, y, w, h, L, KTR, number, tip_uzl, year…) is a count, a code, a coordinate, a length, a ratio or a setting.
 std::optional<Bound> attributeBound(const QString& name)
 {
     static const QVector<std::tuple<QRegularExpression, Unit, double>> units{
-        {QRegularExpression("^(u|unom|U|Unom|Ub|Ue|UE|u_[vsn]n|ratedU|nominalVoltage)$"), Unit::Kilovolt, 1},
-        {QRegularExpression("^(p[lg]?|ptk[12]|dp|P[NG]|poteri|load_otkl|Pmax|Pmin)$"), Unit::Megawatt, 1},
-        {QRegularExpression("^(q[lg]|qtk[12]|dq|qvl|Q[NG]|Qmax|Qmin|maxQ|minQ)$"), Unit::Megavar, 1},
-        {QRegularExpression("^(tok[12]|imax|Imax|tkz|I|ratedCurrent)$"), Unit::Ampere, 1},
-        {QRegularExpression("^[RXrx]$"), Unit::Ohm, 1},
-        {QRegularExpression("^([GBgb]|bch|[gb]PerSection)$"), Unit::Microsiemens, 1},
-        {QRegularExpression("^(Sobm|Snom|ratedS)$"), Unit::KilovoltAmpere, 1},
+        {QRegularExpression("^(u|unom|U|Unom|Ub|Ue|UE|u_[vsn]n)$"), Unit::Kilovolt, 1},
+        {QRegularExpression("^(p[lg]|ptk[12]|dp|P[NG]|poteri|load_otkl|Pmax|Pmin)$"), Unit::Megawatt, 1},
+        {QRegularExpression("^(q[lg]|qtk[12]|dq|qvl|Q[NG]|Qmax|Qmin)$"), Unit::Megavar, 1},
+        {QRegularExpression("^(tok[12]|imax|Imax|tkz|I)$"), Unit::Ampere, 1},
+        {QRegularExpression("^[RX]$"), Unit::Ohm, 1},
+        {QRegularExpression("^[GB]$"), Unit::Microsiemens, 1},
+        {QRegularExpression("^(Sobm|Snom)$"), Unit::KilovoltAmpere, 1},
         {QRegularExpression("^s$"), Unit::Degree, 1},
-        {QRegularExpression("^(duvl|kz|RPNstep|StepVoltageIncrement)$"), Unit::Percent, 1},
+        {QRegularExpression("^(duvl|kz|RPNstep)$"), Unit::Percent, 1},
         // readings of the model: of a node, line or phase voltages; of a branch, flows at its begin and end
         {QRegularExpression("^U(A|B|C|AB|BC|CA)$"), Unit::Kilovolt, voltsPerKilovolt},
         {QRegularExpression("^P[BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
