@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -158,12 +157,6 @@ bool isMalformed(const Workspace& workspace, const QString& file)
     return file.endsWith(".xml") && walkXml(workspace.path(file), [](QXmlStreamReader&) {}).damaged();
 }
 
-// The figure of a line of implausibleFigures, as a number in any format.
-QString valueOf(const QString& line)
-{
-    return QString::number(line.section(": ", -1).section(' ', 0, 0).toDouble(), 'g', 12);
-}
-
 } // namespace
 
 const Reader& Reader::named(const QByteArray& name)
@@ -206,11 +199,6 @@ QString Reader::feed(const QByteArray& input, int choice) const
     }
 
     const auto before = workspace.snapshot();
-    QSet<QString> given; // a user's own figures may be kept as they are
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        for (const QString& figure : implausibleFigures(it.key(), it.value()))
-            given << valueOf(figure);
-    }
     use(RunningModule(workspace).main(), choice);
     const auto after = workspace.snapshot();
 
@@ -223,10 +211,9 @@ QString Reader::feed(const QByteArray& input, int choice) const
             return file + " was malformed and has been rewritten";
         if (isMalformed(workspace, file))
             return file + " was written unsound";
-        for (const QString& figure : implausibleFigures(file, after[file])) {
-            if (!given.contains(valueOf(figure)))
-                return figure;
-        }
+        // Whatever the module wrote is its own, a user's figure that it saved as well.
+        if (const QStringList figures = implausibleFigures(file, after[file]); !figures.isEmpty())
+            return figures.first();
     }
     return {};
 }

@@ -23,7 +23,7 @@ struct Reader {
     // What the sample has in these files.
     QByteArray sampleInput() const;
     // Starts the module on a sample workspace with `input` in these files, and uses them. Returns what went wrong
-    // short of a crash: a file lost, a malformed one rewritten, a figure that no network can have. Empty when nothing
-    // did.
+    // short of a crash: a file lost, a malformed one rewritten, a figure that no network can have in any file that
+    // the module wrote or changed, whatever the input held. Empty when nothing did.
     QString feed(const QByteArray& input, int choice = -1) const;
 };

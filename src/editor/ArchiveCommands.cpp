@@ -31,13 +31,22 @@ bool confirm(QWidget* parent, const QString& question)
     return askQuestion(parent, "Подтверждение действия", question);
 }
 
+// A voltage that no class has came with a damaged file and must not be saved as though it were one.
+QString implausibleVoltageProblem(const QString& element)
+{
+    return "Недопустимое напряжение " + element + ", схема не будет сохранена";
+}
+
 } // namespace
 
 void CGraph_DMS::slot_SaveGraph()
 {
     QStringList problems = m_pScene->SaveParams(BaseModel);
+    const QString implausible = implausibleVoltage();
     if (m_pScene->isFileDamaged())
         problems.append("Файл схемы прочитан не полностью и не будет перезаписан: " + m_fileName);
+    else if (!implausible.isEmpty())
+        problems.append(implausibleVoltageProblem(implausible));
     else if (!SaveGraphToXML(m_fileName))
         problems.append("Невозможно создать файл " + m_fileName);
     if (!problems.isEmpty())
@@ -48,7 +57,9 @@ void CGraph_DMS::slot_SaveGraph()
 void CGraph_DMS::slot_SaveAsGraph()
 {
     const QString staged = DMS_PATH + "Sxema_base.xml";
-    if (!SaveGraphToXML(staged))
+    if (const QString implausible = implausibleVoltage(); !implausible.isEmpty())
+        showError(this, implausibleVoltageProblem(implausible));
+    else if (!SaveGraphToXML(staged))
         showWriteError(this, staged);
     else if (ModuleWindow* module = ModuleWindow::of(this))
         module->File_Dlg(CFileDlg::Save, archiveFolder(), staged);

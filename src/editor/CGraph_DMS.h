@@ -24,6 +24,8 @@ public:
 
     // SaveGraph.cpp
     [[nodiscard]] bool SaveGraphToXML(const QString& path);
+    // Names the first element whose voltage no class has, which a damaged file may have brought; empty if none.
+    QString implausibleVoltage() const;
 
 public slots:
     // ItemCommands.cpp

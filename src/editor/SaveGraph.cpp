@@ -1,5 +1,6 @@
 #include "editor/CGraph_DMS.h"
 
+#include "common/Plausible.h"
 #include "diagram/ColorText.h"
 #include "diagram/Points.h"
 #include "editor/DiagramScene.h"
@@ -91,6 +92,23 @@ private:
 };
 
 } // namespace
+
+QString CGraph_DMS::implausibleVoltage() const
+{
+    QString found;
+    const auto check = [&found](const DiagramElement& element, std::initializer_list<double> kvs) {
+        for (const double kv : kvs) {
+            if (found.isEmpty() && !isPlausible(kv, Unit::Kilovolt))
+                found = QString("%1 (%2 кВ)").arg(element.m_name).arg(kv);
+        }
+    };
+    ItemsByType items(*m_pScene);
+    items.forEach<BusItem>([&](const BusItem& bus) { check(bus, {bus.m_unom}); });
+    items.forEach<VLKL_Item>([&](const VLKL_Item& line) { check(line, {line.m_unom}); });
+    items.forEach<Transf2>([&](const Transf2& symbol) { check(symbol, {symbol.m_uvn, symbol.m_unn}); });
+    items.forEach<Transf3>([&](const Transf3& symbol) { check(symbol, {symbol.m_uvn, symbol.m_usn, symbol.m_unn}); });
+    return found;
+}
 
 bool CGraph_DMS::SaveGraphToXML(const QString& path)
 {

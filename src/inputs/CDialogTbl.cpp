@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "inputs/LoadSourceColour.h"
 #include "inputs/TableDelegates.h"
 #include "model/ReadLoad.h"
@@ -30,6 +31,27 @@ QVector<QTableWidgetItem*> cellsOf(const LoadRow& row)
         cells.append(cell);
     }
     return cells;
+}
+
+// A figure that no network has came with the file, since the editor lets no one type it, and must not be saved as
+// though it were a load. Empty when there is none.
+QString implausibleFigure(const QVector<LoadRow>& rows)
+{
+    for (const LoadRow& row : rows) {
+        const std::pair<const char*, std::pair<QString, Unit>> figures[]{{"U", {row.u, Unit::Kilovolt}},
+                                                                         {"P", {row.pl, Unit::Megawatt}},
+                                                                         {"Q", {row.ql, Unit::Megavar}},
+                                                                         {"Pг", {row.pg, Unit::Megawatt}},
+                                                                         {"Qг", {row.qg, Unit::Megavar}}};
+        for (const auto& [name, figure] : figures) {
+            const auto& [text, unit] = figure;
+            bool isNumber = false;
+            const double value = text.trimmed().toDouble(&isNumber);
+            if (!text.trimmed().isEmpty() && !(isNumber && isPlausible(value, unit)))
+                return QString("%1 в узле %2").arg(name, row.name);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -122,8 +144,11 @@ bool CDialogTbl::Save_Load()
                      text(GenerationQ)});
     }
     // A file that could not be read may still be mended by hand; an empty table must not take its place.
+    const QString implausible = implausibleFigure(rows);
     if (!m_hasTable && QFile::exists(m_sPath))
         showError(this, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + m_sPath);
+    else if (!implausible.isEmpty())
+        showError(this, "Недопустимое значение " + implausible + ": таблица нагрузок не будет перезаписана");
     else if (saveLoadTable(m_sPath, rows))
         return true;
     else

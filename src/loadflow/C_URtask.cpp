@@ -4,6 +4,7 @@
 #include "common/SaveInfo.h"
 #include "common/Settings.h"
 #include "common/TimeStamp.h"
+#include "loadflow/ModelFigures.h"
 #include "loadflow/RegimeFile.h"
 #include "loadflow/Warnings.h"
 #include "loadflow/solver/C_URcalc.h"
@@ -66,6 +67,9 @@ int C_URtask::mainUR(int code, const QString& key)
     } catch (const std::exception& problem) {
         taskLog << QString("Программное исключение: ") + problem.what();
     }
+    // Whatever the user reads of the run, the short result lines or the solver's log, says what is not to be trusted.
+    report << m_warnings;
+    urLog << m_warnings;
     if (result != TaskResult::Done)
         taskLog << "*** Ошибка расчета ***";
     taskLog << "Завершение работы " + QTime::currentTime().toString("hh:mm:ss");
@@ -119,6 +123,10 @@ int C_URtask::readModel(const QString& path)
 int C_URtask::dispatch()
 {
     if (taskCode == TaskCode::SaveModel) {
+        if (const QString implausible = implausibleModelFigure(*model); !implausible.isEmpty()) {
+            taskLog << "*** Недопустимое значение в модели, она не будет сохранена: " + implausible;
+            return TaskResult::Failed;
+        }
         model->log.clear();
         const bool saved = model->SaveCalcModel(DMS_PATH + "net/SaveNet.xml");
         taskLog << model->log;
@@ -157,6 +165,7 @@ void C_URtask::warn(const QStringList& warnings)
 
 void C_URtask::warnOfAlterations()
 {
+    warn(calc->inputWarnings);
     warn(alterationWarnings(*calc));
     if (countOff == model->nodeCount)
         warn({deadNetworkWarning()});

@@ -65,7 +65,7 @@ public:
     void reportLoad();
     void logMissingFile(const QString& path);
     void logDamagedFile(const QString& path, const ReadResult& read);
-    // Lines of loadflow/Warnings.h: they go into the log and close the page.
+    // Lines of loadflow/Warnings.h: they go into both logs and the short result lines, and close the page.
     void warn(const QStringList& warnings);
     // Of what the solver has changed, since the hand-over, in order to find a regime, and of a regime in which no
     // node is live.

@@ -4,6 +4,7 @@
 
 #include "common/Files.h"
 #include "common/Paths.h"
+#include "loadflow/ModelFigures.h"
 #include "model/C_ReadNet.h"
 
 #include <QRegularExpression>
@@ -52,6 +53,10 @@ QString nameRecords(const C_ReadNet& m)
 int C_URtask::CDUexport()
 {
     const QString path = DMS_PATH + "CDU.txt";
+    if (const QString implausible = implausibleModelFigure(*model); !implausible.isEmpty()) {
+        taskLog << "*** Недопустимое значение в модели, файл " + path + " не будет создан: " + implausible;
+        return TaskResult::Failed;
+    }
     if (saveFile(path, (nodeRecords(*model) + branchRecords(*model) + nameRecords(*model) + "0\n").toUtf8()))
         return TaskResult::Done;
     taskLog << "Ошибка открытия файла " + path + '\n';

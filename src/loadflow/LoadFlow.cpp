@@ -38,7 +38,6 @@ int C_URtask::CalcUR()
         return result;
     reportLoad();
     warnOfAlterations();
-    report << m_warnings;
     if (const int result = taskCode == TaskCode::LoadFlow ? SaveRegim() : saveWithLossReport(*this))
         return result;
     emit TaskCalculated();

@@ -134,8 +134,9 @@ bool ModelPreparation::loadsArePlausible(const ReadLoad& table) const
                                                                      {"qg", table.node_qg[row]}}};
         for (const auto& [name, value] : figures) {
             if (!isPlausible(value, name[0] == 'p' ? Unit::Megawatt : Unit::Megavar)) {
-                m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: недопустимое значение %s = %s",
-                             m_model.loadTableName, table.node_name[row], name, QString::number(value, 'g', 15));
+                // The figure itself stays out of the log, where it would read as one the module had found.
+                m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: недопустимое значение %s",
+                             m_model.loadTableName, table.node_name[row], name);
                 return false;
             }
         }

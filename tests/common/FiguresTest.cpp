@@ -25,6 +25,22 @@ private slots:
         QTest::newRow("a log with dates and names")
             << "task.log" << QByteArray("29.12.2026 04:55:25 Ф1 10.5 1100001") << 0;
         QTest::newRow("a log with no number") << "ur.log" << QByteArray("Потери мощности - nan МВт") << 1;
+        QTest::newRow("a load beyond a region in a log")
+            << "task.log" << QByteArray("Суммарное потребление -  5000000.00 МВт. Потери мощности - 0.48 МВт.") << 1;
+        QTest::newRow("a figure of no unit beyond any") << "ur.log" << QByteArray("Небаланс 98765432.10") << 1;
+        QTest::newRow("a figure glued to its unit") << "task.log" << QByteArray("Узел 250000кВ, ток 3e6А") << 2;
+        QTest::newRow("figures glued to names and keys")
+            << "ur.log" << QByteArray("ТП-2БСК 10кВ Ф1 98765432DEADBEEF 35.5 кВ.") << 0;
+        QTest::newRow("a page's text outside its tables")
+            << "html/p.html" << page + "<td>0.2</p>\n<td>12</p>\n</tr></table><p>Всего 5000000 МВт, 2e8 узлов</p>" << 2;
+        QTest::newRow("readings in volts and watts")
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="115000.00" PB="-15970000" IB="85.71"/>)") << 0;
+        QTest::newRow("readings beyond any")
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e6" QBA="inf"/>)") << 4;
+        QTest::newRow("a winding voltage no class has")
+            << "sxema/s.xml" << QByteArray(R"(<transformer u_vn="250000" u_sn="35" u_nn="10.5" x="12000"/>)") << 1;
+        QTest::newRow("a snapshot of readings")
+            << "IC/a.icarch" << QByteArray("1 5 0 0 0 237.6\n1 6 0 0 0 -nan\n3 7 0 0 0 1e300\n") << 2;
     }
 
     void findsFiguresThatNoNetworkHas()

@@ -104,27 +104,50 @@ private slots:
             QCOMPARE(line.section("потери", 1).trimmed(), QString::number(losses, 'f', 1));
     }
 
-    // The balancing node's only line open, in the model or by the caller: everything is dead, and the page, the log
-    // and the short result lines say why.
+    // The balancing node's only line open, in the model or by the caller: everything is dead, and the page, both
+    // logs and the short result lines say why, whichever study the regime window runs.
     void networkWithoutSourceSaysSo_data()
     {
         QTest::addColumn<bool>("inTheModel");
-        QTest::newRow("open in the model") << true;
-        QTest::newRow("switched off by the caller") << false;
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("open in the model") << true << int(TaskCode::LossStructure) << reports::loadFlow;
+        QTest::newRow("switched off by the caller") << false << int(TaskCode::LossStructure) << reports::loadFlow;
+        QTest::newRow("optimisation") << false << int(TaskCode::Optimisation) << reports::optimisation;
     }
 
     void networkWithoutSourceSaysSo()
     {
         QFETCH(bool, inTheModel);
+        QFETCH(int, code);
+        QFETCH(QString, page);
         NetworkBuilder net = oneLoadNetwork();
         net.bus("Far", 110).load(3, 1).line("LF", "L", "Far", 5, 10);
         TaskFixture f(inTheModel ? net.atBranch("SL1").switchedOff() : net);
-        QCOMPARE(f.run(TaskCode::LossStructure, {}, inTheModel ? QStringList() : QStringList{"SL1"}), 0);
+        QCOMPARE(f.run(code, {}, inTheModel ? QStringList() : QStringList{"SL1"}), 0);
         const QString warning =
             "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
-        QCOMPARE(f.task->report, (QStringList{"Нагрузка: всего    0.0, отключено   23.0, потери    0.0", warning}));
-        QVERIFY(f.logged(warning) && f.text(reports::loadFlow).contains(warning));
+        QCOMPARE(f.task->report.first(), "Нагрузка: всего    0.0, отключено   23.0, потери    0.0");
+        QCOMPARE(f.task->report.last(), warning);
+        QVERIFY(f.logged(warning) && f.text(page).contains(warning) && f.text("ur.log").contains(warning));
         QCOMPARE(f.node("S")["u"], "0.00");
+    }
+
+    // Two balancing nodes on one bus with their set points apart: each keeps its own, and all that the user reads
+    // says that the input is bad.
+    void rivalSetPointsOnOneBusAreSaidToBeBad()
+    {
+        NetworkBuilder net = oneLoadNetwork();
+        net.bus("S2", 110).balancing(116).bus("Section", 110);
+        net.line("C1", "S", "Section", 0, 0).line("C2", "Section", "S2", 0, 0);
+        TaskFixture f(net);
+        QCOMPARE(f.run(TaskCode::LossStructure), 0);
+        QCOMPARE(f.nodeValue("S", "u"), 115.0);
+        QCOMPARE(f.nodeValue("S2", "u"), 116.0);
+        const QStringList warnings = f.task->report.filter("Внимание! Балансирующие узлы");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(f.logged(warnings[0]) && f.text("ur.log").contains(warnings[0]));
+        QVERIFY(f.text(reports::loadFlow).contains(warnings[0]));
     }
 
     void switchedOffBranchLeavesItsLoadDead()
@@ -176,8 +199,10 @@ private slots:
 
         oneLoadNetwork(160, 80).bus("G", 110).generation(2000, 0).line("SG", "S", "G", 10, 20).save(BaseModel);
         QCOMPARE(f.run(code), 0);
-        for (const char* warning : {"с отключением нагрузки: 160.00 МВт", "балансирующими узлами: 1"})
+        for (const char* warning : {"с отключением нагрузки: 160.00 МВт", "балансирующими узлами: 1"}) {
             QVERIFY2(f.text(page).contains(warning) && f.logged(warning), warning);
+            QVERIFY2(f.task->report.filter(warning).size() == 1 && f.text("ur.log").contains(warning), warning);
+        }
     }
 
     void runWithoutARegimeLeavesTheOldOne_data()

@@ -312,16 +312,20 @@ private slots:
         QCOMPARE_NEAR(s.Yb[1], 5.0, 0.001);
     }
 
-    // A coupler from a balancing node to one that holds another voltage: the set point stays, the other end takes it.
+    // A coupler, or a chain of them over bus sections, from a balancing node to one that holds another voltage: the
+    // set point stays, the other end takes it.
     void couplerNeverMovesTheBalancingSetPoint_data()
     {
         QTest::addColumn<double>("balancing");
         QTest::addColumn<double>("reference");
         QTest::addColumn<bool>("balancingFirst");
-        QTest::newRow("115 to 116 kV") << 115.0 << 116.0 << true;
-        QTest::newRow("115 to 116 kV, begun at the reference") << 115.0 << 116.0 << false;
-        QTest::newRow("118 to 112 kV") << 118.0 << 112.0 << true;
-        QTest::newRow("110 to 110.6 kV") << 110.0 << 110.6 << false;
+        QTest::addColumn<int>("sections");
+        QTest::newRow("115 to 116 kV") << 115.0 << 116.0 << true << 0;
+        QTest::newRow("115 to 116 kV, begun at the reference") << 115.0 << 116.0 << false << 0;
+        QTest::newRow("118 to 112 kV") << 118.0 << 112.0 << true << 0;
+        QTest::newRow("110 to 110.6 kV") << 110.0 << 110.6 << false << 0;
+        QTest::newRow("over a bus section") << 115.0 << 116.0 << true << 1;
+        QTest::newRow("over two sections, begun at the reference") << 115.0 << 116.0 << false << 2;
     }
 
     void couplerNeverMovesTheBalancingSetPoint()
@@ -329,15 +333,57 @@ private slots:
         QFETCH(double, balancing);
         QFETCH(double, reference);
         QFETCH(bool, balancingFirst);
+        QFETCH(int, sections);
         Solver s;
         const int bln = s.source(110, balancing);
         const int base = s.source(110, reference, CalcType::Reference);
-        balancingFirst ? s.branch(bln, base, 0) : s.branch(base, bln, 0);
+        int from = balancingFirst ? bln : base;
+        for (int i = 0; i < sections; ++i) {
+            const int section = s.load(110);
+            s.branch(from, section, 0);
+            from = section;
+        }
+        s.branch(from, balancingFirst ? base : bln, 0);
         s.branch(base, s.load(110, 20, 10), {10, 20});
         QCOMPARE(s.solve(), 0);
         QCOMPARE(s.U[bln], balancing);
-        QCOMPARE_NEAR(s.U[base], balancing - 10 * 0.2 / balancing, 0.005); // the coupler's 0.2 Ω carry 10 Mvar
+        // each coupler's 0.2 Ω carries the load's 10 Mvar
+        QCOMPARE_NEAR(s.U[base], balancing - (sections + 1) * 10 * 0.2 / balancing, 0.005);
         QVERIFY(s.logged("Рабочие напряжения по концам ШСВ B1 скорректированы"));
+        QCOMPARE(s.inputWarnings, QStringList());
+    }
+
+    // Two balancing nodes on one bus are bad input: each keeps its set point, and the input is said to be bad.
+    void rivalSetPointsOnOneBusAreBadInput_data()
+    {
+        QTest::addColumn<double>("second");
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("117 and 116 kV") << 116.0 << 0 << true;
+        QTest::newRow("117 and 116.8 kV over a section") << 116.8 << 1 << true;
+        QTest::newRow("one set point") << 117.0 << 1 << false;
+    }
+
+    void rivalSetPointsOnOneBusAreBadInput()
+    {
+        QFETCH(double, second);
+        QFETCH(int, sections);
+        QFETCH(bool, warned);
+        Solver s;
+        const int first = s.source(110, 117);
+        const int other = s.source(110, second);
+        const int section = sections > 0 ? s.load(110) : first;
+        if (sections > 0)
+            s.branch(first, section, 0);
+        s.branch(section, other, 0);
+        s.branch(other, s.load(110, 20, 10), {10, 20});
+        QCOMPARE(s.solve(), 0);
+        QCOMPARE(s.U[first], 117.0);
+        QCOMPARE(s.U[other], second);
+        const QString warning = QString("Внимание! Балансирующие узлы N1 (117.00 кВ) и N2 (%1 кВ) соединены ШСВ, их "
+                                        "уставки напряжения различны")
+                                    .arg(second, 0, 'f', 2);
+        QCOMPARE(s.inputWarnings, warned ? QStringList{warning} : QStringList());
     }
 
     void everyReasonOfARefusalIsLogged()

@@ -374,7 +374,7 @@ void ReadModelTest::loadTable()
                           {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 2, 0, 0), beyond}));
     QVERIFY(!readBase(ReadMode::Tasks, "beyond.xml"));
     QVERIFY(model->loadTableDamaged);
-    QVERIFY(logged("*** Ошибка в таблице нагрузок beyond.xml, узел B: недопустимое значение qg = -200000"));
+    QVERIFY(logged("*** Ошибка в таблице нагрузок beyond.xml, узел B: недопустимое значение qg"));
 }
 
 void ReadModelTest::logFollowsTheLevel()

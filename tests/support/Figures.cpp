@@ -6,13 +6,19 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <array>
+#include <map>
 #include <optional>
 
 namespace {
 
-constexpr Unit allUnits[] = {Unit::Kilovolt,     Unit::Megawatt,       Unit::Megavar, Unit::Ampere, Unit::Ohm,
-                             Unit::Microsiemens, Unit::KilovoltAmpere, Unit::Degree,  Unit::Percent};
 constexpr double hoursInAYear = 8784;
+// A count, the number of a node, a coordinate, a setting or a figure that names no unit. Numbers of nodes run to
+// seven digits; nothing a network holds needs more.
+constexpr double unitlessBound = 1e7;
+// Readings go into a model as the server holds them, in volts, watts, vars and amperes.
+constexpr double voltsPerKilovolt = 1e3;
+constexpr double wattsPerMegawatt = 1e6;
 
 // Letters of every script are letters, so that a figure in a Russian name is no figure of its own.
 QRegularExpression unicode(const QString& pattern, QRegularExpression::PatternOptions options = {})
@@ -22,40 +28,80 @@ QRegularExpression unicode(const QString& pattern, QRegularExpression::PatternOp
 
 struct Bound {
     double limit;
-    const char* name;
+    QString name;
 };
 
-Bound boundOf(Unit unit, const char* name)
+// As a failure names it: a figure in a thousandth or a millionth of its unit, as readings and "кВт" are, names its
+// own.
+QString unitName(Unit unit, double factor)
 {
-    return {plausibleBound(unit), name};
+    static const std::map<Unit, std::array<const char*, 3>> names{
+        {Unit::Kilovolt, {"kV", "V", "mV"}},      {Unit::Megawatt, {"MW", "kW", "W"}},
+        {Unit::Megavar, {"Mvar", "kvar", "var"}}, {Unit::Ampere, {"A", "mA", "µA"}},
+        {Unit::Ohm, {"Ω", "mΩ", "µΩ"}},           {Unit::Microsiemens, {"µS", "nS", "pS"}},
+        {Unit::Degree, {"°", "m°", "µ°"}},        {Unit::KilovoltAmpere, {"kVA", "VA", "mVA"}},
+        {Unit::Percent, {"%", "m%", "µ%"}}};
+    return names.at(unit)[factor == 1 ? 0 : factor == 1e3 ? 1 : 2];
 }
 
-// The widest of all, for a figure whose unit is not known: a count, a number of a node, a figure of a log.
-Bound anyFigure()
+Bound boundOf(Unit unit, const char* name, double factor = 1)
 {
-    double widest = 0;
-    for (const Unit unit : allUnits)
-        widest = std::max(widest, plausibleBound(unit));
-    return {widest, "any unit"};
+    return {plausibleBound(unit) * factor, unitName(unit, factor) + " by " + name};
 }
 
-// Attributes of the model, the regime, the load tables and the variant lists.
+Bound unitless()
+{
+    return {unitlessBound, "no unit"};
+}
+
+Bound energy(const char* name)
+{
+    return {plausibleBound(Unit::Megawatt) * hoursInAYear, QString("MWh by ") + name};
+}
+
+// Attributes of the model, the regime, the load tables, the diagrams, the variant lists and the settings. Any other
+// (x, y, w, h, L, KTR, number, tip_uzl, year…) is a count, a code, a coordinate, a length, a ratio or a setting.
 std::optional<Bound> attributeBound(const QString& name)
 {
-    static const QVector<QPair<QRegularExpression, Unit>> units{
-        {QRegularExpression("^(u|unom|U|Unom|Ub|Ue|UB|UE)$"), Unit::Kilovolt},
-        {QRegularExpression("^(p[lg]|ptk[12]|dp|P[NG]|poteri|load_otkl|Pmax|Pmin)$"), Unit::Megawatt},
-        {QRegularExpression("^(q[lg]|qtk[12]|dq|qvl|Q[NG]|Qmax|Qmin)$"), Unit::Megavar},
-        {QRegularExpression("^(tok[12]|imax|Imax|tkz|I)$"), Unit::Ampere},
-        {QRegularExpression("^[RX]$"), Unit::Ohm},
-        {QRegularExpression("^[GB]$"), Unit::Microsiemens},
-        {QRegularExpression("^(Sobm|Snom)$"), Unit::KilovoltAmpere},
-        {QRegularExpression("^s$"), Unit::Degree},
-        {QRegularExpression("^(duvl|kz)$"), Unit::Percent},
+    static const QVector<std::tuple<QRegularExpression, Unit, double>> units{
+        {QRegularExpression("^(u|unom|U|Unom|Ub|Ue|UE|u_[vsn]n)$"), Unit::Kilovolt, 1},
+        {QRegularExpression("^(p[lg]|ptk[12]|dp|P[NG]|poteri|load_otkl|Pmax|Pmin)$"), Unit::Megawatt, 1},
+        {QRegularExpression("^(q[lg]|qtk[12]|dq|qvl|Q[NG]|Qmax|Qmin)$"), Unit::Megavar, 1},
+        {QRegularExpression("^(tok[12]|imax|Imax|tkz|I)$"), Unit::Ampere, 1},
+        {QRegularExpression("^[RX]$"), Unit::Ohm, 1},
+        {QRegularExpression("^[GB]$"), Unit::Microsiemens, 1},
+        {QRegularExpression("^(Sobm|Snom)$"), Unit::KilovoltAmpere, 1},
+        {QRegularExpression("^s$"), Unit::Degree, 1},
+        {QRegularExpression("^(duvl|kz|RPNstep)$"), Unit::Percent, 1},
+        // readings of the model: of a node, line or phase voltages; of a branch, flows at its begin and end
+        {QRegularExpression("^U(A|B|C|AB|BC|CA)$"), Unit::Kilovolt, voltsPerKilovolt},
+        {QRegularExpression("^P[BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
+        {QRegularExpression("^Q[BE][ABC]?$"), Unit::Megavar, wattsPerMegawatt},
+        {QRegularExpression("^S[BE][ABC]?$"), Unit::KilovoltAmpere, voltsPerKilovolt},
+        {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1},
     };
-    for (const auto& [pattern, unit] : units) {
+    static const QRegularExpression reading("^(U(A|B|C|AB|BC|CA)|[PQSI][BE][ABC]?)$");
+    for (const auto& [pattern, unit, factor] : units) {
         if (pattern.match(name).hasMatch())
-            return boundOf(unit, "its attribute");
+            return boundOf(unit, reading.match(name).hasMatch() ? "its reading" : "its attribute", factor);
+    }
+    return std::nullopt;
+}
+
+// The unit of a word that follows a figure or heads a column, in lower case.
+std::optional<Bound> unitOfWord(const QString& word, const char* name)
+{
+    static const QVector<std::tuple<QRegularExpression, Unit, double>> units{
+        {unicode("^ква$"), Unit::KilovoltAmpere, 1}, {unicode("^мва$"), Unit::Megawatt, 1},
+        {unicode("^мвар$"), Unit::Megavar, 1},       {unicode("^квар$"), Unit::Megavar, 1e3},
+        {unicode("^мвт$"), Unit::Megawatt, 1},       {unicode("^квт$"), Unit::Megawatt, 1e3},
+        {unicode("^кв$"), Unit::Kilovolt, 1},        {unicode("^ом$"), Unit::Ohm, 1},
+        {unicode("^мксм$"), Unit::Microsiemens, 1},  {unicode("^а$"), Unit::Ampere, 1},
+        {unicode("^%$"), Unit::Percent, 1},          {unicode("^град"), Unit::Degree, 1},
+    };
+    for (const auto& [pattern, unit, factor] : units) {
+        if (pattern.match(word).hasMatch())
+            return boundOf(unit, name, factor);
     }
     return std::nullopt;
 }
@@ -65,22 +111,17 @@ Bound headingBound(QString heading)
 {
     heading = heading.toLower();
     if (heading.contains(unicode("(мвт|квт)\\s*\\*?\\s*ч")))
-        return {plausibleBound(Unit::Megawatt) * hoursInAYear, "energy"};
-    static const QVector<QPair<QRegularExpression, Unit>> units{
-        {unicode("ква\\b"), Unit::KilovoltAmpere},
-        {unicode("мвар"), Unit::Megavar},
-        {unicode("мвт"), Unit::Megawatt},
-        {unicode("\\bкв\\b"), Unit::Kilovolt},
-        {unicode("\\bом\\b"), Unit::Ohm},
-        {unicode("мксм"), Unit::Microsiemens},
-        {unicode(",\\s*а\\b|\\bток"), Unit::Ampere},
-        {unicode("%"), Unit::Percent},
+        return energy("its column");
+    static const QVector<QPair<QRegularExpression, QString>> words{
+        {unicode("\\bква\\b"), "ква"},      {unicode("мвар"), "мвар"},   {unicode("мвт"), "мвт"},
+        {unicode("\\bкв\\b"), "кв"},        {unicode("\\bом\\b"), "ом"}, {unicode("мксм"), "мксм"},
+        {unicode(",\\s*а\\b|\\bток"), "а"}, {unicode("%"), "%"},
     };
-    for (const auto& [pattern, unit] : units) {
+    for (const auto& [pattern, word] : words) {
         if (pattern.match(heading).hasMatch())
-            return boundOf(unit, "its column");
+            return *unitOfWord(word, "its column");
     }
-    return anyFigure();
+    return unitless();
 }
 
 const QRegularExpression& notANumber()
@@ -90,11 +131,35 @@ const QRegularExpression& notANumber()
     return word;
 }
 
-// A figure that stands alone: not a part of a date, a key or a name.
+// A figure that does not belong to a date, a key or a name, with what follows it: a unit glued to it or after a
+// blank, a word, or nothing.
 const QRegularExpression& number()
 {
-    static const QRegularExpression figure = unicode("(?<![\\w.])[-+]?\\d+(\\.\\d+)?([eE][-+]?\\d+)?(?![\\w.]|\\.\\d)");
+    static const QRegularExpression figure = unicode("(?<![\\w.])(?<figure>[-+]?\\d+(?:\\.\\d+)?(?:[eE][-+]?\\d+)?)"
+                                                     "(?![\\d_]|\\.\\d)"
+                                                     "(?<glued>\\p{L}+(?:[*·]ч)?(?!\\w|\\.\\d)|%)?"
+                                                     "(?:[ \\t]+(?<after>\\p{L}+(?:[*·]ч)?|%))?");
     return figure;
+}
+
+// Letters glued to a figure that are no unit make it a part of a name or a key: "10кВ" is a figure, "2БСК" not.
+bool isPartOfAName(const QString& text, const QRegularExpressionMatch& found)
+{
+    if (found.capturedLength("glued") > 0)
+        return !unitOfWord(found.captured("glued").toLower(), "");
+    const int next = found.capturedEnd("figure");
+    return next < text.size() && text.at(next).isLetter();
+}
+
+Bound boundAfter(const QString& unit, const Bound& otherwise)
+{
+    QString word = unit.toLower();
+    if (word.endsWith("*ч") || word.endsWith("·ч"))
+        return energy("its unit");
+    // A lone "а" is a unit only in capitals: in lower case it is a word of the text.
+    if (word == "а" && unit != "А")
+        return otherwise;
+    return unitOfWord(word, "its unit").value_or(otherwise);
 }
 
 class Check {
@@ -106,9 +171,14 @@ public:
         if (const auto found = notANumber().match(text); found.hasMatch())
             fail(place, found.captured(), bound);
         for (auto it = number().globalMatch(text); it.hasNext();) {
-            const QString figure = it.next().captured();
-            if (!(std::abs(figure.toDouble()) <= bound.limit))
-                fail(place, figure, bound);
+            const QRegularExpressionMatch found = it.next();
+            if (isPartOfAName(text, found))
+                continue;
+            const QString unit = found.capturedLength("glued") > 0 ? found.captured("glued") : found.captured("after");
+            const Bound own = boundAfter(unit, bound);
+            const QString figure = found.captured("figure");
+            if (!(std::abs(figure.toDouble()) <= own.limit))
+                fail(place, figure, own);
         }
     }
 
@@ -120,11 +190,11 @@ public:
                 continue;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const QString name = attribute.name().toString();
-                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created)",
+                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path)",
                                                      QRegularExpression::CaseInsensitiveOption)))
                     continue;
                 const QString place = xml.name() + '/' + name;
-                text(place, attribute.value().toString(), attributeBound(name).value_or(anyFigure()));
+                text(place, attribute.value().toString(), attributeBound(name).value_or(unitless()));
             }
         }
     }
@@ -139,12 +209,12 @@ public:
             for (const QString& row : table.split("<tr>")) {
                 QStringList cells = row.section("</tr>", 0, 0).split(cellStart);
                 const QString outside = cells.takeFirst() + row.section("</tr>", 1);
-                text("text", plain(outside), anyFigure());
+                text("text", plain(outside), unitless());
                 for (QString& cell : cells)
                     cell = plain(cell);
                 const bool heading =
                     !cells.isEmpty() && std::none_of(cells.begin(), cells.end(), [](const QString& cell) {
-                        return number().match(cell.trimmed()).capturedLength() == cell.trimmed().size();
+                        return number().match(cell.trimmed()).capturedLength("figure") == cell.trimmed().size();
                     });
                 if (heading) {
                     columns.clear();
@@ -153,9 +223,17 @@ public:
                     continue;
                 }
                 for (int c = 0; c < cells.size(); ++c)
-                    text(QString("column %1").arg(c + 1), cells[c], columns.value(c, anyFigure()));
+                    text(QString("column %1").arg(c + 1), cells[c], columns.value(c, unitless()));
             }
         }
+    }
+
+    // Line by line, so that a failure names its line.
+    void lines(const QString& content, const Bound& bound)
+    {
+        const QStringList lines = content.split('\n');
+        for (int i = 0; i < lines.size(); ++i)
+            text(QString("line %1").arg(i + 1), lines[i], bound);
     }
 
     QStringList failures;
@@ -169,7 +247,7 @@ private:
 
     void fail(const QString& place, const QString& figure, const Bound& bound)
     {
-        failures << QString("%1, %2 (bound of %3: %4): %5")
+        failures << QString("%1, %2 (%3, at most %4): %5")
                         .arg(m_file, place, bound.name)
                         .arg(bound.limit)
                         .arg(figure.left(40));
@@ -188,7 +266,9 @@ QStringList implausibleFigures(const QString& file, const QByteArray& content)
     else if (file.endsWith(".html"))
         check.html(QString::fromUtf8(content));
     else if (file.endsWith(".log") || file.endsWith(".txt"))
-        check.text("text", QString::fromUtf8(content), anyFigure());
+        check.lines(QString::fromUtf8(content), unitless());
+    else if (file.endsWith(".icarch")) // each line a reading, as the server holds it: at most a figure in watts
+        check.lines(QString::fromUtf8(content), boundOf(Unit::Megawatt, "a reading", wattsPerMegawatt));
     return check.failures;
 }
 

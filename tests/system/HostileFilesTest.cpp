@@ -26,6 +26,13 @@ private slots:
             row(reader, "cut short", "(?s).{40}(?=\n=====\n|\\z)", "");
         row("loads", "loads that overflow a feeder's losses", R"( pl="[^"]*")", R"( pl="2147483647")");
         row("model", "one key for everything", R"( key="[^"]*")", R"( key="10")");
+        // A figure no network has, in any form that a reader may meet: nothing the module writes may hold it.
+        for (const char* figure : {"-nan", "Infinity", "1e300"}) {
+            row("loads", figure, R"( pl="[^"]*")", QString(R"( pl="%1")").arg(figure));
+            row("model", figure, R"( R="[^"]*")", QString(R"( R="%1")").arg(figure));
+            row("regime", figure, R"( u="[^"]*")", QString(R"( u="%1")").arg(figure));
+            row("diagram", figure, R"( u_vn="[^"]*")", QString(R"( u_vn="%1")").arg(figure));
+        }
     }
 
     void moduleSurvivesAndLosesNothing()

@@ -1,6 +1,7 @@
 #include "display/compare/CDlgCompare.h"
 
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/Reports.h"
 #include "common/SaveInfo.h"
 #include "display/compare/RegimeTables.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 QString archivePath(const QString& name = {})
@@ -18,10 +21,28 @@ QString archivePath(const QString& name = {})
     return DMS_PATH + "regim/" + name;
 }
 
-// A file cut short counts as empty: the rows it lacks would pass for rows that do not differ.
+// Whether every figure of the regime is one that a network can have: a damaged archive must not pass for a regime.
+bool isPlausible(const ReadRegim& regime)
+{
+    const std::pair<const QVector<double>*, Unit> columns[]{
+        {&regime.node_unom, Unit::Kilovolt}, {&regime.node_u, Unit::Kilovolt},   {&regime.node_pl, Unit::Megawatt},
+        {&regime.node_pg, Unit::Megawatt},   {&regime.node_ql, Unit::Megavar},   {&regime.node_qg, Unit::Megavar},
+        {&regime.node_s, Unit::Degree},      {&regime.node_tkz, Unit::Ampere},   {&regime.line_unom, Unit::Kilovolt},
+        {&regime.line_ptk1, Unit::Megawatt}, {&regime.line_qtk1, Unit::Megavar}, {&regime.line_tok1, Unit::Ampere},
+        {&regime.line_dp, Unit::Megawatt},   {&regime.line_dq, Unit::Megavar},   {&regime.line_qvl, Unit::Megavar},
+        {&regime.line_duvl, Unit::Percent},  {&regime.line_kz, Unit::Percent}};
+    return std::all_of(std::begin(columns), std::end(columns), [](const auto& column) {
+        const auto& [values, unit] = column;
+        return std::all_of(values->begin(), values->end(),
+                           [unit = unit](double value) { return ::isPlausible(value, unit); });
+    });
+}
+
+// A file cut short counts as empty: the rows it lacks would pass for rows that do not differ. So does one with a
+// figure that no network has.
 bool hasData(const ReadRegim& regime)
 {
-    return regime.result.whole() && regime.nodeCount > 0;
+    return regime.result.whole() && regime.nodeCount > 0 && isPlausible(regime);
 }
 
 QVector<bool> ticks(std::initializer_list<const QCheckBox*> boxes)

@@ -84,6 +84,7 @@ public:
     QVector<int> adjStart, adjCount; // per node: its entries in the next two columns
     QVector<int> adjNode, adjBranch; // by rising neighbour; of parallel branches the last comes first
     QVector<double> Gdiag, Bdiag;    // the part of a node's own admittance that no ratio changes
+    QStringList inputWarnings;       // "Внимание!" lines on input that is solved but not to be trusted
 
     int status = SolverStatus::Converged;
 

@@ -3,7 +3,9 @@
 #include "loadflow/solver/C_URcalc.h"
 #include "loadflow/solver/Topology.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -21,8 +23,11 @@ bool isCoupler(double r, double x)
     return r == 0 && std::abs(x) <= 0.1;
 }
 
-// Across a coupler the end that holds its voltage more firmly gives it to the other, so a balancing node's set point
-// never moves; ends that hold alike meet halfway, unless both are balancing.
+// How far apart, kV, two balancing set points on one bus may be: across a coupler's 0.2 Ω even this drives 5 Mvar.
+constexpr double setPointGap = 0.01;
+
+// On a bus the node that holds its voltage most firmly gives it to the rest, so a balancing node's set point never
+// moves; nodes that hold alike meet halfway, but balancing nodes each keep their own.
 int voltageHold(int nodeType)
 {
     if (nodeType == CalcType::Balancing)
@@ -31,12 +36,19 @@ int voltageHold(int nodeType)
 }
 
 // How far apart the ends of a line may start, kV. Across next to no impedance a small gap is a huge flow.
+constexpr double couplerStartGap = 0.5;
 double allowedStartGap(double r, double x)
 {
     if (isCoupler(r, x))
-        return 0.5;
+        return couplerStartGap;
     return r < 0.5 && std::abs(x) <= 1.0 ? 5.0 : HUGE_VAL;
 }
+
+// Nodes joined by chains of couplers, each with the couplers between them.
+struct CoupledBus {
+    std::vector<int> nodes;
+    std::vector<int> couplers;
+};
 
 class InputCheck {
 public:
@@ -48,15 +60,22 @@ public:
     void computeSeriesAdmittances();
     void sumOwnAdmittances();
     void flattenStart();
+    void levelCoupledBuses();
     bool checkBranches();
     void demoteAdjacentReferenceNodes();
 
 private:
+    bool isCouplerBranch(int branch) const;
+    void findCoupledBuses();
+    void levelBus(const CoupledBus& bus);
+    void warnOfRivalSetPoints(const CoupledBus& bus);
     bool checkRatio(int branch);
     bool checkLineVoltages(int branch);
     void levelStartVoltages(int branch);
 
     C_URcalc& c;
+    std::vector<CoupledBus> m_buses;
+    std::vector<int> m_busOf; // per node: its entry in m_buses, or -1
 };
 
 bool InputCheck::sizeColumns()
@@ -166,6 +185,112 @@ void InputCheck::flattenStart()
     }
 }
 
+bool InputCheck::isCouplerBranch(int branch) const
+{
+    return !c.isTransformer(branch) && c.nodeB.at(branch) != c.nodeE.at(branch)
+           && isCoupler(c.Rv.at(branch), c.Xv.at(branch));
+}
+
+void InputCheck::findCoupledBuses()
+{
+    std::vector<int> root(c.nodeCount);
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int node) {
+        while (root[node] != node)
+            node = root[node] = root[root[node]];
+        return node;
+    };
+    for (int m = 0; m < c.branchCount; ++m) {
+        if (isCouplerBranch(m))
+            root[find(c.nodeB.at(m))] = find(c.nodeE.at(m));
+    }
+    m_buses.clear();
+    m_busOf.assign(c.nodeCount, -1);
+    std::vector<int> entryOfRoot(c.nodeCount, -1);
+    for (int m = 0; m < c.branchCount; ++m) {
+        if (!isCouplerBranch(m))
+            continue;
+        int& entry = entryOfRoot[find(c.nodeB.at(m))];
+        if (entry < 0) {
+            entry = int(m_buses.size());
+            m_buses.emplace_back();
+        }
+        m_buses[entry].couplers.push_back(m);
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (const int entry = entryOfRoot[find(i)]; entry >= 0) {
+            m_busOf[i] = entry;
+            m_buses[entry].nodes.push_back(i);
+        }
+    }
+}
+
+// Next to no impedance joins the nodes of a bus, so a gap between their voltages, however many couplers it spans,
+// is a huge flow.
+void InputCheck::levelCoupledBuses()
+{
+    findCoupledBuses();
+    for (const CoupledBus& bus : m_buses) {
+        warnOfRivalSetPoints(bus);
+        levelBus(bus);
+    }
+}
+
+void InputCheck::levelBus(const CoupledBus& bus)
+{
+    int firmest = 0;
+    for (const int node : bus.nodes)
+        firmest = std::max(firmest, voltageHold(c.nodeType.at(node)));
+    // Where no node holds a voltage, each coupler's ends meet halfway, as a short line's do.
+    if (firmest == 0) {
+        for (const int coupler : bus.couplers)
+            levelStartVoltages(coupler);
+        return;
+    }
+    const auto [lowest, highest] =
+        std::minmax_element(bus.nodes.begin(), bus.nodes.end(), [this](int a, int b) { return c.U.at(a) < c.U.at(b); });
+    const bool allBalancing = std::all_of(bus.nodes.begin(), bus.nodes.end(),
+                                          [this](int node) { return c.nodeType.at(node) == CalcType::Balancing; });
+    if (allBalancing || !(c.U.at(*highest) - c.U.at(*lowest) > couplerStartGap))
+        return;
+    std::vector<int> holders;
+    std::copy_if(bus.nodes.begin(), bus.nodes.end(), std::back_inserter(holders),
+                 [&](int node) { return voltageHold(c.nodeType.at(node)) == firmest; });
+    double level = c.U.at(holders.front());
+    if (firmest != voltageHold(CalcType::Balancing)) {
+        level = 0;
+        for (const int node : holders)
+            level += c.U.at(node) / double(holders.size());
+    }
+    for (const int coupler : bus.couplers) {
+        if (std::abs(c.U.at(c.nodeB.at(coupler)) - c.U.at(c.nodeE.at(coupler))) > couplerStartGap)
+            c.log << "Рабочие напряжения по концам ШСВ " + c.branchName.at(coupler) + " скорректированы";
+    }
+    for (const int node : bus.nodes) {
+        if (c.nodeType.at(node) != CalcType::Balancing)
+            c.U[node] = level;
+    }
+}
+
+// Two balancing nodes that hold different voltages on one bus are bad input; each keeps its set point, and what
+// flows between them is no result to trust.
+void InputCheck::warnOfRivalSetPoints(const CoupledBus& bus)
+{
+    int first = -1;
+    for (const int node : bus.nodes) {
+        if (c.nodeType.at(node) != CalcType::Balancing)
+            continue;
+        if (first < 0) {
+            first = node;
+        } else if (std::abs(c.U.at(node) - c.U.at(first)) > setPointGap) {
+            c.inputWarnings << QString::asprintf(
+                "Внимание! Балансирующие узлы %s (%.2f кВ) и %s (%.2f кВ) соединены ШСВ, их уставки напряжения "
+                "различны",
+                qUtf8Printable(c.name.at(first)), c.U.at(first), qUtf8Printable(c.name.at(node)), c.U.at(node));
+        }
+    }
+}
+
 bool InputCheck::checkBranches()
 {
     bool ok = true;
@@ -174,7 +299,8 @@ bool InputCheck::checkBranches()
             ok &= checkRatio(m);
         } else {
             ok &= checkLineVoltages(m);
-            levelStartVoltages(m);
+            if (!isCouplerBranch(m))
+                levelStartVoltages(m);
         }
     }
     return ok;
@@ -203,6 +329,7 @@ bool InputCheck::checkLineVoltages(int branch)
     return !wrong;
 }
 
+// A short line's ends may start a few kV apart; the end that holds its voltage more firmly gives it to the other.
 void InputCheck::levelStartVoltages(int branch)
 {
     const int begin = c.nodeB.at(branch);
@@ -220,7 +347,8 @@ void InputCheck::levelStartVoltages(int branch)
     c.U[end] = level;
 }
 
-// Neighbours that each hold a voltage would only drive reactive power round between them.
+// Neighbours that each hold a voltage would only drive reactive power round between them, and so would any two
+// nodes of one bus.
 void InputCheck::demoteAdjacentReferenceNodes()
 {
     std::vector<int> group;
@@ -229,8 +357,15 @@ void InputCheck::demoteAdjacentReferenceNodes()
             continue;
         group.assign(1, i);
         const int* neighbours = c.adjNode.constData() + c.adjStart.at(i);
-        std::copy_if(neighbours, neighbours + c.adjCount.at(i), std::back_inserter(group),
-                     [this](int node) { return holdsVoltage(c.nodeType.at(node)); });
+        std::vector<int> near(neighbours, neighbours + c.adjCount.at(i));
+        if (m_busOf[i] >= 0) {
+            const std::vector<int>& bus = m_buses[m_busOf[i]].nodes;
+            near.insert(near.end(), bus.begin(), bus.end());
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        std::copy_if(near.begin(), near.end(), std::back_inserter(group),
+                     [this, i](int node) { return node != i && holdsVoltage(c.nodeType.at(node)); });
         size_t surplus = group.size() - 1;
         for (const int member : group) {
             if (surplus > 0 && c.nodeType.at(member) == CalcType::Reference) {
@@ -246,6 +381,7 @@ void InputCheck::demoteAdjacentReferenceNodes()
 
 bool C_URcalc::contr()
 {
+    inputWarnings.clear();
     InputCheck check(*this);
     if (!check.sizeColumns())
         return true;
@@ -257,6 +393,7 @@ bool C_URcalc::contr()
     markIslands(*this);
     if (flatStart)
         check.flattenStart();
+    check.levelCoupledBuses();
     const bool branchesOk = check.checkBranches();
     check.demoteAdjacentReferenceNodes();
     if (nodesOk && branchesOk)
