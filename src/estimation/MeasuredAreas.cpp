@@ -16,12 +16,14 @@
 
 namespace {
 
-constexpr int mostRounds = 12;
+constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
+// Below this share of a moved MW a branch's reading would move the loads around it without bound.
+constexpr double leastShare = 0.05;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 
@@ -32,10 +34,17 @@ struct Area {
 };
 
 // A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
-// the loads nearest to either end.
+// the loads nearest to either end. At an end that the source feeds there is none to take: the source gives what the
+// other end's loads draw.
+//
+// How much of a moved megawatt the branch carries depends on every other path between its ends, so the rule learns
+// it from the load flows: the change of the branch's flow over the load moved to its begin since the round before.
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
+    double movedToBegin = 0, lastMoved = 0, lastFlow = 0; // MW
+    double share = 1;                                     // of a moved MW that the branch carries
+    bool started = false;
 };
 
 class MeasuredAreas {
@@ -65,6 +74,7 @@ private:
         return r.validP && r.flag == Measurement::Telemetry;
     }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
+    bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findAreas();
     void findRings();
@@ -76,7 +86,7 @@ private:
     double gapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    double shiftLoad(const Ring& ring);
+    double shiftLoad(Ring& ring);
 
     Verification& v;
     C_Net35calc& n;
@@ -136,34 +146,51 @@ void MeasuredAreas::findRings()
         if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) != root(end))
             continue;
         Ring ring{b, nearestLoads(begin, b), nearestLoads(end, b)};
-        const bool shared = std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(),
-                                        [&ring](int i) { return ring.nearEnd.contains(i); });
-        if (!shared && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+        // A load as near to one end as to the other moves nothing between them.
+        const QVector<int> atBegin = ring.nearBegin;
+        ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                            [&ring](int i) { return ring.nearEnd.contains(i); }),
+                             ring.nearBegin.end());
+        ring.nearEnd.erase(
+            std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+            ring.nearEnd.end());
+        const bool fed = isSource(begin) || isSource(end);
+        if (fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
+                : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
             m_rings << ring;
     }
 }
 
-// The loads that unmeasured branches reach first from `from`, not crossing the branch `across`.
+// The loads of `from`'s own substation that unmeasured branches reach from it, or else the loads that they reach
+// first, not crossing the branch `across`. The source has none: it feeds whatever the other end draws.
 QVector<int> MeasuredAreas::nearestLoads(int from, int across) const
 {
-    QVector<int> level{from}, loads;
-    QSet<int> seen{from};
-    while (!level.isEmpty() && loads.isEmpty()) {
-        QVector<int> next;
-        for (const int node : std::as_const(level)) {
-            if (isLoad(node))
-                loads << node;
-            for (const int b : v.branchesAt(node)) {
-                const int other = v.otherEnd(b, node);
-                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)) {
-                    seen.insert(other);
-                    next << other;
+    if (isSource(from))
+        return {};
+    const int station = n.node_container.at(from);
+    for (const bool inStation : {true, false}) {
+        QVector<int> level{from}, loads;
+        QSet<int> seen{from};
+        while (!level.isEmpty() && (inStation || loads.isEmpty())) {
+            QVector<int> next;
+            for (const int node : std::as_const(level)) {
+                if (isLoad(node))
+                    loads << node;
+                for (const int b : v.branchesAt(node)) {
+                    const int other = v.otherEnd(b, node);
+                    if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
+                        && (!inStation || n.node_container.at(other) == station)) {
+                        seen.insert(other);
+                        next << other;
+                    }
                 }
             }
+            level = next;
         }
-        level = next;
+        if (!loads.isEmpty())
+            return loads;
     }
-    return loads;
+    return {};
 }
 
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
@@ -181,7 +208,7 @@ double MeasuredAreas::gapAt(int branch, int node) const
 double MeasuredAreas::setLoads(bool logged)
 {
     double largest = 0;
-    for (const Ring& ring : std::as_const(m_rings))
+    for (Ring& ring : m_rings)
         largest = std::max(largest, std::abs(shiftLoad(ring)));
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
@@ -282,13 +309,28 @@ bool MeasuredAreas::run()
 }
 
 // Moves load from the loads nearest to one end to those nearest to the other, as far as the reading asks.
-double MeasuredAreas::shiftLoad(const Ring& ring)
+double MeasuredAreas::shiftLoad(Ring& ring)
 {
+    const double flow = c.ptk1.at(ring.branch);
+    if (ring.started && std::abs(ring.movedToBegin - ring.lastMoved) > metMw) {
+        const double share = (flow - ring.lastFlow) / (ring.movedToBegin - ring.lastMoved);
+        ring.share = std::clamp(share, leastShare, 1.0);
+    }
+    ring.started = true;
+    ring.lastMoved = ring.movedToBegin;
+    ring.lastFlow = flow;
     const double gap = gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     if (std::abs(gap) < metMw)
         return 0;
-    const double moved = -addLoad(gap > 0 ? ring.nearEnd : ring.nearBegin, -std::abs(gap));
-    addLoad(gap > 0 ? ring.nearBegin : ring.nearEnd, moved);
+    const double wanted = std::abs(gap) / ring.share;
+    const QVector<int>& from = gap > 0 ? ring.nearEnd : ring.nearBegin;
+    const QVector<int>& to = gap > 0 ? ring.nearBegin : ring.nearEnd;
+    double moved = wanted;
+    if (!from.isEmpty())
+        moved = -addLoad(from, -wanted);
+    if (!to.isEmpty())
+        moved = addLoad(to, moved);
+    ring.movedToBegin += gap > 0 ? moved : -moved;
     return moved;
 }
 
