@@ -78,6 +78,7 @@ private:
     int root(int node);
     void findAreas();
     void findRings();
+    QSet<int> loopBranches();
     QVector<int> nearestLoads(int from, int across) const;
     bool isLoad(int node) const
     {
@@ -139,13 +140,27 @@ void MeasuredAreas::findAreas()
     m_areas = bounded;
 }
 
+// A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
+// ends share what enters: the totals of the areas do not. Across areas only the source's loads move, since every other
+// area's total is its border's.
 void MeasuredAreas::findRings()
 {
+    QSet<int> fed;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && isSource(i))
+            fed.insert(root(i));
+    }
+    const QSet<int> closing = loopBranches();
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) != root(end))
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
             continue;
-        Ring ring{b, nearestLoads(begin, b), nearestLoads(end, b)};
+        const bool inside = root(begin) == root(end);
+        if (!inside && (!closing.contains(b) || (!fed.contains(root(begin)) && !fed.contains(root(end)))))
+            continue;
+        const bool moves = inside || fed.contains(root(begin));
+        Ring ring{b, moves ? nearestLoads(begin, b) : QVector<int>(),
+                  inside || fed.contains(root(end)) ? nearestLoads(end, b) : QVector<int>()};
         // A load as near to one end as to the other moves nothing between them.
         const QVector<int> atBegin = ring.nearBegin;
         ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
@@ -154,11 +169,61 @@ void MeasuredAreas::findRings()
         ring.nearEnd.erase(
             std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
             ring.nearEnd.end());
-        const bool fed = isSource(begin) || isSource(end);
-        if (fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
-                : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+        const bool oneSided = fed.contains(root(begin)) || fed.contains(root(end));
+        if (oneSided ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
+                     : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
             m_rings << ring;
     }
+}
+
+// The measured branches between areas that are not the only link between their areas: in the graph of the areas,
+// the edges that are no bridge.
+QSet<int> MeasuredAreas::loopBranches()
+{
+    QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
+            continue;
+        links[root(begin)].append({root(end), b});
+        links[root(end)].append({root(begin), b});
+    }
+    QHash<int, int> order, lowest;
+    QSet<int> bridges, all;
+    struct Step {
+        int area, viaBranch, next;
+    };
+    for (auto start = links.begin(); start != links.end(); ++start) {
+        if (order.contains(start.key()))
+            continue;
+        QVector<Step> path{{start.key(), -1, 0}};
+        order[start.key()] = lowest[start.key()] = order.size();
+        while (!path.isEmpty()) {
+            Step& step = path.last();
+            const QVector<QPair<int, int>>& out = links[step.area];
+            if (step.next < out.size()) {
+                const auto [other, branch] = out[step.next++];
+                all.insert(branch);
+                if (branch == step.viaBranch)
+                    continue;
+                if (order.contains(other)) {
+                    lowest[step.area] = std::min(lowest[step.area], order[other]);
+                } else {
+                    order[other] = lowest[other] = order.size();
+                    path.append({other, branch, 0});
+                }
+                continue;
+            }
+            const Step done = path.takeLast();
+            if (path.isEmpty())
+                break;
+            const int parent = path.last().area;
+            lowest[parent] = std::min(lowest[parent], lowest[done.area]);
+            if (lowest[done.area] > order[parent])
+                bridges.insert(done.viaBranch);
+        }
+    }
+    return all - bridges;
 }
 
 // The loads of `from`'s own substation that unmeasured branches reach from it, or else the loads that they reach
