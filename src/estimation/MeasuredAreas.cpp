@@ -171,8 +171,12 @@ void MeasuredAreas::findRings()
             ring.nearEnd.end());
         const bool oneSided = fed.contains(root(begin)) || fed.contains(root(end));
         if (oneSided ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
-                     : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+                     : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty()) {
+            // Which way a ring's flow goes is what the guessed loads around it cannot know, so its reading keeps
+            // the direction the meter gave: away from the begin.
             m_rings << ring;
+            m_direction[b] = v.readings.at(b).measuredP > 0 ? -1 : 1;
+        }
     }
 }
 
