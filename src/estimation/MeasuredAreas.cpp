@@ -7,6 +7,7 @@
 // regime that follows carries a measured branch's flow far from its reading, the other direction is tried, and kept
 // if the readings are met better so.
 
+#include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
 
 #include <QHash>
@@ -22,8 +23,6 @@ constexpr int mostTurns = 4;
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
-// Below this share of a moved MW a branch's reading would move the loads around it without bound.
-constexpr double leastShare = 0.05;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 
@@ -35,16 +34,12 @@ struct Area {
 
 // A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
 // the loads nearest to either end. At an end that the source feeds there is none to take: the source gives what the
-// other end's loads draw.
-//
-// How much of a moved megawatt the branch carries depends on every other path between its ends, so the rule learns
-// it from the load flows: the change of the branch's flow over the load moved to its begin since the round before.
+// other end's loads draw. How much of a moved MW the branch carries depends on every other path between its ends, and
+// on what the other rings move, so it is learnt from the load flows.
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
-    double movedToBegin = 0, lastMoved = 0, lastFlow = 0; // MW
-    double share = 1;                                     // of a moved MW that the branch carries
-    bool started = false;
+    double movedToBegin = 0; // MW
 };
 
 class MeasuredAreas {
@@ -55,6 +50,7 @@ public:
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
         findRings();
+        m_sensitivity = std::make_unique<FlowSensitivity>(m_rings.size());
     }
 
     // False when a load flow found no regime.
@@ -79,7 +75,8 @@ private:
     void findAreas();
     void findRings();
     QSet<int> loopBranches();
-    QVector<int> nearestLoads(int from, int across) const;
+    Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    QVector<int> loadsNear(int from, int across, bool inStation) const;
     bool isLoad(int node) const
     {
         return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
@@ -87,7 +84,8 @@ private:
     double gapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    double shiftLoad(Ring& ring);
+    double shiftRings();
+    double move(Ring& ring, double toBegin);
 
     Verification& v;
     C_Net35calc& n;
@@ -95,6 +93,7 @@ private:
     QVector<int> m_root;
     QVector<Area> m_areas;
     QVector<Ring> m_rings;
+    std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
 };
 
@@ -158,26 +157,45 @@ void MeasuredAreas::findRings()
         const bool inside = root(begin) == root(end);
         if (!inside && (!closing.contains(b) || (!fed.contains(root(begin)) && !fed.contains(root(end)))))
             continue;
-        const bool moves = inside || fed.contains(root(begin));
-        Ring ring{b, moves ? nearestLoads(begin, b) : QVector<int>(),
-                  inside || fed.contains(root(end)) ? nearestLoads(end, b) : QVector<int>()};
-        // A load as near to one end as to the other moves nothing between them.
-        const QVector<int> atBegin = ring.nearBegin;
-        ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
-                                            [&ring](int i) { return ring.nearEnd.contains(i); }),
-                             ring.nearBegin.end());
-        ring.nearEnd.erase(
-            std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
-            ring.nearEnd.end());
-        const bool oneSided = fed.contains(root(begin)) || fed.contains(root(end));
-        if (oneSided ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
-                     : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty()) {
-            // Which way a ring's flow goes is what the guessed loads around it cannot know, so its reading keeps
-            // the direction the meter gave: away from the begin.
+        const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        if (const Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd); ring.branch >= 0) {
             m_rings << ring;
-            m_direction[b] = v.readings.at(b).measuredP > 0 ? -1 : 1;
+            // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
+            // a reading toward a load: its reading keeps the direction the meter gave.
+            m_direction[b] = v.readings.at(b).meterP > 0 ? -1 : 1;
         }
     }
+}
+
+// Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
+// draw; elsewhere the area's total holds, and the load moves between the loads nearest either end. A branch whose
+// ends have no loads to move makes no ring: its branch is -1.
+Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
+{
+    Ring ring{branch, {}, {}};
+    const auto enough = [&ring, fed] {
+        return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
+                   : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
+    };
+    for (const bool inStation : {true, false}) {
+        if (movesBegin && ring.nearBegin.isEmpty())
+            ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, inStation);
+        if (movesEnd && ring.nearEnd.isEmpty())
+            ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
+        if (enough())
+            break;
+    }
+    // A load as near to one end as to the other moves nothing between them.
+    const QVector<int> atBegin = ring.nearBegin;
+    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
+                         ring.nearBegin.end());
+    ring.nearEnd.erase(
+        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+        ring.nearEnd.end());
+    if (!enough())
+        ring.branch = -1;
+    return ring;
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
@@ -230,36 +248,32 @@ QSet<int> MeasuredAreas::loopBranches()
     return all - bridges;
 }
 
-// The loads of `from`'s own substation that unmeasured branches reach from it, or else the loads that they reach
-// first, not crossing the branch `across`. The source has none: it feeds whatever the other end draws.
-QVector<int> MeasuredAreas::nearestLoads(int from, int across) const
+// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
+// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
         return {};
     const int station = n.node_container.at(from);
-    for (const bool inStation : {true, false}) {
-        QVector<int> level{from}, loads;
-        QSet<int> seen{from};
-        while (!level.isEmpty() && (inStation || loads.isEmpty())) {
-            QVector<int> next;
-            for (const int node : std::as_const(level)) {
-                if (isLoad(node))
-                    loads << node;
-                for (const int b : v.branchesAt(node)) {
-                    const int other = v.otherEnd(b, node);
-                    if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
-                        && (!inStation || n.node_container.at(other) == station)) {
-                        seen.insert(other);
-                        next << other;
-                    }
+    QVector<int> level{from}, loads;
+    QSet<int> seen{from};
+    while (!level.isEmpty() && (inStation || loads.isEmpty())) {
+        QVector<int> next;
+        for (const int node : std::as_const(level)) {
+            if (isLoad(node))
+                loads << node;
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
+                    && (!inStation || n.node_container.at(other) == station)) {
+                    seen.insert(other);
+                    next << other;
                 }
             }
-            level = next;
         }
-        if (!loads.isEmpty())
-            return loads;
+        level = next;
     }
-    return {};
+    return loads;
 }
 
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
@@ -276,9 +290,7 @@ double MeasuredAreas::gapAt(int branch, int node) const
 
 double MeasuredAreas::setLoads(bool logged)
 {
-    double largest = 0;
-    for (Ring& ring : m_rings)
-        largest = std::max(largest, std::abs(shiftLoad(ring)));
+    double largest = shiftRings();
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
@@ -377,29 +389,39 @@ bool MeasuredAreas::run()
     return c.status != SolverStatus::Failed;
 }
 
-// Moves load from the loads nearest to one end to those nearest to the other, as far as the reading asks.
-double MeasuredAreas::shiftLoad(Ring& ring)
+// Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
+// move, MW.
+double MeasuredAreas::shiftRings()
 {
-    const double flow = c.ptk1.at(ring.branch);
-    if (ring.started && std::abs(ring.movedToBegin - ring.lastMoved) > metMw) {
-        const double share = (flow - ring.lastFlow) / (ring.movedToBegin - ring.lastMoved);
-        ring.share = std::clamp(share, leastShare, 1.0);
+    QVector<double> moved, flows, gaps;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        moved << ring.movedToBegin;
+        flows << c.ptk1.at(ring.branch);
+        gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
-    ring.started = true;
-    ring.lastMoved = ring.movedToBegin;
-    ring.lastFlow = flow;
-    const double gap = gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
-    if (std::abs(gap) < metMw)
+    m_sensitivity->learn(moved, flows);
+    if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
-    const double wanted = std::abs(gap) / ring.share;
-    const QVector<int>& from = gap > 0 ? ring.nearEnd : ring.nearBegin;
-    const QVector<int>& to = gap > 0 ? ring.nearBegin : ring.nearEnd;
-    double moved = wanted;
+    const QVector<double> moves = m_sensitivity->moves(gaps);
+    double largest = 0;
+    for (int r = 0; r < m_rings.size(); ++r)
+        largest = std::max(largest, std::abs(move(m_rings[r], moves.at(r))));
+    return largest;
+}
+
+// Moves `toBegin` MW from the loads nearest the end to those nearest the begin, or back when it is negative. Returns
+// what it moved.
+double MeasuredAreas::move(Ring& ring, double toBegin)
+{
+    const QVector<int>& from = toBegin > 0 ? ring.nearEnd : ring.nearBegin;
+    const QVector<int>& to = toBegin > 0 ? ring.nearBegin : ring.nearEnd;
+    double moved = std::abs(toBegin);
     if (!from.isEmpty())
-        moved = -addLoad(from, -wanted);
+        moved = -addLoad(from, -moved);
     if (!to.isEmpty())
         moved = addLoad(to, moved);
-    ring.movedToBegin += gap > 0 ? moved : -moved;
+    moved = toBegin > 0 ? moved : -moved;
+    ring.movedToBegin += moved;
     return moved;
 }
 

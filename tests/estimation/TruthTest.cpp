@@ -275,10 +275,6 @@ private slots:
         }
         qInfo("%d of %d networks held; estimated load %.2f MW, true %.2f MW", held, networksPerCase, totals.estimated,
               totals.truth);
-        // A few meshes still carry a reading that the loads near its ends cannot meet while the other readings
-        // there are met: it is pulled toward and its ends do not balance.
-        if (meshed && measured == SomeBranches)
-            QEXPECT_FAIL("", "a partly measured mesh", Continue);
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
     }
 
