@@ -39,7 +39,14 @@ struct Area {
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
-    double movedToBegin = 0; // MW
+    int shift = -1; // the move that serves it
+    int sign = 1;   // -1 where that move goes toward its end
+};
+
+// Load moved from one set of loads to another. Rings whose loads are the same share it.
+struct Shift {
+    QVector<int> toward, from;
+    double moved = 0; // MW
 };
 
 class MeasuredAreas {
@@ -50,7 +57,7 @@ public:
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
         findRings();
-        m_sensitivity = std::make_unique<FlowSensitivity>(m_rings.size());
+        shareShifts();
     }
 
     // False when a load flow found no regime.
@@ -76,6 +83,7 @@ private:
     void findRings();
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    Ring ringInArea(int branch) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     bool isLoad(int node) const
     {
@@ -85,14 +93,17 @@ private:
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
-    double move(Ring& ring, double toBegin);
+    double move(Shift& shift, double mw);
+    void shareShifts();
 
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
     QVector<int> m_root;
     QVector<Area> m_areas;
+    QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
     QVector<Ring> m_rings;
+    QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
 };
@@ -133,8 +144,10 @@ void MeasuredAreas::findAreas()
     }
     QVector<Area> bounded;
     for (int k = 0; k < m_areas.size(); ++k) {
-        if (free[k] && !m_areas[k].border.isEmpty())
+        if (free[k] && !m_areas[k].border.isEmpty()) {
+            m_bounded.insert(root(m_areas[k].nodes.first()), bounded.size());
             bounded << m_areas[k];
+        }
     }
     m_areas = bounded;
 }
@@ -155,10 +168,13 @@ void MeasuredAreas::findRings()
         if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
             continue;
         const bool inside = root(begin) == root(end);
-        if (!inside && (!closing.contains(b) || (!fed.contains(root(begin)) && !fed.contains(root(end)))))
+        if (!inside && !closing.contains(b))
             continue;
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        if (const Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd); ring.branch >= 0) {
+        Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.branch < 0 && !inside)
+            ring = ringInArea(b);
+        if (ring.branch >= 0) {
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
             // a reading toward a load: its reading keeps the direction the meter gave.
@@ -196,6 +212,28 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     if (!enough())
         ring.branch = -1;
     return ring;
+}
+
+// A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
+// nearest its end and the rest of that area's.
+Ring MeasuredAreas::ringInArea(int branch) const
+{
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        const auto area = m_bounded.constFind(m_root.at(end));
+        if (area == m_bounded.constEnd())
+            continue;
+        QVector<int> near = loadsNear(end, branch, true), rest;
+        if (near.isEmpty())
+            near = loadsNear(end, branch, false);
+        for (const int i : m_areas.at(*area).nodes) {
+            if (isLoad(i) && !near.contains(i))
+                rest << i;
+        }
+        if (near.isEmpty() || rest.isEmpty())
+            continue;
+        return end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+    }
+    return Ring{-1, {}, {}};
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
@@ -389,13 +427,35 @@ bool MeasuredAreas::run()
     return c.status != SolverStatus::Failed;
 }
 
+void MeasuredAreas::shareShifts()
+{
+    QVector<int> shiftOf, signOf;
+    for (Ring& ring : m_rings) {
+        for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
+            const Shift& shift = m_shifts.at(k);
+            if (shift.toward == ring.nearBegin && shift.from == ring.nearEnd)
+                ring.shift = k;
+            else if (shift.toward == ring.nearEnd && shift.from == ring.nearBegin)
+                std::tie(ring.shift, ring.sign) = std::make_pair(k, -1);
+        }
+        if (ring.shift < 0) {
+            ring.shift = m_shifts.size();
+            m_shifts.append({ring.nearBegin, ring.nearEnd});
+        }
+        shiftOf << ring.shift;
+        signOf << ring.sign;
+    }
+    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+}
+
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
 double MeasuredAreas::shiftRings()
 {
     QVector<double> moved, flows, gaps;
+    for (const Shift& shift : std::as_const(m_shifts))
+        moved << shift.moved;
     for (const Ring& ring : std::as_const(m_rings)) {
-        moved << ring.movedToBegin;
         flows << c.ptk1.at(ring.branch);
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
@@ -404,24 +464,23 @@ double MeasuredAreas::shiftRings()
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
     double largest = 0;
-    for (int r = 0; r < m_rings.size(); ++r)
-        largest = std::max(largest, std::abs(move(m_rings[r], moves.at(r))));
+    for (int k = 0; k < m_shifts.size(); ++k)
+        largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
     return largest;
 }
 
-// Moves `toBegin` MW from the loads nearest the end to those nearest the begin, or back when it is negative. Returns
-// what it moved.
-double MeasuredAreas::move(Ring& ring, double toBegin)
+// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. Returns what it moved.
+double MeasuredAreas::move(Shift& shift, double mw)
 {
-    const QVector<int>& from = toBegin > 0 ? ring.nearEnd : ring.nearBegin;
-    const QVector<int>& to = toBegin > 0 ? ring.nearBegin : ring.nearEnd;
-    double moved = std::abs(toBegin);
+    const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
+    const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
+    double moved = std::abs(mw);
     if (!from.isEmpty())
         moved = -addLoad(from, -moved);
     if (!to.isEmpty())
         moved = addLoad(to, moved);
-    moved = toBegin > 0 ? moved : -moved;
-    ring.movedToBegin += moved;
+    moved = mw > 0 ? moved : -moved;
+    shift.moved += moved;
     return moved;
 }
 
