@@ -64,7 +64,11 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
                 x[k] += at(row, k) * gaps.at(row);
         }
     }
-    if (!m_learns || !solve(x)) {
+    // A solve that moves nothing while readings are unmet has learnt a wrong direction, and would learn no other.
+    const auto still = [](const QVector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double mw) { return std::abs(mw) < leastMove; });
+    };
+    if (!m_learns || !solve(x) || (still(x) && !still(gaps))) {
         // Each move as its first branch asks.
         x.fill(0);
         QVector<bool> taken(m_columns);
