@@ -2,10 +2,13 @@
 // the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
+// A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
+// moves between the loads near its ends until its reading is met.
+//
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
-// measured flows at every area's border are met. A reading takes the direction that the load flow gives it; when the
-// regime that follows carries a measured branch's flow far from its reading, the other direction is tried, and kept
-// if the readings are met better so.
+// measured flows at every area's border and of every ring are met. A reading at a border takes the direction that the
+// load flow gives it; when the regime that follows carries a measured branch's flow far from its reading, the other
+// direction is tried, and kept if the readings are met better so. A ring's reading keeps the meter's direction.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
