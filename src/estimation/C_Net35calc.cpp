@@ -78,6 +78,7 @@ void C_Net35calc::copyBranches(const C_ReadNet& model)
     take(&M::branch_KTR, &M::branch_KTI, &M::branch_R, &M::branch_X, &M::branch_G, &M::branch_B, &M::branch_U);
     take(&M::branch_Imax, &M::branch_hasMeas, &M::branch_Pmeas, &M::branch_Qmeas);
     branch_rating = branch_Imax;
+    branch_meterP = branch_Pmeas;
 
     branchCount = modelRows.branches.size();
     branch_begin.resize(branchCount);

@@ -91,6 +91,7 @@ public:
 
     QVector<int> branch_begin, branch_end; // rows of the end nodes
     QVector<double> branch_rating;         // the model's branch_Imax, which the star-point rules lower in this copy
+    QVector<double> branch_meterP;         // MW away from the begin, as the meter read it: no rule turns it
 
     QStringList log, urLog;
     const ModelLog say{log, logLevel, ReadMode::Estimation};

@@ -2,11 +2,15 @@
 // the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
+// A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
+// moves between the loads near its ends until its reading is met.
+//
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
-// measured flows at every area's border are met. A reading takes the direction that the load flow gives it; when the
-// regime that follows carries a measured branch's flow far from its reading, the other direction is tried, and kept
-// if the readings are met better so.
+// measured flows at every area's border and of every ring are met. A reading at a border takes the direction that the
+// load flow gives it; when the regime that follows carries a measured branch's flow far from its reading, the other
+// direction is tried, and kept if the readings are met better so. A ring's reading keeps the meter's direction.
 
+#include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
 
 #include <QHash>
@@ -16,7 +20,7 @@
 
 namespace {
 
-constexpr int mostRounds = 12;
+constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
@@ -32,10 +36,20 @@ struct Area {
 };
 
 // A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
-// the loads nearest to either end.
+// the loads nearest to either end. At an end that the source feeds there is none to take: the source gives what the
+// other end's loads draw. How much of a moved MW the branch carries depends on every other path between its ends, and
+// on what the other rings move, so it is learnt from the load flows.
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
+    int shift = -1; // the move that serves it
+    int sign = 1;   // -1 where that move goes toward its end
+};
+
+// Load moved from one set of loads to another. Rings whose loads are the same share it.
+struct Shift {
+    QVector<int> toward, from;
+    double moved = 0; // MW
 };
 
 class MeasuredAreas {
@@ -46,6 +60,7 @@ public:
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
         findRings();
+        shareShifts();
     }
 
     // False when a load flow found no regime.
@@ -65,10 +80,14 @@ private:
         return r.validP && r.flag == Measurement::Telemetry;
     }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
+    bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findAreas();
     void findRings();
-    QVector<int> nearestLoads(int from, int across) const;
+    QSet<int> loopBranches();
+    Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    Ring ringInArea(int branch) const;
+    QVector<int> loadsNear(int from, int across, bool inStation) const;
     bool isLoad(int node) const
     {
         return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
@@ -76,14 +95,19 @@ private:
     double gapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    double shiftLoad(const Ring& ring);
+    double shiftRings();
+    double move(Shift& shift, double mw);
+    void shareShifts();
 
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
     QVector<int> m_root;
     QVector<Area> m_areas;
+    QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
     QVector<Ring> m_rings;
+    QVector<Shift> m_shifts;
+    std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
 };
 
@@ -123,39 +147,166 @@ void MeasuredAreas::findAreas()
     }
     QVector<Area> bounded;
     for (int k = 0; k < m_areas.size(); ++k) {
-        if (free[k] && !m_areas[k].border.isEmpty())
+        if (free[k] && !m_areas[k].border.isEmpty()) {
+            m_bounded.insert(root(m_areas[k].nodes.first()), bounded.size());
             bounded << m_areas[k];
+        }
     }
     m_areas = bounded;
 }
 
+// A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
+// ends share what enters: the totals of the areas do not. Across areas only the source's loads move, since every other
+// area's total is its border's.
 void MeasuredAreas::findRings()
 {
+    QSet<int> fed;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && isSource(i))
+            fed.insert(root(i));
+    }
+    const QSet<int> closing = loopBranches();
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) != root(end))
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
             continue;
-        Ring ring{b, nearestLoads(begin, b), nearestLoads(end, b)};
-        const bool shared = std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(),
-                                        [&ring](int i) { return ring.nearEnd.contains(i); });
-        if (!shared && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
+        const bool inside = root(begin) == root(end);
+        if (!inside && !closing.contains(b))
+            continue;
+        const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.branch < 0 && !inside)
+            ring = ringInArea(b);
+        if (ring.branch >= 0) {
             m_rings << ring;
+            // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
+            // a reading toward a load: its reading keeps the direction the meter gave.
+            m_direction[b] = v.readings.at(b).meterP > 0 ? -1 : 1;
+        }
     }
 }
 
-// The loads that unmeasured branches reach first from `from`, not crossing the branch `across`.
-QVector<int> MeasuredAreas::nearestLoads(int from, int across) const
+// Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
+// draw; elsewhere the area's total holds, and the load moves between the loads nearest either end. A branch whose
+// ends have no loads to move makes no ring: its branch is -1.
+Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
+    Ring ring{branch, {}, {}};
+    const auto enough = [&ring, fed] {
+        return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
+                   : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
+    };
+    for (const bool inStation : {true, false}) {
+        if (movesBegin && ring.nearBegin.isEmpty())
+            ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, inStation);
+        if (movesEnd && ring.nearEnd.isEmpty())
+            ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
+        if (enough())
+            break;
+    }
+    // A load as near to one end as to the other moves nothing between them.
+    const QVector<int> atBegin = ring.nearBegin;
+    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
+                         ring.nearBegin.end());
+    ring.nearEnd.erase(
+        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+        ring.nearEnd.end());
+    if (!enough())
+        ring.branch = -1;
+    return ring;
+}
+
+// A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
+// nearest its end and the rest of that area's.
+Ring MeasuredAreas::ringInArea(int branch) const
+{
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        const auto area = m_bounded.constFind(m_root.at(end));
+        if (area == m_bounded.constEnd())
+            continue;
+        QVector<int> near = loadsNear(end, branch, true), rest;
+        if (near.isEmpty())
+            near = loadsNear(end, branch, false);
+        for (const int i : m_areas.at(*area).nodes) {
+            if (isLoad(i) && !near.contains(i))
+                rest << i;
+        }
+        if (near.isEmpty() || rest.isEmpty())
+            continue;
+        return end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+    }
+    return Ring{-1, {}, {}};
+}
+
+// The measured branches between areas that are not the only link between their areas: in the graph of the areas,
+// the edges that are no bridge.
+QSet<int> MeasuredAreas::loopBranches()
+{
+    QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
+            continue;
+        links[root(begin)].append({root(end), b});
+        links[root(end)].append({root(begin), b});
+    }
+    QHash<int, int> order, lowest;
+    QSet<int> bridges, all;
+    struct Step {
+        int area, viaBranch, next;
+    };
+    for (auto start = links.begin(); start != links.end(); ++start) {
+        if (order.contains(start.key()))
+            continue;
+        QVector<Step> path{{start.key(), -1, 0}};
+        order[start.key()] = lowest[start.key()] = order.size();
+        while (!path.isEmpty()) {
+            Step& step = path.last();
+            const QVector<QPair<int, int>>& out = links[step.area];
+            if (step.next < out.size()) {
+                const auto [other, branch] = out[step.next++];
+                all.insert(branch);
+                if (branch == step.viaBranch)
+                    continue;
+                if (order.contains(other)) {
+                    lowest[step.area] = std::min(lowest[step.area], order[other]);
+                } else {
+                    order[other] = lowest[other] = order.size();
+                    path.append({other, branch, 0});
+                }
+                continue;
+            }
+            const Step done = path.takeLast();
+            if (path.isEmpty())
+                break;
+            const int parent = path.last().area;
+            lowest[parent] = std::min(lowest[parent], lowest[done.area]);
+            if (lowest[done.area] > order[parent])
+                bridges.insert(done.viaBranch);
+        }
+    }
+    return all - bridges;
+}
+
+// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
+// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+{
+    if (isSource(from))
+        return {};
+    const int station = n.node_container.at(from);
     QVector<int> level{from}, loads;
     QSet<int> seen{from};
-    while (!level.isEmpty() && loads.isEmpty()) {
+    while (!level.isEmpty() && (inStation || loads.isEmpty())) {
         QVector<int> next;
         for (const int node : std::as_const(level)) {
             if (isLoad(node))
                 loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
-                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)) {
+                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
+                    && (!inStation || n.node_container.at(other) == station)) {
                     seen.insert(other);
                     next << other;
                 }
@@ -180,9 +331,7 @@ double MeasuredAreas::gapAt(int branch, int node) const
 
 double MeasuredAreas::setLoads(bool logged)
 {
-    double largest = 0;
-    for (const Ring& ring : std::as_const(m_rings))
-        largest = std::max(largest, std::abs(shiftLoad(ring)));
+    double largest = shiftRings();
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
@@ -281,14 +430,60 @@ bool MeasuredAreas::run()
     return c.status != SolverStatus::Failed;
 }
 
-// Moves load from the loads nearest to one end to those nearest to the other, as far as the reading asks.
-double MeasuredAreas::shiftLoad(const Ring& ring)
+void MeasuredAreas::shareShifts()
 {
-    const double gap = gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
-    if (std::abs(gap) < metMw)
+    QVector<int> shiftOf, signOf;
+    for (Ring& ring : m_rings) {
+        for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
+            const Shift& shift = m_shifts.at(k);
+            if (shift.toward == ring.nearBegin && shift.from == ring.nearEnd)
+                ring.shift = k;
+            else if (shift.toward == ring.nearEnd && shift.from == ring.nearBegin)
+                std::tie(ring.shift, ring.sign) = std::make_pair(k, -1);
+        }
+        if (ring.shift < 0) {
+            ring.shift = m_shifts.size();
+            m_shifts.append({ring.nearBegin, ring.nearEnd});
+        }
+        shiftOf << ring.shift;
+        signOf << ring.sign;
+    }
+    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+}
+
+// Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
+// move, MW.
+double MeasuredAreas::shiftRings()
+{
+    QVector<double> moved, flows, gaps;
+    for (const Shift& shift : std::as_const(m_shifts))
+        moved << shift.moved;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        flows << c.ptk1.at(ring.branch);
+        gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    }
+    m_sensitivity->learn(moved, flows);
+    if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
-    const double moved = -addLoad(gap > 0 ? ring.nearEnd : ring.nearBegin, -std::abs(gap));
-    addLoad(gap > 0 ? ring.nearBegin : ring.nearEnd, moved);
+    const QVector<double> moves = m_sensitivity->moves(gaps);
+    double largest = 0;
+    for (int k = 0; k < m_shifts.size(); ++k)
+        largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
+    return largest;
+}
+
+// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. Returns what it moved.
+double MeasuredAreas::move(Shift& shift, double mw)
+{
+    const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
+    const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
+    double moved = std::abs(mw);
+    if (!from.isEmpty())
+        moved = -addLoad(from, -moved);
+    if (!to.isEmpty())
+        moved = addLoad(to, moved);
+    moved = mw > 0 ? moved : -moved;
+    shift.moved += moved;
     return moved;
 }
 

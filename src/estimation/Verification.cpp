@@ -46,7 +46,8 @@ void Verification::fillBranches()
     for (int j = 0; j < n.branchCount; ++j) {
         if (n.branch_State.at(j) == BranchState::InService) {
             n.solverBranches << j;
-            readings.append({n.branch_Pmeas[j], n.branch_Qmeas[j], n.branch_Pmeas[j], n.branch_hasMeas[j]});
+            readings.append(
+                {n.branch_Pmeas[j], n.branch_Qmeas[j], n.branch_Pmeas[j], n.branch_meterP[j], n.branch_hasMeas[j]});
         }
     }
     gather(n.branch_begin, n.solverBranches, c.nodeB);

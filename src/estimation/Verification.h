@@ -9,7 +9,8 @@ public:
     // What is known of a branch's flow.
     struct Reading {
         double P1 = 0, Q1 = 0; // MW and Mvar, as corrected so far
-        double measuredP = 0;  // as it came
+        double measuredP = 0;  // as the model's rules left it
+        double meterP = 0;     // as the meter read it, MW away from the begin
         int flag = Measurement::None;
         bool validP = false, validQ = false;
     };

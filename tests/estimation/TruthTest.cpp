@@ -275,10 +275,6 @@ private slots:
         }
         qInfo("%d of %d networks held; estimated load %.2f MW, true %.2f MW", held, networksPerCase, totals.estimated,
               totals.truth);
-        // A reading in a mesh whose other paths are unmeasured fixes only how the loads around it are split, which
-        // the rules find for a ring but not among several feeds: it is pulled toward and its ends do not balance.
-        if (meshed && measured == SomeBranches)
-            QEXPECT_FAIL("", "a partly measured mesh", Continue);
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
     }
 
@@ -287,19 +283,26 @@ private slots:
         QTest::addColumn<StatedNetwork>("plan");
         QTest::addColumn<int>("measured");
         QTest::addColumn<int>("fixed");
-        QTest::newRow("a substation behind a substation") << withE() << int(Lines) << int(EachSubstation);
-        QTest::newRow("a load on a 35 kV bus") << with35kvLoad() << int(Everything) << int(EachLoad);
+        QTest::addColumn<QStringList>("lines"); // measured, where some are
+        QTest::newRow("a substation behind a substation")
+            << withE() << int(Lines) << int(EachSubstation) << QStringList();
+        QTest::newRow("a load on a 35 kV bus") << with35kvLoad() << int(Everything) << int(EachLoad) << QStringList();
         QTest::newRow("two measured feeds")
             << substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X"}, {"Y", "X"}, {"S", "Y"}}) << int(Lines)
-            << int(EachSubstation);
+            << int(EachSubstation) << QStringList();
         for (const double mw : {4.0, 8.0}) {
             QTest::addRow("a feed of %g MW", 12 + mw)
                 << substations({{"A10", 12}, {"B10", mw}}, {{"S", "A"}, {"A", "B"}}) << int(SomeBranches)
-                << int(AllLoads);
+                << int(AllLoads) << QStringList();
         }
         QTest::newRow("a junction") << substations({{"J10", 6}, {"K10", 4}, {"M10", 3}},
                                                    {{"S", "J"}, {"J", "K"}, {"J", "M"}})
-                                    << int(Lines) << int(EachSubstation);
+                                    << int(Lines) << int(EachSubstation) << QStringList();
+        // Readings inside a mesh that the source feeds twice: each fixes how the loads around it share the feed.
+        const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
+                                               {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
+        QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
+        QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
     }
 
     void statedNetworks()
@@ -307,12 +310,14 @@ private slots:
         QFETCH(StatedNetwork, plan);
         QFETCH(int, measured);
         QFETCH(int, fixed);
+        QFETCH(QStringList, lines);
         QStringList failures;
         Check check(failures, QTest::currentDataTag());
         Totals totals;
-        // Only the first line of a chain is measured when some are.
-        const QStringList branches =
-            measured == SomeBranches ? plan.lines().mid(0, 1) : measuredBranches(plan, measured, 0);
+        // Only the first line of a chain is measured when some are and the row names none.
+        const QStringList branches = measured != SomeBranches ? measuredBranches(plan, measured, 0)
+                                     : lines.isEmpty()        ? plan.lines().mid(0, 1)
+                                                              : lines;
         estimateFromTruth(plan, branches, fixed, check, totals);
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.join('\n')));
     }

@@ -1,0 +1,125 @@
+// Broyden's update: with dx the moves since the regime before and df the change of the flows that followed,
+//   A += (df - A dx) dx^T / (dx^T dx),
+// so that A dx = df holds for the last round and A is unchanged across every direction not moved. A round's moves
+// solve A^T A x = A^T gap by elimination with partial pivoting: where two readings ask one move, it meets both as
+// well as it can, and where the readings agree, as exact ones do, it meets them all.
+
+#include "estimation/FlowSensitivity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Beyond this many branches the matrix stays the unit one: its solve would cost more than the load flows.
+constexpr int mostLearnt = 200;
+// A move too small to tell its effect from the tolerance of the load flow, MW.
+constexpr double leastMove = 0.005;
+// A pivot below this leaves two moves indistinguishable; it is a square of a share of a MW.
+constexpr double leastPivot = 0.0025;
+// A move is at most this many times the largest gap: a regime far from the readings teaches little.
+constexpr double largestShare = 4;
+
+} // namespace
+
+FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, int moves)
+    : m_rows(moveOf.size()), m_columns(moves), m_learns(m_rows <= mostLearnt), m_moveOf(moveOf), m_signOf(signOf),
+      m_matrix(m_learns ? m_rows * m_columns : 0)
+{
+    for (int row = 0; m_learns && row < m_rows; ++row)
+        at(row, moveOf.at(row)) = signOf.at(row);
+}
+
+void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows)
+{
+    if (m_learns && !m_moved.isEmpty()) {
+        QVector<double> dx(m_columns);
+        double norm = 0;
+        for (int i = 0; i < m_columns; ++i) {
+            dx[i] = moved.at(i) - m_moved.at(i);
+            norm += dx[i] * dx[i];
+        }
+        if (norm > leastMove * leastMove) {
+            for (int row = 0; row < m_rows; ++row) {
+                double predicted = 0;
+                for (int k = 0; k < m_columns; ++k)
+                    predicted += at(row, k) * dx[k];
+                const double miss = (flows.at(row) - m_flows.at(row) - predicted) / norm;
+                for (int k = 0; k < m_columns; ++k)
+                    at(row, k) += miss * dx[k];
+            }
+        }
+    }
+    m_moved = moved;
+    m_flows = flows;
+}
+
+QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
+{
+    QVector<double> x(m_columns);
+    if (m_learns) {
+        for (int row = 0; row < m_rows; ++row) {
+            for (int k = 0; k < m_columns; ++k)
+                x[k] += at(row, k) * gaps.at(row);
+        }
+    }
+    // A solve that moves nothing while readings are unmet has learnt a wrong direction, and would learn no other.
+    const auto still = [](const QVector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double mw) { return std::abs(mw) < leastMove; });
+    };
+    if (!m_learns || !solve(x) || (still(x) && !still(gaps))) {
+        // Each move as its first branch asks.
+        x.fill(0);
+        QVector<bool> taken(m_columns);
+        for (int row = 0; row < m_rows; ++row) {
+            if (!std::exchange(taken[m_moveOf.at(row)], true))
+                x[m_moveOf.at(row)] = m_signOf.at(row) * gaps.at(row);
+        }
+        return x;
+    }
+    double largestGap = 0;
+    for (const double gap : gaps)
+        largestGap = std::max(largestGap, std::abs(gap));
+    for (double& move : x)
+        move = std::clamp(move, -largestShare * largestGap, largestShare * largestGap);
+    return x;
+}
+
+// Solves A^T A x = b in place of b.
+bool FlowSensitivity::solve(QVector<double>& x) const
+{
+    const int size = m_columns;
+    QVector<double> a(size * size);
+    const auto cell = [&a, size](int row, int column) -> double& { return a[row * size + column]; };
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            for (int row = 0; row < m_rows; ++row)
+                cell(i, j) += at(row, i) * at(row, j);
+        }
+    }
+    for (int k = 0; k < size; ++k) {
+        int pivot = k;
+        for (int row = k + 1; row < size; ++row) {
+            if (std::abs(cell(row, k)) > std::abs(cell(pivot, k)))
+                pivot = row;
+        }
+        if (std::abs(cell(pivot, k)) < leastPivot)
+            return false;
+        for (int column = 0; column < size; ++column)
+            std::swap(cell(k, column), cell(pivot, column));
+        std::swap(x[k], x[pivot]);
+        for (int row = k + 1; row < size; ++row) {
+            const double factor = cell(row, k) / cell(k, k);
+            for (int column = k; column < size; ++column)
+                cell(row, column) -= factor * cell(k, column);
+            x[row] -= factor * x[k];
+        }
+    }
+    for (int k = size - 1; k >= 0; --k) {
+        for (int column = k + 1; column < size; ++column)
+            x[k] -= cell(k, column) * x[column];
+        x[k] /= cell(k, k);
+    }
+    return true;
+}
