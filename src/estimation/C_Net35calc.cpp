@@ -164,6 +164,14 @@ double C_Net35calc::trustedVoltage(int node) const
     return isPlausibleVoltage(node_Umeas[node], node_Unom[node]) ? node_Umeas[node] : 0;
 }
 
+double C_Net35calc::readingLossMw(int branch) const
+{
+    const int begin = branch_begin[branch];
+    const double kv = trustedVoltage(begin) > 0 ? trustedVoltage(begin) : node_Unom[begin];
+    const double p = branch_Pmeas[branch], q = branch_Qmeas[branch];
+    return kv > 0 ? (p * p + q * q) * branch_R[branch] / (kv * kv) : 0;
+}
+
 void C_Net35calc::setFlow(int branch, double mw, int measurement)
 {
     branch_Pmeas[branch] = mw;

@@ -58,6 +58,8 @@ public:
     // The measured voltage, or 0 when it is too far from the nominal one to come from a working sensor.
     double trustedVoltage(int node) const;
     void setFlow(int branch, double mw, int measurement);
+    // The series losses of a branch carrying its reading at its begin, (P² + Q²) R / U², MW.
+    double readingLossMw(int branch) const;
 
     // A row of the topology report: a text and a link to the object.
     void reportTopology(const QString& text, const QString& key, const QString& name);

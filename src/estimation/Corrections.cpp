@@ -104,15 +104,21 @@ void Verification::setRatios(int container, double kv, double ratio, double show
     }
 }
 
+// Identical branches between the same two nodes carry the same flow, so their readings are averaged. Branches of
+// different impedance share a flow unequally: each reading is kept.
 void Verification::equaliseParallelBranches()
 {
     say.above(2, "\n ------ Коррекция ТИ в параллельных ветвях ------\n");
+    const auto identical = [this](int a, int b) {
+        return c.nodeB.at(b) == c.nodeB.at(a) && c.nodeE.at(b) == c.nodeE.at(a) && c.Rv[b] == c.Rv[a]
+               && c.Xv[b] == c.Xv[a] && c.KTR[b] == c.KTR[a] && c.KTI[b] == c.KTI[a];
+    };
     for (int first = 0; first < c.branchCount; ++first) {
         QVector<int> group;
         double sum = 0;
         bool valid = true;
         for (const int b : branchesAt(c.nodeB.at(first))) {
-            if (b >= first && c.nodeB.at(b) == c.nodeB.at(first) && c.nodeE.at(b) == c.nodeE.at(first)) {
+            if (b >= first && identical(first, b)) {
                 group.prepend(b); // the solver lists them last first
                 sum += std::abs(readings[b].P1);
                 valid &= readings[b].validP;

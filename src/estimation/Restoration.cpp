@@ -128,11 +128,8 @@ void Restoration::checkMeasuredLines()
         if (n.flow(j) > idleMw && hasLooseEnd(j)) {
             reconnect(j);
         } else if (n.flow(j) <= idleMw && !hasLooseEnd(j)) {
+            // Worth a look, but kept: in a mesh a small flow is what splits the loads around it.
             n.say.above(2, "_Line_otkl Проверить *** ВЛ без нагрузки %s", n.branch_fullName[j]);
-            if (linkCount(n.branch_begin[j]) > 2 && linkCount(n.branch_end[j]) > 2 && n.branch_U[j] > 50) {
-                n.setFlow(j, 0, Measurement::None);
-                n.say.above(2, "_Line_otkl *** у ветви есть связи - обнуляем замер %s", n.branch_fullName[j]);
-            }
         }
     }
 }

@@ -145,9 +145,10 @@ void Star::balanceThree()
     capRatings("_LINK_ZamT");
 }
 
+// What comes in beyond what the lower windings take may be the high winding's own losses: then every reading stands.
 void Star::restoreFromThree()
 {
-    if (std::abs(m_saldo) <= negligibleMw)
+    if (std::abs(m_saldo) <= negligibleMw || (m_saldo > 0 && m_saldo <= n.readingLossMw(high.branch) + negligibleMw))
         return;
     settle();
     if (m_saldo < 0) {

@@ -40,6 +40,7 @@ private:
     void estimateLoad(int node, bool byWindings);
     QString loadByLines(int node);
     QString loadByWindings(int node);
+    int measuredTwin(int branch) const;
 
     // SubstationBalance.cpp
     void balance();
@@ -56,6 +57,7 @@ private:
     void searchSigns();
     void checkMeasuredBalance();
     void scaleLoads(const char* tag, double factor);
+    bool balanceIsKnown() const;
     void transferToLine();
     void assignUnmeasuredLines(const char* tag, double mw);
 

@@ -55,7 +55,7 @@ void Substation::balance()
     }
     if (hasUnmeasuredLoad && (allLines.allMeasured() || (lines110.count > 0 && lines110.allMeasured())))
         balanceLoads();
-    else if (!hasUnmeasuredLoad && allLines.measured == allLines.count - 1)
+    else if (!hasUnmeasuredLoad && allLines.measured == allLines.count - 1 && balanceIsKnown())
         transferToLine();
     if (lines110.count > 2 && Umax > 60 && Umax < 160 && n.container_kind[m_container] == ContainerKind::Substation)
         checkMeasuredBalance();
@@ -273,8 +273,14 @@ void Substation::checkMeasuredBalance()
         if (!n.isLine(j) && highBus)
             highSides += n.flow(j);
     }
+    // A reading taken at a line's far end differs from what reaches this substation by the line's losses.
+    double losses = 0;
+    for (const int j : lines) {
+        if (n.branch_U[j] >= 60 && !contains(n.branch_begin[j]))
+            losses += n.readingLossMw(j);
+    }
     const QVector<double> flows = lineFlows(60);
-    if (flows.size() <= 6 && leastImbalance(flows, highSides) > reportedImbalanceMw)
+    if (flows.size() <= 6 && leastImbalance(flows, highSides) > reportedImbalanceMw + losses)
         report("Небаланс по замерам мощности превышает 2 мВт:");
 }
 
@@ -292,6 +298,12 @@ void Substation::scaleLoads(const char* tag, double factor)
         n.say.above(2, "_Load_PS %s Оцененная нагрузка %8.2f в узле %i %s", tag, n.node_PN[i], n.node_number[i],
                     n.node_fullName[i]);
     }
+}
+
+// The balancing source supplies whatever the network draws, so its substation's loads say nothing of its lines.
+bool Substation::balanceIsKnown() const
+{
+    return n.container_kind[m_container] < ContainerKind::WithBalancing;
 }
 
 // All loads are measured, so the one unmeasured line carries the rest.

@@ -79,8 +79,8 @@ QString Substation::loadByWindings(int node)
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
             continue;
-        if (n.isMeasured(link.branch)) {
-            mw += n.flow(link.branch);
+        if (const int twin = measuredTwin(link.branch); twin >= 0) {
+            mw += n.flow(twin);
             n.node_loadType[node] = LoadSource::RawTelemetry;
             source = "по замеру";
         } else if (const double mva = n.branch_Imax[link.branch] / 1000; mva != 0) {
@@ -93,4 +93,20 @@ QString Substation::loadByWindings(int node)
     }
     n.node_PN[node] = mw;
     return source;
+}
+
+// The branch itself when it is measured, or a measured one identical to it between the same nodes, which carries the
+// same flow; -1 for none.
+int Substation::measuredTwin(int branch) const
+{
+    if (n.isMeasured(branch))
+        return branch;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[n.branch_begin[branch]])) {
+        const int j = link.branch;
+        if (n.isMeasured(j) && n.branch_end[j] == n.branch_end[branch] && n.branch_begin[j] == n.branch_begin[branch]
+            && n.branch_R[j] == n.branch_R[branch] && n.branch_X[j] == n.branch_X[branch]
+            && n.branch_KTR[j] == n.branch_KTR[branch])
+            return j;
+    }
+    return -1;
 }

@@ -127,6 +127,9 @@ private slots:
             << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 2.0 << "_VL35";
         QTest::newRow("last line closes the balance")
             << onward(withLowBus(fed(110, 20), 8), "H", "X", 110) << flow << "X" << 12.0 << "_Peretok *110";
+        // The source supplies whatever is drawn, so its measured line says nothing of its other one.
+        QTest::newRow("the source's last line stays open")
+            << onward(withLowBus(fed(110, 20), 8), "S", "X", 110) << flow << "X" << 0.0 << "";
         QTest::newRow("two lines feed one bus") << onward(fed(110, 3).atNode("H").load(1, 0), "H", "X", 110, 3.5)
                                                 << ruledLoad << "H" << 6.5 * 0.95 << "110/2";
         QTest::newRow("exporting station")

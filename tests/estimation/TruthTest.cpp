@@ -213,16 +213,19 @@ StatedNetwork with35kvLoad()
             referenceStations};
 }
 
-// One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other.
+// One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other, of 4 + j8 Ω unless
+// it names its own R and X. A second line between the same ends is named with a 2.
 StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines)
 {
     QMap<QString, QStringList> stations;
-    QStringList names;
-    for (auto load = loads.begin(); load != loads.end(); ++load)
+    QStringList names, transformers;
+    for (auto load = loads.begin(); load != loads.end(); ++load) {
         stations["ПС " + load.key().chopped(2)] = QStringList{load.key()};
+        transformers << "T" + load.key().chopped(2);
+    }
     for (const QStringList& line : lines)
-        names << line[0] + line[1];
-    const auto body = [loads, lines](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        names << (names.contains(line[0] + line[1]) ? line[0] + line[1] + "2" : line[0] + line[1]);
+    const auto body = [loads, lines, names](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (auto load = loads.begin(); load != loads.end(); ++load) {
             const QString name = load.key().chopped(2);
@@ -231,10 +234,59 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
             bus(load.key(), 10);
             net.transformer("T" + name, name, load.key(), 4.4, 87).rating(16000);
         }
-        for (const QStringList& line : lines)
-            net.line(line[0] + line[1], line[0], line[1], 4, 8).charging(50).rating(400);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList& line = lines[i];
+            const double r = line.size() > 2 ? line[2].toDouble() : 4, x = line.size() > 3 ? line[3].toDouble() : 8;
+            net.line(names[i], line[0], line[1], r, x).charging(50).rating(400);
+        }
     };
-    return {body, loads, names, {}, stations};
+    return {body, loads, names, transformers, stations};
+}
+
+// S feeds C, 110/35/10 kV with 3 Ω in each winding, and C's 35 kV bus feeds D.
+StatedNetwork lossyStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 3, 36);
+        net.atBranch("TC-2").set({{"X", 1}});
+        net.atBranch("TC-1").set({{"X", 57}});
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+        net.line("SC", "S", "C", 5, 8).charging(50).rating(400);
+        net.line("CD", "C35", "D", 3, 3).rating(400);
+    };
+    return {body,
+            {{"C35", 3}, {"C10", 12}, {"D10", 4}},
+            {"SC", "CD"},
+            {"TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// S feeds P, whose two identical transformers share its 10 kV load, and A.
+StatedNetwork twinTransformers()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P", "A"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+        }
+        net.transformer("TP1", "P", "P10", 6, 60).rating(16000);
+        net.transformer("TP2", "P", "P10", 6, 60).rating(16000);
+        net.transformer("TA", "A", "A10", 4.4, 87).rating(16000);
+        net.line("SP", "S", "P", 2, 18).charging(50).rating(400);
+        net.line("SA", "S", "A", 5, 8).charging(50).rating(400);
+    };
+    return {
+        body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
 } // namespace
@@ -283,21 +335,37 @@ private slots:
         QTest::addColumn<StatedNetwork>("plan");
         QTest::addColumn<int>("measured");
         QTest::addColumn<int>("fixed");
-        QTest::addColumn<QStringList>("lines"); // measured, where some are
-        QTest::newRow("a substation behind a substation")
-            << withE() << int(Lines) << int(EachSubstation) << QStringList();
-        QTest::newRow("a load on a 35 kV bus") << with35kvLoad() << int(Everything) << int(EachLoad) << QStringList();
+        QTest::addColumn<QStringList>("some"); // the branches measured when some are
+        const QStringList none;
+        QTest::newRow("a substation behind a substation") << withE() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a load on a 35 kV bus") << with35kvLoad() << int(Everything) << int(EachLoad) << none;
         QTest::newRow("two measured feeds")
             << substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X"}, {"Y", "X"}, {"S", "Y"}}) << int(Lines)
-            << int(EachSubstation) << QStringList();
+            << int(EachSubstation) << none;
         for (const double mw : {4.0, 8.0}) {
             QTest::addRow("a feed of %g MW", 12 + mw)
                 << substations({{"A10", 12}, {"B10", mw}}, {{"S", "A"}, {"A", "B"}}) << int(SomeBranches)
-                << int(AllLoads) << QStringList();
+                << int(AllLoads) << QStringList{"SA"};
         }
         QTest::newRow("a junction") << substations({{"J10", 6}, {"K10", 4}, {"M10", 3}},
                                                    {{"S", "J"}, {"J", "K"}, {"J", "M"}})
-                                    << int(Lines) << int(EachSubstation) << QStringList();
+                                    << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("two unlike lines between the same ends")
+            << substations({{"P10", 14}, {"Q10", 6}, {"R10", 4}},
+                           {{"S", "P", "5.7", "14.7"}, {"S", "P", "4.1", "3.1"}, {"P", "Q"}, {"Q", "R"}})
+            << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a lossy feed of a busy substation")
+            << substations({{"P10", 4}, {"A10", 14}, {"B10", 14}, {"C10", 13}},
+                           {{"S", "P", "12", "14"}, {"P", "A", "2", "5"}, {"P", "B", "2", "5"}, {"P", "C", "2", "5"}})
+            << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a three-winding transformer with lossy windings")
+            << lossyStarPoint() << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("one of two identical transformers measured")
+            << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
+        // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
+        QTest::newRow("a tie that carries next to nothing")
+            << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
+            << int(Lines) << int(EachSubstation) << none;
         // Readings inside a mesh that the source feeds twice: each fixes how the loads around it share the feed.
         const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
@@ -310,14 +378,11 @@ private slots:
         QFETCH(StatedNetwork, plan);
         QFETCH(int, measured);
         QFETCH(int, fixed);
-        QFETCH(QStringList, lines);
+        QFETCH(QStringList, some);
         QStringList failures;
         Check check(failures, QTest::currentDataTag());
         Totals totals;
-        // Only the first line of a chain is measured when some are and the row names none.
-        const QStringList branches = measured != SomeBranches ? measuredBranches(plan, measured, 0)
-                                     : lines.isEmpty()        ? plan.lines().mid(0, 1)
-                                                              : lines;
+        const QStringList branches = measured == SomeBranches ? some : measuredBranches(plan, measured, 0);
         estimateFromTruth(plan, branches, fixed, check, totals);
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.join('\n')));
     }
