@@ -44,6 +44,20 @@ BlockSystem gridSystem()
     return system;
 }
 
+// A side × side mesh, like a transmission grid between districts: its elimination builds cliques of about `side`.
+NeighbourLists mesh(int side)
+{
+    NeighbourLists graph(side * side);
+    for (int node = 0; node < side * side; ++node) {
+        for (const int other : {node - side, node - 1, node + 1, node + side}) {
+            const bool sameRow = other / side == node / side;
+            if (other >= 0 && other < side * side && (sameRow || other % side == node % side))
+                graph[node].push_back(other);
+        }
+    }
+    return graph;
+}
+
 // The columns of the inverse that belong to `node`, by solving for unit right sides.
 std::array<std::vector<Pair>, 2> inverseColumns(const BlockSystem& system, int node)
 {
@@ -85,6 +99,68 @@ private slots:
             }
         }
         QVERIFY(compared > 9 + 2 * 13); // the diagonal, every branch both ways, and fill-in
+    }
+
+    // The nodes of a path carry scattered indices, more of them than one word or one summary word of the order's
+    // node sets holds. The order must take an end of the path each time, the lower-numbered of the two, and so fill
+    // nothing in.
+    void orderTakesTheLowestOfTheFewestNeighbours()
+    {
+        const int count = 5000;
+        const auto index = [](int place) { return place * 1237 % count; };
+        NeighbourLists graph(count);
+        for (int place = 0; place + 1 < count; ++place) {
+            graph[index(place)].push_back(index(place + 1));
+            graph[index(place + 1)].push_back(index(place));
+        }
+        for (auto& neighbours : graph)
+            std::sort(neighbours.begin(), neighbours.end());
+
+        std::vector<int> expected;
+        for (int low = 0, high = count - 1; low <= high;)
+            expected.push_back(index(index(low) < index(high) ? low++ : high--));
+        const EliminationOrder order(graph);
+        QVERIFY(order.elimOrder == expected);
+        QVERIFY(std::all_of(order.later.begin(), order.later.end(), [](const auto& row) { return row.size() <= 1; }));
+    }
+
+    // Multiplying the solution back by the blocks as they were set must give the right side, on a mesh whose
+    // elimination fills in heavily; a fill-in block updated in the wrong slot does not.
+    void solutionSatisfiesTheEquationsOfAMesh()
+    {
+        const int side = 15, count = side * side;
+        const NeighbourLists graph = mesh(side);
+        BlockSystem system{EliminationOrder(graph)};
+        system.zeroBlocks();
+        const auto offDiagonal = [](int row, int column) {
+            const double scale = 1 + 0.01 * ((row * 7 + column * 3) % 11);
+            return Block{-scale, 0.3 * scale, -0.2, -1.1 * scale};
+        };
+        for (int node = 0; node < count; ++node) {
+            system.diagonal(node) = {6 + 0.01 * node, 0.5, -0.4, 7 - 0.01 * node};
+            for (const int other : graph[node])
+                system.block(system.slot(node, other)) = offDiagonal(node, other);
+        }
+        BlockSystem original = system; // block() is for filling, so not const
+        std::vector<Pair> rightSide(count);
+        for (int node = 0; node < count; ++node)
+            rightSide[node] = {1.0 + node % 5, -2.0 + node % 3};
+        std::vector<Pair> solution = rightSide;
+        system.solve(solution);
+
+        for (int node = 0; node < count; ++node) {
+            const auto times = [&solution](const Block& a, int at) {
+                return Pair{a.a11 * solution[at].first + a.a12 * solution[at].second,
+                            a.a21 * solution[at].first + a.a22 * solution[at].second};
+            };
+            Pair sum = times(original.diagonal(node), node);
+            for (const int other : graph[node]) {
+                const Pair part = times(original.block(original.slot(node, other)), other);
+                sum = {sum.first + part.first, sum.second + part.second};
+            }
+            QCOMPARE_NEAR(sum.first, rightSide[node].first, 1e-9);
+            QCOMPARE_NEAR(sum.second, rightSide[node].second, 1e-9);
+        }
     }
 
     void keptFactorsSolveEveryRightSide()

@@ -1,5 +1,7 @@
 #include "loadflow/solver/BlockSystem.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -66,13 +68,36 @@ BlockSystem::BlockSystem(const EliminationOrder& order) : m_position(order.elimO
         m_pivots.push_back({node, int(m_columns.size()), int(later.size())});
         m_columns.insert(m_columns.end(), later.begin(), later.end());
     }
-    for (const int node : order.elimOrder) {
-        for (const int row : order.later[node]) {
-            for (const int column : order.later[node])
-                m_updatedSlots.push_back(slot(row, column));
-        }
-    }
+    listUpdatedSlots();
     m_blocks.resize(rowSlot(int(m_columns.size())));
+}
+
+// The elimination of a pivot updates the block of every pair of its later neighbours. Of a pair the one eliminated
+// first has the other among its own later neighbours, so one pass over those rows, with the pivot's neighbours marked,
+// finds every slot without a search.
+void BlockSystem::listUpdatedSlots()
+{
+    std::vector<int> place(m_pivots.size(), -1); // of a node among the present pivot's later neighbours
+    for (const auto [node, first, count] : m_pivots) {
+        const int start = int(m_updatedSlots.size());
+        m_updatedSlots.resize(start + count * count, noSlot);
+        for (int r = 0; r < count; ++r)
+            place[m_columns[first + r]] = r;
+        for (int r = 0; r < count; ++r) {
+            const int row = m_columns[first + r];
+            m_updatedSlots[start + r * count + r] = row;
+            const Pivot& rowPivot = m_pivots[m_position[row]];
+            for (int entry = rowPivot.first; count > 1 && entry < rowPivot.first + rowPivot.count; ++entry) {
+                if (const int c = place[m_columns[entry]]; c >= 0) {
+                    m_updatedSlots[start + r * count + c] = rowSlot(entry);
+                    m_updatedSlots[start + c * count + r] = columnSlot(entry);
+                }
+            }
+        }
+        for (int r = 0; r < count; ++r)
+            place[m_columns[first + r]] = -1;
+    }
+    Q_ASSERT(std::find(m_updatedSlots.begin(), m_updatedSlots.end(), noSlot) == m_updatedSlots.end());
 }
 
 int BlockSystem::slot(int row, int column) const

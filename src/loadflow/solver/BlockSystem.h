@@ -51,6 +51,7 @@ private:
     int rowSlot(int entry) const { return nodeCount() + 2 * entry; }
     int columnSlot(int entry) const { return rowSlot(entry) + 1; }
 
+    void listUpdatedSlots();
     void eliminate(std::vector<Pair>& values);
     void substituteForward(std::vector<Pair>& values) const;
     void substituteBack(std::vector<Pair>& values) const;
