@@ -31,6 +31,12 @@ private slots:
         QTest::newRow("a figure glued to its unit") << "task.log" << QByteArray("Узел 250000кВ, ток 3e6А") << 2;
         QTest::newRow("figures glued to names and keys")
             << "ur.log" << QByteArray("ТП-2БСК 10кВ Ф1 98765432DEADBEEF 35.5 кВ.") << 0;
+        QTest::newRow("rows of text cells")
+            << "html/p.html"
+            << page
+                   + "<td>inf</p>\n<td>nan</p>\n</tr>\n<tr><td>Недопустимое значение R = inf</td></tr>\n"
+                     "<tr><td>Ток 1e300 А</td></tr>\n<tr><td>Т-1 25000 кВА</td></tr></table>"
+            << 4;
         QTest::newRow("a page's text outside its tables")
             << "html/p.html" << page + "<td>0.2</p>\n<td>12</p>\n</tr></table><p>Всего 5000000 МВт, 2e8 узлов</p>" << 2;
         QTest::newRow("readings in volts and watts")

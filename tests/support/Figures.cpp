@@ -217,6 +217,8 @@ public:
                         return number().match(cell.trimmed()).capturedLength("figure") == cell.trimmed().size();
                     });
                 if (heading) {
+                    for (const QString& cell : cells)
+                        text("heading", cell, unitless());
                     columns.clear();
                     for (const QString& cell : cells)
                         columns << headingBound(cell);
