@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,8 +38,11 @@ void widenNow(QTableView* table)
         !scrollBar->isVisible() && table->verticalHeader()->length() > table->viewport()->height();
     const int missing = table->horizontalHeader()->length() - table->viewport()->width()
                         + (scrollBarToCome ? scrollBar->sizeHint().width() : 0);
+    QWidget* window = table->window();
+    const int roomOnScreen =
+        window->screen()->availableGeometry().width() - (window->frameGeometry().width() - window->width());
     if (missing > 0)
-        table->window()->resize(table->window()->width() + missing, table->window()->height());
+        window->resize(std::min(window->width() + missing, std::max(window->width(), roomOnScreen)), window->height());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLabel>
@@ -153,6 +154,9 @@ QString blemishes(QWidget* window)
     }
     for (const QComboBox* combo : window->findChildren<QComboBox*>())
         note(combo->isVisible() && isClipped(combo), "clipped: ", combo);
+    // The files and the tables write the point; a figure beside them never shows another mark.
+    for (const QDoubleSpinBox* spin : window->findChildren<QDoubleSpinBox*>())
+        note(spin->text().contains(','), "decimal comma: ", spin);
     for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
         if (!view->isVisible() || qobject_cast<const QComboBox*>(view->parentWidget()))
             continue;
