@@ -117,6 +117,12 @@ void fitColumns(QTableView* table)
     table->horizontalHeader()->setStretchLastSection(true);
 }
 
+void widenToContents(QTableView* table, int column)
+{
+    const int needed = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column);
+    table->setColumnWidth(column, std::max(table->columnWidth(column), needed));
+}
+
 void widenToShowAllColumns(QTableView* table)
 {
     if (table->isVisible()) {
