@@ -144,22 +144,30 @@ private:
     }
 
     // Each end of a line follows the bar it is drawn on: the sections of one node have bars of their own, and each
-    // moves only its own lines. An end that touches no bar follows the first bar of its node.
+    // moves only its own lines. An end that touches no bar follows the nearest bar of the line's nodes.
     void linkEnds(const VLKL_Item& line, const std::array<QPointF, 2>& ends) const
     {
-        bool allOnBars = true;
         for (const QPointF& end : ends) {
             BusItem* bar = barUnder(end);
-            if (bar)
+            if (!bar)
+                bar = nearestNodeBar(line.m_key, end);
+            if (bar && !bar->links().contains(line.m_key))
                 bar->addLink(line.m_key);
-            allOnBars = allOnBars && bar;
         }
-        if (allOnBars)
-            return;
-        for (BusItem* bus : m_busesByBranch.values(line.m_key)) {
-            if (barUnder(ends[0]) != bus && barUnder(ends[1]) != bus && !bus->links().contains(line.m_key))
-                bus->addLink(line.m_key);
+    }
+
+    BusItem* nearestNodeBar(const QString& lineKey, const QPointF& point) const
+    {
+        BusItem* nearest = nullptr;
+        double shortest = 0;
+        for (BusItem* bus : m_busesByBranch.values(lineKey)) {
+            const double distance = QLineF(bus->mapToScene(bus->rect().center()), point).length();
+            if (!nearest || distance < shortest) {
+                nearest = bus;
+                shortest = distance;
+            }
         }
+        return nearest;
     }
 
     BusItem* barUnder(const QPointF& point) const
