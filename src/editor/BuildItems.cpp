@@ -13,6 +13,9 @@
 #include "editor/items/TransformerItems.h"
 #include "editor/items/VLKL_Item.h"
 
+#include <QMultiHash>
+
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,6 +31,8 @@ constexpr QPointF flatLineLabelOffset(-50, -12);
 constexpr QPointF turnedLineLabelOffset(-2, -40);
 // A line with a wider step than this is labelled along it, however high its others are.
 constexpr double stepWideEnoughForLabel = 120;
+// How far off its bar, in scene pixels, the end of a drawn line may lie and still be on it.
+constexpr double endTolerance = 3;
 
 struct LabelPlace {
     QPointF position;
@@ -103,8 +108,9 @@ private:
         bus->setPos(f.busExt_x[i], f.busExt_y[i]);
         if (const int node = m_model.nodeByKey.value(bus->m_key, -1); node >= 0) {
             for (int slot = m_model.node_adjStart[node]; slot < m_model.adjEnd(node); ++slot)
-                bus->addLink(m_model.branch_key[m_model.adj_branch[slot]]);
+                m_busesByBranch.insert(m_model.branch_key[m_model.adj_branch[slot]], bus);
         }
+        m_buses.append(bus);
         m_scene.addElement(bus);
         m_extent.include(bus->pos());
         addLabel(ElementKind::Bus, i, {bus->pos() + busLabelOffset});
@@ -132,8 +138,46 @@ private:
             line->m_vert = f.electricLine_vert[i];
             line->setRoute(route);
             m_scene.addElement(line);
+            linkEnds(*line, {line->mapToScene(route.constFirst()), line->mapToScene(route.constLast())});
         }
         addLabel(ElementKind::Line, i, lineLabelPlace(route));
+    }
+
+    // Each end of a line follows the bar it is drawn on: the sections of one node have bars of their own, and each
+    // moves only its own lines. An end that touches no bar follows the nearest bar of the line's nodes.
+    void linkEnds(const VLKL_Item& line, const std::array<QPointF, 2>& ends) const
+    {
+        for (const QPointF& end : ends) {
+            BusItem* bar = barUnder(end);
+            if (!bar)
+                bar = nearestNodeBar(line.m_key, end);
+            if (bar && !bar->links().contains(line.m_key))
+                bar->addLink(line.m_key);
+        }
+    }
+
+    BusItem* nearestNodeBar(const QString& lineKey, const QPointF& point) const
+    {
+        BusItem* nearest = nullptr;
+        double shortest = 0;
+        for (BusItem* bus : m_busesByBranch.values(lineKey)) {
+            const double distance = QLineF(bus->mapToScene(bus->rect().center()), point).length();
+            if (!nearest || distance < shortest) {
+                nearest = bus;
+                shortest = distance;
+            }
+        }
+        return nearest;
+    }
+
+    BusItem* barUnder(const QPointF& point) const
+    {
+        for (BusItem* bus : m_buses) {
+            const QRectF bar = bus->mapToScene(bus->rect()).boundingRect();
+            if (bar.adjusted(-endTolerance, -endTolerance, endTolerance, endTolerance).contains(point))
+                return bus;
+        }
+        return nullptr;
     }
 
     void addTwoWinding(int i)
@@ -201,6 +245,8 @@ private:
     DiagramScene& m_scene;
     const ReadSxem& f;
     const LoadGraph& m_model;
+    QVector<BusItem*> m_buses;
+    QMultiHash<QString, BusItem*> m_busesByBranch; // the bars of the nodes at each branch's ends
     SceneExtent m_extent;
 };
 

@@ -68,8 +68,7 @@ CDialogTbl::CDialogTbl(const QString& find, QWidget* parent)
 
     const bool loaded = Get_Load(m_sPath);
     // Names are shown whole, and the window opens wide enough for every column.
-    tableWgt->setColumnWidth(Name, std::max(tableWgt->columnWidth(Name),
-                                            static_cast<QAbstractItemView*>(tableWgt)->sizeHintForColumn(Name)));
+    widenToContents(tableWgt, Name);
     widenToShowAllColumns(tableWgt);
     if (loaded && !find.isEmpty()) {
         LineFind->setText(find);

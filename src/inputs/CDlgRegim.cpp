@@ -7,6 +7,7 @@
 #include "widgets/CFileDlg.h"
 #include "widgets/ModuleWindow.h"
 #include "widgets/Tables.h"
+#include "widgets/Trees.h"
 
 #include <cmath>
 
@@ -132,6 +133,11 @@ void CDlgRegim::setUpTables()
     NodesTbl->hideColumn(NodeSource);
     LineTbl->hideColumn(BranchKey);
     LineTbl->hideColumn(AdjacentKey);
+    // Long names make the columns wider; the window follows them at opening, and scrolls beyond the screen.
+    for (QTableWidget* table : {NodesTbl, LineTbl}) {
+        showTextsAsTips(table);
+        widenToShowAllColumns(table);
+    }
 }
 
 void CDlgRegim::slot_loadReg()
@@ -146,6 +152,7 @@ void CDlgRegim::slot_loadReg()
             setRow(NodesTbl, i, nodeCells(*m_pRegim, i));
     }
     slot_Change_Row(0);
+    widenToContents(NodesTbl, NodeName);
 }
 
 void CDlgRegim::slot_Change_Row(int row, int /*column*/)
@@ -164,6 +171,8 @@ void CDlgRegim::slot_Change_Row(int row, int /*column*/)
         if (m_pRegim->line_Node1[i] == key || m_pRegim->line_Node2[i] == key)
             appendRow(LineTbl, branchCells(*m_pRegim, i, key));
     }
+    for (const int names : {BranchName, AdjacentName})
+        widenToContents(LineTbl, names);
     NodesTbl->setFocus();
 }
 

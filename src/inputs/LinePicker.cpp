@@ -3,6 +3,11 @@
 #include "inputs/LineKeys.h"
 #include "model/ReadRegim.h"
 
+#include <QHeaderView>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int keysRole = Qt::UserRole;
@@ -18,6 +23,10 @@ LinePicker::LinePicker() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
     LineView->setModel(&m_tree);
     m_chosen.setHorizontalHeaderLabels({"Отключаемые линии"});
     LineOtkl->setModel(&m_chosen);
+    // One column of long names: scrolling by item would leave it nowhere to scroll.
+    LineOtkl->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    LineOtkl->horizontalHeader()->setStretchLastSection(true);
+    showTextsAsTips(LineOtkl);
     LineOtkl->resizeColumnsToContents();
 
     connect(SaveButton, &QPushButton::clicked, this, &LinePicker::slot_saveVar);
@@ -66,7 +75,7 @@ void LinePicker::setNumVar(int /*number*/, const QString& ids)
         return;
     for (const QString& key : (ids.endsWith(',') ? ids.chopped(1) : ids).split(','))
         appendLine(keyOfBranch(key));
-    LineOtkl->resizeColumnsToContents();
+    showChosenWhole();
 }
 
 bool LinePicker::checkDuplicate(const QString& id) const
@@ -99,7 +108,7 @@ void LinePicker::slot_addLine()
         if (!checkDuplicate(key))
             appendLine(key);
     }
-    LineOtkl->resizeColumnsToContents();
+    showChosenWhole();
 }
 
 void LinePicker::slot_delLine()
@@ -109,6 +118,35 @@ void LinePicker::slot_delLine()
     for (const QPersistentModelIndex& line : doomed)
         m_chosen.removeRow(line.row());
     LineOtkl->resizeColumnsToContents();
+}
+
+void LinePicker::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shareTheWidth();
+}
+
+void LinePicker::showChosenWhole()
+{
+    LineOtkl->resizeColumnsToContents();
+    if (isVisible() && widthOfWholeNames(LineOtkl) > LineOtkl->width())
+        shareTheWidth();
+}
+
+// The tree and the chosen list each get the room their names need. When the window is too narrow for both it grows,
+// as far as the screen allows, and what there is goes to each in proportion to its need.
+void LinePicker::shareTheWidth()
+{
+    const int tree = widthOfWholeNames(LineView);
+    const int chosen = widthOfWholeNames(LineOtkl);
+    const int available = splitter->width() - splitter->handleWidth();
+    const int roomOnScreen = screen()->availableGeometry().width() - frameGeometry().width();
+    const int growth = std::clamp(tree + chosen - available, 0, std::max(0, roomOnScreen));
+    if (growth > 0)
+        resize(width() + growth, height());
+    const int total = available + growth;
+    const int treeShare = tree + chosen <= total ? tree + (total - tree - chosen) / 2 : total * tree / (tree + chosen);
+    splitter->setSizes({treeShare, total - treeShare});
 }
 
 void LinePicker::slot_saveVar()

@@ -36,6 +36,8 @@ protected:
     // A row that can be added; it stands for the lines of these keys.
     static void addLeaf(QStandardItem* group, const QString& name, const QStringList& lineKeys);
 
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void slot_addLine();
     void slot_delLine();
@@ -46,6 +48,8 @@ private slots:
 private:
     void appendLine(const QString& key);
     QStringList chosenKeys() const;
+    void showChosenWhole();
+    void shareTheWidth();
 
     QStandardItemModel m_tree;
     QStandardItemModel m_chosen;

@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,8 +38,11 @@ void widenNow(QTableView* table)
         !scrollBar->isVisible() && table->verticalHeader()->length() > table->viewport()->height();
     const int missing = table->horizontalHeader()->length() - table->viewport()->width()
                         + (scrollBarToCome ? scrollBar->sizeHint().width() : 0);
+    QWidget* window = table->window();
+    const int roomOnScreen =
+        window->screen()->availableGeometry().width() - (window->frameGeometry().width() - window->width());
     if (missing > 0)
-        table->window()->resize(table->window()->width() + missing, table->window()->height());
+        window->resize(std::min(window->width() + missing, std::max(window->width(), roomOnScreen)), window->height());
 }
 
 } // namespace
@@ -110,6 +115,12 @@ void fitColumns(QTableView* table)
     table->horizontalHeader()->setStretchLastSection(false);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void widenToContents(QTableView* table, int column)
+{
+    const int needed = static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column);
+    table->setColumnWidth(column, std::max(table->columnWidth(column), needed));
 }
 
 void widenToShowAllColumns(QTableView* table)

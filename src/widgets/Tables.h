@@ -47,6 +47,8 @@ void appendRow(QTableWidget* table, const QVector<QTableWidgetItem*>& cells);
 void setColumnWidths(QTableView* table, int firstColumn, const QVector<int>& widths);
 // Fits the columns to their contents and leaves the rest of the width to the last one.
 void fitColumns(QTableView* table);
+// Widens a column, never narrows it, until its longest text shows whole.
+void widenToContents(QTableView* table, int column);
 // Makes the table's window wide enough for all its columns, as far as the screen allows.
 void widenToShowAllColumns(QTableView* table);
 void shadeHeader(QTableView* table);

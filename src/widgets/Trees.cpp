@@ -2,8 +2,11 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QTableView>
 #include <QToolTip>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +33,23 @@ public:
 private:
     QAbstractItemView* m_view;
 };
+
+// The widest item under `parent`, each level of a tree indented by one step more than its parent.
+int widestItem(const QAbstractItemView* view, const QModelIndex& parent, int indent, int step)
+{
+    const QAbstractItemModel* model = view->model();
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QVariant font = index.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+        const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : view->iconSize().width() + margins;
+        widest = std::max(widest, indent + metrics.horizontalAdvance(index.data().toString()) + margins + icon);
+        widest = std::max(widest, widestItem(view, index, indent + step, step));
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -70,4 +90,20 @@ void TreeSearch::next(QTreeView* tree, const QString& text)
         return;
     tree->setCurrentIndex(hits[m_nFindHit]);
     tree->scrollTo(hits[m_nFindHit]);
+}
+
+int widthOfWholeNames(const QAbstractItemView* view)
+{
+    if (!view->model())
+        return 0;
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    const int step = tree ? tree->indentation() : 0;
+    int names = widestItem(view, view->rootIndex(), tree && tree->rootIsDecorated() ? step : 0, step);
+    if (const auto* table = qobject_cast<const QTableView*>(view); table && table->horizontalHeader()->isVisible()) {
+        const QHeaderView* header = table->horizontalHeader();
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QString title = view->model()->headerData(0, Qt::Horizontal).toString();
+        names = std::max(names, QFontMetrics(header->font()).horizontalAdvance(title) + margins);
+    }
+    return names + 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
 }

@@ -11,6 +11,10 @@ void drawBranchLines(QTreeView* tree);
 // Long names are never cut short: the tree's columns grow with their texts and the tree scrolls sideways.
 void showWholeNames(QTreeView* tree);
 
+// The width a view needs to show every name of its first column whole, whether its branches are open or not, with its
+// frame and a vertical scroll bar.
+int widthOfWholeNames(const QAbstractItemView* view);
+
 // An item without a tool tip of its own shows its text as one, for the items that a narrow view cuts.
 void showTextsAsTips(QAbstractItemView* view);
 

@@ -71,6 +71,7 @@ private slots:
     void toolsActOnTheViewAndTheSelection();
     void leavingAsksFirst();
     void sampleDiagramShowsEveryBranchWithoutOverlaps();
+    void everyBarOfTheSampleTakesItsOwnLinesAlong();
 };
 
 void EditorWindowTest::importIsSavedUnderANewName()
@@ -405,6 +406,42 @@ void EditorWindowTest::sampleDiagramShowsEveryBranchWithoutOverlaps()
         const QRectF inside = bus->sceneBoundingRect().adjusted(1.5, 1.5, -1.5, -1.5);
         QVERIFY2(DiagramScene::itemsOf<BusItem>(scene.items(inside)).size() == 1, qUtf8Printable(bus->m_name));
     }
+}
+
+// The sample has substations with two sections, each its own bar: a bar moved with the keys takes the ends of the
+// lines drawn on it, and no other.
+void EditorWindowTest::everyBarOfTheSampleTakesItsOwnLinesAlong()
+{
+    const Workspace sample(Workspace::Sample);
+    DiagramScene scene;
+    scene.CalcModel(GraphMode::SavedDiagram, sample.path("sxema/Схема сети.xml"));
+    const QVector<VLKL_Item*> lines = scene.itemsOf<VLKL_Item>();
+    const auto ends = [&lines] {
+        QVector<QPointF> points;
+        for (const VLKL_Item* line : lines)
+            points << line->mapToScene(line->route().constFirst()) << line->mapToScene(line->route().constLast());
+        return points;
+    };
+    const auto press = [&scene](Qt::Key key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&scene, &event);
+    };
+    int endsOnBars = 0;
+    for (BusItem* bus : scene.itemsOf<BusItem>()) {
+        const QRectF bar = bus->mapToScene(bus->rect()).boundingRect().adjusted(-1, -1, 1, 1);
+        const QVector<QPointF> before = ends();
+        scene.clearSelection();
+        bus->setSelected(true);
+        press(Qt::Key_Z, "z");
+        const QVector<QPointF> after = ends();
+        for (int end = 0; end < before.size(); ++end) {
+            const QPointF expected = before[end] + (bar.contains(before[end]) ? QPointF(0, 10) : QPointF());
+            endsOnBars += bar.contains(before[end]) ? 1 : 0;
+            QVERIFY2(after[end] == expected, qPrintable(bus->m_name + ": " + lines[end / 2]->m_name));
+        }
+        press(Qt::Key_W, "w");
+    }
+    QVERIFY(endsOnBars >= lines.size());
 }
 
 QTEST_MAIN(EditorWindowTest)

@@ -88,6 +88,31 @@ private slots:
         QCOMPARE(table->item(rowWith(table, nameColumn, "B"), 4)->text(), "7.50");
     }
 
+    // The figures beside the tables, in the windows' own fields, show the same point as the tables.
+    void fieldsShowThePointUnderARussianDesktop_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("settings page") << QStringList() << "CVex_DMS";
+        QTest::newRow("weighting") << QStringList({"Load_Calc"}) << "CDlgLoad";
+        QTest::newRow("N-1 list") << QStringList({"UR_Calc", "N1_Calc"}) << "CDlgTblN1";
+    }
+
+    void fieldsShowThePointUnderARussianDesktop()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, window);
+        const RussianDesktop desktop;
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        const RunningModule module(workspace);
+        for (const QString& button : qAsConst(buttons))
+            module.press(button);
+        QWidget* opened = openWindow(qPrintable(window));
+        QVERIFY(opened);
+        QCOMPARE(blemishes(opened), "");
+    }
+
     void damagedTableIsNeitherShownNorOverwritten()
     {
         const Workspace workspace;

@@ -1,9 +1,12 @@
 #include "inputs/CDlgRegim.h"
 #include "inputs/SmallNetwork.h"
+#include "support/NetworkBuilder.h"
 #include "support/gui/Looks.h"
 #include "support/gui/RunningModule.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 class RegimeViewerTest : public QObject {
     Q_OBJECT
@@ -31,6 +34,32 @@ private slots:
         clickCell(branches, 0, 2);
         QCOMPARE(nodes->currentRow(), 0);
         QCOMPARE(rowText(branches, 0).section('|', 0, 2), "L1|A|10.10");
+    }
+
+    // Long names of nodes and branches are shown whole, the window widening for them as far as the screen lets it.
+    void showsLongNamesWhole()
+    {
+        const Workspace workspace;
+        const QString source = "ПС Центральная-Промышленная узловая 220/110/10 кВ 1 секция шин 110 кВ";
+        const QString load = "ПС Северо-Заводская тяговая с отпайкой 110 кВ 1 секция шин 110 кВ";
+        const QString line = "ВЛ 110 Центральная-Промышленная - Северо-Заводская тяговая с отпайкой 1";
+        NetworkBuilder net;
+        net.bus(source, 110).balancing(115).bus(load, 110).load(20, 8);
+        net.line(line, source, load, 5, 10);
+        net.save(workspace.path("net/Net_base.xml"));
+        const RunningModule module(workspace);
+        module.press("UR_Calc");
+        module.press("UR_Regim");
+        QWidget* viewer = openWindow<CDlgRegim>();
+        QCOMPARE(blemishes(viewer), "");
+        auto* branches = child<QTableWidget>(viewer, "LineTbl");
+        const QModelIndex name = branches->model()->index(0, 1);
+        QCOMPARE(name.data().toString(), line);
+        branches->scrollTo(name);
+        const QPoint middle = branches->visualRect(name).center();
+        QHelpEvent ask(QEvent::ToolTip, middle, branches->viewport()->mapToGlobal(middle));
+        QApplication::sendEvent(branches->viewport(), &ask);
+        QCOMPARE(QToolTip::text(), line);
     }
 
     void archivedRegimeComesBack()

@@ -119,6 +119,38 @@ private slots:
         QCOMPARE(column(workspace, "VariantN1.xml", "id_otkl"), Workspace::Attributes({{"0", net.key("Tie")}}));
     }
 
+    // Two circuits whose names differ only at the end must not look the same, in the tree or in the chosen list.
+    void pickerShowsLongNamesWhole_data() { bothLists(); }
+    void pickerShowsLongNamesWhole()
+    {
+        const Workspace workspace;
+        const QString first = "ВЛ 110 Центральная - Северо-Заводская 1";
+        const QString second = "ВЛ 110 Центральная - Северо-Заводская 2";
+        NetworkBuilder net;
+        net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
+        net.line(first, "Центральная", "Заводская", 5, 10).line(second, "Центральная", "Заводская", 5, 10);
+        net.save(workspace.path("net/Net_base.xml"));
+        workspace.write("VariantN1.xml", "<variant_N1/>");
+        workspace.write("VariantBreak.xml", "<variant_Break/>");
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        click(list, "AddButton");
+        click(list, "AddManual");
+        QWidget* picker = openWindow<LinePicker>();
+        child<QTreeView>(picker, "LineView")->expandAll();
+        QCOMPARE(blemishes(picker), "");
+
+        pick(first);
+        pick(second);
+        auto* chosen = child<QTableView>(picker, "LineOtkl");
+        QCOMPARE(blemishes(picker), "");
+        const QPoint middle = chosen->visualRect(chosen->model()->index(1, 0)).center();
+        QHelpEvent ask(QEvent::ToolTip, middle, chosen->viewport()->mapToGlobal(middle));
+        QApplication::sendEvent(chosen->viewport(), &ask);
+        QCOMPARE(QToolTip::text(), second);
+    }
+
     void pickerAnswersToTheVariantItWasOpenedFor_data() { bothLists(); }
     void pickerAnswersToTheVariantItWasOpenedFor()
     {

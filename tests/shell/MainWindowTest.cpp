@@ -5,6 +5,7 @@
 #include "widgets/CSplashScreen.h"
 
 #include <QTest>
+#include <QToolBar>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -27,6 +28,19 @@ private slots:
         const Workspace workspace;
         const RunningModule module(workspace);
         QCOMPARE(blemishes(&module.main()), "");
+    }
+
+    // Every button of the tool bar starts something; none of them has a state to show, so none stays pressed.
+    void toolBarButtonsComeBackUp()
+    {
+        const Workspace workspace;
+        const RunningModule module(workspace);
+        const QList<QToolBar*> bars = module.main().findChildren<QToolBar*>();
+        QVERIFY(!bars.isEmpty());
+        for (const QToolBar* bar : bars) {
+            for (const QAction* action : bar->actions())
+                QVERIFY2(!action->isCheckable(), qPrintable(action->objectName()));
+        }
     }
 
     void reportButtonSendsOneCommand_data()

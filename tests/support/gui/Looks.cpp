@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -96,6 +99,40 @@ void indexesOf(const QAbstractItemView* view, const QModelIndex& parent, QModelI
     }
 }
 
+// What the view's edge leaves of an item's text.
+QString partInSight(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QFontMetrics metrics(view->font());
+    const int room = view->viewport()->width() - view->visualRect(index).left();
+    int shown = text.size();
+    while (shown > 0 && metrics.horizontalAdvance(text.left(shown)) > room)
+        --shown;
+    return text.left(shown);
+}
+
+// Two different names that the view's edge cuts to the same text cannot be told apart until one scrolls.
+QString lookAlikes(const QAbstractItemView* view)
+{
+    if (!view->model())
+        return {};
+    QModelIndexList indexes;
+    indexesOf(view, view->rootIndex(), indexes);
+    QHash<QString, QString> nameBySight;
+    for (const QModelIndex& index : qAsConst(indexes)) {
+        const QString name = index.data().toString();
+        const QString part = partInSight(view, index);
+        if (part.isEmpty())
+            continue; // wholly out of sight, a column that the view scrolls to
+        const QString sight = QString::number(index.column()) + part;
+        const auto seen = nameBySight.constFind(sight);
+        if (seen != nameBySight.constEnd() && *seen != name && !name.isEmpty())
+            return *seen + "\" / \"" + name;
+        nameBySight.insert(sight, name);
+    }
+    return {};
+}
+
 QString elidedItem(const QAbstractItemView* view)
 {
     if (!view->model() || view->textElideMode() == Qt::ElideNone)
@@ -132,7 +169,9 @@ bool hidesColumns(const QAbstractItemView* view)
 {
     const auto* table = qobject_cast<const QTableView*>(view);
     const QHeaderView* header = table ? table->horizontalHeader() : nullptr;
-    return header && header->isVisible() && header->length() > view->viewport()->width() + 1;
+    const QWidget* window = view->window();
+    const bool fillsTheScreen = window->frameGeometry().width() >= window->screen()->availableGeometry().width();
+    return header && header->isVisible() && header->length() > view->viewport()->width() + 1 && !fillsTheScreen;
 }
 
 } // namespace
@@ -153,11 +192,16 @@ QString blemishes(QWidget* window)
     }
     for (const QComboBox* combo : window->findChildren<QComboBox*>())
         note(combo->isVisible() && isClipped(combo), "clipped: ", combo);
+    // The files and the tables write the point; a figure beside them never shows another mark.
+    for (const QDoubleSpinBox* spin : window->findChildren<QDoubleSpinBox*>())
+        note(spin->text().contains(','), "decimal comma: ", spin);
     for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
         if (!view->isVisible() || qobject_cast<const QComboBox*>(view->parentWidget()))
             continue;
         const QString item = elidedItem(view);
         note(!item.isEmpty(), "elided \"" + item + "\": ", view);
+        const QString twins = lookAlikes(view);
+        note(!twins.isEmpty(), "look alike \"" + twins + "\": ", view);
         note(hidesColumns(view), "columns out of sight: ", view);
     }
     for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
