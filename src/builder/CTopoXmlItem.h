@@ -23,7 +23,8 @@ public:
     virtual ~CTopoXmlItem() = default;
     virtual Type type() const { return Root; }
     virtual void PrintXml(XmlWriter& xml) const;
-    // FigureChecks.cpp. The item's own figures that no network can have, as "R = inf"; empty when there are none.
+    // FigureChecks.cpp. The item's own figures that no network can have, as "R: не число" or "X: больше 1000000 Ом";
+    // empty when there are none.
     virtual QStringList implausibleFigures() const;
 
     template <typename Item>

@@ -15,26 +15,60 @@ constexpr double basePerMega = 1e6;
 // No tap changer has as many positions.
 constexpr double maxTapPosition = 1000;
 
+const char* unitName(Unit unit)
+{
+    switch (unit) {
+    case Unit::Kilovolt:
+        return "кВ";
+    case Unit::Megawatt:
+        return "МВт";
+    case Unit::Megavar:
+        return "Мвар";
+    case Unit::Ampere:
+        return "А";
+    case Unit::Ohm:
+        return "Ом";
+    case Unit::Microsiemens:
+        return "мкСм";
+    case Unit::KilovoltAmpere:
+        return "кВА";
+    case Unit::Degree:
+        return "град";
+    case Unit::Percent:
+        return "%";
+    }
+    return "";
+}
+
 struct Figure {
     // A ratio or a length need only be finite.
     Figure(const char* name, double value, double bound = std::numeric_limits<double>::infinity())
         : name(name), value(value), bound(bound)
     {}
+    // A reading in the unit's base is held to the same bound, and the bound is named in the unit itself.
     Figure(const char* name, double value, Unit unit, double scale = 1)
-        : Figure(name, value, plausibleBound(unit) * scale)
+        : name(name), value(value / scale), bound(plausibleBound(unit)), unit(unitName(unit))
     {}
 
     const char* name;
     double value;
     double bound;
+    const char* unit = "";
 };
 
+// The refused figure itself is never repeated: the error list is a page, and a page holds no figure that no network
+// has. It names the attribute and the bound it passes instead.
 QStringList implausible(std::initializer_list<Figure> figures)
 {
     QStringList found;
     for (const Figure& figure : figures) {
-        if (!std::isfinite(figure.value) || std::abs(figure.value) > figure.bound)
-            found << QString("%1 = %2").arg(figure.name, QString::number(figure.value, 'g', 6));
+        if (!std::isfinite(figure.value))
+            found << QString("%1: не число").arg(figure.name);
+        else if (std::abs(figure.value) > figure.bound)
+            found << QString("%1: %2 %3%4 %5")
+                         .arg(figure.name, figure.value > 0 ? "больше" : "меньше", figure.value > 0 ? "" : "-",
+                              QString::number(figure.bound, 'f', 0), figure.unit)
+                         .trimmed();
     }
     return found;
 }

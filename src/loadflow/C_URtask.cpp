@@ -163,12 +163,22 @@ void C_URtask::warn(const QStringList& warnings)
     taskLog << warnings;
 }
 
+bool C_URtask::noLiveNode() const
+{
+    return countOff == model->nodeCount;
+}
+
+QStringList C_URtask::alterations() const
+{
+    QStringList warnings = calc->inputWarnings + alterationWarnings(*calc);
+    if (noLiveNode())
+        warnings << deadNetworkWarning();
+    return warnings;
+}
+
 void C_URtask::warnOfAlterations()
 {
-    warn(calc->inputWarnings);
-    warn(alterationWarnings(*calc));
-    if (countOff == model->nodeCount)
-        warn({deadNetworkWarning()});
+    warn(alterations());
 }
 
 int C_URtask::saveReport(const char* page, const QString& title, const QStringList& rows)

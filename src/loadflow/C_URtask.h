@@ -69,7 +69,10 @@ public:
     void warn(const QStringList& warnings);
     // Of what the solver has changed, since the hand-over, in order to find a regime, and of a regime in which no
     // node is live.
+    QStringList alterations() const;
     void warnOfAlterations();
+    // The last regime has no live node: no source reaches any load.
+    bool noLiveNode() const;
     // These return a TaskResult. `page` is one of common/Reports.h.
     int saveReport(const char* page, const QString& title, const QStringList& rows);
     int SaveRegim();

@@ -318,11 +318,12 @@ void ModelParser::refuse(const QXmlStreamAttribute& attribute)
 }
 
 // A rating is counted in whole kVA but may be written with a point, as "25000.0". One that no transformer has is as
-// bad as a malformed number: it would stand in the regime file as the branch's limit.
+// bad as a malformed number: it would stand in the regime file as the branch's limit. So is a negative one, whose
+// loading would read as zero however hard the transformer is driven.
 void ModelParser::readRating(const QXmlStreamAttribute& attribute)
 {
     const double kva = finite(attribute);
-    if (!isPlausible(kva, Unit::KilovoltAmpere))
+    if (kva < 0 || !isPlausible(kva, Unit::KilovoltAmpere))
         refuse(attribute);
     m_model.branch_Imax.last() = kva;
     m_source.branches.back().ratedKva = truncateToInt(kva);

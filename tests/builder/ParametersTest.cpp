@@ -1,13 +1,16 @@
 #include "ModelBuild.h"
 
 #include "builder/CCalcModel.h"
+#include "common/Reports.h"
+#include "support/Figures.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-// The model file is left as it was, and the error list names each equipment once, with its figure.
+// The model file is left as it was, and the error list names each equipment once, with the attribute it refuses and
+// why, and itself holds no figure that no network has.
 void verifyRefused(const ModelBuild& build, const QVector<QPair<QString, QString>>& namedFigures)
 {
     QCOMPARE(build.workspace.read(CCalcModel::modelFile), QByteArray("earlier model"));
@@ -23,6 +26,11 @@ void verifyRefused(const ModelBuild& build, const QVector<QPair<QString, QString
                                      + "[^<]*<a href=\"keyLink=\\w+\"> " + named + " </a>");
         QVERIFY2(errors.count(row) == 1, qPrintable(errors));
     }
+    // What the builder wrote; the readings the test spoilt are its input.
+    QStringList written;
+    for (const QString& file : {QString(reports::equipmentErrors), QString("CalcModel.log")})
+        written << implausibleFigures(file, build.workspace.read(file));
+    QCOMPARE(written.join('\n'), QString());
 }
 
 } // namespace
@@ -157,39 +165,39 @@ private slots:
         QTest::addColumn<QString>("figure");
         QTest::newRow("infinite resistance") << "UPDATE ACLineSegmentInfo SET r = 1e308"
                                              << "ВЛ-1"
-                                             << "R = inf";
+                                             << "R: не число";
         QTest::newRow("finite but no line has it") << "UPDATE ACLineSegmentInfo SET x = 1e6"
                                                    << "ВЛ-1"
-                                                   << "X = 2e+07";
+                                                   << "X: больше 1000000 Ом";
         QTest::newRow("transformer rating") << "UPDATE PowerTransformerEndInfo SET ratedS = 1e300"
                                             << "Т-1"
-                                            << "Sobm = 1e+300";
+                                            << "Sobm: больше 10000000 кВА";
         QTest::newRow("load") << "UPDATE ConformLoad SET pfixed = -1e9"
                               << "СШ 10"
-                              << "PN = -1e+09";
+                              << "PN: меньше -100000 МВт";
         // The server holds what no arithmetic may turn into a zero.
         const QString line = "UPDATE ACLineSegmentInfo SET ";
         QTest::newRow("overflowing resistance") << line + "r = 9e999"
                                                 << "ВЛ-1"
-                                                << "R = inf";
+                                                << "R: не число";
         QTest::newRow("resistance as text") << line + "r = 'inf'"
                                             << "ВЛ-1"
-                                            << "R = inf";
+                                            << "R: не число";
         QTest::newRow("resistance as overflowing text") << line + "r = '1e400'"
                                                         << "ВЛ-1"
-                                                        << "R = inf";
+                                                        << "R: не число";
         QTest::newRow("negative overflow") << line + "r = -9e999"
                                            << "ВЛ-1"
-                                           << "R = -inf";
+                                           << "R: не число";
         QTest::newRow("infinite charging") << line + "bch = 9e999"
                                            << "ВЛ-1"
-                                           << "B = -inf";
+                                           << "B: не число";
         QTest::newRow("infinite rated voltage") << "UPDATE PowerTransformerEndInfo SET ratedU = -9e999"
                                                 << "Т-1"
-                                                << "U = -inf";
+                                                << "U: не число";
         QTest::newRow("infinite compensator") << "UPDATE StaticVarCompensator SET inductiveRating = 9e999"
                                               << "СШ 10"
-                                              << "Qmin = nan";
+                                              << "Qmin: не число";
     }
 
     void implausibleFiguresKeepTheOldModel()
@@ -218,15 +226,15 @@ private slots:
         QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49"
                                  << "";
         QTest::newRow("current of no network") << "Current" << 1 << 1e300 << ""
-                                               << "IB = 1e+300";
+                                               << "IB: больше 1000000 А";
         QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"
                                        << "";
         QTest::newRow("flow of no network") << "ActivePower" << 2 << -1e12 << ""
-                                            << "PE = -1e+12";
+                                            << "PE: меньше -100000 МВт";
         QTest::newRow("voltage in volts") << "Voltage_AB" << 0 << 118000.0 << "mUAB 118000.00"
                                           << "";
         QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << ""
-                                               << "UAB = 3e+06";
+                                               << "UAB: больше 2000 кВ";
     }
 
     void telemetryOfNoNetworkKeepsTheOldModel()
@@ -264,7 +272,7 @@ private slots:
         build.workspace.write(CCalcModel::modelFile, "earlier model");
         build.sql("UPDATE PowerTransformerEndInfo SET ratedS = 4e300");
         QCOMPARE(build.run(), 1);
-        verifyRefused(build, {{"Т-1", "Sobm = 4e+300"}, {"Т-2", "Sobm = 4e+300"}});
+        verifyRefused(build, {{"Т-1", "Sobm: больше 10000000 кВА"}, {"Т-2", "Sobm: больше 10000000 кВА"}});
     }
 
     void busbars_data()

@@ -108,6 +108,54 @@ private slots:
         QVERIFY(f.logged("Отключение last line\nВ расчетной схеме нет ветвей, расчет режима невозможен"));
     }
 
+    // A variant that leaves no source, or that has a regime only by the recovery stages, says so in its row, in the
+    // list, in both logs, in the short result lines and at the close of the page.
+    void variantThatAltersTheNetworkSaysSo_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("noSource");
+        QTest::addColumn<QString>("verdict"); // in the list
+        QTest::addColumn<QString>("cell");    // the row's verdict or details cell
+        QTest::addColumn<QString>("warning");
+        const QString dead = "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
+        const QString dropped = "Внимание! Режим получен только с отключением нагрузки: 160.00 МВт";
+        QTest::newRow("N-1, no source") << 3 << true << "Невозможен"
+                                        << "Невозможен" << dead;
+        QTest::newRow("split point, no source") << 6 << true << "Невозможен"
+                                                << "Невозможен" << dead;
+        QTest::newRow("N-1, load dropped") << 3 << false << "Затруднен"
+                                           << "Затруднен" << dropped;
+        QTest::newRow("split point, load dropped") << 6 << false << "Затруднен"
+                                                   << "Режимные нарушения" << dropped;
+    }
+
+    void variantThatAltersTheNetworkSaysSo()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, noSource);
+        NetworkBuilder net = noSource ? oneLoadNetwork() : oneLoadNetwork(160, 80, 2);
+        if (noSource)
+            net.bus("Far", 110).load(3, 1).line("LF", "L", "Far", 5, 10);
+        TaskFixture f(net);
+        const bool outages = code == TaskCode::Outages;
+        const VariantList& list = outages ? VariantList::outages() : VariantList::splitPoints();
+        const char* page = outages ? reports::outages : reports::splitPoints;
+        QVERIFY(list.save({opening("v", {"SL1"}), opening("idle", {})}));
+        QCOMPARE(f.run(code), 0);
+
+        const QVector<Variant> variants = stored(list);
+        QTEST(variants[0].verdict, "verdict");
+        QCOMPARE(variants[1].verdict, "");
+        if (outages && noSource)
+            QCOMPARE(variants[0].load_otkl, "23.0"); // the figures of a dead network are still its own
+        QTEST(f.row(page, "v").value(outages ? 4 : 2), "cell");
+        QFETCH(QString, warning);
+        const QString line = "Отключение v. " + warning;
+        QVERIFY2(f.text(page).contains(line), qUtf8Printable(f.text(page)));
+        QVERIFY(f.logged(line) && f.text("ur.log").contains(line));
+        QCOMPARE(f.task->report.filter("Внимание!"), QStringList{line});
+    }
+
     void splitPointsAreComparedWithTheBase()
     {
         TaskFixture f(unevenRing());

@@ -112,6 +112,8 @@ void ReadModelTest::brokenFiles_data()
                                      << "Sobm=";
     QTest::newRow("rating no transformer has") << start + "<StaticVariables Sobm='4.0e300'/></m>"
                                                << "строка 4: недопустимое значение Sobm=\"4.0e300\"";
+    QTest::newRow("negative rating") << start + "<StaticVariables Sobm='-25000'/></m>"
+                                     << "строка 4: недопустимое значение Sobm=\"-25000\"";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 

@@ -44,6 +44,8 @@ private:
 
     QString detailsCell() const
     {
+        if (task.noLiveNode())
+            return verdictCell(); // no source is left: the loss of load is the least of it
         if (status() == SolverStatus::Altered)
             return "<td>Режимные нарушения</td>";
         return task.offLoad > m_baseOffLoad ? "<td>Отключение нагрузки</td>" : verdictCell();

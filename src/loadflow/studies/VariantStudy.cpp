@@ -39,9 +39,16 @@ int VariantStudy::status() const
     return task.calc->status;
 }
 
+QString VariantStudy::verdict() const
+{
+    if (status() != SolverStatus::Failed && task.noLiveNode())
+        return verdictOf(SolverStatus::Failed);
+    return verdictOf(status());
+}
+
 QString VariantStudy::verdictCell() const
 {
-    return "<td> " + verdictOf(status()) + "</td>";
+    return "<td> " + verdict() + "</td>";
 }
 
 int VariantStudy::run()
@@ -76,8 +83,11 @@ int VariantStudy::runBase()
         return result;
     task.taskLog << "Исходный режим";
     task.report << "Исходный режим";
-    if (result == TaskResult::Done)
+    if (result == TaskResult::Done) {
         task.reportLoad();
+        warnOf("Исходный режим");
+        m_baseInputWarnings = task.calc->inputWarnings;
+    }
     m_rows << m_form.header + html::rowEnd << html::row(QStringList{"<td> Исходный режим</td>"} + baseCells());
     return TaskResult::Done;
 }
@@ -111,8 +121,10 @@ void VariantStudy::runVariant(Variant& variant)
         variant.verdict = verdictOf(SolverStatus::Failed);
         return;
     }
-    if (result == TaskResult::Done)
+    if (result == TaskResult::Done) {
         task.reportLoad();
+        warnOf("Отключение " + variant.name);
+    }
     record(variant);
     m_rows << html::row(QStringList{html::linkCell(variant.id_otkl, variant.name)} + variantCells());
 }
@@ -122,11 +134,22 @@ void VariantStudy::record(Variant& variant) const
 {
     const bool solved = status() != SolverStatus::Failed;
     variant.time = timeStamp();
-    variant.verdict = verdictOf(status());
+    variant.verdict = verdict();
     variant.nar_u = QString::number(solved ? task.voltageViolations() : 0);
     variant.nar_q = QString::number(solved ? task.countQLimit : 0);
     variant.load_otkl = toFixed(solved ? task.offLoad : 0, 1);
     variant.poteri = toFixed(solved ? task.lossP : 0, 1);
+}
+
+// Each line names its run: the page and the logs close with the lines of every run.
+void VariantStudy::warnOf(const QString& run)
+{
+    QStringList warnings;
+    for (const QString& warning : task.alterations()) {
+        if (!m_baseInputWarnings.contains(warning))
+            warnings << run + ". " + warning;
+    }
+    task.warn(warnings);
 }
 
 int VariantStudy::save()

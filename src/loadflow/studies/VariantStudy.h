@@ -35,7 +35,10 @@ protected:
 
     // The SolverStatus of the last run. When it has failed, the task's figures are not its own.
     int status() const;
-    // A cell that holds the verdict for that status, or a blank.
+    // The verdict of the last run: empty for a regime found as given, "Затруднен" for one found only by the recovery
+    // stages, "Невозможен" for none, or for a network in which no source is left.
+    QString verdict() const;
+    // A cell that holds the verdict, or a blank.
     QString verdictCell() const;
 
     C_URtask& task;
@@ -46,11 +49,14 @@ private:
     void runVariants();
     void runVariant(Variant& variant);
     void record(Variant& variant) const;
+    // Passes on, under `run`, what the user must know of the regime just found.
+    void warnOf(const QString& run);
     int save();
 
     const Form m_form;
     QVector<Variant> m_variants;
     QMultiHash<QString, int> m_branchesByKey;
     QStringList m_rows;
+    QStringList m_baseInputWarnings; // said once, of the base, rather than again for every variant
     int m_processed = 0;
 };
