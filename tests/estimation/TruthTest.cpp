@@ -388,6 +388,8 @@ private slots:
             << saggingStarPoint() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a sagging 35 kV bus, its lines measured")
             << saggingStarPoint() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("the lower windings measured, the feed too")
+            << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
             << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
