@@ -72,11 +72,24 @@ void Verification::correctRatios220()
     }
 }
 
+// The guessed ratio moves the 35 kV voltages and with them the losses of the 35 kV lines. Where a measured flow meets
+// the substation's 35 kV buses, those losses come off a load that the readings fix, so the model's ratio is kept.
 void Verification::correctRatios110()
 {
+    const auto metAt35 = [this](int container) {
+        for (const int i : n.container_nodes.at(container)) {
+            if (c.Unom.at(i) != 35)
+                continue;
+            for (const int b : branchesAt(i)) {
+                if (readings[b].validP)
+                    return true;
+            }
+        }
+        return false;
+    };
     for (int k = 0; k < n.container_nodes.size(); ++k) {
         const double computed = c.U.value(lastNodeOf(k, 35, anyType));
-        if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0)
+        if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0 || metAt35(k))
             continue;
         if (computed < 35)
             setRatios(k, 110, std::min(36 / computed, highestRatio), computed);

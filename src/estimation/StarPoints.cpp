@@ -145,16 +145,23 @@ void Star::balanceThree()
     capRatings("_LINK_ZamT");
 }
 
-// What comes in beyond what the lower windings take may be the high winding's own losses: then every reading stands.
+// What comes in beyond what the lower windings take may be the transformer's losses, in its three windings and its
+// core: then every reading stands. Beyond them the lower readings may be raised toward it, but never cut.
 void Star::restoreFromThree()
 {
-    if (std::abs(m_saldo) <= negligibleMw || (m_saldo > 0 && m_saldo <= n.readingLossMw(high.branch) + negligibleMw))
+    double lossMw = 0;
+    for (const Arm& arm : {high, medium, low}) {
+        const double kv = n.node_Unom[n.branch_begin[arm.branch]];
+        lossMw += n.readingLossMw(arm.branch) + n.branch_G[arm.branch] * kv * kv;
+    }
+    const double lower = medium.mw + low.mw;
+    const double factor = lower > 0 ? 0.9 * (1 + m_saldo / lower) : 0;
+    if (std::abs(m_saldo) <= negligibleMw || (m_saldo > 0 && (m_saldo <= lossMw + negligibleMw || factor <= 1)))
         return;
     settle();
     if (m_saldo < 0) {
         restore(high, high.mw - m_saldo);
-    } else if (const double lower = medium.mw + low.mw; lower > 0) {
-        const double factor = 0.9 * (1 + m_saldo / lower);
+    } else {
         restore(medium, medium.mw * factor);
         restore(low, low.mw * factor);
     }

@@ -269,6 +269,30 @@ StatedNetwork lossyStarPoint()
             {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
 }
 
+// A long feed leaves C's 35 kV bus below 35 kV, where the losses of the 35 kV line to D follow its voltage.
+StatedNetwork saggingStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
+        net.line("SC", "S", "C", 10, 24).charging(50).rating(400);
+        net.line("CD", "C35", "D", 6, 6).rating(400);
+    };
+    return {body,
+            {{"C35", 4}, {"C10", 8}, {"D10", 9}},
+            {"SC", "CD"},
+            {"TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // S feeds P, whose two identical transformers share its 10 kV load, and A.
 StatedNetwork twinTransformers()
 {
@@ -360,6 +384,12 @@ private slots:
             << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a three-winding transformer with lossy windings")
             << lossyStarPoint() << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a sagging 35 kV bus, its transformers measured")
+            << saggingStarPoint() << int(Transformers) << int(EachLoad) << none;
+        QTest::newRow("a sagging 35 kV bus, its lines measured")
+            << saggingStarPoint() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("the lower windings measured, the feed too")
+            << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
             << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
