@@ -25,7 +25,6 @@ LinePicker::LinePicker() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
     LineOtkl->setModel(&m_chosen);
     // One column of long names: scrolling by item would leave it nowhere to scroll.
     LineOtkl->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    LineOtkl->horizontalHeader()->setStretchLastSection(true);
     showTextsAsTips(LineOtkl);
     LineOtkl->resizeColumnsToContents();
 

@@ -151,6 +151,30 @@ private slots:
         QCOMPARE(QToolTip::text(), second);
     }
 
+    // A name longer than the screen allows stays whole in its column, so the list scrolls to its end.
+    void pickerScrollsToNamesTooLongForTheScreen_data() { bothLists(); }
+    void pickerScrollsToNamesTooLongForTheScreen()
+    {
+        const Workspace workspace;
+        const QString longName = "ВЛ 110 Центральная районная подстанция северного энергоузла - Заводская промышленная 1";
+        NetworkBuilder net;
+        net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
+        net.line(longName, "Центральная", "Заводская", 5, 10);
+        net.save(workspace.path("net/Net_base.xml"));
+        workspace.write("VariantN1.xml", "<variant_N1/>");
+        workspace.write("VariantBreak.xml", "<variant_Break/>");
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        click(list, "AddButton");
+        click(list, "AddManual");
+        QWidget* picker = openWindow<LinePicker>();
+        child<QTreeView>(picker, "LineView")->expandAll();
+        pick(longName);
+        auto* chosen = child<QTableView>(picker, "LineOtkl");
+        QVERIFY(chosen->columnWidth(0) >= static_cast<QAbstractItemView*>(chosen)->sizeHintForColumn(0));
+    }
+
     void pickerAnswersToTheVariantItWasOpenedFor_data() { bothLists(); }
     void pickerAnswersToTheVariantItWasOpenedFor()
     {
