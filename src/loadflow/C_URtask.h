@@ -61,6 +61,8 @@ public:
 
     // C_URtask.cpp
     void getini();
+    // Reads the model at `path` and finds the solver's rows of its nodes; 0 when the model is ready.
+    int readModel(const QString& path);
     void reportLoad(double load, double losses);
     void logMissingFile(const QString& path);
     void logDamagedFile(const QString& path, const ReadResult& read);
@@ -133,7 +135,6 @@ signals:
     void TaskCalculated();
 
 private:
-    int readModel(const QString& path);
     int dispatch();
     void findSolverNodes();
     void handOverNodes();

@@ -1,6 +1,7 @@
 #include "model/ReadSxem.h"
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 
 #include <QHash>
 
@@ -15,10 +16,14 @@ public:
     double number(const char* name) { return toNumber(text(name)); }
     double place(const char* name) { return withinDiagramReach(number(name)); }
     int integer(const char* name) { return toInteger(text(name)); }
+    // A voltage that no network can have reads as one that is no number.
+    double voltage(const char* name) { return plausibleKv(number(name)); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
-    double highVoltage() { return toNumber(text("u_vn", "unom")); }
+    double highVoltage() { return plausibleKv(toNumber(text("u_vn", "unom"))); }
 
 private:
+    static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
+
     QString text(const char* name, const char* carriedAs)
     {
         QString& value = m_values[QLatin1String(carriedAs)];
@@ -67,7 +72,7 @@ void ReadSxem::appendBus(Carried& value)
     busExt_y << value.place("y");
     busExt_w << value.place("w");
     busExt_h << value.place("h");
-    busExt_unom << value.number("unom");
+    busExt_unom << value.voltage("unom");
     busExt_xkt << value.place("xkt");
     busExt_ykt << value.place("ykt");
     busExt_type << value.integer("type");
@@ -78,7 +83,7 @@ void ReadSxem::appendBus(Carried& value)
 
 void ReadSxem::appendLine(Carried& value)
 {
-    electricLine_unom << value.number("unom");
+    electricLine_unom << value.voltage("unom");
     electricLine_xkt << value.place("xkt");
     electricLine_ykt << value.place("ykt");
     electricLine_hide << value.integer("hide");
@@ -95,7 +100,7 @@ void ReadSxem::appendTransformer(Carried& value)
     transformer_w << value.place("w");
     transformer_h << value.place("h");
     transformer_u_vn << value.highVoltage();
-    transformer_u_nn << value.number("u_nn");
+    transformer_u_nn << value.voltage("u_nn");
     transformer_xkt << value.place("xkt");
     transformer_ykt << value.place("ykt");
     transformer_hide << value.integer("hide");
@@ -111,8 +116,8 @@ void ReadSxem::appendTransformer3(Carried& value)
     transformer3_w << value.place("w");
     transformer3_h << value.place("h");
     transformer3_u_vn << value.highVoltage();
-    transformer3_u_sn << value.number("u_sn");
-    transformer3_u_nn << value.number("u_nn");
+    transformer3_u_sn << value.voltage("u_sn");
+    transformer3_u_nn << value.voltage("u_nn");
     transformer3_xkt << value.place("xkt");
     transformer3_ykt << value.place("ykt");
     transformer3_hide << value.integer("hide");

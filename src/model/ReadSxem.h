@@ -15,7 +15,8 @@ double withinDiagramReach(double value);
 //
 // `x`, `y`, `w`, `h` place the symbol; `xkt`, `ykt` place its label and `hide` hides that; `u_vn`, `u_sn`, `u_nn` are
 // a transformer's high, medium and low voltage, kV. An attribute that an element lacks is carried over from the last
-// element, of any kind, that had it. Coordinates and sizes are within the diagram's reach.
+// element, of any kind, that had it. Coordinates and sizes are within the diagram's reach; a voltage that no network
+// can have reads as 0, as a text that is no number does.
 class ReadSxem {
 public:
     explicit ReadSxem(const QString& path);

@@ -107,6 +107,17 @@ void ReadModelTest::brokenFiles_data()
                               << "PN=";
     QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
                                      << "Sobm=";
+    // Figures that no network can have are refused as those that are no number are.
+    QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
+                                                  << "node: недопустимое значение Unom=\"1e40\"";
+    QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
+                                         << "StaticVariables: недопустимое значение PN=";
+    QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
+                                        << "StaticVariables: недопустимое значение Imax=";
+    QTest::newRow("a rating beyond int") << start + "<StaticVariables Sobm='2147483648'/></m>"
+                                         << "Sobm=\"2147483648\"";
+    QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
+                                     << "KTR=";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 
@@ -149,6 +160,7 @@ void ReadModelTest::measuredVoltage_data()
     QTest::newRow("volts") << Values{{"UAB", 110000}} << 110.0;
     QTest::newRow("phase") << Values{{"UA", 63.5}} << 109.855;
     QTest::newRow("first plausible") << Values{{"UAB", 300000}, {"UBC", qQNaN()}, {"UCA", 112}, {"UA", 60}} << 112.0;
+    QTest::newRow("far below zero") << Values{{"UAB", -1e308}, {"UBC", 111}} << 111.0;
 }
 
 void ReadModelTest::measuredVoltage()
