@@ -88,9 +88,14 @@ void checkModel(Figures& figures, const C_ReadNet& m)
     figures.check("branch_Imeas", m.branch_Imeas, Unit::Ampere);
     figures.check("branch_Pmeas", m.branch_Pmeas, Unit::Megawatt);
     figures.check("branch_Qmeas", m.branch_Qmeas, Unit::Megavar);
-    for (const auto* column :
-         {&m.node_G, &m.node_B, &m.branch_G, &m.branch_B, &m.branch_KTR, &m.branch_KTI, &m.branch_L, &m.container_Umax})
-        figures.checkFinite("a column of the model", *column);
+    figures.check("branch_KTR", m.branch_KTR, Unit::Ratio);
+    figures.checkFinite("node_G", m.node_G);
+    figures.checkFinite("node_B", m.node_B);
+    figures.checkFinite("branch_G", m.branch_G);
+    figures.checkFinite("branch_B", m.branch_B);
+    figures.checkFinite("branch_KTI", m.branch_KTI);
+    figures.checkFinite("branch_L", m.branch_L);
+    figures.checkFinite("container_Umax", m.container_Umax);
 }
 
 // As a task reads it, then the solver's input check and one load flow; or as the estimation reads it.
@@ -291,7 +296,7 @@ const std::vector<FastReader>& readers()
         {"regime", {"regim.xml"}, readRegime},
         {"loads", {"load/Load_base.xml"}, readLoadTable},
         {"diagram", {"sxema/Схема сети.xml"}, readDiagram, 60, {"transformer_3", "u_sn", "vert", "size", "font"}},
-        {"drawing", {drawing, drawingCompanion}, readDrawing, 60, {}, keepTheDrawnPartOfTheModel},
+        {"drawing", {drawing, drawingCompanion}, readDrawing, 40, {}, keepTheDrawnPartOfTheModel},
         {"variants", {"VariantN1.xml", "VariantBreak.xml", "VariantLoad.xml"}, readVariantLists},
         {"snapshot", {"IC/IC.icarch"}, readSnapshot, 60, {"1 ", "2 ", "3 "}},
         {"settings", {"taskparam.xml"}, readSettings},

@@ -1,6 +1,8 @@
 #include "fuzz/readers/Readers.h"
 
+#include "common/Numbers.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/XmlWalk.h"
 #include "estimation/C_OStask.h"
 #include "loadflow/C_URtask.h"
@@ -156,12 +158,41 @@ bool isMalformed(const Workspace& workspace, const QString& file)
     return file.endsWith(".xml") && walkXml(workspace.path(file), [](QXmlStreamReader&) {}).damaged();
 }
 
-// In a file that holds only calculated figures.
-bool holdsNonNumber(const QString& file, const QByteArray& content)
+// A result adds figures up: a balancing node may supply a thousand loads of the largest size that a load can have.
+constexpr double resultsAddUp = 1000;
+
+// In a file that holds only calculated figures: one that is no number, or beyond what any inputs could give.
+bool holdsUnsoundFigure(const QString& file, const QByteArray& content)
 {
     static const QRegularExpression results("^(regim.xml|load/new_load.xml)$");
-    static const QRegularExpression nonNumber(" (u|s|[pq][lg]|[pq]tk1|tok[12]|d[pq]|qvl|duvl|kz)=\"-?(nan|inf)\"");
-    return file.contains(results) && QString(content).contains(nonNumber);
+    static const QRegularExpression figure(R"re( (u|s|[pq][lg]|[pq]tk1|tok[12]|d[pq]|qvl|duvl|kz)="([^"]*)")re");
+    static const QHash<QString, Unit> units{{"u", Unit::Kilovolt},   {"pl", Unit::Megawatt}, {"pg", Unit::Megawatt},
+                                            {"ql", Unit::Megavar},   {"qg", Unit::Megavar},  {"ptk1", Unit::Megawatt},
+                                            {"qtk1", Unit::Megavar}, {"tok1", Unit::Ampere}, {"tok2", Unit::Ampere},
+                                            {"dp", Unit::Megawatt},  {"dq", Unit::Megavar},  {"qvl", Unit::Megavar},
+                                            {"duvl", Unit::Percent}, {"kz", Unit::Percent},  {"s", Unit::Degree}};
+    if (!file.contains(results))
+        return false;
+    for (auto match = figure.globalMatch(QString::fromUtf8(content)); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QString name = found.captured(1);
+        const std::optional<double> value = toFiniteNumber(found.capturedRef(2));
+        // An angle is written as 56.7·tan(δ/2), which grows without bound near 180°.
+        if (!value || (name != "s" && !isPlausible(*value / resultsAddUp, units.value(name))))
+            return true;
+    }
+    return false;
+}
+
+// The logs and reports that a run wrote.
+QStringList writtenLogs(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+{
+    QStringList logs;
+    for (auto file = after.cbegin(); file != after.cend(); ++file) {
+        if ((file.key().endsWith(".log") || file.key().endsWith(".html")) && before.value(file.key()) != file.value())
+            logs << QString::fromUtf8(file.value());
+    }
+    return logs;
 }
 
 } // namespace
@@ -194,7 +225,7 @@ QByteArray Reader::sampleInput() const
     return contents.join(separator);
 }
 
-QString Reader::feed(const QByteArray& input, int choice) const
+QString Reader::feed(const QByteArray& input, int choice, QString* told) const
 {
     const Workspace workspace(Workspace::Sample);
     const QStringList contents = QString::fromLatin1(input.constData(), input.size()).split(separator);
@@ -206,8 +237,15 @@ QString Reader::feed(const QByteArray& input, int choice) const
     }
 
     const auto before = workspace.snapshot();
-    use(RunningModule(workspace).main(), choice);
+    QStringList messages;
+    {
+        RunningModule module(workspace);
+        use(module.main(), choice);
+        messages = module.takeMessages();
+    }
     const auto after = workspace.snapshot();
+    if (told)
+        *told = (messages + writtenLogs(before, after)).join('\n');
 
     for (const QString& file : before.keys() + after.keys()) {
         if (!after.contains(file))
@@ -216,7 +254,7 @@ QString Reader::feed(const QByteArray& input, int choice) const
             continue;
         if (malformed.contains(file))
             return file + " was malformed and has been rewritten";
-        if (isMalformed(workspace, file) || holdsNonNumber(file, after[file]))
+        if (isMalformed(workspace, file) || holdsUnsoundFigure(file, after[file]))
             return file + " was written unsound";
     }
     return {};

@@ -23,6 +23,7 @@ struct Reader {
     // What the sample has in these files.
     QByteArray sampleInput() const;
     // Starts the module on a sample workspace with `input` in these files, and uses them. Returns what went wrong
-    // short of a crash: a file lost, a malformed one rewritten, a figure that is no number. Empty when nothing did.
-    QString feed(const QByteArray& input, int choice = -1) const;
+    // short of a crash: a file lost, a malformed one rewritten, a written figure that is no number or that no
+    // network can have. Empty when nothing did. `told`, when given, gets the messages shown and the logs written.
+    QString feed(const QByteArray& input, int choice = -1, QString* told = nullptr) const;
 };

@@ -292,8 +292,9 @@ void ModelParser::readBranchTelemetry()
     m_model.branch_hasMeas.last() = 1;
     m_model.branch_Pmeas.last() = measured.mw;
     m_model.branch_Qmeas.last() = measured.mvar;
-    m_model.branch_Imeas.last() =
-        std::max(std::abs(measured.beginAmperes), std::abs(measured.endAmperes * toBeginSide));
+    // Referred to the begin side, a current that no network can have is no measurement.
+    const double amperes = std::max(std::abs(measured.beginAmperes), std::abs(measured.endAmperes * toBeginSide));
+    m_model.branch_Imeas.last() = isPlausible(amperes, Unit::Ampere) ? amperes : 0;
     source.measuredMva = measured.mva;
 }
 

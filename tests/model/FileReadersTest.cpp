@@ -27,6 +27,7 @@ private slots:
     void loadTableTellsHowItEnded();
     void loadTableSurvivesRewriting();
     void diagramCarriesMissingAttributesOver();
+    void diagramKeepsFiguresWithinReason();
 };
 
 void FileReadersTest::regime()
@@ -136,6 +137,23 @@ void FileReadersTest::diagramCarriesMissingAttributesOver()
     QCOMPARE(diagram.transformer3_u_vn, QVector<double>({10}));
     QCOMPARE(diagram.transformer3_u_sn, QVector<double>({35}));
     QCOMPARE(diagram.transformer3_abon, QVector<int>({1}));
+}
+
+// A place beyond the sheet is cut to its edge; a voltage that no network has reads as none.
+void FileReadersTest::diagramKeepsFiguresWithinReason()
+{
+    const ReadSxem diagram(file(R"(<sxemes>
+        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" unom="1e40"/>
+        <transformer_3 u_vn="2001" u_sn="-3000" u_nn="10"/></sxemes>)"));
+    QCOMPARE(diagram.busExt_x, QVector<double>({diagramReach}));
+    QCOMPARE(diagram.busExt_y, QVector<double>({0}));
+    QCOMPARE(diagram.busExt_w, QVector<double>({-diagramReach}));
+    QCOMPARE(diagram.busExt_h, QVector<double>({0}));
+    QCOMPARE(diagram.busExt_xkt, QVector<double>({diagramReach}));
+    QCOMPARE(diagram.busExt_unom, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_vn, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_sn, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_nn, QVector<double>({10}));
 }
 
 QTEST_GUILESS_MAIN(FileReadersTest)

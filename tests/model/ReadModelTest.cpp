@@ -118,6 +118,10 @@ void ReadModelTest::brokenFiles_data()
                                          << "Sobm=\"2147483648\"";
     QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
                                      << "KTR=";
+    QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
+                                            << "Недопустимое положение РПН";
+    QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"
+                                                << "RPNpos=\"-10\"";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 
@@ -217,10 +221,13 @@ void ReadModelTest::branchCorrections()
     net.transformer("unrated", "H", "L", 1, 50).rating(0).ratio(1);
     net.transformer("tapped", "H", "L", 1, 50).ratio(0.1).set({{"RPNpos", -2}, {"RPNstep", 1.5}});
     net.measured({{"IB", 8}, {"IE", 100}});
+    net.transformer("step-up", "H", "L", 1, 50).ratio(5000).measured({{"IE", 900}});
     net.transformer3("T", "H", "M", "L", 1, 30).set({{"U", 115}});
     QVERIFY(read(net));
 
     const int line = branch(net.id("line")), unrated = branch(net.id("unrated")), tapped = branch(net.id("tapped"));
+    // 900 A at the end of a ratio of 5000 would be 4.5 MA at the begin: no measurement.
+    QCOMPARE(model->branch_Imeas[branch(net.id("step-up"))], 0.0);
     QCOMPARE(model->branch_U[line], 35.0);
     QCOMPARE(model->branch_Imax[line], 250.0);
     QCOMPARE(model->branch_G[line], 2.5e-6);
@@ -309,6 +316,8 @@ void ReadModelTest::rejectedBranches_data()
                                           << "заданы неверно";
     QTest::newRow("transformer to no voltage") << 3 << "0.3"
                                                << "заданы неверно";
+    QTest::newRow("transformer to a voltage of 1e-310") << 4 << "0.3"
+                                                        << "заданы неверно";
 }
 
 void ReadModelTest::rejectedBranches()
@@ -317,7 +326,7 @@ void ReadModelTest::rejectedBranches()
     QFETCH(QString, ratio);
     QFETCH(QString, message);
     const QString file = R"(<m><node number="1" Unom="110"/><node number="2" Unom="35"/><node number="3"/>
-        <branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
+        <node number="4" Unom="1e-310"/><branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
     workspace->write("net/Net_base.xml", file.arg(end).arg(ratio).toUtf8());
     QVERIFY(readBase(ReadMode::Estimation));
     QCOMPARE(model->branch_State[0], int(BranchState::Rejected));
