@@ -44,29 +44,29 @@ class Figures {
 public:
     void check(const char* column, const QVector<double>& values, Unit unit)
     {
-        for (int row = 0; row < values.size() && m_fault.isEmpty(); ++row) {
-            if (!isPlausible(values[row], unit))
-                m_fault = QString::asprintf("%s[%d] is %g", column, row, values[row]);
-        }
+        find(column, values, [unit](double value) { return isPlausible(value, unit); });
     }
     void checkFinite(const char* column, const QVector<double>& values)
     {
-        for (int row = 0; row < values.size() && m_fault.isEmpty(); ++row) {
-            if (!std::isfinite(values[row]))
-                m_fault = QString::asprintf("%s[%d] is %g", column, row, values[row]);
-        }
+        find(column, values, [](double value) { return std::isfinite(value); });
     }
     void checkReach(const char* column, const QVector<double>& values)
     {
-        for (int row = 0; row < values.size() && m_fault.isEmpty(); ++row) {
-            if (!(std::abs(values[row]) <= diagramReach))
-                m_fault = QString::asprintf("%s[%d] is %g, beyond the diagram", column, row, values[row]);
-        }
+        find(column, values, [](double value) { return std::abs(value) <= diagramReach; });
     }
 
     const QString& fault() const { return m_fault; }
 
 private:
+    template <class Sound>
+    void find(const char* column, const QVector<double>& values, Sound sound)
+    {
+        for (int row = 0; row < values.size() && m_fault.isEmpty(); ++row) {
+            if (!sound(values[row]))
+                m_fault = QString::asprintf("%s[%d] is %g", column, row, values[row]);
+        }
+    }
+
     QString m_fault;
 };
 

@@ -105,6 +105,10 @@ void ModelPreparation::restoreFlows(int branch)
         kv = 1.05 * end;
     const FlowFactors factors = flowFactors(m_view.branch_KTR[branch] == 0, kv);
     const QString& name = m_view.branch_fullName[branch];
+    // A current and a voltage that each may be can still give a flow that no network carries: none is restored.
+    if (!isPlausible(factors.active * amperes * kv, Unit::Megawatt)
+        || !isPlausible(factors.reactive * amperes * kv, Unit::Megavar))
+        return;
 
     if (double& mw = m_model.branch_Pmeas[branch]; std::abs(mw) < 0.1) {
         const double restored = factors.active * amperes * kv;

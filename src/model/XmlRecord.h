@@ -17,14 +17,14 @@ public:
     int truncated(const char* name) const { return truncateToInt(number(name)); }
 
     // As number(), but a figure that is not finite, or beyond what `unit` can have, ends the reading as malformed
-    // with an error that names the element and the attribute; it reads as 0.
-    double figure(const char* name, Unit unit) const;
+    // with an error that names the element and the attribute. Such a figure, or a missing one, reads as `fallback`.
+    double figure(const char* name, Unit unit, double fallback = 0) const;
     // The same for a figure that may have any finite size.
     double finiteFigure(const char* name) const;
 
 private:
     QStringRef value(const char* name) const { return m_attributes.value(QLatin1String(name)); }
-    double checked(const char* name, bool (*sound)(double, Unit), Unit unit) const;
+    double checked(const char* name, bool (*sound)(double, Unit), Unit unit, double fallback) const;
 
     QXmlStreamReader& m_xml;
     QXmlStreamAttributes m_attributes;

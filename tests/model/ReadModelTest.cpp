@@ -211,6 +211,15 @@ void ReadModelTest::flowFromCurrentOnlyForEstimation()
     QCOMPARE(model->branch_Qmeas[0], 0.0);
     QCOMPARE(model->measCountI, 0);
     QCOMPARE(model->trLoadPct, -1.0);
+
+    // 900 A behind a ratio of 1000 is 0.9 MA at 1900 kV: some 2000 GW, which no network carries.
+    NetworkBuilder net;
+    net.bus("H", 1900).bus("L", 1900).transformer("T", "H", "L", 1, 50).ratio(1000).set({{"U", 1900}});
+    net.measured({{"IE", 900}});
+    QVERIFY(read(net, ReadMode::Estimation));
+    QCOMPARE(model->branch_Imeas[0], 9e5);
+    QCOMPARE(model->branch_Pmeas[0], 0.0);
+    QCOMPARE(model->branch_Qmeas[0], 0.0);
 }
 
 void ReadModelTest::branchCorrections()

@@ -18,8 +18,8 @@ const QStringList implausibleValues{"1e308", "-1e308", "nan", "inf", "2147483648
 // In CI, one case in so many, spread over the files and the values.
 constexpr int sampledOneIn = 40;
 
-// One attribute's first appearance in one file of a reader's input. The snapshot has no attributes; its fields are
-// named by their place in a line: "field 5".
+// One attribute's first appearance in one file of a reader's input. A colour's components are named by their place,
+// "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5".
 struct Place {
     QByteArray reader;
     int file;
@@ -34,29 +34,51 @@ QStringList filesOf(const QByteArray& input)
     return QString::fromUtf8(input).split(Reader::separator);
 }
 
+// Numbers as a kind of file holds them, and the name of each field of a match.
+struct NumberPattern {
+    QRegularExpression regex;
+    int firstField, lastField;
+    QString (*name)(const QRegularExpressionMatch& match, int field);
+};
+
+const std::vector<NumberPattern>& patternsOf(bool xml)
+{
+    using Match = QRegularExpressionMatch;
+    static const std::vector<NumberPattern> xmlPatterns{
+        {QRegularExpression(R"re( ([A-Za-z_][-\w]*)="(-?[0-9][0-9.eE+-]*)")re"), 2, 2,
+         [](const Match& match, int) { return match.captured(1); }},
+        {QRegularExpression(R"re( ([A-Za-z_][-\w]*)="rgb\((\d+),(\d+),(\d+)\)")re",
+                            QRegularExpression::CaseInsensitiveOption),
+         2, 4, [](const Match& match, int field) { return QString("%1 %2").arg(match.captured(1)).arg(field - 1); }},
+    };
+    static const std::vector<NumberPattern> linePatterns{
+        {QRegularExpression(R"(^(\d+) (\d+) (\S+) (\S+) (\S+) (\S+)$)", QRegularExpression::MultilineOption), 1, 6,
+         [](const Match&, int field) { return QString("field %1").arg(field - 1); }},
+    };
+    return xml ? xmlPatterns : linePatterns;
+}
+
 QVector<Place> numericPlaces(const QByteArray& reader)
 {
-    static const QRegularExpression xmlNumber(R"re( ([A-Za-z_][-\w]*)="(-?[0-9][0-9.eE+-]*)")re");
-    static const QRegularExpression snapshotLine(R"(^(\d+) (\d+) (\S+) (\S+) (\S+) (\S+)$)",
-                                                 QRegularExpression::MultilineOption);
     QVector<Place> places;
     const QStringList files = filesOf(Reader::named(reader).sampleInput());
     for (int file = 0; file < files.size(); ++file) {
+        const QString& text = files[file];
+        const bool xml = text.startsWith('<');
         QStringList seen;
-        const bool snapshot = !files[file].startsWith('<');
-        auto match = (snapshot ? snapshotLine : xmlNumber).globalMatch(files[file]);
-        while (match.hasNext()) {
-            const QRegularExpressionMatch found = match.next();
-            for (int field = snapshot ? 1 : 2; field <= (snapshot ? 6 : 2); ++field) {
-                const QString attribute = snapshot ? QString("field %1").arg(field - 1) : found.captured(1);
-                const int start = found.capturedStart(field);
-                const QString element =
-                    snapshot ? QString() : files[file].mid(files[file].lastIndexOf('<', start) + 1).section(' ', 0, 0);
-                if (seen.contains(attribute) || element.startsWith('?')) // not the XML declaration
-                    continue;
-                seen << attribute;
-                places.append(
-                    {reader, file, element, attribute, start, found.capturedLength(field), found.captured(field)});
+        for (const NumberPattern& pattern : patternsOf(xml)) {
+            for (auto match = pattern.regex.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                for (int field = pattern.firstField; field <= pattern.lastField; ++field) {
+                    const QString attribute = pattern.name(found, field);
+                    const int start = found.capturedStart(field);
+                    const QString element = xml ? text.mid(text.lastIndexOf('<', start) + 1).section(' ', 0, 0) : "";
+                    if (seen.contains(attribute) || element.startsWith('?')) // not the XML declaration
+                        continue;
+                    seen << attribute;
+                    places.append(
+                        {reader, file, element, attribute, start, found.capturedLength(field), found.captured(field)});
+                }
             }
         }
     }
