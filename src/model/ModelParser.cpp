@@ -47,8 +47,9 @@ private:
     int region() const { return m_openRegions.empty() ? -1 : m_openRegions.back(); }
     int container() const { return m_model.container_name.size() - 1; }
     void raiseContainerKind(int kind);
-    double figure(const QXmlStreamAttribute& attribute, Unit unit);
-    int whole(const QXmlStreamAttribute& attribute, Unit unit);
+    // Without a unit, any finite figure will do.
+    double figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit);
+    int whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit = std::nullopt);
     void refuse(const QXmlStreamAttribute& attribute);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
@@ -177,7 +178,7 @@ void ModelParser::readNodeStatics()
         if (known != std::end(modelFormat::nodeStatics))
             (m_model.*known->column).last() = figure(attribute, known->unit);
         else if (is(name, "SLCN"))
-            m_model.node_SLCN.last() = whole(attribute, Unit::Ratio);
+            m_model.node_SLCN.last() = whole(attribute);
     }
 }
 
@@ -277,7 +278,7 @@ void ModelParser::readBranchStatics()
         else if (is(name, "Sobm"))
             m_model.branch_Imax.last() = source.ratedKva = whole(attribute, Unit::KilovoltAmpere);
         else if (is(name, "RPNpos"))
-            source.tapPosition = whole(attribute, Unit::Ratio);
+            source.tapPosition = whole(attribute); // the ratio that it gives is checked
         else if (is(name, "RPNstep"))
             source.tapStepPct = figure(attribute, Unit::Percent);
     }
@@ -304,22 +305,23 @@ void ModelParser::raiseContainerKind(int kind)
 }
 
 // A figure that is no number, or that no network can have, makes the file malformed.
-double ModelParser::figure(const QXmlStreamAttribute& attribute, Unit unit)
+double ModelParser::figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const std::optional<double> value = toFiniteNumber(attribute.value());
-    if (!value || !isPlausible(*value, unit)) {
+    if (!value || (unit && !isPlausible(*value, *unit))) {
         refuse(attribute);
         return 0;
     }
     return *value;
 }
 
-int ModelParser::whole(const QXmlStreamAttribute& attribute, Unit unit)
+int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const int value = toInteger(attribute.value());
-    if (value == 0 || !isPlausible(value, unit))
+    const bool plausible = !unit || isPlausible(value, *unit);
+    if (value == 0 || !plausible)
         figure(attribute, unit); // "nan" or "1e20" must not pass as 0
-    return isPlausible(value, unit) ? value : 0;
+    return plausible ? value : 0;
 }
 
 void ModelParser::refuse(const QXmlStreamAttribute& attribute)
