@@ -162,7 +162,7 @@ bool isMalformed(const Workspace& workspace, const QString& file)
 constexpr double resultsAddUp = 1000;
 
 // In a file that holds only calculated figures: one that is no number, or beyond what any inputs could give.
-bool holdsUnsoundFigure(const QString& file, const QByteArray& content)
+QString unsoundFigureIn(const QString& file, const QByteArray& content)
 {
     static const QRegularExpression results("^(regim.xml|load/new_load.xml)$");
     static const QRegularExpression figure(R"re( (u|s|[pq][lg]|[pq]tk1|tok[12]|d[pq]|qvl|duvl|kz)="([^"]*)")re");
@@ -172,16 +172,16 @@ bool holdsUnsoundFigure(const QString& file, const QByteArray& content)
                                             {"dp", Unit::Megawatt},  {"dq", Unit::Megavar},  {"qvl", Unit::Megavar},
                                             {"duvl", Unit::Percent}, {"kz", Unit::Percent},  {"s", Unit::Degree}};
     if (!file.contains(results))
-        return false;
+        return {};
     for (auto match = figure.globalMatch(QString::fromUtf8(content)); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         const QString name = found.captured(1);
         const std::optional<double> value = toFiniteNumber(found.capturedRef(2));
         // An angle is written as 56.7·tan(δ/2), which grows without bound near 180°.
         if (!value || (name != "s" && !isPlausible(*value / resultsAddUp, units.value(name))))
-            return true;
+            return found.captured(0).trimmed();
     }
-    return false;
+    return {};
 }
 
 // The logs and reports that a run wrote.
@@ -254,8 +254,10 @@ QString Reader::feed(const QByteArray& input, int choice, QString* told) const
             continue;
         if (malformed.contains(file))
             return file + " was malformed and has been rewritten";
-        if (isMalformed(workspace, file) || holdsUnsoundFigure(file, after[file]))
+        if (isMalformed(workspace, file))
             return file + " was written unsound";
+        if (const QString figure = unsoundFigureIn(file, after[file]); !figure.isEmpty())
+            return file + " was written with " + figure;
     }
     return {};
 }
