@@ -1,5 +1,6 @@
 // Every numeric attribute of every kind of file that the module reads, set in turn to each hostile value, and the
-// module used on it. The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all.
+// module used on it. The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all
+// (run the program itself then: ctest would stop it at its time limit).
 
 #include "fuzz/readers/Readers.h"
 
