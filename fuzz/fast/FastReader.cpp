@@ -42,9 +42,10 @@ void writeFile(const QString& path, const QByteArray& content)
 // The first figure that a reader let through although no network can have it.
 class Figures {
 public:
-    void check(const char* column, const QVector<double>& values, Unit unit)
+    // `margin` allows for what is worked out from figures at their bound.
+    void check(const char* column, const QVector<double>& values, Unit unit, double margin = 1)
     {
-        find(column, values, [unit](double value) { return isPlausible(value, unit); });
+        find(column, values, [=](double value) { return isPlausible(value / margin, unit); });
     }
     void checkFinite(const char* column, const QVector<double>& values)
     {
@@ -70,10 +71,13 @@ private:
     QString m_fault;
 };
 
+// A node without a plausible start voltage starts at 1.06 times its nominal one.
+constexpr double startAboveNominal = 1.06;
+
 void checkModel(Figures& figures, const C_ReadNet& m)
 {
     figures.check("node_Unom", m.node_Unom, Unit::Kilovolt);
-    figures.check("node_U", m.node_U, Unit::Kilovolt);
+    figures.check("node_U", m.node_U, Unit::Kilovolt, startAboveNominal);
     figures.check("node_Umeas", m.node_Umeas, Unit::Kilovolt);
     figures.check("node_PN", m.node_PN, Unit::Megawatt);
     figures.check("node_PG", m.node_PG, Unit::Megawatt);
