@@ -111,9 +111,24 @@ void ReadModelTest::brokenFiles_data()
     QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
                                      << "Sobm=";
     QTest::newRow("rating no transformer has") << start + "<StaticVariables Sobm='4.0e300'/></m>"
-                                               << "строка 4: недопустимое значение Sobm=\"4.0e300\"";
+                                               << "StaticVariables: недопустимое значение Sobm=\"4.0e300\"";
     QTest::newRow("negative rating") << start + "<StaticVariables Sobm='-25000'/></m>"
-                                     << "строка 4: недопустимое значение Sobm=\"-25000\"";
+                                     << "StaticVariables: недопустимое значение Sobm=\"-25000\"";
+    // Figures that no network can have are refused as those that are no number are.
+    QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
+                                                  << "node: недопустимое значение Unom=\"1e40\"";
+    QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
+                                         << "StaticVariables: недопустимое значение PN=";
+    QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
+                                        << "StaticVariables: недопустимое значение Imax=";
+    QTest::newRow("a rating beyond int") << start + "<StaticVariables Sobm='2147483648'/></m>"
+                                         << "Sobm=\"2147483648\"";
+    QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
+                                     << "KTR=";
+    QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
+                                            << "Недопустимое положение РПН";
+    QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"
+                                                << "RPNpos=\"-10\"";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 
@@ -156,6 +171,7 @@ void ReadModelTest::measuredVoltage_data()
     QTest::newRow("volts") << Values{{"UAB", 110000}} << 110.0;
     QTest::newRow("phase") << Values{{"UA", 63.5}} << 109.855;
     QTest::newRow("first plausible") << Values{{"UAB", 300000}, {"UBC", qQNaN()}, {"UCA", 112}, {"UA", 60}} << 112.0;
+    QTest::newRow("far below zero") << Values{{"UAB", -1e308}, {"UBC", 111}} << 111.0;
 }
 
 void ReadModelTest::measuredVoltage()
@@ -202,6 +218,15 @@ void ReadModelTest::flowFromCurrentOnlyForEstimation()
     QCOMPARE(model->branch_Qmeas[0], 0.0);
     QCOMPARE(model->measCountI, 0);
     QCOMPARE(model->trLoadPct, -1.0);
+
+    // 900 A behind a ratio of 1000 is 0.9 MA at 1900 kV: some 2000 GW, which no network carries.
+    NetworkBuilder net;
+    net.bus("H", 1900).bus("L", 1900).transformer("T", "H", "L", 1, 50).ratio(1000).set({{"U", 1900}});
+    net.measured({{"IE", 900}});
+    QVERIFY(read(net, ReadMode::Estimation));
+    QCOMPARE(model->branch_Imeas[0], 9e5);
+    QCOMPARE(model->branch_Pmeas[0], 0.0);
+    QCOMPARE(model->branch_Qmeas[0], 0.0);
 }
 
 void ReadModelTest::branchCorrections()
@@ -212,10 +237,13 @@ void ReadModelTest::branchCorrections()
     net.transformer("unrated", "H", "L", 1, 50).rating(0).ratio(1);
     net.transformer("tapped", "H", "L", 1, 50).ratio(0.1).set({{"RPNpos", -2}, {"RPNstep", 1.5}});
     net.measured({{"IB", 8}, {"IE", 100}});
+    net.transformer("step-up", "H", "L", 1, 50).ratio(5000).measured({{"IE", 900}});
     net.transformer3("T", "H", "M", "L", 1, 30).set({{"U", 115}});
     QVERIFY(read(net));
 
     const int line = branch(net.id("line")), unrated = branch(net.id("unrated")), tapped = branch(net.id("tapped"));
+    // 900 A at the end of a ratio of 5000 would be 4.5 MA at the begin: no measurement.
+    QCOMPARE(model->branch_Imeas[branch(net.id("step-up"))], 0.0);
     QCOMPARE(model->branch_U[line], 35.0);
     QCOMPARE(model->branch_Imax[line], 250.0);
     QCOMPARE(model->branch_G[line], 2.5e-6);
@@ -329,6 +357,8 @@ void ReadModelTest::rejectedBranches_data()
                                           << "заданы неверно";
     QTest::newRow("transformer to no voltage") << 3 << "0.3"
                                                << "заданы неверно";
+    QTest::newRow("transformer to a voltage of 1e-310") << 4 << "0.3"
+                                                        << "заданы неверно";
 }
 
 void ReadModelTest::rejectedBranches()
@@ -337,7 +367,7 @@ void ReadModelTest::rejectedBranches()
     QFETCH(QString, ratio);
     QFETCH(QString, message);
     const QString file = R"(<m><node number="1" Unom="110"/><node number="2" Unom="35"/><node number="3"/>
-        <branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
+        <node number="4" Unom="1e-310"/><branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
     workspace->write("net/Net_base.xml", file.arg(end).arg(ratio).toUtf8());
     QVERIFY(readBase(ReadMode::Estimation));
     QCOMPARE(model->branch_State[0], int(BranchState::Rejected));

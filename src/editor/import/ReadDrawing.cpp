@@ -4,6 +4,7 @@
 #include "common/XmlWalk.h"
 #include "editor/import/Diagnostics.h"
 #include "editor/import/DrawnPoint.h"
+#include "model/ReadSxem.h"
 
 #include <QStringList>
 
@@ -94,7 +95,7 @@ private:
 
 double single(const QString& text)
 {
-    return toSingle(toNumber(text));
+    return toSingle(withinDiagramReach(toNumber(text)));
 }
 
 // The scheme editor leaves "#x9" where a text had a tab.
