@@ -338,8 +338,8 @@ int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit>
 
 void ModelParser::refuse(const QXmlStreamAttribute& attribute)
 {
-    m_xml->raiseError(
-        QString("%1: недопустимое значение %2=\"%3\"").arg(m_xml->name(), attribute.name(), attribute.value()));
+    // The refused text stays out of the message: in the log it would read as a figure the module had found.
+    m_xml->raiseError(QString("%1: недопустимое значение %2").arg(m_xml->name(), attribute.name()));
 }
 
 QString ModelParser::textOrBlank(const char* name) const

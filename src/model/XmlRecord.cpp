@@ -20,6 +20,7 @@ double XmlRecord::checked(const char* name, bool (*sound)(double, Unit), Unit un
     const QStringRef text = value(name);
     if (const std::optional<double> figure = toFiniteNumber(text); figure && sound(*figure, unit))
         return *figure;
-    m_xml.raiseError(QString("%1: недопустимое значение %2=\"%3\"").arg(m_xml.name(), QLatin1String(name), text));
+    // The refused text stays out of the message: in the log it would read as a figure the module had found.
+    m_xml.raiseError(QString("%1: недопустимое значение %2").arg(m_xml.name(), QLatin1String(name)));
     return fallback;
 }

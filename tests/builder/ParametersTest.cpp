@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<QString>("figure");
         QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49"
                                  << "";
-        // A reading that no measurement in any unit can have is dropped by the snapshot itself, as one that is no number.
+        // A reading that no measurement in any unit can have is dropped by the snapshot itself, as one that is no
+        // number.
         QTest::newRow("current of no measurement") << "Current" << 1 << 1e300 << "mIB -"
                                                    << "";
         QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"

@@ -231,7 +231,7 @@ void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
 {
     Import import;
     import.write("net/Net_base.xml", R"(<m><substation name="S">
-        <node number="1" key="H" name="H" TypeNode="BUS" Unom="2500"/><node number="2" key="H" Unom="110" TypeNode="TR0"/>
+        <node number="1" key="H" name="H" TypeNode="BUS" Unom="1150"/><node number="2" key="H" Unom="110" TypeNode="TR0"/>
         <node number="3" key="M" name="M" Unom="10"/>
         <branch NB="1" NE="2" key="T" name="T" Obm="3"><StaticVariables KTR="1"/></branch>
         <branch NB="2" NE="3" key="T" Obm="4"><StaticVariables KTR="0.1"/></branch>

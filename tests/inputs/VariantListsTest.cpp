@@ -156,7 +156,8 @@ private slots:
     void pickerScrollsToNamesTooLongForTheScreen()
     {
         const Workspace workspace;
-        const QString longName = "ВЛ 110 Центральная районная подстанция северного энергоузла - Заводская промышленная 1";
+        const QString longName =
+            "ВЛ 110 Центральная районная подстанция северного энергоузла - Заводская промышленная 1";
         NetworkBuilder net;
         net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
         net.line(longName, "Центральная", "Заводская", 5, 10);

@@ -74,7 +74,7 @@ void FileReadersTest::implausibleFiguresEndTheRead()
         QString(R"(<t><Nodes id="a" u="110" pl="-1e5" qg="5"/><Nodes id="b" %1/><Nodes id="c"/></t>)")
             .arg(spoilt)
             .toUtf8();
-    const QString expected = "Nodes: недопустимое значение " + spoilt;
+    const QString expected = "Nodes: недопустимое значение " + attribute;
 
     const ReadLoad table(file(content));
     QVERIFY(table.result.damaged());
@@ -84,7 +84,7 @@ void FileReadersTest::implausibleFiguresEndTheRead()
 
     const ReadRegim regime(file(QByteArray(content).replace(" u=", " unom=")));
     QVERIFY(regime.result.damaged());
-    QCOMPARE(regime.result.error, QString(expected).replace(" u=", " unom="));
+    QCOMPARE(regime.result.error, attribute == "u" ? QString(expected).append("nom") : expected);
 }
 
 void FileReadersTest::loadTableTellsHowItEnded()

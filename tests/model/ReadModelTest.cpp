@@ -105,26 +105,26 @@ void ReadModelTest::brokenFiles_data()
                              << "строка 4";
     QTest::newRow("root not closed") << start << "строка 4";
     QTest::newRow("not a number") << start + "<StaticVariables R='nan'/></m>"
-                                  << "R=\"nan\"";
+                                  << "StaticVariables: недопустимое значение R";
     QTest::newRow("overflow") << start + "<node/><StaticVariables PN='1e999'/></m>"
-                              << "PN=";
+                              << "недопустимое значение PN";
     QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
-                                     << "Sobm=";
+                                     << "недопустимое значение Sobm";
     QTest::newRow("rating no transformer has") << start + "<StaticVariables Sobm='4.0e300'/></m>"
-                                               << "StaticVariables: недопустимое значение Sobm=\"4.0e300\"";
+                                               << "StaticVariables: недопустимое значение Sobm";
     QTest::newRow("negative rating") << start + "<StaticVariables Sobm='-25000'/></m>"
-                                     << "StaticVariables: недопустимое значение Sobm=\"-25000\"";
+                                     << "StaticVariables: недопустимое значение Sobm";
     // Figures that no network can have are refused as those that are no number are.
     QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
-                                                  << "node: недопустимое значение Unom=\"1e40\"";
+                                                  << "node: недопустимое значение Unom";
     QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
-                                         << "StaticVariables: недопустимое значение PN=";
+                                         << "StaticVariables: недопустимое значение PN";
     QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
-                                        << "StaticVariables: недопустимое значение Imax=";
+                                        << "StaticVariables: недопустимое значение Imax";
     QTest::newRow("a rating beyond int") << start + "<StaticVariables Sobm='2147483648'/></m>"
-                                         << "Sobm=\"2147483648\"";
+                                         << "недопустимое значение Sobm";
     QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
-                                     << "KTR=";
+                                     << "недопустимое значение KTR";
     QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
                                             << "Недопустимое положение РПН";
     QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"
@@ -139,6 +139,9 @@ void ReadModelTest::brokenFiles()
     workspace->write("net/Net_base.xml", content);
     QVERIFY(!readBase());
     QVERIFY2(logged(message), qUtf8Printable(model->log.join('\n')));
+    // A refused text in the log would read as a figure the module had found.
+    for (const char* figure : {"nan", "1e999", "inf", "e300", "25000", "1e40", "1e308", "1e20", "2147483648"})
+        QVERIFY2(!logged(figure), qUtf8Printable(model->log.join('\n')));
 
     workspace->remove("net/Net_base.xml");
     QVERIFY(!readBase());
@@ -406,7 +409,17 @@ void ReadModelTest::loadTable()
                           {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 2, 0, 0), beyond}));
     QVERIFY(!readBase(ReadMode::Tasks, "beyond.xml"));
     QVERIFY(model->loadTableDamaged);
-    QVERIFY(logged("*** Ошибка в таблице нагрузок beyond.xml, узел B: недопустимое значение qg"));
+    QVERIFY2(logged("*** Ошибка в таблице нагрузок beyond.xml, строка ") && logged(": Nodes: недопустимое значение qg")
+                 && !logged("2e5") && !logged("200000"),
+             qUtf8Printable(model->log.join('\n')));
+
+    // Loads that each pass but together make a network that none is.
+    QVERIFY(saveLoadTable(workspace->path("load/total.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 6e4, 2, 0, 0),
+                           LoadRow::fromNumbers(net.key("B"), 0, "B", 110, -6e4, 0, 0, 0)}));
+    QVERIFY(!readBase(ReadMode::Tasks, "total.xml"));
+    QVERIFY(logged("*** Ошибка в таблице нагрузок total.xml: недопустимая сумма значений pl"));
+    QVERIFY(readBase(ReadMode::Tasks, "t.xml"));
 }
 
 void ReadModelTest::logFollowsTheLevel()

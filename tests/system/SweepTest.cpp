@@ -134,7 +134,9 @@ private slots:
         QString told;
         QCOMPARE(reader.feed(files.join(Reader::separator).toUtf8(), -1, &told), QString());
         if (implausibleValues.contains(value) && readsAsAFigure(place))
-            QVERIFY2(told.contains(QString("%1=\"%2\"").arg(place.attribute, value)), qUtf8Printable(told.right(2000)));
+            // Named by its attribute, and not quoted, where it would read as a figure the module had found.
+            QVERIFY2(told.contains("недопустимое значение " + place.attribute) && !told.contains(value),
+                     qUtf8Printable(told.right(2000)));
     }
 
 private:
