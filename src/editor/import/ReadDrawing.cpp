@@ -109,11 +109,12 @@ QString soundColor(const QString& text)
         return text;
     bool clamped = false;
     for (QString& part : parts) {
+        part = part.trimmed();
         bool whole = false;
-        const int component = part.trimmed().toInt(&whole);
+        const int component = part.toInt(&whole);
         if (whole && component >= 0 && component <= 255)
             continue;
-        const double figure = toNumber(part.trimmed());
+        const double figure = toNumber(part);
         part = QString::number(std::isfinite(figure) ? static_cast<int>(std::clamp(figure, 0.0, 255.0)) : 0);
         clamped = true;
     }
