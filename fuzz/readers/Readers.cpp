@@ -1,6 +1,8 @@
 #include "fuzz/readers/Readers.h"
 
+#include "common/Numbers.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/XmlWalk.h"
 #include "estimation/C_OStask.h"
 #include "loadflow/C_URtask.h"
@@ -157,6 +159,17 @@ bool isMalformed(const Workspace& workspace, const QString& file)
     return file.endsWith(".xml") && walkXml(workspace.path(file), [](QXmlStreamReader&) {}).damaged();
 }
 
+// The logs and reports that a run wrote.
+QStringList writtenLogs(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+{
+    QStringList logs;
+    for (auto file = after.cbegin(); file != after.cend(); ++file) {
+        if ((file.key().endsWith(".log") || file.key().endsWith(".html")) && before.value(file.key()) != file.value())
+            logs << QString::fromUtf8(file.value());
+    }
+    return logs;
+}
+
 } // namespace
 
 const Reader& Reader::named(const QByteArray& name)
@@ -187,7 +200,7 @@ QByteArray Reader::sampleInput() const
     return contents.join(separator);
 }
 
-QString Reader::feed(const QByteArray& input, int choice) const
+QString Reader::feed(const QByteArray& input, int choice, QString* told) const
 {
     const Workspace workspace(Workspace::Sample);
     const QStringList contents = QString::fromLatin1(input.constData(), input.size()).split(separator);
@@ -199,8 +212,15 @@ QString Reader::feed(const QByteArray& input, int choice) const
     }
 
     const auto before = workspace.snapshot();
-    use(RunningModule(workspace).main(), choice);
+    QStringList messages;
+    {
+        RunningModule module(workspace);
+        use(module.main(), choice);
+        messages = module.takeMessages();
+    }
     const auto after = workspace.snapshot();
+    if (told)
+        *told = (messages + writtenLogs(before, after)).join('\n');
 
     for (const QString& file : before.keys() + after.keys()) {
         if (!after.contains(file))

@@ -24,6 +24,7 @@ struct Reader {
     QByteArray sampleInput() const;
     // Starts the module on a sample workspace with `input` in these files, and uses them. Returns what went wrong
     // short of a crash: a file lost, a malformed one rewritten, a figure that no network can have in any file that
-    // the module wrote or changed, whatever the input held. Empty when nothing did.
-    QString feed(const QByteArray& input, int choice = -1) const;
+    // the module wrote or changed, whatever the input held. Empty when nothing did. `told`,
+    // when given, gets the messages shown and the logs written.
+    QString feed(const QByteArray& input, int choice = -1, QString* told = nullptr) const;
 };

@@ -2,6 +2,7 @@
 
 #include "server/CMDArray.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ struct MeasuredValue {
     bool valid() const { return !(status & invalidBit); }
     bool usable() const { return !(status & unusableBits); }
 };
+
+// The values of a snapshot's text by measurement identifier; of two lines for one, the last counts.
+QHash<int, MeasuredValue> parseSnapshot(const QString& text);
 
 // The containers around a piece of equipment or a connectivity node; those it is not in are no record.
 struct ContanersFind {

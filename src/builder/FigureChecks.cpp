@@ -36,6 +36,12 @@ const char* unitName(Unit unit)
         return "град";
     case Unit::Percent:
         return "%";
+    case Unit::Siemens:
+        return "См";
+    case Unit::Kilometre:
+        return "км";
+    case Unit::Ratio:
+        return "";
     }
     return "";
 }

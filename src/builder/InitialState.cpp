@@ -8,6 +8,7 @@
 
 #include "common/Files.h"
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 
 #include <QHash>
 
@@ -16,29 +17,22 @@ namespace {
 enum Field { Kind = 0, Identifier = 1, Status = 4, Value = 5 };
 enum LineKind { Analog = 1, Discrete = 2, Accumulator = 3 };
 
+constexpr double wattsPerMegawatt = 1e6;
+
 MeasuredValue valueOfLine(int kind, const QVector<QStringRef>& fields)
 {
+    // An analog value that no measurement can have is as unusable as one that is no number. The snapshot does not
+    // say the unit, and a flow may come in watts, so the widest reading is that of the largest power in watts.
+    // Counters may be large.
     const std::optional<double> number = toFiniteNumber(fields[Value]);
-    const quint32 status = quint32(fields[Status].toLongLong()) | (number ? 0 : MeasuredValue::invalidBit);
-    const double value = number.value_or(0);
+    const bool usable = number && (kind != Analog || isPlausible(*number / wattsPerMegawatt, Unit::Megawatt));
+    const quint32 status = quint32(fields[Status].toLongLong()) | (usable ? 0 : MeasuredValue::invalidBit);
+    const double value = usable ? *number : 0;
     if (kind == Discrete)
         return {MeasuredValue::Boolean, status, value != 0 ? 1.0 : 0.0};
     if (kind == Accumulator)
         return {MeasuredValue::Integer, status, double(truncateToInt(value))};
     return {MeasuredValue::Double, status, value};
-}
-
-// By identifier; the last line counts.
-QHash<int, MeasuredValue> parseSnapshot(const QString& text)
-{
-    QHash<int, MeasuredValue> values;
-    for (const QStringRef& line : text.splitRef('\n')) {
-        const QVector<QStringRef> fields = line.split(' ');
-        const int kind = toInteger(fields[Kind]);
-        if (fields.size() > Value && kind >= Analog && kind <= Accumulator)
-            values.insert(toInteger(fields[Identifier]), valueOfLine(kind, fields));
-    }
-    return values;
 }
 
 MeasuredValue absentValue(const Record& measurement)
@@ -51,6 +45,18 @@ MeasuredValue absentValue(const Record& measurement)
 }
 
 } // namespace
+
+QHash<int, MeasuredValue> parseSnapshot(const QString& text)
+{
+    QHash<int, MeasuredValue> values;
+    for (const QStringRef& line : text.splitRef('\n')) {
+        const QVector<QStringRef> fields = line.split(' ');
+        const int kind = toInteger(fields[Kind]);
+        if (fields.size() > Value && kind >= Analog && kind <= Accumulator)
+            values.insert(toInteger(fields[Identifier]), valueOfLine(kind, fields));
+    }
+    return values;
+}
 
 int CScadaData::GetIC()
 {

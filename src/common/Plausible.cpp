@@ -22,6 +22,12 @@ double plausibleBound(Unit unit)
         return 360.0;
     case Unit::Percent:
         return 1e5; // a thousandfold overload still reads as a figure
+    case Unit::Siemens:
+        return 1e3; // at 10 kV it would take the largest plausible power
+    case Unit::Kilometre:
+        return 1e4; // longer than any line of a country
+    case Unit::Ratio:
+        return 1e4; // beyond 750 kV over 0.4 kV, either way up
     }
     return 0.0;
 }

@@ -14,6 +14,9 @@ enum class Unit {
     KilovoltAmpere, // transformer ratings
     Degree,         // voltage angles
     Percent,        // loadings, losses and deviations in per cent
+    Siemens,        // shunts of nodes
+    Kilometre,      // lengths of lines
+    Ratio,          // transformer ratios, tan φ and the coefficients of the settings
 };
 
 // Largest magnitude that a figure in `unit` may have.

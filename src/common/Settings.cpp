@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 
 QString Settings::path()
 {
@@ -27,5 +28,8 @@ int Settings::integer(const QString& name, int fallback) const
 
 double Settings::number(const QString& name, double fallback) const
 {
-    return has(name) ? toNumber(text(name)) : fallback;
+    if (!has(name))
+        return fallback;
+    const double value = toNumber(text(name));
+    return isPlausible(value, Unit::Ratio) ? value : 0;
 }

@@ -5,7 +5,8 @@
 #include <QHash>
 
 // The saved settings: the attributes of the `Params` elements of "taskparam.xml", up to the file's first error.
-// Every reader brings its own defaults, which stand for a missing attribute; a text that is no number reads as 0.
+// Every reader brings its own defaults, which stand for a missing attribute; a text that is no number, or a figure
+// beyond any coefficient or power that a setting holds, reads as 0.
 class Settings {
 public:
     static QString path();

@@ -1,6 +1,7 @@
 #include "diagram/Points.h"
 
 #include "common/Numbers.h"
+#include "model/ReadSxem.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +21,7 @@ QVector<QPointF> parsePoints(const QString& text)
     for (const QStringRef& part : text.splitRef(' ')) {
         const QVector<QStringRef> fields = part.split(',');
         if (fields.size() == 2)
-            points.append({withinSingleRange(toNumber(fields[0])), withinSingleRange(toNumber(fields[1]))});
+            points.append({withinDiagramReach(toNumber(fields[0])), withinDiagramReach(toNumber(fields[1]))});
     }
     return points;
 }

@@ -6,8 +6,8 @@
 
 // Point lists as diagrams and drawings hold them: "10.0,20.0 35.5,20.0".
 
-// A part between blanks that has exactly two fields is a point; other parts are skipped. A field that is no number,
-// or beyond the range of single precision, reads as 0.
+// A part between blanks that has exactly two fields is a point; other parts are skipped. A field that is no number
+// reads as 0, and one beyond the reach of a diagram as its edge.
 QVector<QPointF> parsePoints(const QString& text);
 
 // The same in single precision, as the scenes read a line's route.

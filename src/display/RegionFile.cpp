@@ -16,7 +16,7 @@ RegionFile RegionFile::read()
 {
     RegionFile file;
     Region region;
-    file.result = walkXml(DMS_PATH + name, [&](const QXmlStreamReader& xml) {
+    file.result = walkXml(DMS_PATH + name, [&](QXmlStreamReader& xml) {
         if (xml.name() != QLatin1String("region"))
             return;
         const XmlRecord record(xml);

@@ -61,6 +61,8 @@ public:
 
     // C_URtask.cpp
     void getini();
+    // Reads the model at `path` and finds the solver's rows of its nodes; 0 when the model is ready.
+    int readModel(const QString& path);
     // The short result line of the last load flow, with the figures of its loss page.
     void reportLoad();
     void logMissingFile(const QString& path);
@@ -139,7 +141,6 @@ signals:
     void TaskCalculated();
 
 private:
-    int readModel(const QString& path);
     int dispatch();
     void findSolverNodes();
     void handOverNodes();

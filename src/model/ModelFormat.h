@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Plausible.h"
 #include "model/ModelColumns.h"
 
 // The vocabulary of a model file that its reader and its writer share.
@@ -32,14 +33,19 @@ inline constexpr NodeType nodeTypes[] = {
 struct NodeStatic {
     QLatin1String name;
     QVector<double> ModelColumns::*column;
+    Unit unit;
 };
 
 inline constexpr NodeStatic nodeStatics[] = {
-    {QLatin1String("U", 1), &ModelColumns::node_U},       {QLatin1String("PN", 2), &ModelColumns::node_PN},
-    {QLatin1String("QN", 2), &ModelColumns::node_QN},     {QLatin1String("PG", 2), &ModelColumns::node_PG},
-    {QLatin1String("QG", 2), &ModelColumns::node_QG},     {QLatin1String("Qmin", 4), &ModelColumns::node_Qmin},
-    {QLatin1String("Qmax", 4), &ModelColumns::node_Qmax}, {QLatin1String("G", 1), &ModelColumns::node_G},
-    {QLatin1String("B", 1), &ModelColumns::node_B},
+    {QLatin1String("U", 1), &ModelColumns::node_U, Unit::Kilovolt},
+    {QLatin1String("PN", 2), &ModelColumns::node_PN, Unit::Megawatt},
+    {QLatin1String("QN", 2), &ModelColumns::node_QN, Unit::Megavar},
+    {QLatin1String("PG", 2), &ModelColumns::node_PG, Unit::Megawatt},
+    {QLatin1String("QG", 2), &ModelColumns::node_QG, Unit::Megavar},
+    {QLatin1String("Qmin", 4), &ModelColumns::node_Qmin, Unit::Megavar},
+    {QLatin1String("Qmax", 4), &ModelColumns::node_Qmax, Unit::Megavar},
+    {QLatin1String("G", 1), &ModelColumns::node_G, Unit::Siemens},
+    {QLatin1String("B", 1), &ModelColumns::node_B, Unit::Siemens},
 };
 
 } // namespace modelFormat

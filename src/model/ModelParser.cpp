@@ -47,9 +47,10 @@ private:
     int region() const { return m_openRegions.empty() ? -1 : m_openRegions.back(); }
     int container() const { return m_model.container_name.size() - 1; }
     void raiseContainerKind(int kind);
-    double finite(const QXmlStreamAttribute& attribute);
+    // Without a unit, any finite figure will do.
+    double figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit);
+    int whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit = std::nullopt);
     void refuse(const QXmlStreamAttribute& attribute);
-    int whole(const QXmlStreamAttribute& attribute);
     void readRating(const QXmlStreamAttribute& attribute);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
@@ -137,7 +138,7 @@ void ModelParser::readNode()
         } else if (is(name, "TypeNode")) {
             setNodeType(value);
         } else if (is(name, "Unom")) {
-            m_model.node_Unom[node] = finite(attribute);
+            m_model.node_Unom[node] = figure(attribute, Unit::Kilovolt);
             m_model.container_Umax.last() = std::max(m_model.container_Umax.last(), m_model.node_Unom[node]);
         } else if (is(name, "name2")) {
             m_model.node_name2[node] = value.toString();
@@ -176,7 +177,7 @@ void ModelParser::readNodeStatics()
         const auto* const known = std::find_if(std::begin(modelFormat::nodeStatics), std::end(modelFormat::nodeStatics),
                                                [&name](const auto& entry) { return name == entry.name; });
         if (known != std::end(modelFormat::nodeStatics))
-            (m_model.*known->column).last() = finite(attribute);
+            (m_model.*known->column).last() = figure(attribute, known->unit);
         else if (is(name, "SLCN"))
             m_model.node_SLCN.last() = whole(attribute);
     }
@@ -256,31 +257,31 @@ void ModelParser::readBranchStatics()
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name();
         if (is(name, "U"))
-            m_model.branch_U.last() = finite(attribute);
+            m_model.branch_U.last() = figure(attribute, Unit::Kilovolt);
         else if (is(name, "R"))
-            m_model.branch_R.last() = finite(attribute);
+            m_model.branch_R.last() = figure(attribute, Unit::Ohm);
         else if (is(name, "X"))
-            m_model.branch_X.last() = finite(attribute);
+            m_model.branch_X.last() = figure(attribute, Unit::Ohm);
         else if (is(name, "G"))
-            m_model.branch_G.last() = finite(attribute) * modelFormat::siemensPerFileUnit;
+            m_model.branch_G.last() = figure(attribute, Unit::Microsiemens) * modelFormat::siemensPerFileUnit;
         else if (is(name, "B"))
-            m_model.branch_B.last() = finite(attribute) * modelFormat::siemensPerFileUnit;
+            m_model.branch_B.last() = figure(attribute, Unit::Microsiemens) * modelFormat::siemensPerFileUnit;
         else if (is(name, "Info"))
             m_model.branch_Info.last() = attribute.value().toString();
         else if (is(name, "Imax"))
-            m_model.branch_Imax.last() = finite(attribute);
+            m_model.branch_Imax.last() = figure(attribute, Unit::KilovoltAmpere); // a transformer's is in kVA
         else if (is(name, "L"))
-            m_model.branch_L.last() = finite(attribute);
+            m_model.branch_L.last() = figure(attribute, Unit::Kilometre);
         else if (is(name, "KTR"))
-            m_model.branch_KTR.last() = finite(attribute);
+            m_model.branch_KTR.last() = figure(attribute, Unit::Ratio);
         else if (is(name, "KTI"))
-            m_model.branch_KTI.last() = finite(attribute);
+            m_model.branch_KTI.last() = figure(attribute, Unit::Ratio);
         else if (is(name, "Sobm"))
             readRating(attribute);
         else if (is(name, "RPNpos"))
-            source.tapPosition = whole(attribute);
+            source.tapPosition = whole(attribute); // the ratio that it gives is checked
         else if (is(name, "RPNstep"))
-            source.tapStepPct = finite(attribute);
+            source.tapStepPct = figure(attribute, Unit::Percent);
     }
 }
 
@@ -293,8 +294,9 @@ void ModelParser::readBranchTelemetry()
     m_model.branch_hasMeas.last() = 1;
     m_model.branch_Pmeas.last() = measured.mw;
     m_model.branch_Qmeas.last() = measured.mvar;
-    m_model.branch_Imeas.last() =
-        std::max(std::abs(measured.beginAmperes), std::abs(measured.endAmperes * toBeginSide));
+    // Referred to the begin side, a current that no network can have is no measurement.
+    const double amperes = std::max(std::abs(measured.beginAmperes), std::abs(measured.endAmperes * toBeginSide));
+    m_model.branch_Imeas.last() = isPlausible(amperes, Unit::Ampere) ? amperes : 0;
     source.measuredMva = measured.mva;
 }
 
@@ -303,38 +305,41 @@ void ModelParser::raiseContainerKind(int kind)
     m_model.container_kind.last() = std::max(m_model.container_kind.last(), kind);
 }
 
-double ModelParser::finite(const QXmlStreamAttribute& attribute)
+// A figure that is no number, or that no network can have, makes the file malformed.
+double ModelParser::figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const std::optional<double> value = toFiniteNumber(attribute.value());
-    if (!value)
+    if (!value || (unit && !isPlausible(*value, *unit))) {
         refuse(attribute);
-    return value.value_or(0);
+        return 0;
+    }
+    return *value;
 }
 
-// Ends the read: the log names the line and the attribute.
-void ModelParser::refuse(const QXmlStreamAttribute& attribute)
-{
-    m_xml->raiseError(QString("недопустимое значение %1=\"%2\"").arg(attribute.name(), attribute.value()));
-}
-
-// A rating is counted in whole kVA but may be written with a point, as "25000.0". One that no transformer has is as
-// bad as a malformed number: it would stand in the regime file as the branch's limit. So is a negative one, whose
-// loading would read as zero however hard the transformer is driven.
+// A rating is counted in whole kVA but may be written with a point, as "25000.0". A negative one is as bad as a
+// malformed number: the transformer's loading would read as zero however hard it is driven.
 void ModelParser::readRating(const QXmlStreamAttribute& attribute)
 {
-    const double kva = finite(attribute);
-    if (kva < 0 || !isPlausible(kva, Unit::KilovoltAmpere))
+    const double kva = figure(attribute, Unit::KilovoltAmpere);
+    if (kva < 0)
         refuse(attribute);
     m_model.branch_Imax.last() = kva;
     m_source.branches.back().ratedKva = truncateToInt(kva);
 }
 
-int ModelParser::whole(const QXmlStreamAttribute& attribute)
+int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const int value = toInteger(attribute.value());
-    if (value == 0)
-        finite(attribute); // "nan" must not pass as 0
-    return value;
+    const bool plausible = !unit || isPlausible(value, *unit);
+    if (value == 0 || !plausible)
+        figure(attribute, unit); // "nan" or "1e20" must not pass as 0
+    return plausible ? value : 0;
+}
+
+void ModelParser::refuse(const QXmlStreamAttribute& attribute)
+{
+    // The refused text stays out of the message: in the log it would read as a figure the module had found.
+    m_xml->raiseError(QString("%1: недопустимое значение %2").arg(m_xml->name(), attribute.name()));
 }
 
 QString ModelParser::textOrBlank(const char* name) const

@@ -18,7 +18,8 @@ ModelPreparation::ModelPreparation(C_ReadNet& model, const ModelSource& source, 
 bool ModelPreparation::run()
 {
     completeNodes();
-    applyTaps();
+    if (!applyTaps())
+        return false;
     correctVoltagesAndRestoreFlows();
     checkRatings();
     capDistributionLoads();

@@ -28,7 +28,7 @@ private:
     };
 
     // PrepareBranches.cpp
-    void applyTaps();
+    bool applyTaps();
     void correctVoltagesAndRestoreFlows();
     void correctVoltage(int branch);
     void restoreFlows(int branch);

@@ -6,6 +6,7 @@
 #include "model/ModelPreparation.h"
 
 #include "common/Html.h"
+#include "common/Plausible.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,10 +42,19 @@ int typicalTransformerKva(double kv)
 
 } // namespace
 
-void ModelPreparation::applyTaps()
+// False, with the branch in the log, when a tap gives a ratio that no transformer has.
+bool ModelPreparation::applyTaps()
 {
-    for (int i = 0; i < m_view.branchCount; ++i)
-        m_model.branch_KTR[i] *= m_source.branches[i].tapFactor();
+    for (int i = 0; i < m_view.branchCount; ++i) {
+        const double factor = m_source.branches[i].tapFactor();
+        if (m_model.branch_KTR[i] != 0 && (factor <= 0 || !isPlausible(m_model.branch_KTR[i] * factor, Unit::Ratio))) {
+            m_log.always("*** Недопустимое положение РПН ветви %s: RPNpos=\"%d\" RPNstep=\"%g\"",
+                         m_model.branch_fullName[i], m_source.branches[i].tapPosition, m_source.branches[i].tapStepPct);
+            return false;
+        }
+        m_model.branch_KTR[i] *= factor;
+    }
+    return true;
 }
 
 double ModelPreparation::endKv(int branch, int node) const
@@ -95,6 +105,10 @@ void ModelPreparation::restoreFlows(int branch)
         kv = 1.05 * end;
     const FlowFactors factors = flowFactors(m_view.branch_KTR[branch] == 0, kv);
     const QString& name = m_view.branch_fullName[branch];
+    // A current and a voltage that each may be can still give a flow that no network carries: none is restored.
+    if (!isPlausible(factors.active * amperes * kv, Unit::Megawatt)
+        || !isPlausible(factors.reactive * amperes * kv, Unit::Megavar))
+        return;
 
     if (double& mw = m_model.branch_Pmeas[branch]; std::abs(mw) < 0.1) {
         const double restored = factors.active * amperes * kv;

@@ -7,7 +7,10 @@
 #include "model/ReadLoad.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -124,21 +127,24 @@ bool ModelPreparation::mergeLoadTable()
     return true;
 }
 
-// A load that no network has is a fault of the table, which must not pass for a regime's figure.
+// Each figure of the table is within its bound, or the reader has refused it; but loads that each sit near the bound
+// add up to a network that none is, and every total the studies write (a balancing generation, the load an outage
+// cuts off) would carry it.
 bool ModelPreparation::loadsArePlausible(const ReadLoad& table) const
 {
-    for (int row = 0; row < table.nodeCount; ++row) {
-        const std::array<std::pair<const char*, double>, 4> figures{{{"pl", table.node_pl[row]},
-                                                                     {"ql", table.node_ql[row]},
-                                                                     {"pg", table.node_pg[row]},
-                                                                     {"qg", table.node_qg[row]}}};
-        for (const auto& [name, value] : figures) {
-            if (!isPlausible(value, name[0] == 'p' ? Unit::Megawatt : Unit::Megavar)) {
-                // The figure itself stays out of the log, where it would read as one the module had found.
-                m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: недопустимое значение %s",
-                             m_model.loadTableName, table.node_name[row], name);
-                return false;
-            }
+    const std::array<std::tuple<const char*, const QVector<double>*, Unit>, 4> columns{
+        {{"pl", &table.node_pl, Unit::Megawatt},
+         {"ql", &table.node_ql, Unit::Megavar},
+         {"pg", &table.node_pg, Unit::Megawatt},
+         {"qg", &table.node_qg, Unit::Megavar}}};
+    for (const auto& [name, column, unit] : columns) {
+        double total = 0;
+        for (const double value : *column)
+            total += std::abs(value);
+        if (!isPlausible(total, unit)) {
+            m_log.always("*** Ошибка в таблице нагрузок %s: недопустимая сумма значений %s", m_model.loadTableName,
+                         name);
+            return false;
         }
     }
     return true;

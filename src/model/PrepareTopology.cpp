@@ -2,6 +2,8 @@
 
 #include "model/ModelPreparation.h"
 
+#include "common/Plausible.h"
+
 #include <QSet>
 
 void ModelPreparation::reportMissingEnds()
@@ -96,7 +98,10 @@ bool ModelPreparation::checkEndVoltages(int branch)
     const double ratio = m_view.branch_KTR[branch];
     const QString& name = m_view.branch_fullName[branch];
     const bool isTransformer = ratio > 0;
-    if (isTransformer ? begin <= 0 || end <= 0 : begin > 1.25 * end || begin < 0.75 * end) {
+    // Ends whose ratio no transformer has are as wrong as ends without a voltage.
+    const bool endsUnsound =
+        begin <= 0 || end <= 0 || !isPlausible(end / begin, Unit::Ratio) || !isPlausible(begin / end, Unit::Ratio);
+    if (isTransformer ? endsUnsound : begin > 1.25 * end || begin < 0.75 * end) {
         m_log.always("*** Номинальные напряжения по концам ветви %s заданы неверно", name);
         return false;
     }

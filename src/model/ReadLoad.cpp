@@ -5,18 +5,18 @@
 
 ReadLoad::ReadLoad(const QString& path)
 {
-    result = walkXml(path, [this](const QXmlStreamReader& xml) {
+    result = walkXml(path, [this](QXmlStreamReader& xml) {
         if (xml.name() != QLatin1String("Nodes"))
             return;
         const XmlRecord record(xml);
         node_id << record.text("id");
         node_type << record.integer("type");
         node_name << record.text("name");
-        node_u << record.number("u");
-        node_pl << record.number("pl");
-        node_ql << record.number("ql");
-        node_pg << record.number("pg");
-        node_qg << record.number("qg");
+        node_u << record.figure("u", Unit::Kilovolt);
+        node_pl << record.figure("pl", Unit::Megawatt);
+        node_ql << record.figure("ql", Unit::Megavar);
+        node_pg << record.figure("pg", Unit::Megawatt);
+        node_qg << record.figure("qg", Unit::Megavar);
         if (record.has("id"))
             nodeById.insert(node_id.last(), nodeCount);
         ++nodeCount;

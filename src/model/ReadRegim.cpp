@@ -6,7 +6,7 @@
 
 ReadRegim::ReadRegim(const QString& path)
 {
-    result = walkXml(path, [this](const QXmlStreamReader& xml) {
+    result = walkXml(path, [this](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String("Nodes"))
             appendNode(XmlRecord(xml));
         else if (xml.name() == QLatin1String("Lines"))
@@ -19,16 +19,16 @@ void ReadRegim::appendNode(const XmlRecord& record)
     node_id << record.text("id");
     node_id2 << record.text("id2");
     node_name << record.text("name");
-    node_unom << record.number("unom");
+    node_unom << record.figure("unom", Unit::Kilovolt);
     node_tip_uzl << record.truncated("tip_uzl");
     node_tip_nagr << record.truncated("tip_nagr");
-    node_u << record.number("u");
-    node_s << qRadiansToDegrees(2 * std::atan(record.number("s") / regimeAngleScale));
-    node_pg << record.number("pg");
-    node_qg << record.number("qg");
-    node_pl << record.number("pl");
-    node_ql << record.number("ql");
-    node_tkz << record.number("tkz");
+    node_u << record.figure("u", Unit::Kilovolt);
+    node_s << qRadiansToDegrees(2 * std::atan(record.finiteFigure("s") / regimeAngleScale));
+    node_pg << record.figure("pg", Unit::Megawatt);
+    node_qg << record.figure("qg", Unit::Megavar);
+    node_pl << record.figure("pl", Unit::Megawatt);
+    node_ql << record.figure("ql", Unit::Megavar);
+    node_tkz << record.figure("tkz", Unit::Ampere);
     if (record.has("id"))
         nodeById.insert(node_id.last(), nodeCount);
     ++nodeCount;
@@ -40,15 +40,15 @@ void ReadRegim::appendLine(const XmlRecord& record)
     line_id << id;
     line_idSuffix << toInteger(id.rightRef(2));
     line_name << record.text("name");
-    line_unom << record.number("unom");
-    line_ptk1 << record.number("ptk1");
-    line_qtk1 << record.number("qtk1");
-    line_tok1 << record.number("tok1");
-    line_dp << record.number("dp");
-    line_dq << record.number("dq");
-    line_qvl << record.number("qvl");
-    line_duvl << record.number("duvl");
-    line_kz << record.number("kz");
+    line_unom << record.figure("unom", Unit::Kilovolt);
+    line_ptk1 << record.figure("ptk1", Unit::Megawatt);
+    line_qtk1 << record.figure("qtk1", Unit::Megavar);
+    line_tok1 << record.figure("tok1", Unit::Ampere);
+    line_dp << record.figure("dp", Unit::Megawatt);
+    line_dq << record.figure("dq", Unit::Megavar);
+    line_qvl << record.figure("qvl", Unit::Megavar);
+    line_duvl << record.figure("duvl", Unit::Percent);
+    line_kz << record.figure("kz", Unit::Percent);
     line_Node1 << record.text("Node1");
     line_Node2 << record.text("Node2");
     if (record.has("id"))

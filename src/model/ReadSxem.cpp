@@ -1,8 +1,11 @@
 #include "model/ReadSxem.h"
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 
 #include <QHash>
+
+#include <algorithm>
 
 // The attributes of the current element; one that it lacks has the value last asked for under that name.
 class ReadSxem::Carried {
@@ -11,11 +14,16 @@ public:
 
     QString text(const char* name) { return text(name, name); }
     double number(const char* name) { return toNumber(text(name)); }
+    double place(const char* name) { return withinDiagramReach(number(name)); }
     int integer(const char* name) { return toInteger(text(name)); }
+    // A voltage that no network can have reads as one that is no number.
+    double voltage(const char* name) { return plausibleKv(number(name)); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
-    double highVoltage() { return toNumber(text("u_vn", "unom")); }
+    double highVoltage() { return plausibleKv(toNumber(text("u_vn", "unom"))); }
 
 private:
+    static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
+
     QString text(const char* name, const char* carriedAs)
     {
         QString& value = m_values[QLatin1String(carriedAs)];
@@ -31,6 +39,11 @@ private:
         {QLatin1String("font"), "Arial"}, {QLatin1String("size"), "10"},
     };
 };
+
+double withinDiagramReach(double value)
+{
+    return std::clamp(value, -diagramReach, diagramReach);
+}
 
 ReadSxem::ReadSxem(const QString& path)
 {
@@ -55,13 +68,13 @@ ReadSxem::ReadSxem(const QString& path)
 
 void ReadSxem::appendBus(Carried& value)
 {
-    busExt_x << value.number("x");
-    busExt_y << value.number("y");
-    busExt_w << value.number("w");
-    busExt_h << value.number("h");
-    busExt_unom << value.number("unom");
-    busExt_xkt << value.number("xkt");
-    busExt_ykt << value.number("ykt");
+    busExt_x << value.place("x");
+    busExt_y << value.place("y");
+    busExt_w << value.place("w");
+    busExt_h << value.place("h");
+    busExt_unom << value.voltage("unom");
+    busExt_xkt << value.place("xkt");
+    busExt_ykt << value.place("ykt");
     busExt_type << value.integer("type");
     busExt_hide << value.integer("hide");
     busExt_keyLink << value.text("keyLink");
@@ -70,9 +83,9 @@ void ReadSxem::appendBus(Carried& value)
 
 void ReadSxem::appendLine(Carried& value)
 {
-    electricLine_unom << value.number("unom");
-    electricLine_xkt << value.number("xkt");
-    electricLine_ykt << value.number("ykt");
+    electricLine_unom << value.voltage("unom");
+    electricLine_xkt << value.place("xkt");
+    electricLine_ykt << value.place("ykt");
     electricLine_hide << value.integer("hide");
     electricLine_vert << truncateToInt(value.number("vert"));
     electricLine_keyLink << value.text("keyLink");
@@ -82,14 +95,14 @@ void ReadSxem::appendLine(Carried& value)
 
 void ReadSxem::appendTransformer(Carried& value)
 {
-    transformer_x << value.number("x");
-    transformer_y << value.number("y");
-    transformer_w << value.number("w");
-    transformer_h << value.number("h");
+    transformer_x << value.place("x");
+    transformer_y << value.place("y");
+    transformer_w << value.place("w");
+    transformer_h << value.place("h");
     transformer_u_vn << value.highVoltage();
-    transformer_u_nn << value.number("u_nn");
-    transformer_xkt << value.number("xkt");
-    transformer_ykt << value.number("ykt");
+    transformer_u_nn << value.voltage("u_nn");
+    transformer_xkt << value.place("xkt");
+    transformer_ykt << value.place("ykt");
     transformer_hide << value.integer("hide");
     transformer_abon << value.integer("abon");
     transformer_keyLink << value.text("keyLink");
@@ -98,15 +111,15 @@ void ReadSxem::appendTransformer(Carried& value)
 
 void ReadSxem::appendTransformer3(Carried& value)
 {
-    transformer3_x << value.number("x");
-    transformer3_y << value.number("y");
-    transformer3_w << value.number("w");
-    transformer3_h << value.number("h");
+    transformer3_x << value.place("x");
+    transformer3_y << value.place("y");
+    transformer3_w << value.place("w");
+    transformer3_h << value.place("h");
     transformer3_u_vn << value.highVoltage();
-    transformer3_u_sn << value.number("u_sn");
-    transformer3_u_nn << value.number("u_nn");
-    transformer3_xkt << value.number("xkt");
-    transformer3_ykt << value.number("ykt");
+    transformer3_u_sn << value.voltage("u_sn");
+    transformer3_u_nn << value.voltage("u_nn");
+    transformer3_xkt << value.place("xkt");
+    transformer3_ykt << value.place("ykt");
     transformer3_hide << value.integer("hide");
     transformer3_abon << value.integer("abon");
     transformer3_keyLink << value.text("keyLink");
@@ -115,8 +128,8 @@ void ReadSxem::appendTransformer3(Carried& value)
 
 void ReadSxem::appendText(Carried& value)
 {
-    staticText_x << value.number("x");
-    staticText_y << value.number("y");
+    staticText_x << value.place("x");
+    staticText_y << value.place("y");
     value.text("w"); // has no column, but is carried to later elements
     staticText_name << value.text("name");
     staticText_color << value.text("color");

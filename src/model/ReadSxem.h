@@ -4,11 +4,19 @@
 
 #include <QVector>
 
+// Coordinates and sizes of a diagram are cut to this many units either way: far beyond any sheet, and small enough
+// that a scene at its largest zoom stays within the integer arithmetic of painting.
+constexpr double diagramReach = 1e6;
+
+// `value` cut to the reach of a diagram.
+double withinDiagramReach(double value);
+
 // A diagram file in columns, one set per kind of element, up to the file's first error.
 //
 // `x`, `y`, `w`, `h` place the symbol; `xkt`, `ykt` place its label and `hide` hides that; `u_vn`, `u_sn`, `u_nn` are
 // a transformer's high, medium and low voltage, kV. An attribute that an element lacks is carried over from the last
-// element, of any kind, that had it.
+// element, of any kind, that had it. Coordinates and sizes are within the diagram's reach; a voltage that no network
+// can have reads as 0, as a text that is no number does.
 class ReadSxem {
 public:
     explicit ReadSxem(const QString& path);

@@ -94,10 +94,10 @@ void RowWriter::writeNodeStatics(int node, const ModelSource::Node& source, int 
         return;
 
     m_xml.begin("StaticVariables");
-    for (const auto& [name, column] : modelFormat::nodeStatics) {
-        const double value = valueOf(column, node);
-        if (value != 0 || isPresetByType(type, column))
-            number(name.data(), value, 2);
+    for (const modelFormat::NodeStatic& field : modelFormat::nodeStatics) {
+        const double value = valueOf(field.column, node);
+        if (value != 0 || isPresetByType(type, field.column))
+            number(field.name.data(), value, 2);
     }
     numberUnlessZero("SLCN", m_model.node_SLCN[node], 0);
     m_xml.end();

@@ -1,6 +1,7 @@
 #include "model/Telemetry.h"
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 
 #include <cmath>
 #include <string_view>
@@ -13,15 +14,25 @@ constexpr double generationMarker = 0.001;
 // The model builder writes a measured zero as this.
 constexpr double zeroMarker = 0.01;
 
+// In kV, or in V when it is too large for kV. One that no network can have reads as none.
 double plausibleVoltage(double value, double nominalKv, const ModelLog& log)
 {
-    if (!std::isfinite(value)) {
+    const double kv = value < 2 * nominalKv ? value : value < 2000 * nominalKv ? value * 0.001 : 0;
+    if (!std::isfinite(value) || !isPlausible(kv, Unit::Kilovolt)) {
         log.estimationAbove(1, "Недостоверное значение U %9f", value);
         return 0;
     }
-    if (value < 2 * nominalKv)
-        return value;
-    return value < 2000 * nominalKv ? value * 0.001 : 0;
+    return kv;
+}
+
+// A measured generation that no network can have reads as none.
+double plausibleGeneration(const QString& text, const ModelLog& log)
+{
+    const std::optional<double> value = toFiniteNumber(text);
+    if (value && isPlausible(*value, Unit::Megawatt))
+        return *value;
+    log.estimationAbove(1, "Недостоверное значение генерации %s", text);
+    return 0;
 }
 
 double plausibleFlow(double value, const ModelLog& log)
@@ -65,7 +76,8 @@ NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, d
     for (const auto& [name, text] : readings) {
         if (name == "PG" || name == "QG") {
             node.hasGeneration = true;
-            (name == "PG" ? node.generationMw : node.generationMvar) = toNumber(text) + generationMarker;
+            (name == "PG" ? node.generationMw : node.generationMvar) =
+                plausibleGeneration(text, log) + generationMarker;
         } else if (node.kv == 0 && (name == "UAB" || name == "UBC" || name == "UCA")) {
             node.kv = plausibleVoltage(text.toDouble(), nominalKv, log);
         } else if (node.kv == 0 && (name == "UA" || name == "UB" || name == "UC")) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 
 #include <QXmlStreamReader>
 
 // The attributes of the element a reader stands at, by name. A missing one reads as empty or 0.
 class XmlRecord {
 public:
-    explicit XmlRecord(const QXmlStreamReader& xml) : m_attributes(xml.attributes()) {}
+    explicit XmlRecord(QXmlStreamReader& xml) : m_xml(xml), m_attributes(xml.attributes()) {}
 
     bool has(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
     QString text(const char* name) const { return value(name).toString(); }
@@ -15,8 +16,16 @@ public:
     int integer(const char* name) const { return toInteger(value(name)); }
     int truncated(const char* name) const { return truncateToInt(number(name)); }
 
+    // As number(), but a figure that is not finite, or beyond what `unit` can have, ends the reading as malformed
+    // with an error that names the element and the attribute. Such a figure, or a missing one, reads as `fallback`.
+    double figure(const char* name, Unit unit, double fallback = 0) const;
+    // The same for a figure that may have any finite size.
+    double finiteFigure(const char* name) const;
+
 private:
     QStringRef value(const char* name) const { return m_attributes.value(QLatin1String(name)); }
+    double checked(const char* name, bool (*sound)(double, Unit), Unit unit, double fallback) const;
 
+    QXmlStreamReader& m_xml;
     QXmlStreamAttributes m_attributes;
 };

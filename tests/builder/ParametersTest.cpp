@@ -225,12 +225,14 @@ private slots:
         QTest::addColumn<QString>("figure");
         QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49"
                                  << "";
-        QTest::newRow("current of no network") << "Current" << 1 << 1e300 << ""
-                                               << "IB: больше 1000000 А";
+        // A reading that no measurement in any unit can have is dropped by the snapshot itself, as one that is no
+        // number.
+        QTest::newRow("current of no measurement") << "Current" << 1 << 1e300 << "mIB -"
+                                                   << "";
         QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"
                                        << "";
-        QTest::newRow("flow of no network") << "ActivePower" << 2 << -1e12 << ""
-                                            << "PE: меньше -100000 МВт";
+        QTest::newRow("flow of no measurement") << "ActivePower" << 2 << -1e12 << "mPE -"
+                                                << "";
         QTest::newRow("voltage in volts") << "Voltage_AB" << 0 << 118000.0 << "mUAB 118000.00"
                                           << "";
         QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << ""

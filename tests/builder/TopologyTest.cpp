@@ -1,6 +1,7 @@
 #include "ModelBuild.h"
 
 #include "builder/CCalcModel.h"
+#include "builder/CScadaData.h"
 
 #include <QTest>
 
@@ -8,6 +9,27 @@ class TopologyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An analog value that no measurement can have is unusable, as one that is no number is. Counters may be large.
+    void snapshotValues_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("analog") << "1 7 0 0 0 115.5" << true << 115.5;
+        QTest::newRow("in volts") << "1 7 0 0 0 115500" << true << 115500.0;
+        QTest::newRow("no number") << "1 7 0 0 0 nan" << false << 0.0;
+        QTest::newRow("beyond any measurement") << "1 7 0 0 0 -1e20" << false << 0.0;
+        QTest::newRow("a large counter") << "3 7 0 0 0 2000000000" << true << 2e9;
+    }
+
+    void snapshotValues()
+    {
+        QFETCH(QString, line);
+        const MeasuredValue value = parseSnapshot(line).value(7);
+        QTEST(value.valid(), "valid");
+        QTEST(value.value, "value");
+    }
+
     void aCouplerJoinsItsSections_data()
     {
         QTest::addColumn<QString>("snapshotLine"); // %1 is the coupler's identifier; it is normally closed

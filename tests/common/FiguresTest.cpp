@@ -27,6 +27,11 @@ private slots:
         QTest::newRow("a log with no number") << "ur.log" << QByteArray("Потери мощности - nan МВт") << 1;
         QTest::newRow("a load beyond a region in a log")
             << "task.log" << QByteArray("Суммарное потребление -  5000000.00 МВт. Потери мощности - 0.48 МВт.") << 1;
+        QTest::newRow("a reading in watts quoted by a log")
+            << "os.log" << QByteArray("Нарушение порядка значения P, Q, I 2147483648.000000") << 0;
+        QTest::newRow("a reading beyond any quoted by a log")
+            << "os.log" << QByteArray("Недостоверное значение P, Q, I 1000000000000000.000000\nНебаланс 2147483648")
+            << 2;
         QTest::newRow("a figure of no unit beyond any") << "ur.log" << QByteArray("Небаланс 98765432.10") << 1;
         QTest::newRow("a figure glued to its unit") << "task.log" << QByteArray("Узел 250000кВ, ток 3e6А") << 2;
         QTest::newRow("figures glued to names and keys")

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Paths.h"
 #include "common/SaveInfo.h"
+#include "common/Settings.h"
 #include "common/XmlWalk.h"
 #include "common/XmlWriter.h"
 #include "support/Workspace.h"
@@ -93,6 +94,18 @@ private slots:
         QCOMPARE(toInteger(u"2.0"), 0);
         QCOMPARE(truncateToInt(-1.9), -1);
         QCOMPARE(truncateToInt(1e300), std::numeric_limits<int>::max());
+    }
+
+    void settingsReadAFigureBeyondAnyAsNone()
+    {
+        const Workspace workspace;
+        workspace.writeSettings({{"korPn", "1e20"}, {"korQn", "0.95"}, {"kz", "nan"}, {"pQreg", "-1e308"}});
+        const Settings settings = Settings::read();
+        QCOMPARE(settings.number("korPn", 1), 0.0);
+        QCOMPARE(settings.number("korQn", 1), 0.95);
+        QCOMPARE(settings.number("kz", 1), 0.0);
+        QCOMPARE(settings.number("pQreg", 1), 0.0);
+        QCOMPARE(settings.number("absent", 0.7), 0.7);
     }
 
     void bareNamesStayInTheirFolder()

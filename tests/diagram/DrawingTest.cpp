@@ -54,7 +54,7 @@ void DrawingTest::aBoundBelongsToTheNextClass()
 
 void DrawingTest::pointListsSkipWhatIsNoPoint()
 {
-    QCOMPARE(pointsText(parseRoute("12.34,7  5 1,2,3 x,-3.5 nan,1e300 ")), "12.3,7.0 0.0,-3.5 0.0,0.0");
+    QCOMPARE(pointsText(parseRoute("12.34,7  5 1,2,3 x,-3.5 nan,1e300 ")), "12.3,7.0 0.0,-3.5 0.0,1000000.0");
 }
 
 void DrawingTest::colourTexts_data()

@@ -3,6 +3,7 @@
 #include "display/RunningDisplay.h"
 #include "editor/CGraph_DMS.h"
 #include "host/gui/CVexColorDialog.h"
+#include "model/ReadSxem.h"
 #include "support/gui/Looks.h"
 
 #include <QTest>
@@ -46,6 +47,8 @@ private slots:
     void labels_data();
     void labels();
     void smallZoomHidesLabels();
+    void figuresBeyondTheSheet_data();
+    void figuresBeyondTheSheet();
     void searchMarksTexts();
     void menusOpenOnlyForTheTopElement();
     void leadsToTheEditorAndBack();
@@ -178,6 +181,33 @@ void RegimeWindowTest::smallZoomHidesLabels()
     d.chooseLabels({"CheckNone"});
     d.choose("sceneScaleCombo", 1);
     QCOMPARE(labels(), ";Кз 0.29");
+}
+
+void RegimeWindowTest::figuresBeyondTheSheet_data()
+{
+    QTest::addColumn<QString>("elements");
+    QTest::newRow("a bar of height -1e308") << R"(<busExt x="100" y="100" w="80" h="-1e308"/>)";
+    QTest::newRow("bars at x = ±1e308") << R"(<busExt x="1e308" y="9" w="8" h="6"/><busExt x="-1e308" w="8" h="6"/>)";
+    QTest::newRow("a line to 1e308") << R"(<electric-line points="0,0 1e308,-1e308" xkt="1e308" ykt="-1e308"/>)";
+    QTest::newRow("a transformer of 1e308") << R"(<transformer x="-1e308" y="1e308" w="1e308" h="-1e308"/>)";
+    QTest::newRow("a text at 1e308") << R"(<static-text x="-1e308" y="1e308" size="1e308" name="T"/>)";
+}
+
+// Once such a figure took the host down as soon as the view was zoomed in.
+void RegimeWindowTest::figuresBeyondTheSheet()
+{
+    QFETCH(QString, elements);
+    RunningDisplay d;
+    d.write("sxema/Схема.xml", ("<sxemes>" + elements + "</sxemes>").toUtf8());
+    d.open();
+    for (const char* step : {"Scale_minus", "Scale_minus", "Scale_plus", "Scale_plus", "Scale_plus", "Scale_plus"}) {
+        d.trigger(step);
+        QVERIFY(!d.view()->grab().isNull());
+    }
+    QCOMPARE(d.view()->transform().m11(), 4.0);
+    const QRectF reach(-2 * diagramReach, -2 * diagramReach, 4 * diagramReach, 4 * diagramReach);
+    QVERIFY(reach.contains(d.scene().sceneRect()) && reach.contains(d.scene().itemsBoundingRect()));
+    QCOMPARE(d.takeMessages(), QStringList());
 }
 
 void RegimeWindowTest::searchMarksTexts()

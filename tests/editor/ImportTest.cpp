@@ -218,21 +218,26 @@ void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()
             <Property_View inText="no colour"/><Property_Podpis font-family="Arial" font-size="9"/></Object>
         <Object lib-item-class="static-text" x="inf" y="2" width="3" height="4">
             <Property_View inText="a#x9b#x9c#x9d" fontColor="red"/><Property_Podpis font-family="Arial" font-size="9"/>
-        </Object></Tarks_Scheme>)");
+        </Object>
+        <Object lib-item-class="static-text" x="1" y="2" width="3" height="4">
+            <Property_View inText="hot" fontColor="2147483648, 12,-4"/><Property_Podpis font-family="Arial"
+            font-size="9"/></Object></Tarks_Scheme>)");
     const LoadGraph graph(GraphMode::Import, workspace.path("A.xml"));
 
     QCOMPARE(graph.obj_key, QVector<QString>{"bus"});
     QCOMPARE(graph.obj_points, QVector<QString>{"240,320"});
-    QCOMPARE(graph.text_string, QVector<QString>{"ab c#x9d"});
-    QCOMPARE(graph.text_x, QVector<double>{0});
+    QCOMPARE(graph.text_string, QVector<QString>({"ab c#x9d", "hot"}));
+    QCOMPARE(graph.text_x.value(0), 0.0);
+    // A name passes as it stands; a component that no colour has is clamped.
+    QCOMPARE(graph.text_color, QVector<QString>({"red", "rgb(255,12,0)"}));
 }
 
 void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
 {
     Import import;
     import.write("net/Net_base.xml", R"(<m><substation name="S">
-        <node number="1" key="H" name="H" TypeNode="BUS" Unom="2500"/><node number="2" key="H" Unom="110" TypeNode="TR0"/>
-        <node number="3" key="M" name="M" Unom="10"/>
+        <node number="1" key="H" name="H" TypeNode="BUS" Unom="1150"/><node number="2" key="H" Unom="110" TypeNode="TR0"/>
+        <node number="3" key="M" name="M" Unom="10"/><node number="4" key="Y" Unom="1e40"/>
         <branch NB="1" NE="2" key="T" name="T" Obm="3"><StaticVariables KTR="1"/></branch>
         <branch NB="2" NE="3" key="T" Obm="4"><StaticVariables KTR="0.1"/></branch>
         <branch NB="1" NE="99" key="L" name="L"/></substation></m>)");
@@ -242,7 +247,10 @@ void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
     import.drawing.substation({}, "at the unknown end", 10, {200, 100});
     QVERIFY(import.drawing.save(import.path("A.xml")));
 
-    QVERIFY(LoadGraph(GraphMode::Import, import.path("A.xml")).diagramWritten);
+    const LoadGraph graph(GraphMode::Import, import.path("A.xml"));
+    QVERIFY(graph.diagramWritten);
+    // A voltage that no network has reads as none, as the model reader leaves it.
+    QCOMPARE(graph.node_Unom.value(graph.nodeByKey.value("Y", -1), -1), 0.0);
     QCOMPARE(import.values("transformer_3", "T", "w u_sn u_nn"), "40.0 10.0 0.0");
     QCOMPARE(import.route("L"), "");
 }

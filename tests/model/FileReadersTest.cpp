@@ -22,15 +22,18 @@ class FileReadersTest : public QObject {
 
 private slots:
     void regime();
+    void implausibleFiguresEndTheRead_data();
+    void implausibleFiguresEndTheRead();
     void loadTableTellsHowItEnded();
     void loadTableSurvivesRewriting();
     void diagramCarriesMissingAttributesOver();
+    void diagramKeepsFiguresWithinReason();
 };
 
 void FileReadersTest::regime()
 {
     const ReadRegim regime(file(R"(<any>
-        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="1e300" pl="2,5" pg="inf"/>
+        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="1e300" pl="2,5" pg="12abc"/>
         <nested><Nodes id="a" id2="b" tip_uzl="nan"/></nested><nodes id="c"/><Nodes/>
         <Lines id="key 4" Node1="a" ptk1="-7.5" kz="0.4"/><Lines id="xy"/><Lines id="cut)"));
 
@@ -47,6 +50,41 @@ void FileReadersTest::regime()
     QCOMPARE(regime.line_idSuffix, QVector<int>({4, 0}));
     QCOMPARE(regime.line_ptk1[regime.lineById["key 4"]], -7.5);
     QVERIFY(regime.result.damaged());
+}
+
+void FileReadersTest::implausibleFiguresEndTheRead_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("value");
+    for (const char* value : {"nan", "-inf", "1e20", "-1e308", "2147483648"})
+        QTest::addRow("pl=%s", value) << "pl" << value;
+    QTest::newRow("u=1e40") << "u"
+                            << "1e40";
+    QTest::newRow("qg=-2e5") << "qg"
+                             << "-2e5";
+}
+
+// As a file broken there: what was read before stays, and the error names the element and the attribute.
+void FileReadersTest::implausibleFiguresEndTheRead()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, value);
+    const QString spoilt = QString(R"(%1="%2")").arg(attribute, value);
+    const QByteArray content =
+        QString(R"(<t><Nodes id="a" u="110" pl="-1e5" qg="5"/><Nodes id="b" %1/><Nodes id="c"/></t>)")
+            .arg(spoilt)
+            .toUtf8();
+    const QString expected = "Nodes: недопустимое значение " + attribute;
+
+    const ReadLoad table(file(content));
+    QVERIFY(table.result.damaged());
+    QCOMPARE(table.result.error, expected);
+    QCOMPARE(table.node_pl.value(0), -1e5);
+    QVERIFY(table.nodeCount <= 2 && table.node_pl.value(1) == 0 && table.node_u.value(1) == 0);
+
+    const ReadRegim regime(file(QByteArray(content).replace(" u=", " unom=")));
+    QVERIFY(regime.result.damaged());
+    QCOMPARE(regime.result.error, attribute == "u" ? QString(expected).append("nom") : expected);
 }
 
 void FileReadersTest::loadTableTellsHowItEnded()
@@ -99,6 +137,23 @@ void FileReadersTest::diagramCarriesMissingAttributesOver()
     QCOMPARE(diagram.transformer3_u_vn, QVector<double>({10}));
     QCOMPARE(diagram.transformer3_u_sn, QVector<double>({35}));
     QCOMPARE(diagram.transformer3_abon, QVector<int>({1}));
+}
+
+// A place beyond the sheet is cut to its edge; a voltage that no network has reads as none.
+void FileReadersTest::diagramKeepsFiguresWithinReason()
+{
+    const ReadSxem diagram(file(R"(<sxemes>
+        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" unom="1e40"/>
+        <transformer_3 u_vn="2001" u_sn="-3000" u_nn="10"/></sxemes>)"));
+    QCOMPARE(diagram.busExt_x, QVector<double>({diagramReach}));
+    QCOMPARE(diagram.busExt_y, QVector<double>({0}));
+    QCOMPARE(diagram.busExt_w, QVector<double>({-diagramReach}));
+    QCOMPARE(diagram.busExt_h, QVector<double>({0}));
+    QCOMPARE(diagram.busExt_xkt, QVector<double>({diagramReach}));
+    QCOMPARE(diagram.busExt_unom, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_vn, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_sn, QVector<double>({0}));
+    QCOMPARE(diagram.transformer3_u_nn, QVector<double>({10}));
 }
 
 QTEST_GUILESS_MAIN(FileReadersTest)

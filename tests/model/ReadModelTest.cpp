@@ -105,15 +105,30 @@ void ReadModelTest::brokenFiles_data()
                              << "строка 4";
     QTest::newRow("root not closed") << start << "строка 4";
     QTest::newRow("not a number") << start + "<StaticVariables R='nan'/></m>"
-                                  << "R=\"nan\"";
+                                  << "StaticVariables: недопустимое значение R";
     QTest::newRow("overflow") << start + "<node/><StaticVariables PN='1e999'/></m>"
-                              << "PN=";
+                              << "недопустимое значение PN";
     QTest::newRow("infinite rating") << start + "<StaticVariables Sobm='inf'/></m>"
-                                     << "Sobm=";
+                                     << "недопустимое значение Sobm";
     QTest::newRow("rating no transformer has") << start + "<StaticVariables Sobm='4.0e300'/></m>"
-                                               << "строка 4: недопустимое значение Sobm=\"4.0e300\"";
+                                               << "StaticVariables: недопустимое значение Sobm";
     QTest::newRow("negative rating") << start + "<StaticVariables Sobm='-25000'/></m>"
-                                     << "строка 4: недопустимое значение Sobm=\"-25000\"";
+                                     << "StaticVariables: недопустимое значение Sobm";
+    // Figures that no network can have are refused as those that are no number are.
+    QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
+                                                  << "node: недопустимое значение Unom";
+    QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
+                                         << "StaticVariables: недопустимое значение PN";
+    QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
+                                        << "StaticVariables: недопустимое значение Imax";
+    QTest::newRow("a rating beyond int") << start + "<StaticVariables Sobm='2147483648'/></m>"
+                                         << "недопустимое значение Sobm";
+    QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
+                                     << "недопустимое значение KTR";
+    QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
+                                            << "Недопустимое положение РПН";
+    QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"
+                                                << "RPNpos=\"-10\"";
     QTest::newRow("no branch") << QByteArray("<m><node number='1'/></m>") << "нет узлов или ветвей";
 }
 
@@ -124,6 +139,9 @@ void ReadModelTest::brokenFiles()
     workspace->write("net/Net_base.xml", content);
     QVERIFY(!readBase());
     QVERIFY2(logged(message), qUtf8Printable(model->log.join('\n')));
+    // A refused text in the log would read as a figure the module had found.
+    for (const char* figure : {"nan", "1e999", "inf", "e300", "25000", "1e40", "1e308", "1e20", "2147483648"})
+        QVERIFY2(!logged(figure), qUtf8Printable(model->log.join('\n')));
 
     workspace->remove("net/Net_base.xml");
     QVERIFY(!readBase());
@@ -156,6 +174,7 @@ void ReadModelTest::measuredVoltage_data()
     QTest::newRow("volts") << Values{{"UAB", 110000}} << 110.0;
     QTest::newRow("phase") << Values{{"UA", 63.5}} << 109.855;
     QTest::newRow("first plausible") << Values{{"UAB", 300000}, {"UBC", qQNaN()}, {"UCA", 112}, {"UA", 60}} << 112.0;
+    QTest::newRow("far below zero") << Values{{"UAB", -1e308}, {"UBC", 111}} << 111.0;
 }
 
 void ReadModelTest::measuredVoltage()
@@ -202,6 +221,15 @@ void ReadModelTest::flowFromCurrentOnlyForEstimation()
     QCOMPARE(model->branch_Qmeas[0], 0.0);
     QCOMPARE(model->measCountI, 0);
     QCOMPARE(model->trLoadPct, -1.0);
+
+    // 900 A behind a ratio of 1000 is 0.9 MA at 1900 kV: some 2000 GW, which no network carries.
+    NetworkBuilder net;
+    net.bus("H", 1900).bus("L", 1900).transformer("T", "H", "L", 1, 50).ratio(1000).set({{"U", 1900}});
+    net.measured({{"IE", 900}});
+    QVERIFY(read(net, ReadMode::Estimation));
+    QCOMPARE(model->branch_Imeas[0], 9e5);
+    QCOMPARE(model->branch_Pmeas[0], 0.0);
+    QCOMPARE(model->branch_Qmeas[0], 0.0);
 }
 
 void ReadModelTest::branchCorrections()
@@ -212,10 +240,13 @@ void ReadModelTest::branchCorrections()
     net.transformer("unrated", "H", "L", 1, 50).rating(0).ratio(1);
     net.transformer("tapped", "H", "L", 1, 50).ratio(0.1).set({{"RPNpos", -2}, {"RPNstep", 1.5}});
     net.measured({{"IB", 8}, {"IE", 100}});
+    net.transformer("step-up", "H", "L", 1, 50).ratio(5000).measured({{"IE", 900}});
     net.transformer3("T", "H", "M", "L", 1, 30).set({{"U", 115}});
     QVERIFY(read(net));
 
     const int line = branch(net.id("line")), unrated = branch(net.id("unrated")), tapped = branch(net.id("tapped"));
+    // 900 A at the end of a ratio of 5000 would be 4.5 MA at the begin: no measurement.
+    QCOMPARE(model->branch_Imeas[branch(net.id("step-up"))], 0.0);
     QCOMPARE(model->branch_U[line], 35.0);
     QCOMPARE(model->branch_Imax[line], 250.0);
     QCOMPARE(model->branch_G[line], 2.5e-6);
@@ -329,6 +360,8 @@ void ReadModelTest::rejectedBranches_data()
                                           << "заданы неверно";
     QTest::newRow("transformer to no voltage") << 3 << "0.3"
                                                << "заданы неверно";
+    QTest::newRow("transformer to a voltage of 1e-310") << 4 << "0.3"
+                                                        << "заданы неверно";
 }
 
 void ReadModelTest::rejectedBranches()
@@ -337,7 +370,7 @@ void ReadModelTest::rejectedBranches()
     QFETCH(QString, ratio);
     QFETCH(QString, message);
     const QString file = R"(<m><node number="1" Unom="110"/><node number="2" Unom="35"/><node number="3"/>
-        <branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
+        <node number="4" Unom="1e-310"/><branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
     workspace->write("net/Net_base.xml", file.arg(end).arg(ratio).toUtf8());
     QVERIFY(readBase(ReadMode::Estimation));
     QCOMPARE(model->branch_State[0], int(BranchState::Rejected));
@@ -376,7 +409,17 @@ void ReadModelTest::loadTable()
                           {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 2, 0, 0), beyond}));
     QVERIFY(!readBase(ReadMode::Tasks, "beyond.xml"));
     QVERIFY(model->loadTableDamaged);
-    QVERIFY(logged("*** Ошибка в таблице нагрузок beyond.xml, узел B: недопустимое значение qg"));
+    QVERIFY2(logged("*** Ошибка в таблице нагрузок beyond.xml, строка ") && logged(": Nodes: недопустимое значение qg")
+                 && !logged("2e5") && !logged("200000"),
+             qUtf8Printable(model->log.join('\n')));
+
+    // Loads that each pass but together make a network that none is.
+    QVERIFY(saveLoadTable(workspace->path("load/total.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 6e4, 2, 0, 0),
+                           LoadRow::fromNumbers(net.key("B"), 0, "B", 110, -6e4, 0, 0, 0)}));
+    QVERIFY(!readBase(ReadMode::Tasks, "total.xml"));
+    QVERIFY(logged("*** Ошибка в таблице нагрузок total.xml: недопустимая сумма значений pl"));
+    QVERIFY(readBase(ReadMode::Tasks, "t.xml"));
 }
 
 void ReadModelTest::logFollowsTheLevel()

@@ -230,12 +230,17 @@ public:
         }
     }
 
-    // Line by line, so that a failure names its line.
+    // Line by line, so that a failure names its line. A line that quotes a telemetry reading as it came, in watts,
+    // vars or amperes, is held to a reading's bound.
     void lines(const QString& content, const Bound& bound)
     {
+        static const QRegularExpression quotesAReading(unicode("значени[ея] P, Q, I "));
         const QStringList lines = content.split('\n');
-        for (int i = 0; i < lines.size(); ++i)
-            text(QString("line %1").arg(i + 1), lines[i], bound);
+        for (int i = 0; i < lines.size(); ++i) {
+            const bool reading = quotesAReading.match(lines[i]).hasMatch();
+            text(QString("line %1").arg(i + 1), lines[i],
+                 reading ? boundOf(Unit::Megawatt, "a reading", wattsPerMegawatt) : bound);
+        }
     }
 
     QStringList failures;

@@ -14,6 +14,12 @@ class HostileFilesTest : public QObject {
         QTest::addRow("%s: %s", reader, what) << QByteArray(reader) << pattern << replacement;
     }
 
+    // Every value of the attribute becomes `value`.
+    static void everywhere(const char* reader, const char* what, const char* attribute, const char* value)
+    {
+        row(reader, what, QString(" %1=\"[^\"]*\"").arg(attribute), QString(" %1=\"%2\"").arg(attribute, value));
+    }
+
 private slots:
     void moduleSurvivesAndLosesNothing_data()
     {
@@ -24,8 +30,14 @@ private slots:
         for (const char* reader :
              {"model", "regime", "loads", "diagram", "drawing", "variants", "snapshot", "settings"})
             row(reader, "cut short", "(?s).{40}(?=\n=====\n|\\z)", "");
-        row("loads", "loads that overflow a feeder's losses", R"( pl="[^"]*")", R"( pl="2147483647")");
-        row("model", "one key for everything", R"( key="[^"]*")", R"( key="10")");
+        everywhere("loads", "loads that overflow a feeder's losses", "pl", "2147483647");
+        everywhere("model", "one key for everything", "key", "10");
+        // Figures that no network can have, which once reached the results.
+        everywhere("loads", "loads of -1e308 MW", "pl", "-1e308");
+        everywhere("loads", "loads of 1e20 MW", "pl", "1e20");
+        everywhere("loads", "every load as large as a load can be", "pl", "1e5");
+        everywhere("model", "a nominal voltage of 1e40 kV", "Unom", "1e40");
+        everywhere("model", "ratings of 1e20 A", "Imax", "1e20");
         // A figure no network has, in any form that a reader may meet: nothing the module writes may hold it.
         for (const char* figure : {"-nan", "Infinity", "1e300"}) {
             row("loads", figure, R"( pl="[^"]*")", QString(R"( pl="%1")").arg(figure));

@@ -4,9 +4,12 @@
 #include "common/XmlWalk.h"
 #include "editor/import/Diagnostics.h"
 #include "editor/import/DrawnPoint.h"
+#include "model/ReadSxem.h"
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -94,7 +97,28 @@ private:
 
 double single(const QString& text)
 {
-    return toSingle(toNumber(text));
+    return toSingle(withinDiagramReach(toNumber(text)));
+}
+
+// A colour passes on as the drawing has it unless a component lies outside 0..255 or is no number: then each is
+// clamped, so that the diagram never holds a component that no colour has.
+QString soundColor(const QString& text)
+{
+    QStringList parts = QString(text).remove("rgb", Qt::CaseInsensitive).remove('(').remove(')').split(',');
+    if (parts.size() != 3)
+        return text;
+    bool clamped = false;
+    for (QString& part : parts) {
+        part = part.trimmed();
+        bool whole = false;
+        const int component = part.toInt(&whole);
+        if (whole && component >= 0 && component <= 255)
+            continue;
+        const double figure = toNumber(part);
+        part = QString::number(std::isfinite(figure) ? static_cast<int>(std::clamp(figure, 0.0, 255.0)) : 0);
+        clamped = true;
+    }
+    return clamped ? QString("rgb(%1)").arg(parts.join(',')) : text;
 }
 
 // The scheme editor leaves "#x9" where a text had a tab.
@@ -170,11 +194,11 @@ void LoadGraph::ReadText(const QString& path)
     ObjectReader texts(kind, [this](const Values& text) {
         const QRectF box(single(text["x"]), single(text["y"]), single(text["width"]), single(text["height"]));
         addText(withoutTabMarks(text["inText"]), box, text["font-family"], single(text["font-size"]),
-                text["fontColor"]);
+                soundColor(text["fontColor"]));
     });
     walkXml(path, [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String("Tarks_Scheme") && xml.attributes().hasAttribute("background-color"))
-            backgroundColor = xml.attributes().value("background-color").toString();
+            backgroundColor = soundColor(xml.attributes().value("background-color").toString());
         texts.visit(xml);
     });
 }

@@ -1,6 +1,7 @@
 #include "editor/import/LoadGraph.h"
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 #include "common/XmlWalk.h"
 #include "model/Codes.h"
 
@@ -17,10 +18,17 @@ QString textOrBlank(const QXmlStreamAttributes& attributes, const char* name)
     return attributes.hasAttribute(attribute) ? attributes.value(attribute).toString() : QStringLiteral(" ");
 }
 
-void readNumber(const QXmlStreamAttributes& attributes, const char* name, double& value)
+// A figure that no network can have counts as one that is no number: 0, as the model reader leaves it.
+double plausibleOrZero(const QStringRef& text, Unit unit)
+{
+    const double value = toNumber(text);
+    return isPlausible(value, unit) ? value : 0.0;
+}
+
+void readNumber(const QXmlStreamAttributes& attributes, const char* name, Unit unit, double& value)
 {
     if (attributes.hasAttribute(QLatin1String(name)))
-        value = toNumber(attributes.value(QLatin1String(name)));
+        value = plausibleOrZero(attributes.value(QLatin1String(name)), unit);
 }
 
 int nodeType(const QStringRef& word)
@@ -68,7 +76,7 @@ private:
             g.nodeByNumber[number] = g.node_number.size();
         g.node_number.append(number);
         g.node_TypeNode.append(nodeType(attributes.value("TypeNode")));
-        g.node_Unom.append(toNumber(attributes.value("Unom")));
+        g.node_Unom.append(plausibleOrZero(attributes.value("Unom"), Unit::Kilovolt));
         g.node_PG.append(g.node_TypeNode.last() == TypeNode::Balancing ? balancingGenerationMw : 0.0);
         g.node_container.append(g.container_name.size() - 1);
         g.container_Umax.last() = std::max(g.container_Umax.last(), g.node_Unom.last());
@@ -123,13 +131,13 @@ private:
     void readStaticVariables(const QXmlStreamAttributes& attributes)
     {
         if (m_open == Node) {
-            readNumber(attributes, "PN", g.node_PN.last());
-            readNumber(attributes, "PG", g.node_PG.last());
+            readNumber(attributes, "PN", Unit::Megawatt, g.node_PN.last());
+            readNumber(attributes, "PG", Unit::Megawatt, g.node_PG.last());
             if (g.node_PG.last() > referenceBusAboveMw && g.node_TypeNode.last() == TypeNode::Bus)
                 g.node_TypeNode.last() = TypeNode::Reference;
         } else if (m_open == Branch) {
-            readNumber(attributes, "U", g.branch_U.last());
-            readNumber(attributes, "KTR", g.branch_KTR.last());
+            readNumber(attributes, "U", Unit::Kilovolt, g.branch_U.last());
+            readNumber(attributes, "KTR", Unit::Ratio, g.branch_KTR.last());
         }
     }
 

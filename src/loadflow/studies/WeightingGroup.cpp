@@ -14,8 +14,8 @@ ReadResult WeightingGroup::read()
     return walkXml(path(), [this](QXmlStreamReader& xml) {
         const XmlRecord record(xml);
         if (xml.name() == QLatin1String("Params")) {
-            tg = record.has("tg") ? record.number("tg") : tg;
-            shag = record.has("shag") ? record.number("shag") : shag;
+            tg = record.figure("tg", Unit::Ratio, tg);
+            shag = record.figure("shag", Unit::Megawatt, shag);
         } else if (xml.name() == QLatin1String("Nodes")) {
             nodes.append({record.text("id"), record.text("name")});
         }
