@@ -126,6 +126,24 @@ private slots:
         QVERIFY(f.text(reports::weighting).contains("Нагрузка = 50.0 МВт"));
     }
 
+    // With the source's only line off no step has a live node: the result lines and the page say why, once.
+    void weightingWithoutSourceSaysSo()
+    {
+        const QString warning =
+            "Внимание! В сети нет источника питания: балансирующий узел отключен, все узлы обесточены";
+        NetworkBuilder net = oneLoadNetwork();
+        net.bus("Far", 110).load(3, 1).line("LF", "L", "Far", 5, 10);
+        TaskFixture f(net.atBranch("SL1").switchedOff());
+        QCOMPARE(f.run(TaskCode::WeightNode, "L"), 0);
+        QCOMPARE(f.task->report.filter(warning).size(), 1);
+        QVERIFY(f.logged(warning) && f.text("ur.log").contains(warning));
+
+        QVERIFY(saveGroup(1, {"L"}));
+        QCOMPARE(f.run(TaskCode::WeightGroup), 0);
+        QCOMPARE(f.task->report.filter(warning).size(), 1);
+        QVERIFY(f.text(reports::weighting).contains(warning));
+    }
+
     void nothingToWeightWritesNothing()
     {
         TaskFixture f(network(300));

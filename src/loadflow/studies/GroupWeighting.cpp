@@ -42,6 +42,7 @@ private:
     QVector<QVector<int>> m_members; // per listed key that the solver has: its nodes; the first one is loaded
     QStringList m_rows;
     int m_soundSteps = 0;
+    QStringList m_alterations; // of the last sound step, whose regime is saved
 };
 
 GroupWeighting::GroupWeighting(C_URtask& task, const WeightingGroup& group)
@@ -74,6 +75,7 @@ int GroupWeighting::run()
     const Stop stop = raiseLoads();
     m_task.taskLog << stop.text;
     addCaptions(stop);
+    m_task.warn(m_alterations);
     const QString title = "Утяжеление режима";
     if (m_soundSteps > 0)
         return m_task.saveRegimeAndReport(reports::weighting, title, m_rows);
@@ -101,6 +103,7 @@ GroupWeighting::Stop GroupWeighting::raiseLoads()
         m_rows << html::row(
             {numberCell(step, 0), numberCell(sumP, 2), numberCell(m_tg * sumP, 2), numberCell(c.activeLosses(), 2)});
         m_task.getUR();
+        m_alterations = m_task.alterations();
         ++m_soundSteps;
         for (const QVector<int>& nodes : qAsConst(m_members)) {
             if (const auto stop = checkMember(nodes))

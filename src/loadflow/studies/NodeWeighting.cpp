@@ -19,6 +19,10 @@ public:
     int run();
 
 private:
+    // The steps of run(); a TaskResult.
+    int raise();
+    // Each step taken: what the solver changed to find it, or a network without a live node.
+    void takeRegime();
     bool isFedByTransformer() const;
     QStringList stopTexts() const;
     void logStep(const QString& logNumber, int step);
@@ -26,16 +30,31 @@ private:
     C_URtask& m_task;
     C_URcalc& c;
     const int m_node;
+    QStringList m_alterations; // of the last regime taken, which is the one saved
 };
 
+// The result lines close with what is not to be trusted in the regime that is saved: the last sound step's.
 int NodeWeighting::run()
+{
+    const int result = raise();
+    m_task.warn(m_alterations);
+    return result;
+}
+
+void NodeWeighting::takeRegime()
+{
+    m_task.getUR();
+    m_alterations = m_task.alterations();
+}
+
+int NodeWeighting::raise()
 {
     const QString name = c.name.at(m_node);
     if (!solveStep(m_task)) {
         m_task.report << name << stabilityText;
         return resultOfUnsoundStart(c);
     }
-    m_task.getUR();
+    takeRegime();
     m_task.taskLog << "Объект: " + name;
     m_task.report << name;
     logStep("0", 0);
@@ -50,7 +69,7 @@ int NodeWeighting::run()
         const QStringList stop = stopTexts();
         m_task.report << stop;
         logStep(QString::asprintf("%2i", step), step);
-        m_task.getUR();
+        takeRegime();
         if (!stop.isEmpty())
             return m_task.SaveRegim();
     }
