@@ -243,54 +243,47 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
     return {body, loads, names, transformers, stations};
 }
 
-// S feeds C, 110/35/10 kV with 3 Ω in each winding, and C's 35 kV bus feeds D.
-StatedNetwork lossyStarPoint()
+// S feeds C, 110/35/10 kV, and C's 35 kV bus feeds D, 35/10 kV; Ω, kV, kVA and MW.
+struct StarPointChain {
+    double sourceKv, windingR, feedR, feedX, tieR, ratingD;
+    QMap<QString, double> loads;
+    bool unlikeWindings = false; // a stiff medium winding beside a soft high one
+};
+
+StatedNetwork starPointChain(const StarPointChain& chain)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(116);
+    const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(chain.sourceKv);
         net.substation("ПС C");
         bus("C", 110);
         bus("C35", 35);
         bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 3, 36);
-        net.atBranch("TC-2").set({{"X", 1}});
-        net.atBranch("TC-1").set({{"X", 57}});
+        net.transformer3("TC", "C", "C35", "C10", chain.windingR, 36);
+        if (chain.unlikeWindings) {
+            net.atBranch("TC-2").set({{"X", 1}});
+            net.atBranch("TC-1").set({{"X", 57}});
+        }
         net.substation("ПС D");
         bus("D", 35);
         bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
-        net.line("SC", "S", "C", 5, 8).charging(50).rating(400);
-        net.line("CD", "C35", "D", 3, 3).rating(400);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(chain.ratingD);
+        net.line("SC", "S", "C", chain.feedR, chain.feedX).charging(50).rating(400);
+        net.line("CD", "C35", "D", chain.tieR, chain.tieR).rating(400);
     };
-    return {body,
-            {{"C35", 3}, {"C10", 12}, {"D10", 4}},
-            {"SC", "CD"},
-            {"TC-1", "TC-2", "TC-3", "TD"},
-            {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+    return {
+        body, chain.loads, {"SC", "CD"}, {"TC-1", "TC-2", "TC-3", "TD"}, {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// 3 Ω in each winding.
+StatedNetwork lossyStarPoint()
+{
+    return starPointChain({116, 3, 5, 8, 3, 6300, {{"C35", 3}, {"C10", 12}, {"D10", 4}}, true});
 }
 
 // A long feed leaves C's 35 kV bus below 35 kV, where the losses of the 35 kV line to D follow its voltage.
 StatedNetwork saggingStarPoint()
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
-        net.substation("ПС D");
-        bus("D", 35);
-        bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
-        net.line("SC", "S", "C", 10, 24).charging(50).rating(400);
-        net.line("CD", "C35", "D", 6, 6).rating(400);
-    };
-    return {body,
-            {{"C35", 4}, {"C10", 8}, {"D10", 9}},
-            {"SC", "CD"},
-            {"TC-1", "TC-2", "TC-3", "TD"},
-            {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+    return starPointChain({115, 1.5, 10, 24, 6, 10000, {{"C35", 4}, {"C10", 8}, {"D10", 9}}});
 }
 
 // S feeds P, whose two identical transformers share its 10 kV load, and A.

@@ -52,6 +52,30 @@ class VariantListsTest : public QObject {
         return openWindow<VariantListWindow>();
     }
 
+    // Parallel circuits of the given names between two substations, and empty variant lists.
+    static void writeCircuits(const Workspace& workspace, const QStringList& names)
+    {
+        NetworkBuilder net;
+        net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
+        for (const QString& name : names)
+            net.line(name, "Центральная", "Заводская", 5, 10);
+        net.save(workspace.path("net/Net_base.xml"));
+        workspace.write("VariantN1.xml", "<variant_N1/>");
+        workspace.write("VariantBreak.xml", "<variant_Break/>");
+    }
+
+    // The line picker of a new manual variant, with its tree expanded.
+    static QWidget* openPicker(const RunningModule& module)
+    {
+        module.press("UR_Calc");
+        QWidget* list = openList(module);
+        click(list, "AddButton");
+        click(list, "AddManual");
+        QWidget* picker = openWindow<LinePicker>();
+        child<QTreeView>(picker, "LineView")->expandAll();
+        return picker;
+    }
+
 private slots:
     void automaticVariantsAreFormedAndCalculated()
     {
@@ -126,19 +150,9 @@ private slots:
         const Workspace workspace;
         const QString first = "ВЛ 110 Центральная - Северо-Заводская 1";
         const QString second = "ВЛ 110 Центральная - Северо-Заводская 2";
-        NetworkBuilder net;
-        net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
-        net.line(first, "Центральная", "Заводская", 5, 10).line(second, "Центральная", "Заводская", 5, 10);
-        net.save(workspace.path("net/Net_base.xml"));
-        workspace.write("VariantN1.xml", "<variant_N1/>");
-        workspace.write("VariantBreak.xml", "<variant_Break/>");
+        writeCircuits(workspace, {first, second});
         RunningModule module(workspace);
-        module.press("UR_Calc");
-        QWidget* list = openList(module);
-        click(list, "AddButton");
-        click(list, "AddManual");
-        QWidget* picker = openWindow<LinePicker>();
-        child<QTreeView>(picker, "LineView")->expandAll();
+        QWidget* picker = openPicker(module);
         QCOMPARE(blemishes(picker), "");
 
         pick(first);
@@ -158,19 +172,9 @@ private slots:
         const Workspace workspace;
         const QString longName =
             "ВЛ 110 Центральная районная подстанция северного энергоузла - Заводская промышленная 1";
-        NetworkBuilder net;
-        net.bus("Центральная", 110).balancing(115).bus("Заводская", 110).load(20, 8);
-        net.line(longName, "Центральная", "Заводская", 5, 10);
-        net.save(workspace.path("net/Net_base.xml"));
-        workspace.write("VariantN1.xml", "<variant_N1/>");
-        workspace.write("VariantBreak.xml", "<variant_Break/>");
+        writeCircuits(workspace, {longName});
         RunningModule module(workspace);
-        module.press("UR_Calc");
-        QWidget* list = openList(module);
-        click(list, "AddButton");
-        click(list, "AddManual");
-        QWidget* picker = openWindow<LinePicker>();
-        child<QTreeView>(picker, "LineView")->expandAll();
+        QWidget* picker = openPicker(module);
         pick(longName);
         auto* chosen = child<QTableView>(picker, "LineOtkl");
         QVERIFY(chosen->columnWidth(0) >= static_cast<QAbstractItemView*>(chosen)->sizeHintForColumn(0));

@@ -119,7 +119,17 @@ struct Stiffness {
     bool isTested(int node) const;
     double testMegawatts(int node) const { return calc.Unom.at(node) <= supplyNetworkKv ? 0.5 : 1.0; }
     double estimateCurrent(int node);
+    static Complex loadDirection() { return {1, reactiveShare}; }
+    // The working state of findLoadedVoltages, per solver node.
+    struct Answers {
+        std::vector<OwnAnswer> own;
+        std::vector<double> missed; // of each node's relative drop, what the others' non-linearity adds
+        std::vector<char> exact;    // solved on the whole network
+    };
     void findLoadedVoltages();
+    Answers ownAnswers() const;
+    void solveNonLinearNodes(Answers& answers);
+    void acceptOrRefine(const Answers& answers);
     std::optional<double> refinedVoltage(int node, Complex extra);
     std::optional<double> iteratedVoltage(int node, Complex extra);
     std::optional<double> solvedVoltage(int node, Complex extra);
@@ -162,35 +172,47 @@ double Stiffness::estimateCurrent(int node)
 // c_k·(s_ki·m_i / d_k)² of k's voltage, acts like a further load at k, moving i by s_ik / s_kk of it. Where these
 // shares together come near the accuracy wanted of i's drop, i is solved on the whole network too. The rows s_k· and
 // columns s_·k cost one solution with the kept factors each, and only the few non-linear nodes need them.
+// First every node's own answer; then the nodes whose own answer is far from linear are solved exactly, and each
+// tells how much its non-linearity moves the others; last, a node takes its equivalent source's answer only where
+// neither its own nor its neighbours' non-linearity is large, and is refined otherwise.
 void Stiffness::findLoadedVoltages()
 {
-    const int count = calc.nodeCount;
-    const Complex direction(1, reactiveShare);
-    std::vector<OwnAnswer> answers(count);
-    std::vector<double> missed(count, 0); // of each node's relative drop, what the others' non-linearity adds
-    std::vector<char> exact(count, 0);
-    loaded.assign(base.U.begin(), base.U.begin() + count);
+    loaded.assign(base.U.begin(), base.U.begin() + calc.nodeCount);
+    Answers answers = ownAnswers();
+    solveNonLinearNodes(answers);
+    acceptOrRefine(answers);
+}
 
+Stiffness::Answers Stiffness::ownAnswers() const
+{
+    const int count = calc.nodeCount;
+    Answers answers{std::vector<OwnAnswer>(count), std::vector<double>(count, 0), std::vector<char>(count, 0)};
     for (int i = 0; i < count; ++i) {
         if (!isTested(i))
             continue;
-        OwnAnswer& a = answers[i];
+        OwnAnswer& a = answers.own[i];
         a.tested = true;
         a.megawatts = testMegawatts(i);
-        const Complex extra = a.megawatts * direction;
+        const Complex extra = a.megawatts * loadDirection();
         const double u0 = base.U[i];
         const Block& z = own[i];
         a.baseKv = u0;
         a.firstOrder = u0 * (1 - (z.a21 * extra.real() + z.a22 * extra.imag()));
         a.equivalent = equivalentSourceVoltage(z, u0, extra);
     }
+    return answers;
+}
 
+void Stiffness::solveNonLinearNodes(Answers& answers)
+{
+    const int count = calc.nodeCount;
+    const Complex direction = loadDirection();
     for (int k = 0; k < count; ++k) {
-        const OwnAnswer& a = answers[k];
+        const OwnAnswer& a = answers.own[k];
         if (!a.tested || a.correction() <= trustedCorrection || !(a.drop() > 0))
             continue;
         const std::optional<double> voltage = refinedVoltage(k, a.megawatts * direction);
-        exact[k] = 1;
+        answers.exact[k] = 1;
         if (voltage)
             loaded[k] = *voltage;
         // Past its limit the node's answer is at least as far from first order as the drop itself.
@@ -199,21 +221,24 @@ void Stiffness::findLoadedVoltages()
         const std::vector<double> column = calc.voltageAnswers(k, -direction);
         const double ownDrop = a.drop(), ownPerMegawatt = ownDrop / a.megawatts;
         for (int i = 0; i < count; ++i) {
-            if (i == k || !answers[i].tested)
+            if (i == k || !answers.own[i].tested)
                 continue;
-            const double moved =
-                -(row[i].first * direction.real() + row[i].second * direction.imag()) * answers[i].megawatts / ownDrop;
-            missed[i] += std::abs(share * moved * moved * column[i] / ownPerMegawatt);
+            const double moved = -(row[i].first * direction.real() + row[i].second * direction.imag())
+                                 * answers.own[i].megawatts / ownDrop;
+            answers.missed[i] += std::abs(share * moved * moved * column[i] / ownPerMegawatt);
         }
     }
+}
 
-    for (int i = 0; i < count; ++i) {
-        const OwnAnswer& a = answers[i];
-        if (!a.tested || exact[i])
+void Stiffness::acceptOrRefine(const Answers& answers)
+{
+    for (int i = 0; i < calc.nodeCount; ++i) {
+        const OwnAnswer& a = answers.own[i];
+        if (!a.tested || answers.exact[i])
             continue;
-        if (a.equivalent && a.correction() <= trustedCorrection && missed[i] <= trustedMiss * a.drop()) {
+        if (a.equivalent && a.correction() <= trustedCorrection && answers.missed[i] <= trustedMiss * a.drop()) {
             loaded[i] = *a.equivalent;
-        } else if (const std::optional<double> voltage = refinedVoltage(i, a.megawatts * direction)) {
+        } else if (const std::optional<double> voltage = refinedVoltage(i, a.megawatts * loadDirection())) {
             loaded[i] = *voltage;
         }
     }
