@@ -7,7 +7,7 @@
 #include "common/Settings.h"
 #include "diagram/Points.h"
 #include "display/RegionFile.h"
-#include "editor/import/LoadGraph.h"
+#include "editor/import/ImportedDrawing.h"
 #include "loadflow/C_URtask.h"
 #include "loadflow/solver/C_URcalc.h"
 #include "loadflow/studies/VariantList.h"
@@ -191,50 +191,18 @@ QString readDiagram(int)
     return figures.fault();
 }
 
-// Of the sample's model, the substations and lines whose equipment the beginning of the drawing shows: the import
-// reads the whole base model for every input, and would be slow with all of it.
-void keepTheDrawnPartOfTheModel()
-{
-    static const QRegularExpression equipment(R"re(equip="([^"]*)")re"), key(R"re( key="([^"]*)")re");
-    QSet<QString> drawn;
-    const QString companion = QString::fromUtf8(FastReader::named("drawing").sampleInput());
-    for (auto match = equipment.globalMatch(companion); match.hasNext();)
-        drawn.insert(match.next().captured(1));
-
-    QStringList kept, block;
-    for (const QString& line : QString::fromUtf8(readFile(BaseModel).value_or(QByteArray())).split('\n')) {
-        const QString trimmed = line.trimmed();
-        if (block.isEmpty() && !trimmed.startsWith("<substation") && !trimmed.startsWith("<line ")) {
-            kept << line;
-            continue;
-        }
-        block << line;
-        if (!trimmed.startsWith("</substation") && !trimmed.startsWith("</line"))
-            continue;
-        for (auto match = key.globalMatch(block.join('\n')); match.hasNext();) {
-            if (drawn.contains(match.next().captured(1))) {
-                kept << block;
-                break;
-            }
-        }
-        block.clear();
-    }
-    writeFile(BaseModel, kept.join('\n').toUtf8());
-}
-
-// The import, from the reading of the drawing to the writing of its diagram, which is read back.
+// The drawing and its companion, as the import reads them before it ties them to the model.
 QString readDrawing(int)
 {
-    const LoadGraph graph(GraphMode::Import, DMS_PATH + drawing);
+    const ImportedDrawing read(DMS_PATH + drawing);
     Figures figures;
-    for (const auto* column : {&graph.node_x, &graph.node_y, &graph.node_w, &graph.node_h, &graph.text_x, &graph.text_y,
-                               &graph.text_width, &graph.text_height, &graph.text_size})
-        figures.checkFinite("a place of the import", *column);
-    if (graph.diagramWritten) {
-        static const QRegularExpression nonNumber(R"( (x|y|w|h|unom|u_[vsn]n|size|points)="[^"]*(nan|inf))");
-        if (QString::fromUtf8(readFile(LoadGraph::importedDiagramPath()).value_or(QByteArray())).contains(nonNumber))
-            return "the imported diagram holds a figure that is no number";
-        checkDiagram(figures, ReadSxem(LoadGraph::importedDiagramPath()));
+    for (const auto* column : {&read.text_x, &read.text_y, &read.text_width, &read.text_height, &read.text_size})
+        figures.checkReach("a text's place", *column);
+    for (const QString& points : read.obj_points) {
+        QVector<double> coordinates;
+        for (const QPointF& point : parsePoints(points))
+            coordinates << point.x() << point.y();
+        figures.checkReach("an object's point", coordinates);
     }
     return figures.fault();
 }
@@ -300,7 +268,7 @@ const std::vector<FastReader>& readers()
         {"regime", {"regim.xml"}, readRegime},
         {"loads", {"load/Load_base.xml"}, readLoadTable},
         {"diagram", {"sxema/Схема сети.xml"}, readDiagram, 60, {"transformer_3", "u_sn", "vert", "size", "font"}},
-        {"drawing", {drawing, drawingCompanion}, readDrawing, 40, {}, keepTheDrawnPartOfTheModel},
+        {"drawing", {drawing, drawingCompanion}, readDrawing, 40},
         {"variants", {"VariantN1.xml", "VariantBreak.xml", "VariantLoad.xml"}, readVariantLists},
         {"snapshot", {"IC/IC.icarch"}, readSnapshot, 60, {"1 ", "2 ", "3 "}},
         {"settings", {"taskparam.xml"}, readSettings},

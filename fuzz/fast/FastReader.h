@@ -19,8 +19,6 @@ struct FastReader {
     int sampleLines = 60;
     // Element and attribute names of the format that the sample may lack.
     std::vector<const char*> words = {};
-    // Sets the scene in the sample's workspace, once before the first input.
-    void (*prepare)() = nullptr;
 
     static constexpr char separator[] = "\n=====\n";
 

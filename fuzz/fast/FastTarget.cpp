@@ -37,8 +37,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         prepare(QString::fromLocal8Bit((*argv)[i]));
     static Workspace* workspace = new Workspace(Workspace::Sample); // every input is read among the sample's files
     std::atexit([] { delete workspace; });
-    if (reader().prepare)
-        reader().prepare();
     return 0;
 }
 

@@ -222,14 +222,15 @@ void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()
         <Object lib-item-class="static-text" x="1" y="2" width="3" height="4">
             <Property_View inText="hot" fontColor="2147483648, 12,-4"/><Property_Podpis font-family="Arial"
             font-size="9"/></Object></Tarks_Scheme>)");
-    const LoadGraph graph(GraphMode::Import, workspace.path("A.xml"));
+    // The drawing is read alone, without a model to tie it to.
+    const ImportedDrawing drawing(workspace.path("A.xml"));
 
-    QCOMPARE(graph.obj_key, QVector<QString>{"bus"});
-    QCOMPARE(graph.obj_points, QVector<QString>{"240,320"});
-    QCOMPARE(graph.text_string, QVector<QString>({"ab c#x9d", "hot"}));
-    QCOMPARE(graph.text_x.value(0), 0.0);
+    QCOMPARE(drawing.obj_key, QVector<QString>{"bus"});
+    QCOMPARE(drawing.obj_points, QVector<QString>{"240,320"});
+    QCOMPARE(drawing.text_string, QVector<QString>({"ab c#x9d", "hot"}));
+    QCOMPARE(drawing.text_x.value(0), 0.0);
     // A name passes as it stands; a component that no colour has is clamped.
-    QCOMPARE(graph.text_color, QVector<QString>({"red", "rgb(255,12,0)"}));
+    QCOMPARE(drawing.text_color, QVector<QString>({"red", "rgb(255,12,0)"}));
 }
 
 void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()

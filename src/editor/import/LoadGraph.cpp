@@ -2,29 +2,12 @@
 
 #include "common/Paths.h"
 
-namespace {
-
-// "Forms/A.xml" has the companion "Forms/A.xsde_".
-QString companionOf(const QString& drawing)
-{
-    const int nameStart = drawing.lastIndexOf('/') + 1;
-    return drawing.left(nameStart) + drawing.mid(nameStart).remove(".xml") + ".xsde_";
-}
-
-} // namespace
-
 LoadGraph::LoadGraph(int mode, const QString& path)
+    : ImportedDrawing(mode == GraphMode::SavedDiagram ? ImportedDrawing() : ImportedDrawing(path))
 {
-    if (mode == GraphMode::SavedDiagram) {
-        ReadModel(BaseModel);
-        return;
-    }
-    ReadXML_(companionOf(path));
-    ReadBus(path);
-    ReadTP(path);
-    ReadLine(path);
-    ReadText(path);
     ReadModel(BaseModel);
+    if (mode == GraphMode::SavedDiagram)
+        return;
     CalcTP();
     CalcGraph();
     diagramWritten = SaveModel(importedDiagramPath());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/import/ImportedDrawing.h"
+
 #include <QHash>
-#include <QRectF>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -16,7 +18,7 @@ enum : int { SavedDiagram = 0, Import = 1 };
 // editor: its objects are tied to the model by key, laid out, and written as a diagram file.
 //
 // Columns of one group share their row numbers. Geometry is in scene units; y grows downwards.
-class LoadGraph {
+class LoadGraph : public ImportedDrawing {
 public:
     // GraphMode::SavedDiagram reads only the base model. Any other mode also imports the drawing `path` into
     // importedDiagramPath().
@@ -41,7 +43,6 @@ public:
     QVector<Ends> branchEnds() const;
 
     bool diagramWritten = false;
-    QString backgroundColor;
 
     // Sizes by voltage class. A bar's thickness is also the side of the square that stands for a plain junction.
     using SizeTable = std::array<double, 10>;
@@ -51,16 +52,6 @@ public:
     static constexpr SizeTable tr2HeightByClass{0, 16, 16, 16, 16, 24, 28, 32, 36, 40};
     static constexpr SizeTable tr3WidthByClass{0, 0, 0, 0, 16, 24, 28, 32, 36, 40};
     static constexpr SizeTable tr3HeightByClass{0, 0, 0, 0, 16, 24, 30, 35, 40, 45};
-
-    // The drawing's objects: bus bars, transformer substations, lines, then the junction points that CalcTP adds.
-    QVector<QString> obj_key; // of the model's node or branch; empty while untied
-    QVector<QString> obj_label, obj_voltage, obj_points;
-    QVector<QString> obj_state; // not empty for a transformer substation only
-    QVector<int> obj_abonent;   // 1 for a subscriber's substation
-
-    // The substations' names, then the drawing's free texts.
-    QVector<QString> text_string, text_font, text_color;
-    QVector<double> text_x, text_y, text_height, text_width, text_size;
 
     // A text that the model does not give is a single blank.
     QVector<int> node_number, node_TypeNode, node_container;
@@ -88,20 +79,9 @@ public:
     QVector<double> container_Umax;
 
     QHash<int, int> nodeByNumber;
-    QHash<QString, QString> equipByRtid; // a drawing object's id to its equipment key
     QHash<QString, int> objByKey, nodeByKey, nodeByKey2, branchByKey;
 
 private:
-    // ReadDrawing.cpp
-    void ReadXML_(const QString& path);
-    void ReadBus(const QString& path);
-    void ReadTP(const QString& path);
-    void ReadLine(const QString& path);
-    void ReadText(const QString& path);
-    void addObject(const QString& key, const QString& label, const QString& voltage, const QString& points,
-                   const QString& state = {}, bool subscriber = false);
-    void addText(const QString& text, const QRectF& box, const QString& font, double size, const QString& color);
-
     // ReadModel.cpp, JoinEnds.cpp
     void ReadModel(const QString& path);
     void joinEndsToBuses();

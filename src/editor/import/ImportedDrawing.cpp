@@ -1,4 +1,4 @@
-#include "editor/import/LoadGraph.h"
+#include "editor/import/ImportedDrawing.h"
 
 #include "common/Numbers.h"
 #include "common/XmlWalk.h"
@@ -132,10 +132,25 @@ QString withoutTabMarks(QString text)
     return text;
 }
 
+QString companionOf(const QString& drawing)
+{
+    const int nameStart = drawing.lastIndexOf('/') + 1;
+    return drawing.left(nameStart) + drawing.mid(nameStart).remove(".xml") + ".xsde_";
+}
+
 } // namespace
 
+ImportedDrawing::ImportedDrawing(const QString& path)
+{
+    ReadXML_(companionOf(path));
+    ReadBus(path);
+    ReadTP(path);
+    ReadLine(path);
+    ReadText(path);
+}
+
 // In the companion file an `sdeobject` names a drawing object, and the next `techobject` its equipment.
-void LoadGraph::ReadXML_(const QString& path)
+void ImportedDrawing::ReadXML_(const QString& path)
 {
     std::optional<QString> id;
     walkXml(path, [&](QXmlStreamReader& xml) {
@@ -152,7 +167,7 @@ void LoadGraph::ReadXML_(const QString& path)
     });
 }
 
-void LoadGraph::ReadBus(const QString& path)
+void ImportedDrawing::ReadBus(const QString& path)
 {
     const ObjectKind kind{"Conductor", "busExt", {"id"}, {"points"}, {"keyLink", "voltage"}, {}};
     ObjectReader(kind, [this](const Values& bus) {
@@ -161,7 +176,7 @@ void LoadGraph::ReadBus(const QString& path)
     }).read(path);
 }
 
-void LoadGraph::ReadTP(const QString& path)
+void ImportedDrawing::ReadTP(const QString& path)
 {
     const ObjectKind kind{"Object", "substationTP", {}, {"state"}, {"DispName", "voltage"}, {}, {"id", "x", "y"}};
     ObjectReader(kind, [this](const Values& station) {
@@ -172,7 +187,7 @@ void LoadGraph::ReadTP(const QString& path)
     }).read(path);
 }
 
-void LoadGraph::ReadLine(const QString& path)
+void ImportedDrawing::ReadLine(const QString& path)
 {
     Diagnostics log("Read_Line.txt");
     const ObjectKind kind{"Conductor", "electric-line", {"points", "id"}, {}, {"keyLink", "voltage"}, {}};
@@ -183,7 +198,7 @@ void LoadGraph::ReadLine(const QString& path)
     }).read(path);
 }
 
-void LoadGraph::ReadText(const QString& path)
+void ImportedDrawing::ReadText(const QString& path)
 {
     const ObjectKind kind{"Object",
                           "static-text",
@@ -203,8 +218,8 @@ void LoadGraph::ReadText(const QString& path)
     });
 }
 
-void LoadGraph::addObject(const QString& key, const QString& label, const QString& voltage, const QString& points,
-                          const QString& state, bool subscriber)
+void ImportedDrawing::addObject(const QString& key, const QString& label, const QString& voltage, const QString& points,
+                                const QString& state, bool subscriber)
 {
     obj_key.append(key);
     obj_label.append(label);
@@ -214,7 +229,8 @@ void LoadGraph::addObject(const QString& key, const QString& label, const QStrin
     obj_abonent.append(subscriber);
 }
 
-void LoadGraph::addText(const QString& text, const QRectF& box, const QString& font, double size, const QString& color)
+void ImportedDrawing::addText(const QString& text, const QRectF& box, const QString& font, double size,
+                              const QString& color)
 {
     text_string.append(text);
     text_x.append(box.x());
