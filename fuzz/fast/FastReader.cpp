@@ -220,6 +220,9 @@ QString readVariantLists(int)
     return figures.fault();
 }
 
+// The snapshot does not say a reading's unit, and a power may come in watts: no analog value is larger than that.
+constexpr double wattsPerMegawatt = 1e6;
+
 QString readSnapshot(int)
 {
     const QHash<int, MeasuredValue> values =
@@ -227,7 +230,7 @@ QString readSnapshot(int)
     Figures figures;
     for (const MeasuredValue& value : values) {
         if (value.type == MeasuredValue::Double)
-            figures.check("a measured value", {value.value}, Unit::Ampere);
+            figures.check("an analog value", {value.value}, Unit::Megawatt, wattsPerMegawatt);
         else
             figures.checkFinite("a count", {value.value});
     }
