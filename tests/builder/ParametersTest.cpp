@@ -229,6 +229,9 @@ private slots:
         // number.
         QTest::newRow("current of no measurement") << "Current" << 1 << 1e300 << "mIB -"
                                                    << "";
+        // The snapshot lets it through, for a power may be that large in watts; no current is.
+        QTest::newRow("current of no network") << "Current" << 1 << 5e7 << ""
+                                               << "IB: больше 1000000 А";
         QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"
                                        << "";
         QTest::newRow("flow of no measurement") << "ActivePower" << 2 << -1e12 << "mPE -"
