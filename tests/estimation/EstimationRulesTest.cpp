@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(std::abs(e.kv("R") - 116) < 0.01, held);
     }
 
+    // No load can give out what a meter says, so the load flow's direction holds, however many meters are wrong.
+    void metersReadTheWrongWayRoundAreTurned()
+    {
+        const auto estimate = [](double sign) {
+            NetworkBuilder net = withLowBus(fed(110).measured({{"PB", 6 * sign}}));
+            QString from = "H";
+            for (const QString name : {"X1", "X2", "X3", "X4", "X5"}) {
+                net = onward(net, from, name, 110).measured({{"PB", (6 - name.back().digitValue()) * sign}});
+                from = name;
+            }
+            return Estimate(net);
+        };
+        const Estimate right(estimate(1)), wrong(estimate(-1));
+        for (const char* name : {"L", "X1", "X2", "X3", "X4", "X5"}) {
+            QCOMPARE_NEAR(right.load(name), 1, 0.01);
+            QCOMPARE_NEAR(wrong.load(name), right.load(name), 0.005);
+        }
+    }
+
     void stronglyUnbalancedTailStillAddsUpToItsFeedLessLosses()
     {
         NetworkBuilder net = onward(fed(110, 40).atNode("H").load(1, 0), "H", "X", 110);
