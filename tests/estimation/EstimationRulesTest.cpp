@@ -2,6 +2,8 @@
 
 #include "support/Near.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Reading = double (*)(const Estimate&, const QString&);
@@ -198,6 +200,37 @@ private slots:
         const Estimate e(net);
         QCOMPARE(e.messages().contains("сделан опорным"), held);
         QCOMPARE(std::abs(e.kv("R") - 116) < 0.01, held);
+    }
+
+    // Before the load flows a tail's loads take what its readings bring in less what they take out, each reading
+    // by its meter's direction; a tail that would give out load by them has a meter read the wrong way round.
+    void tailTakesWhatItsReadingsBringIn_data()
+    {
+        QTest::addColumn<NetworkBuilder>("net");
+        QTest::addColumn<double>("mw");
+        NetworkBuilder twoFeeds = onward(withLowBus(fed(110, 9)), "S", "Y", 110, 6.3);
+        QTest::newRow("fed from the source and from a neighbour")
+            << twoFeeds.line("YH", "Y", "H", 0.5, 2).measured({{"PB", 1.2}}) << 10.2;
+        QTest::newRow("fed by two lines from one bus")
+            << withLowBus(fed(110, 6).line("SH2", "S", "H", 0.5, 2).measured({{"PB", 4}})) << 10.0;
+        // Two like windings share the feed.
+        NetworkBuilder wrongWay = withLowBus(fed(110).measured({{"PB", -6}}));
+        QTest::newRow("its feed read the wrong way round")
+            << wrongWay.bus("L2", 10).load(1, 0).transformer("T2", "H", "L2", 0.5, 5) << 3.0;
+    }
+
+    void tailTakesWhatItsReadingsBringIn()
+    {
+        QFETCH(NetworkBuilder, net);
+        QFETCH(double, mw);
+        const Estimate e(net);
+        const QRegularExpression scaled(" Pрас=\\s*(\\S+)\\s+Узел \\d+ (.*)$");
+        double found = 0;
+        for (const QString& line : e.text("os.log").split('\n')) {
+            if (const auto match = scaled.match(line); match.hasMatch() && match.captured(2).endsWith(" L"))
+                found = match.captured(1).toDouble();
+        }
+        QCOMPARE_NEAR(found, mw, 0.005);
     }
 
     // No load can give out what a meter says, so the load flow's direction holds, however many meters are wrong.
