@@ -233,6 +233,15 @@ private slots:
         QCOMPARE_NEAR(found, mw, 0.005);
     }
 
+    // An unmeasured path joins the tail to where its feed comes from, so the feed is not all that it takes.
+    void tailFedAroundItsReadingIsLeftAlone()
+    {
+        NetworkBuilder net = onward(onward(withLowBus(fed(110, 6)), "H", "X", 110), "H", "Y", 110);
+        const Estimate e(net.line("XS", "X", "S", 0.5, 2));
+        QVERIFY(e.text("os.log").contains(" P_XV Обработка узла"));
+        QVERIFY(!e.text("os.log").contains(" Нагрузки: Р="));
+    }
+
     // No load can give out what a meter says, so the load flow's direction holds, however many meters are wrong.
     void metersReadTheWrongWayRoundAreTurned()
     {
