@@ -6,9 +6,10 @@
 // moves between the loads near its ends until its reading is met.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
-// measured flows at every area's border and of every ring are met. A reading at a border takes the direction that the
-// load flow gives it; when the regime that follows carries a measured branch's flow far from its reading, the other
-// direction is tried, and kept if the readings are met better so. A ring's reading keeps the meter's direction.
+// measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
+// where the meters' own balance bears it out, no area giving out load by them; elsewhere it takes the direction that
+// the load flow gives it. When the regime that follows carries a measured branch's flow far from its reading, the
+// other direction is tried, and kept if the readings are met better so. A ring's reading keeps the meter's direction.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
@@ -26,6 +27,8 @@ constexpr int mostTurns = 4;
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
+// An area that the meters say gives out more than this draws no load that they can be right about, MW.
+constexpr double deniedMw = 0.1;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 
@@ -55,12 +58,14 @@ struct Shift {
 class MeasuredAreas {
 public:
     explicit MeasuredAreas(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0)
+        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+          m_turnable(c.branchCount, true)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
         findRings();
         shareShifts();
+        takeBorneOutDirections();
     }
 
     // False when a load flow found no regime.
@@ -73,6 +78,9 @@ private:
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
+    int direction(int branch) const;
+    void takeBorneOutDirections();
+    int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
 
     bool isBorder(int b) const
     {
@@ -109,6 +117,7 @@ private:
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable; // per branch: its reading may still be tried the other way
 };
 
 int MeasuredAreas::root(int node)
@@ -181,7 +190,8 @@ void MeasuredAreas::findRings()
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
             // a reading toward a load: its reading keeps the direction the meter gave.
-            m_direction[b] = v.readings.at(b).meterP > 0 ? -1 : 1;
+            m_direction[b] = meterDirection(b);
+            m_turnable[b] = false;
         }
     }
 }
@@ -317,15 +327,45 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     return loads;
 }
 
+// The sign of the reading at the begin of its branch: the one it has been given, or else the load flow's.
+int MeasuredAreas::direction(int branch) const
+{
+    const double computed = c.ptk1.at(branch);
+    return m_direction.at(branch) != 0 ? m_direction.at(branch)
+           : computed != 0             ? (computed > 0 ? 1 : -1)
+                                       : (v.readings.at(branch).P1 > 0 ? 1 : -1);
+}
+
+// A direction that the load flow computes from guessed loads is not to be trusted for a small flow in a mesh, where the
+// guesses alone can turn it, and a regime that meets every reading may exist either way. A reading takes its meter's
+// direction where, by the meters, the areas on both sides of it draw load rather than give it out. A meter read the
+// wrong way round leaves some area giving out what it never had, and the readings around it follow the load flow.
+void MeasuredAreas::takeBorneOutDirections()
+{
+    QSet<int> denied; // the roots of the areas that would give out load by the meters
+    for (const Area& area : std::as_const(m_areas)) {
+        double inflow = 0;
+        for (const auto& [branch, node] : area.border)
+            inflow +=
+                std::abs(v.readings.at(branch).P1) * meterDirection(branch) * (c.nodeB.at(branch) == node ? 1 : -1);
+        if (inflow < -deniedMw)
+            denied.insert(root(area.nodes.first()));
+    }
+    for (const Area& area : std::as_const(m_areas)) {
+        for (const auto& [branch, node] : area.border) {
+            const int other = v.otherEnd(branch, node);
+            if (m_direction.at(branch) == 0 && !denied.contains(root(node)) && !denied.contains(root(other)))
+                m_direction[branch] = meterDirection(branch);
+        }
+    }
+}
+
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
-// its branch; it takes the direction that the load flow found, and the losses of the branch are the computed ones.
+// its branch, and the losses of the branch are the computed ones.
 double MeasuredAreas::gapAt(int branch, int node) const
 {
-    const double computed = c.ptk1.at(branch), reading = v.readings.at(branch).P1;
-    const int direction = m_direction.at(branch) != 0 ? m_direction.at(branch)
-                          : computed != 0             ? (computed > 0 ? 1 : -1)
-                                                      : (reading > 0 ? 1 : -1);
-    const double measured = std::abs(reading) * direction;
+    const double computed = c.ptk1.at(branch);
+    const double measured = std::abs(v.readings.at(branch).P1) * direction(branch);
     return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
 }
 
@@ -394,7 +434,7 @@ double MeasuredAreas::disagreement(int& farthest) const
         if (!isBorder(b) || beyond <= 0)
             continue;
         sum += beyond;
-        if (beyond > largest && m_direction.at(b) == 0) {
+        if (beyond > largest && m_turnable.at(b)) {
             largest = beyond;
             farthest = b;
         }
@@ -408,10 +448,12 @@ bool MeasuredAreas::turn(int branch)
     int farthest = 0;
     const double before = disagreement(farthest);
     const QVector<double> load = c.PN, reactive = c.QN;
-    m_direction[branch] = c.ptk1.at(branch) > 0 ? -1 : 1;
+    const int was = direction(branch);
+    m_direction[branch] = -was;
+    m_turnable[branch] = false;
     if (converge(false) && disagreement(farthest) < before)
         return true;
-    m_direction[branch] = c.ptk1.at(branch) > 0 ? 1 : -1;
+    m_direction[branch] = was;
     c.PN = load;
     c.QN = reactive;
     v.runLoadFlow();

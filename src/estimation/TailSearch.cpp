@@ -1,13 +1,21 @@
 // A tail is the part of the 35–110 kV network behind a measured line, up to the next measurements. Its loads are scaled
-// until they add up to that line's flow less what is measured to leave it. Powers are MW.
+// until they add up to what the measured lines bring in less what they take out. Powers are MW.
+//
+// No load flow has run yet, so a reading's direction is the meter's. Where the meters would have the tail give out
+// more than it takes in, one of them is read the wrong way round, and the readings count as a tail of loads would have
+// them: what comes from where the feed comes, or from the 110 kV side of a 35 kV ring, entering, the rest leaving.
 
 #include "estimation/Verification.h"
 
 #include "common/Numbers.h"
 
+#include <QHash>
+
 namespace {
 
 constexpr double balancedMw = 0.1;
+// A tail that the meters say gives out more than this cannot be right about its loads.
+constexpr double deniedMw = 0.1;
 // A tail is strongly unbalanced beyond both.
 constexpr double unbalancedFactor = 5, unbalancedMw = 5;
 constexpr double highestUnbalancedScale = 3; // beyond it the scale is doubtful
@@ -15,24 +23,33 @@ constexpr double highestUnbalancedScale = 3; // beyond it the scale is doubtful
 class TailSearch {
 public:
     explicit TailSearch(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), say(cycle.say), m_pending(c.branchCount, true), m_visitedIn(c.nodeCount, 0)
+        : v(cycle), n(cycle.n), c(cycle.c), say(cycle.say), m_pending(c.branchCount, true), m_visitedIn(c.nodeCount, 0),
+          m_countedIn(c.branchCount, 0)
     {}
 
     void run();
 
 private:
     struct Tail {
-        QVector<int> nodes;       // the far end of the measured line first
-        double collectedLoad = 0; // net, of the others
-        double outflow = 0;
+        QVector<int> nodes;           // the far end of the measured line first
+        double collectedLoad = 0;     // net, of the others
+        double feed = 0, outflow = 0; // by the meters' directions
+        double unsignedFeed = 0, unsignedOutflow = 0;
+        QHash<int, int> border; // the nodes beyond the readings, and how a reading toward each counts unsigned
+        bool metersBorneOut() const { return feed - outflow >= -deniedMw; }
+        double countedFeed() const { return metersBorneOut() ? feed : unsignedFeed; }
+        double countedOutflow() const { return metersBorneOut() ? outflow : unsignedOutflow; }
+        double measuredFeed() const { return countedFeed() - countedOutflow(); }
     };
 
     void searchFrom(int container, int kv);
-    void walk(int far, int near, double mw);
+    void walk(int feed, int far, int near);
     bool cross(Tail& tail, int from, int branch);
-    void countBoundary(Tail& tail, int from, int branch, int sign) const;
-    void scale(const Tail& tail, double load, double mw);
-    double unbalancedScale(const Tail& tail, double load, double mw, double k) const;
+    void countBoundary(Tail& tail, int from, int branch, int sign);
+    // MW that the meter says go from `from` into the branch; a flow that a rule set has no direction of its own.
+    double leaving(int branch, int from) const;
+    void scale(const Tail& tail, double load);
+    double unbalancedScale(const Tail& tail, double load, double k) const;
     double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && c.PN.at(node) > 0 ? k : 1; }
 
     Verification& v;
@@ -41,6 +58,7 @@ private:
     const ModelLog& say;
     QVector<bool> m_pending;  // per branch: no walk has used or crossed it
     QVector<int> m_visitedIn; // per node: the last walk that reached it
+    QVector<int> m_countedIn; // per branch: the last walk that took its reading
     int m_walk = 0;
 };
 
@@ -82,18 +100,22 @@ void TailSearch::searchFrom(int container, int kv)
             say.above(2, " N_TP Обработка замера PZ = %7.2f в ветви %i %i k= %i %s", v.readings[b].P1, c.NB.at(b),
                       c.NE.at(b), k, c.branchName.at(b));
             if (v.readings[b].flag != Measurement::None) {
-                walk(v.otherEnd(b, buses[k]), buses[k], std::abs(v.readings[b].P1));
+                walk(b, v.otherEnd(b, buses[k]), buses[k]);
                 m_pending[b] = false;
             }
         }
     }
 }
 
-void TailSearch::walk(int far, int near, double mw)
+void TailSearch::walk(int feed, int far, int near)
 {
-    m_visitedIn[far] = m_visitedIn[near] = ++m_walk;
+    m_visitedIn[far] = m_visitedIn[near] = m_countedIn[feed] = ++m_walk;
     say.above(2, " P_XV Обработка узла %i %i %s", c.number.at(far), c.number.at(near), c.name.at(far));
-    Tail tail{{far}};
+    Tail tail;
+    tail.nodes << far;
+    tail.border.insert(near, -1);
+    tail.feed = leaving(feed, near);
+    tail.unsignedFeed = std::abs(v.readings[feed].P1);
     for (int next = 0; next < tail.nodes.size(); ++next) {
         const int node = tail.nodes[next];
         for (const int b : v.branchesAt(node)) {
@@ -102,21 +124,33 @@ void TailSearch::walk(int far, int near, double mw)
         }
     }
     const double load = c.PN[far] - c.PG[far] + tail.collectedLoad;
-    if (load > 0 && std::abs(mw - tail.outflow - load) > balancedMw)
-        scale(tail, load, mw);
+    if (load > 0 && std::abs(tail.measuredFeed() - load) > balancedMw)
+        scale(tail, load);
     say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
-              tail.collectedLoad, 0.0, tail.outflow);
+              tail.collectedLoad, 0.0, tail.countedOutflow());
 }
 
-// False when the branch leads out of the 35–110 kV network unmeasured, so that the tail cannot be balanced.
+// False when the branch leads out of the 35–110 kV network unmeasured, or back to where the tail's readings are taken,
+// so that they do not bound the tail.
 bool TailSearch::cross(Tail& tail, int from, int branch)
 {
     const int start = tail.nodes.first(), to = v.otherEnd(branch, from);
-    if (std::exchange(m_visitedIn[to], m_walk) == m_walk)
+    const bool measured = v.readings[branch].flag == Measurement::Telemetry;
+    if (m_visitedIn[to] == m_walk) {
+        // Every reading counts, a second line to the same substation's too. A branch inside the tail carries nothing
+        // across its border, and an unmeasured one to a node beyond the readings leaves the tail open.
+        const auto border = tail.border.constFind(to);
+        if (border == tail.border.constEnd() || std::exchange(m_countedIn[branch], m_walk) == m_walk)
+            return true;
+        if (!measured)
+            return false;
+        m_pending[branch] = false;
+        countBoundary(tail, from, branch, *border);
         return true;
+    }
+    m_visitedIn[to] = m_countedIn[branch] = m_walk;
     m_pending[branch] = false;
 
-    const bool measured = v.readings[branch].flag == Measurement::Telemetry;
     const int classKv = truncateToInt(n.containerKv(to));
     if (!c.isTransformer(branch) && c.Unom.at(to) == 35 && n.node_container[to] != n.node_container[start]
         && classKv > 50) {
@@ -138,19 +172,32 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     return true;
 }
 
-void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign) const
+// `sign` is how the reading counts when the meters' directions are not borne out: -1 where it enters the tail.
+void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign)
 {
     const double mw = v.readings[branch].P1;
-    say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(v.otherEnd(branch, from)));
-    tail.outflow += sign * std::abs(mw);
+    const int to = v.otherEnd(branch, from);
+    say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(to));
+    tail.outflow += leaving(branch, from);
+    tail.unsignedOutflow += sign * std::abs(mw);
+    tail.border.insert(to, sign);
 }
 
-void TailSearch::scale(const Tail& tail, double load, double mw)
+double TailSearch::leaving(int branch, int from) const
 {
-    const double feed = mw - tail.outflow;
+    const Verification::Reading& r = v.readings[branch];
+    if (r.flag != Measurement::Telemetry)
+        return std::abs(r.P1);
+    const double mw = r.meterP < 0 ? -std::abs(r.P1) : std::abs(r.P1);
+    return c.nodeB.at(branch) == from ? mw : -mw;
+}
+
+void TailSearch::scale(const Tail& tail, double load)
+{
+    const double feed = tail.measuredFeed();
     const double k = feed > 0 ? feed / load : 1;
     const bool unbalanced = k > unbalancedFactor && feed > unbalancedMw;
-    const double kBal = unbalanced ? unbalancedScale(tail, load, mw, k) : k;
+    const double kBal = unbalanced ? unbalancedScale(tail, load, k) : k;
     if (k > 3 && k < 10 && load > 0.5)
         say.above(1, " *** Коэффициент балансировки нагрузки =%7.2f Возможны ошибки балансировки", k);
 
@@ -165,9 +212,9 @@ void TailSearch::scale(const Tail& tail, double load, double mw)
 }
 
 // So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times.
-double TailSearch::unbalancedScale(const Tail& tail, double load, double mw, double k) const
+double TailSearch::unbalancedScale(const Tail& tail, double load, double k) const
 {
-    const double feed = mw - tail.outflow;
+    const double feed = tail.measuredFeed();
     say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed, load,
               c.name.at(tail.nodes.first()));
     double weighted = 0;
@@ -176,7 +223,7 @@ double TailSearch::unbalancedScale(const Tail& tail, double load, double mw, dou
     // However large, the scale holds: a smaller one would make a larger feed give smaller loads.
     const double kBal = weighted > 0 ? feed / weighted : 1;
     if (kBal > highestUnbalancedScale)
-        say.above(2, " Не балансируются нагрузки: Р=%7.2f  Psum=%7.2f", mw, weighted);
+        say.above(2, " Не балансируются нагрузки: Р=%7.2f  Psum=%7.2f", tail.countedFeed(), weighted);
     return kBal;
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/Near.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Reading = double (*)(const Estimate&, const QString&);
@@ -198,6 +200,65 @@ private slots:
         const Estimate e(net);
         QCOMPARE(e.messages().contains("сделан опорным"), held);
         QCOMPARE(std::abs(e.kv("R") - 116) < 0.01, held);
+    }
+
+    // Before the load flows a tail's loads take what its readings bring in less what they take out, each reading
+    // by its meter's direction; a tail that would give out load by them has a meter read the wrong way round.
+    void tailTakesWhatItsReadingsBringIn_data()
+    {
+        QTest::addColumn<NetworkBuilder>("net");
+        QTest::addColumn<double>("mw");
+        NetworkBuilder twoFeeds = onward(withLowBus(fed(110, 9)), "S", "Y", 110, 6.3);
+        QTest::newRow("fed from the source and from a neighbour")
+            << twoFeeds.line("YH", "Y", "H", 0.5, 2).measured({{"PB", 1.2}}) << 10.2;
+        QTest::newRow("fed by two lines from one bus")
+            << withLowBus(fed(110, 6).line("SH2", "S", "H", 0.5, 2).measured({{"PB", 4}})) << 10.0;
+        // Two like windings share the feed.
+        NetworkBuilder wrongWay = withLowBus(fed(110).measured({{"PB", -6}}));
+        QTest::newRow("its feed read the wrong way round")
+            << wrongWay.bus("L2", 10).load(1, 0).transformer("T2", "H", "L2", 0.5, 5) << 3.0;
+    }
+
+    void tailTakesWhatItsReadingsBringIn()
+    {
+        QFETCH(NetworkBuilder, net);
+        QFETCH(double, mw);
+        const Estimate e(net);
+        const QRegularExpression scaled(" Pрас=\\s*(\\S+)\\s+Узел \\d+ (.*)$");
+        double found = 0;
+        for (const QString& line : e.text("os.log").split('\n')) {
+            if (const auto match = scaled.match(line); match.hasMatch() && match.captured(2).endsWith(" L"))
+                found = match.captured(1).toDouble();
+        }
+        QCOMPARE_NEAR(found, mw, 0.005);
+    }
+
+    // An unmeasured path joins the tail to where its feed comes from, so the feed is not all that it takes.
+    void tailFedAroundItsReadingIsLeftAlone()
+    {
+        NetworkBuilder net = onward(onward(withLowBus(fed(110, 6)), "H", "X", 110), "H", "Y", 110);
+        const Estimate e(net.line("XS", "X", "S", 0.5, 2));
+        QVERIFY(e.text("os.log").contains(" P_XV Обработка узла"));
+        QVERIFY(!e.text("os.log").contains(" Нагрузки: Р="));
+    }
+
+    // No load can give out what a meter says, so the load flow's direction holds, however many meters are wrong.
+    void metersReadTheWrongWayRoundAreTurned()
+    {
+        const auto estimate = [](double sign) {
+            NetworkBuilder net = withLowBus(fed(110).measured({{"PB", 6 * sign}}));
+            QString from = "H";
+            for (const QString name : {"X1", "X2", "X3", "X4", "X5"}) {
+                net = onward(net, from, name, 110).measured({{"PB", (6 - name.back().digitValue()) * sign}});
+                from = name;
+            }
+            return Estimate(net);
+        };
+        const Estimate right(estimate(1)), wrong(estimate(-1));
+        for (const char* name : {"L", "X1", "X2", "X3", "X4", "X5"}) {
+            QCOMPARE_NEAR(right.load(name), 1, 0.01);
+            QCOMPARE_NEAR(wrong.load(name), right.load(name), 0.005);
+        }
     }
 
     void stronglyUnbalancedTailStillAddsUpToItsFeedLessLosses()

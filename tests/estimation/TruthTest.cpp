@@ -394,6 +394,15 @@ private slots:
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
+        // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.
+        QTest::newRow("a twin tie that carries little")
+            << substations({{"P10", 12.7}, {"Q10", 14.85}, {"R10", 16}, {"U10", 12.09}}, {{"S", "P", "5.64", "12.19"},
+                                                                                          {"P", "Q", "2.57", "9.44"},
+                                                                                          {"S", "R", "3.75", "10.19"},
+                                                                                          {"P", "U", "5.99", "6.4"},
+                                                                                          {"U", "R", "2.87", "11.33"},
+                                                                                          {"P", "U", "5.77", "14.88"}})
+            << int(Lines) << int(EachSubstation) << none;
     }
 
     void statedNetworks()
