@@ -136,8 +136,22 @@ bool Verification::runLoadFlow()
     return true;
 }
 
+// A load that an earlier load flow of the cycle dropped was dropped for the guesses it was given, which the corrections
+// since have mended: the next load flow is given it again, and only what the last one cannot serve stays dropped.
+void Verification::giveBackDroppedLoads()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (n.node_unservedPN[i] != 0 && c.PN[i] == 0 && c.nodeType[i] == CalcType::Load) {
+            c.PN[i] = n.node_unservedPN[i];
+            c.QN[i] = n.node_unservedQN[i];
+            c.droppedLoad -= c.PN[i];
+        }
+    }
+}
+
 bool Verification::solve(const char* whenAltered)
 {
+    giveBackDroppedLoads();
     if (!runLoadFlow())
         return false;
     if (c.status == SolverStatus::Altered)

@@ -40,6 +40,7 @@ private:
     void fillNodes();
     void fillBranches();
     void takeMeasurements();
+    void giveBackDroppedLoads();
     bool solve(const char* whenAltered);
     void logSystemBalance() const;
     QString label(int branch) const { return c.name.at(c.nodeB.at(branch)) + " - " + c.name.at(c.nodeE.at(branch)); }
