@@ -150,12 +150,13 @@ void Verification::giveBackDroppedLoads()
     }
 }
 
-// What the regime as it stands does not serve; earlier load flows may have dropped more.
+// What the regime as it stands does not serve at the nodes that it solves; earlier load flows may have dropped more.
+// A dead node's load counts as dead, not as dropped.
 double Verification::unservedLoad() const
 {
     double mw = 0;
     for (int i = 0; i < c.nodeCount; ++i)
-        mw += c.PN[i] == 0 ? n.node_unservedPN[i] : 0;
+        mw += c.PN[i] == 0 && !isExcluded(c.nodeType[i]) ? n.node_unservedPN[i] : 0;
     return mw;
 }
 
