@@ -179,8 +179,9 @@ void Substation::closeBalance35(double gap)
         n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
 }
 
-// What a node passes on through its branches other than `from`: their readings, or for an unmeasured line what its
-// far end passes on in turn; −1 when a branch has neither, or the lines lead back to where they started.
+// What a node passes on through its branches other than `from`: their readings, or for an unmeasured line to a 35 kV
+// substation what its far end passes on in turn; −1 when a branch has neither, or the lines lead back to where they
+// started. A substation of higher voltage may feed the line as well as draw from it.
 double Substation::measuredDraw(int node, int from) const
 {
     QVector<int> passed;
@@ -200,7 +201,8 @@ double Substation::measuredDraw(int node, int from, QVector<int>& passed) const
             continue;
         }
         const int far = n.branch_begin[j] == node ? n.branch_end[j] : n.branch_begin[j];
-        const double beyond = n.isLine(j) && !passed.contains(far) ? measuredDraw(far, j, passed) : -1;
+        const bool onward = n.isLine(j) && !passed.contains(far) && n.containerKv(far) < 50;
+        const double beyond = onward ? measuredDraw(far, j, passed) : -1;
         if (beyond < 0)
             return -1;
         mw += beyond;
