@@ -48,7 +48,9 @@ private:
     int shareLoad220(double mw);
     void applyRule35();
     void closeBalance35(double gap);
+    void keepRestOfWindings35();
     double measuredDraw(int node, int from) const;
+    double measuredDraw(int node, int from, QVector<int>& passed) const;
     void balanceLoads();
     void balance110();
     void scaleGeneration(double factor);

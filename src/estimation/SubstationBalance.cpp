@@ -128,6 +128,30 @@ void Substation::applyRule35()
     }
     if (buses35 != 1 && transformers35.measured == 1 && transformers35.count == 2 && lines35.count > 0)
         n.say.always("_VL35 Есть ВЛ-35 на одном тр-ре");
+    keepRestOfWindings35();
+}
+
+// A 35 kV bus that took its load from its measured windings passes on what its lines carry away: only the rest is its
+// own. Left whole, that flow would be counted twice, at the bus and at the substations that the lines feed.
+void Substation::keepRestOfWindings35()
+{
+    for (const int i : nodes) {
+        if (n.node_class[i] != 2 || n.node_loadType[i] != LoadSource::RawTelemetry || n.node_loadFromMeas[i])
+            continue;
+        double away = 0;
+        bool windingsMeasured = true;
+        for (const C_Net35calc::Link& link : std::as_const(n.node_links[i])) {
+            if (!n.isLine(link.branch))
+                windingsMeasured &= measuredTwin(link.branch) >= 0;
+            else if (n.isMeasured(link.branch))
+                away += n.flow(link.branch);
+        }
+        if (!windingsMeasured || away == 0)
+            continue;
+        n.node_PN[i] = std::max(n.node_PN[i] - away, 0.0);
+        n.node_QN[i] = n.tgPhi * n.node_PN[i];
+        logNode("_VL35 Нагрузка шин 35 кВ за вычетом отпуска по ВЛ-35 %7.2f в узле %i %s", n.node_PN[i], i);
+    }
 }
 
 // A measured 35 kV line keeps its reading, and an unmeasured one carries what its far end is measured to take: the
@@ -155,16 +179,33 @@ void Substation::closeBalance35(double gap)
         n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
 }
 
-// What a node passes on through its measured branches other than `from`; −1 when one of them is not measured.
+// What a node passes on through its branches other than `from`: their readings, or for an unmeasured line to a 35 kV
+// substation what its far end passes on in turn; −1 when a branch has neither, or the lines lead back to where they
+// started. A substation of higher voltage may feed the line as well as draw from it.
 double Substation::measuredDraw(int node, int from) const
 {
+    QVector<int> passed;
+    return measuredDraw(node, from, passed);
+}
+
+double Substation::measuredDraw(int node, int from, QVector<int>& passed) const
+{
+    passed << node;
     double mw = 0;
     for (const C_Net35calc::Link& link : n.node_links[node]) {
-        if (link.branch == from)
+        const int j = link.branch;
+        if (j == from)
             continue;
-        if (n.branch_hasMeas[link.branch] != Measurement::Telemetry)
+        if (n.branch_hasMeas[j] == Measurement::Telemetry) {
+            mw += n.flow(j);
+            continue;
+        }
+        const int far = n.branch_begin[j] == node ? n.branch_end[j] : n.branch_begin[j];
+        const bool onward = n.isLine(j) && !passed.contains(far) && n.containerKv(far) < 50;
+        const double beyond = onward ? measuredDraw(far, j, passed) : -1;
+        if (beyond < 0)
             return -1;
-        mw += n.flow(link.branch);
+        mw += beyond;
     }
     return mw;
 }

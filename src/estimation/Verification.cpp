@@ -90,7 +90,9 @@ bool Verification::run()
         say.always("\n *** Итоговый расчет УР закончился нормально\n");
     if (!balanceMeasuredAreas())
         return false;
-    // What an earlier load flow dropped or added stays so, and the last one converges as if nothing had happened.
+    // What an earlier load flow added stays so, and the last one converges as if nothing had happened. Of the loads
+    // that one dropped, the later ones may have served some again.
+    c.droppedLoad = unservedLoad();
     n.log << alterationWarnings(c);
     logSystemBalance();
 
@@ -136,8 +138,31 @@ bool Verification::runLoadFlow()
     return true;
 }
 
+// An earlier load flow of the cycle dropped a load for the loads it was given, guesses that the corrections since may
+// have mended: the next load flow is given it again, and only what the last one cannot serve stays dropped.
+void Verification::giveBackDroppedLoads()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (n.node_unservedPN[i] != 0 && c.PN[i] == 0 && c.nodeType[i] == CalcType::Load) {
+            c.PN[i] = n.node_unservedPN[i];
+            c.QN[i] = n.node_unservedQN[i];
+        }
+    }
+}
+
+// What the regime as it stands does not serve at the nodes that it solves; earlier load flows may have dropped more.
+// A dead node's load counts as dead, not as dropped.
+double Verification::unservedLoad() const
+{
+    double mw = 0;
+    for (int i = 0; i < c.nodeCount; ++i)
+        mw += c.PN[i] == 0 && !isExcluded(c.nodeType[i]) ? n.node_unservedPN[i] : 0;
+    return mw;
+}
+
 bool Verification::solve(const char* whenAltered)
 {
+    giveBackDroppedLoads();
     if (!runLoadFlow())
         return false;
     if (c.status == SolverStatus::Altered)

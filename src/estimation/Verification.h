@@ -40,6 +40,8 @@ private:
     void fillNodes();
     void fillBranches();
     void takeMeasurements();
+    void giveBackDroppedLoads();
+    double unservedLoad() const;
     bool solve(const char* whenAltered);
     void logSystemBalance() const;
     QString label(int branch) const { return c.name.at(c.nodeB.at(branch)) + " - " + c.name.at(c.nodeE.at(branch)); }

@@ -149,6 +149,9 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
     const ReadRegim regime(e.path("regim.xml"));
     checkFlows(check, e, regime, flows);
     checkBalances(check, regime);
+    // The true loads have a regime, so none is to be dropped, nor said to be.
+    if (e.messages().contains("Режим получен только с отключением нагрузки"))
+        check.fail("load is said to be dropped");
     if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
         check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
 }
@@ -274,6 +277,34 @@ StatedNetwork starPointChain(const StarPointChain& chain)
         body, chain.loads, {"SC", "CD"}, {"TC-1", "TC-2", "TC-3", "TD"}, {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
 }
 
+// S feeds C, 110/35/10 kV, over a line of R + j2R Ω; C's 35 kV bus feeds D, and D feeds E, both 35/10 kV, over lines of
+// `tieR` + j`tieR` Ω.
+StatedNetwork chainBehind35(double feedR, double tieR)
+{
+    const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        for (const QString& name : QStringList{"D", "E"}) {
+            net.substation("ПС " + name);
+            bus(name, 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(10000);
+        }
+        net.line("SC", "S", "C", feedR, 2 * feedR).charging(50).rating(400);
+        net.line("CD", "C35", "D", tieR, tieR).rating(400);
+        net.line("DE", "D", "E", tieR, tieR).rating(400);
+    };
+    return {body,
+            {{"C35", 2}, {"C10", 6}, {"D10", 5}, {"E10", 4}},
+            {"SC", "CD", "DE"},
+            {"TC-1", "TC-2", "TC-3", "TD", "TE"},
+            {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 // 3 Ω in each winding.
 StatedNetwork lossyStarPoint()
 {
@@ -393,6 +424,17 @@ private slots:
         const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
+        // Heavy loads at the end of a long feed: the true regime has no room for a load counted twice.
+        QTest::newRow("a 35 kV bus that passes on most of its winding's flow")
+            << starPointChain({115, 1.5, 30, 60, 4, 10000, {{"C35", 2}, {"C10", 6}, {"D10", 8}}}) << int(Everything)
+            << int(EachLoad) << none;
+        QTest::newRow("a 35 kV chain read at its transformers")
+            << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
+        QTest::newRow("a load that the first load flows cannot serve")
+            << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"DE", "TC-1"};
+        QTest::newRow("a load that only the last load flows serve")
+            << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
         // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.
         QTest::newRow("a twin tie that carries little")

@@ -119,6 +119,8 @@ private slots:
         for (const char* button : {"OS_Calc", "Load_ModelOS", "SaveToolButt"})
             desk->press(button);
         QCOMPARE(host->takeReports(), {reports::estimationCycle});
+        // Every load of the sample has a regime; a dead bus's is dead, not dropped.
+        QVERIFY(!workspace.text("os.log").contains("отключением нагрузки"));
         QCOMPARE(host->takeMessages(), {"new_load.xml сделана базовой нагрузкой "});
         QCOMPARE(setting("path_load"), "new_load.xml");
     }
