@@ -2,6 +2,9 @@
 // the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
+// An unmeasured branch between the same two nodes as a measured one carries a share of their flow that their
+// impedances fix, so it bounds the areas with its measured twin, and the reading stands for both.
+//
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
 // moves between the loads near its ends until its reading is met.
 //
@@ -55,9 +58,11 @@ struct Shift {
 class MeasuredAreas {
 public:
     explicit MeasuredAreas(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0)
+        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+          m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
+        findTwins();
         findAreas();
         findRings();
         shareShifts();
@@ -79,9 +84,12 @@ private:
         const Verification::Reading& r = v.readings.at(b);
         return r.validP && r.flag == Measurement::Telemetry;
     }
+    // A branch that no load flow may cross between areas.
+    bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
+    void findTwins();
     void findAreas();
     void findRings();
     QSet<int> loopBranches();
@@ -93,6 +101,7 @@ private:
         return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
     }
     double gapAt(int branch, int node) const;
+    double borderGapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
@@ -108,7 +117,9 @@ private:
     QVector<Ring> m_rings;
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
-    QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<int> m_direction;        // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<int> m_twinOf;           // per branch: the measured branch between the same nodes that it goes with, or -1
+    QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
 };
 
 int MeasuredAreas::root(int node)
@@ -118,11 +129,31 @@ int MeasuredAreas::root(int node)
     return node;
 }
 
+// Parallel branches share their flow in inverse proportion to their impedances.
+void MeasuredAreas::findTwins()
+{
+    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), 1e-6); };
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b))
+            continue;
+        double group = admittance(b);
+        for (const int twin : v.branchesAt(c.nodeB.at(b))) {
+            if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0
+                && v.otherEnd(twin, c.nodeB.at(b)) == c.nodeE.at(b)) {
+                m_twinOf[twin] = b;
+                group += admittance(twin);
+            }
+        }
+        if (group > admittance(b))
+            m_groupShare.insert(b, group / admittance(b));
+    }
+}
+
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
 void MeasuredAreas::findAreas()
 {
     for (int b = 0; b < c.branchCount; ++b) {
-        if (!isBorder(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
             m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
     }
     QHash<int, int> areaOf;
@@ -290,7 +321,8 @@ QSet<int> MeasuredAreas::loopBranches()
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws.
+// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws, and
+// what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
@@ -305,7 +337,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
                 loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
-                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
+                if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
                     && (!inStation || n.node_container.at(other) == station)) {
                     seen.insert(other);
                     next << other;
@@ -329,13 +361,19 @@ double MeasuredAreas::gapAt(int branch, int node) const
     return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
 }
 
+// The gap at an area's border, where the reading of a branch stands for its twins too.
+double MeasuredAreas::borderGapAt(int branch, int node) const
+{
+    return gapAt(branch, node) * m_groupShare.value(branch, 1.0);
+}
+
 double MeasuredAreas::setLoads(bool logged)
 {
     double largest = shiftRings();
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
-            gap += gapAt(branch, node);
+            gap += borderGapAt(branch, node);
         if (std::abs(gap) < metMw)
             continue;
         const double change = setLoad(area, gap);

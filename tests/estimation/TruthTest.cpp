@@ -214,18 +214,23 @@ StatedNetwork with35kvLoad()
 }
 
 // One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other, of 4 + j8 Ω unless
-// it names its own R and X. A second line between the same ends is named with a 2.
-StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines)
+// it names its own R and X. A second line between the same ends is named with a 2. A substation named in `twinned`
+// has a second transformer like the first, named with a 2.
+StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines,
+                          const QStringList& twinned = {})
 {
     QMap<QString, QStringList> stations;
     QStringList names, transformers;
     for (auto load = loads.begin(); load != loads.end(); ++load) {
-        stations["ПС " + load.key().chopped(2)] = QStringList{load.key()};
-        transformers << "T" + load.key().chopped(2);
+        const QString name = load.key().chopped(2);
+        stations["ПС " + name] = QStringList{load.key()};
+        transformers << "T" + name;
+        if (twinned.contains(name))
+            transformers << "T" + name + "2";
     }
     for (const QStringList& line : lines)
         names << (names.contains(line[0] + line[1]) ? line[0] + line[1] + "2" : line[0] + line[1]);
-    const auto body = [loads, lines, names](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [loads, lines, names, twinned](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (auto load = loads.begin(); load != loads.end(); ++load) {
             const QString name = load.key().chopped(2);
@@ -233,6 +238,8 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
             bus(name, 110);
             bus(load.key(), 10);
             net.transformer("T" + name, name, load.key(), 4.4, 87).rating(16000);
+            if (twinned.contains(name))
+                net.transformer("T" + name + "2", name, load.key(), 4.4, 87).rating(16000);
         }
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList& line = lines[i];
@@ -385,6 +392,11 @@ private slots:
             << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
             << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
+        // The feeds' readings bound P and B together; only the twin's reading splits their load.
+        QTest::newRow("one of two identical transformers measured in a mesh")
+            << substations({{"A10", 6}, {"C10", 4}, {"P10", 3}, {"B10", 10}},
+                           {{"S", "A"}, {"S", "C"}, {"A", "P"}, {"C", "P"}, {"P", "B"}}, {"P"})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "CP", "TP2"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
         QTest::newRow("a tie that carries next to nothing")
             << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
