@@ -31,6 +31,8 @@ constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
+// The impedance taken for a tie of none, Ω.
+constexpr double tieOhms = 1e-6;
 
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
@@ -129,10 +131,11 @@ int MeasuredAreas::root(int node)
     return node;
 }
 
-// Parallel branches share their flow in inverse proportion to their impedances.
+// Parallel branches share their flow in inverse proportion to their impedances. The share only sets how far a round
+// moves the load: the rounds end where the measured branch's own flow meets its reading, whatever its twins carry.
 void MeasuredAreas::findTwins()
 {
-    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), 1e-6); };
+    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
             continue;
