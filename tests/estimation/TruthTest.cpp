@@ -313,6 +313,42 @@ StatedNetwork twinTransformers()
         body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P, whose twin transformers are metered at one, and C, 110/35/10 kV, whose 35 kV bus feeds D; P and C are
+// tied, and S feeds R too.
+StatedNetwork beyondTheSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP1", "P", "P10", 4.4, 87).rating(16000);
+        net.transformer("TP2", "P", "P10", 4.4, 87).rating(16000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 4.4, 87).rating(16000);
+        for (const auto& [name, from, to] :
+             {std::tuple("SP", "S", "P"), {"PC", "P", "C"}, {"SC", "S", "C"}, {"SR", "S", "R"}})
+            net.line(name, from, to, 5, 8).charging(50).rating(400);
+        net.line("CD", "C35", "D", 4, 4).rating(400);
+    };
+    return {body,
+            {{"P10", 7}, {"C10", 2}, {"D10", 4}, {"R10", 12}},
+            {"SP", "PC", "SC", "SR", "CD"},
+            {"TP1", "TP2", "TC-1", "TC-2", "TC-3", "TD", "TR"},
+            {{"ПС P", {"P10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС R", {"R10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -397,6 +433,9 @@ private slots:
             << substations({{"A10", 6}, {"C10", 4}, {"P10", 3}, {"B10", 10}},
                            {{"S", "A"}, {"S", "C"}, {"A", "P"}, {"C", "P"}, {"P", "B"}}, {"P"})
             << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "CP", "TP2"};
+        // The load that the feed's reading leaves open is D's, behind P's tie; R's lies beyond the source.
+        QTest::newRow("a reading whose nearest load lies beyond the source")
+            << beyondTheSource() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TP2", "TC-3"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
         QTest::newRow("a tie that carries next to nothing")
             << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
