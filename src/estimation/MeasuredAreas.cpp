@@ -221,8 +221,9 @@ void MeasuredAreas::findRings()
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
-// draw; elsewhere the area's total holds, and the load moves between the loads nearest either end. A branch whose
-// ends have no loads to move makes no ring: its branch is -1.
+// draw, and where the end that the flow enters has none, the nearest loads beyond it; elsewhere the area's total holds,
+// and the load moves between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its
+// branch is -1.
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
@@ -230,14 +231,23 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
         return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
                    : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
     };
-    for (const bool inStation : {true, false}) {
+    const auto search = [this, &ring, branch, movesBegin, movesEnd](bool inStation) {
         if (movesBegin && ring.nearBegin.isEmpty())
             ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, inStation);
         if (movesEnd && ring.nearEnd.isEmpty())
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
-        if (enough())
-            break;
+    };
+    search(true);
+    if (fed && movesBegin && movesEnd) {
+        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters; those
+        // behind the other end draw mostly by other paths, so they alone would hardly move its flow.
+        const bool intoEnd = v.readings.at(branch).meterP > 0;
+        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+        if (receiving.isEmpty())
+            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
     }
+    if (!enough())
+        search(false);
     // A load as near to one end as to the other moves nothing between them.
     const QVector<int> atBegin = ring.nearBegin;
     ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),

@@ -436,6 +436,11 @@ private slots:
         // The load that the feed's reading leaves open is D's, behind P's tie; R's lies beyond the source.
         QTest::newRow("a reading whose nearest load lies beyond the source")
             << beyondTheSource() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TP2", "TC-3"};
+        // A and B's own loads are metered; what draws through their tie is C's load, beyond B, not D's, behind A.
+        QTest::newRow("a tie whose loads are beyond its ends")
+            << substations({{"A10", 5}, {"B10", 4}, {"C10", 10}, {"D10", 1}},
+                           {{"S", "A"}, {"A", "B"}, {"B", "C"}, {"S", "C"}, {"A", "D"}, {"D", "S"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "TA", "TB"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
         QTest::newRow("a tie that carries next to nothing")
             << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
