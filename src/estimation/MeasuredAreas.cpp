@@ -57,6 +57,18 @@ struct Shift {
     double moved = 0; // MW
 };
 
+// A load as near to one end of a ring as to the other moves nothing between them.
+void dropSharedLoads(Ring& ring)
+{
+    const QVector<int> atBegin = ring.nearBegin;
+    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
+                         ring.nearBegin.end());
+    ring.nearEnd.erase(
+        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+        ring.nearEnd.end());
+}
+
 class MeasuredAreas {
 public:
     explicit MeasuredAreas(Verification& cycle)
@@ -248,14 +260,7 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     }
     if (!enough())
         search(false);
-    // A load as near to one end as to the other moves nothing between them.
-    const QVector<int> atBegin = ring.nearBegin;
-    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
-                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
-                         ring.nearBegin.end());
-    ring.nearEnd.erase(
-        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
-        ring.nearEnd.end());
+    dropSharedLoads(ring);
     if (!enough())
         ring.branch = -1;
     return ring;
