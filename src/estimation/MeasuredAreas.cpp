@@ -2,6 +2,9 @@
 // the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
+// An unmeasured branch between the same two nodes as a measured one carries a share of their flow that their
+// impedances fix, so it bounds the areas with its measured twin, and the reading stands for both.
+//
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
 // moves between the loads near its ends until its reading is met.
 //
@@ -31,6 +34,8 @@ constexpr double metMw = 0.005;
 constexpr double deniedMw = 0.1;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
+// The impedance taken for a tie of none, Ω.
+constexpr double tieOhms = 1e-6;
 
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
@@ -55,13 +60,26 @@ struct Shift {
     double moved = 0; // MW
 };
 
+// A load as near to one end of a ring as to the other moves nothing between them.
+void dropSharedLoads(Ring& ring)
+{
+    const QVector<int> atBegin = ring.nearBegin;
+    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
+                         ring.nearBegin.end());
+    ring.nearEnd.erase(
+        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+        ring.nearEnd.end());
+}
+
 class MeasuredAreas {
 public:
     explicit MeasuredAreas(Verification& cycle)
         : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
-          m_turnable(c.branchCount, true)
+          m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
+        findTwins();
         findAreas();
         findRings();
         shareShifts();
@@ -87,9 +105,12 @@ private:
         const Verification::Reading& r = v.readings.at(b);
         return r.validP && r.flag == Measurement::Telemetry;
     }
+    // A branch that no load flow may cross between areas.
+    bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
+    void findTwins();
     void findAreas();
     void findRings();
     QSet<int> loopBranches();
@@ -101,6 +122,7 @@ private:
         return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
     }
     double gapAt(int branch, int node) const;
+    double borderGapAt(int branch, int node) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
@@ -116,8 +138,10 @@ private:
     QVector<Ring> m_rings;
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
-    QVector<int> m_direction; // per branch: the sign that a reading has been given at the begin, or 0
-    QVector<bool> m_turnable; // per branch: its reading may still be tried the other way
+    QVector<int> m_direction;        // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
+    QVector<int> m_twinOf;           // per branch: the measured branch between the same nodes that it goes with, or -1
+    QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
 };
 
 int MeasuredAreas::root(int node)
@@ -127,11 +151,32 @@ int MeasuredAreas::root(int node)
     return node;
 }
 
+// Parallel branches share their flow in inverse proportion to their impedances. The share only sets how far a round
+// moves the load: the rounds end where the measured branch's own flow meets its reading, whatever its twins carry.
+void MeasuredAreas::findTwins()
+{
+    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b))
+            continue;
+        double group = admittance(b);
+        for (const int twin : v.branchesAt(c.nodeB.at(b))) {
+            if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0
+                && v.otherEnd(twin, c.nodeB.at(b)) == c.nodeE.at(b)) {
+                m_twinOf[twin] = b;
+                group += admittance(twin);
+            }
+        }
+        if (group > admittance(b))
+            m_groupShare.insert(b, group / admittance(b));
+    }
+}
+
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
 void MeasuredAreas::findAreas()
 {
     for (int b = 0; b < c.branchCount; ++b) {
-        if (!isBorder(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
             m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
     }
     QHash<int, int> areaOf;
@@ -197,8 +242,9 @@ void MeasuredAreas::findRings()
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
-// draw; elsewhere the area's total holds, and the load moves between the loads nearest either end. A branch whose
-// ends have no loads to move makes no ring: its branch is -1.
+// draw, and where the end that the flow enters has none, the nearest loads beyond it; elsewhere the area's total holds,
+// and the load moves between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its
+// branch is -1.
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
@@ -206,22 +252,24 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
         return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
                    : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
     };
-    for (const bool inStation : {true, false}) {
+    const auto search = [this, &ring, branch, movesBegin, movesEnd](bool inStation) {
         if (movesBegin && ring.nearBegin.isEmpty())
             ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, inStation);
         if (movesEnd && ring.nearEnd.isEmpty())
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
-        if (enough())
-            break;
+    };
+    search(true);
+    if (fed && movesBegin && movesEnd) {
+        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters; those
+        // behind the other end draw mostly by other paths, so they alone would hardly move its flow.
+        const bool intoEnd = v.readings.at(branch).meterP > 0;
+        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+        if (receiving.isEmpty())
+            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
     }
-    // A load as near to one end as to the other moves nothing between them.
-    const QVector<int> atBegin = ring.nearBegin;
-    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
-                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
-                         ring.nearBegin.end());
-    ring.nearEnd.erase(
-        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
-        ring.nearEnd.end());
+    if (!enough())
+        search(false);
+    dropSharedLoads(ring);
     if (!enough())
         ring.branch = -1;
     return ring;
@@ -300,7 +348,8 @@ QSet<int> MeasuredAreas::loopBranches()
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws.
+// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws, and
+// what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
@@ -315,7 +364,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
                 loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
-                if (b != across && !isBorder(b) && isSolved(other) && !seen.contains(other)
+                if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
                     && (!inStation || n.node_container.at(other) == station)) {
                     seen.insert(other);
                     next << other;
@@ -369,13 +418,19 @@ double MeasuredAreas::gapAt(int branch, int node) const
     return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
 }
 
+// The gap at an area's border, where the reading of a branch stands for its twins too.
+double MeasuredAreas::borderGapAt(int branch, int node) const
+{
+    return gapAt(branch, node) * m_groupShare.value(branch, 1.0);
+}
+
 double MeasuredAreas::setLoads(bool logged)
 {
     double largest = shiftRings();
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
-            gap += gapAt(branch, node);
+            gap += borderGapAt(branch, node);
         if (std::abs(gap) < metMw)
             continue;
         const double change = setLoad(area, gap);

@@ -217,18 +217,23 @@ StatedNetwork with35kvLoad()
 }
 
 // One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other, of 4 + j8 Ω unless
-// it names its own R and X. A second line between the same ends is named with a 2.
-StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines)
+// it names its own R and X. A second line between the same ends is named with a 2. A substation named in `twinned`
+// has a second transformer like the first, named with a 2.
+StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStringList>& lines,
+                          const QStringList& twinned = {})
 {
     QMap<QString, QStringList> stations;
     QStringList names, transformers;
     for (auto load = loads.begin(); load != loads.end(); ++load) {
-        stations["ПС " + load.key().chopped(2)] = QStringList{load.key()};
-        transformers << "T" + load.key().chopped(2);
+        const QString name = load.key().chopped(2);
+        stations["ПС " + name] = QStringList{load.key()};
+        transformers << "T" + name;
+        if (twinned.contains(name))
+            transformers << "T" + name + "2";
     }
     for (const QStringList& line : lines)
         names << (names.contains(line[0] + line[1]) ? line[0] + line[1] + "2" : line[0] + line[1]);
-    const auto body = [loads, lines, names](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [loads, lines, names, twinned](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (auto load = loads.begin(); load != loads.end(); ++load) {
             const QString name = load.key().chopped(2);
@@ -236,6 +241,8 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
             bus(name, 110);
             bus(load.key(), 10);
             net.transformer("T" + name, name, load.key(), 4.4, 87).rating(16000);
+            if (twinned.contains(name))
+                net.transformer("T" + name + "2", name, load.key(), 4.4, 87).rating(16000);
         }
         for (int i = 0; i < lines.size(); ++i) {
             const QStringList& line = lines[i];
@@ -337,6 +344,42 @@ StatedNetwork twinTransformers()
         body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P, whose twin transformers are metered at one, and C, 110/35/10 kV, whose 35 kV bus feeds D; P and C are
+// tied, and S feeds R too.
+StatedNetwork beyondTheSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP1", "P", "P10", 4.4, 87).rating(16000);
+        net.transformer("TP2", "P", "P10", 4.4, 87).rating(16000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 4.4, 87).rating(16000);
+        for (const auto& [name, from, to] :
+             {std::tuple("SP", "S", "P"), {"PC", "P", "C"}, {"SC", "S", "C"}, {"SR", "S", "R"}})
+            net.line(name, from, to, 5, 8).charging(50).rating(400);
+        net.line("CD", "C35", "D", 4, 4).rating(400);
+    };
+    return {body,
+            {{"P10", 7}, {"C10", 2}, {"D10", 4}, {"R10", 12}},
+            {"SP", "PC", "SC", "SR", "CD"},
+            {"TP1", "TP2", "TC-1", "TC-2", "TC-3", "TD", "TR"},
+            {{"ПС P", {"P10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС R", {"R10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -416,6 +459,19 @@ private slots:
             << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
             << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
+        // The feeds' readings bound P and B together; only the twin's reading splits their load.
+        QTest::newRow("one of two identical transformers measured in a mesh")
+            << substations({{"A10", 6}, {"C10", 4}, {"P10", 3}, {"B10", 10}},
+                           {{"S", "A"}, {"S", "C"}, {"A", "P"}, {"C", "P"}, {"P", "B"}}, {"P"})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "CP", "TP2"};
+        // The load that the feed's reading leaves open is D's, behind P's tie; R's lies beyond the source.
+        QTest::newRow("a reading whose nearest load lies beyond the source")
+            << beyondTheSource() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TP2", "TC-3"};
+        // A and B's own loads are metered; what draws through their tie is C's load, beyond B, not D's, behind A.
+        QTest::newRow("a tie whose loads are beyond its ends")
+            << substations({{"A10", 5}, {"B10", 4}, {"C10", 10}, {"D10", 1}},
+                           {{"S", "A"}, {"A", "B"}, {"B", "C"}, {"S", "C"}, {"A", "D"}, {"D", "S"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "TA", "TB"};
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
         QTest::newRow("a tie that carries next to nothing")
             << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
