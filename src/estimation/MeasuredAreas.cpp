@@ -2,8 +2,9 @@
 // the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
 // area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
 //
-// An unmeasured branch between the same two nodes as a measured one carries a share of their flow that their
-// impedances fix, so it bounds the areas with its measured twin, and the reading stands for both.
+// An unmeasured branch between the same two nodes as a measured one, or the same winding of a three-winding
+// transformer in parallel with a measured one's, carries a share of their flow that their impedances fix, so it
+// bounds the areas with its measured twin, and the reading stands for both.
 //
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
 // moves between the loads near its ends until its reading is met.
@@ -20,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -111,6 +113,7 @@ private:
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findTwins();
+    QVector<int> farSide(int branch, int node) const;
     void findAreas();
     void findRings();
     QSet<int> loopBranches();
@@ -140,7 +143,7 @@ private:
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction;        // per branch: the sign that a reading has been given at the begin, or 0
     QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
-    QVector<int> m_twinOf;           // per branch: the measured branch between the same nodes that it goes with, or -1
+    QVector<int> m_twinOf;           // per branch: the measured branch in parallel that it goes with, or -1
     QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
 };
 
@@ -159,10 +162,11 @@ void MeasuredAreas::findTwins()
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
             continue;
+        const int from = n.node_TypeNode.at(c.nodeB.at(b)) == TypeNode::StarPoint ? c.nodeE.at(b) : c.nodeB.at(b);
+        const QVector<int> across = farSide(b, from);
         double group = admittance(b);
-        for (const int twin : v.branchesAt(c.nodeB.at(b))) {
-            if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0
-                && v.otherEnd(twin, c.nodeB.at(b)) == c.nodeE.at(b)) {
+        for (const int twin : v.branchesAt(from)) {
+            if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0 && farSide(twin, from) == across) {
                 m_twinOf[twin] = b;
                 group += admittance(twin);
             }
@@ -170,6 +174,23 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+// Where a branch from `node` leads: its other end or, for a winding of a three-winding transformer, the nodes that the
+// other windings of its star point reach, in rising order. Two windings from one bus that lead alike belong to
+// transformers in parallel and share what passes between those buses, as two branches between the same nodes do.
+QVector<int> MeasuredAreas::farSide(int branch, int node) const
+{
+    const int other = v.otherEnd(branch, node);
+    if (n.node_TypeNode.at(other) != TypeNode::StarPoint)
+        return {other};
+    QVector<int> reached;
+    for (const int b : v.branchesAt(other)) {
+        if (b != branch)
+            reached << v.otherEnd(b, other);
+    }
+    std::sort(reached.begin(), reached.end());
+    return reached;
 }
 
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.

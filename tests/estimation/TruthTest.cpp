@@ -344,6 +344,30 @@ StatedNetwork twinTransformers()
         body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P, whose two 110/35/10 kV transformers share its 35 and 10 kV loads; TPb's windings are `softer` times as
+// stiff as TPa's, so that unlike transformers share unequally.
+StatedNetwork twinStarPoints(double softer = 1)
+{
+    const auto body = [softer](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        for (const auto& [name, stiffness] : {std::pair("TPa", 1.0), {"TPb", softer}}) {
+            net.transformer3(name, "P", "P35", "P10", 1.5 * stiffness, 36 * stiffness);
+            net.atBranch(QString(name) + "-1").set({{"X", 57 * stiffness}});
+            net.atBranch(QString(name) + "-2").set({{"X", 1 * stiffness}});
+        }
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+    };
+    return {body,
+            {{"P35", 4}, {"P10", 8}},
+            {"SP"},
+            {"TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
+            {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, whose twin transformers are metered at one, and C, 110/35/10 kV, whose 35 kV bus feeds D; P and C are
 // tied, and S feeds R too.
 StatedNetwork beyondTheSource()
@@ -459,6 +483,17 @@ private slots:
             << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
             << twinTransformers() << int(SomeBranches) << int(EachLoad) << QStringList{"TP2", "SA"};
+        // A winding's reading stands for the same winding of the transformer in parallel: the high one's fixes the
+        // substation's load, a lower one's its bus's.
+        for (const double softer : {1.0, 1.6}) {
+            const char* which = softer == 1 ? "identical" : "unlike";
+            QTest::addRow("the high winding of one of two %s three-winding transformers measured", which)
+                << twinStarPoints(softer) << int(SomeBranches) << int(AllLoads) << QStringList{"TPa-1"};
+            QTest::addRow("the low winding of one of two %s three-winding transformers measured", which)
+                << twinStarPoints(softer) << int(SomeBranches) << int(NoLoad) << QStringList{"TPa-3"};
+            QTest::addRow("the lower windings of one of two %s three-winding transformers measured", which)
+                << twinStarPoints(softer) << int(SomeBranches) << int(EachLoad) << QStringList{"TPa-2", "TPa-3"};
+        }
         // The feeds' readings bound P and B together; only the twin's reading splits their load.
         QTest::newRow("one of two identical transformers measured in a mesh")
             << substations({{"A10", 6}, {"C10", 4}, {"P10", 3}, {"B10", 10}},
