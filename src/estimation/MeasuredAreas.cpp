@@ -145,6 +145,7 @@ private:
     QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
     QVector<int> m_twinOf;           // per branch: the measured branch in parallel that it goes with, or -1
     QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
+    int m_loadFlows = 0;             // that the rounds have run
 };
 
 int MeasuredAreas::root(int node)
@@ -496,6 +497,7 @@ bool MeasuredAreas::converge(bool logged)
     for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
         if (!v.runLoadFlow())
             return false;
+        ++m_loadFlows;
     }
     return true;
 }
@@ -539,6 +541,10 @@ bool MeasuredAreas::turn(int branch)
 bool MeasuredAreas::run()
 {
     if (!converge(true))
+        return false;
+    // Loads that met the readings from the start leave the regime as coarsely solved as the load flows before, which
+    // can leave a star point behind a stiff winding a tenth of a MW out of balance.
+    if (m_loadFlows == 0 && !(m_areas.isEmpty() && m_rings.isEmpty()) && !v.runLoadFlow())
         return false;
     for (int k = 0, farthest = 0; k < mostTurns && disagreement(farthest) > 0 && farthest >= 0; ++k) {
         if (turn(farthest))
