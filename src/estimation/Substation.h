@@ -3,6 +3,7 @@
 #include "estimation/C_Net35calc.h"
 
 #include <array>
+#include <tuple>
 
 // One substation while its loads are estimated: what it consists of, and the rules that work on that tally.
 class Substation {
@@ -21,6 +22,15 @@ private:
         bool allMeasured() const { return measured == count; }
     };
     using ByClass = std::array<int, 5>; // by C_Net35calc::node_class
+    // A winding by the bus it reaches, with its impedance and ratio.
+    struct FarWinding {
+        int bus;
+        double r, x, ratio;
+
+        auto key() const { return std::tie(bus, r, x, ratio); }
+        bool operator<(const FarWinding& other) const { return key() < other.key(); }
+        bool operator==(const FarWinding& other) const { return key() == other.key(); }
+    };
 
     // Substation.cpp
     void countNodes();
@@ -41,6 +51,7 @@ private:
     QString loadByLines(int node);
     QString loadByWindings(int node);
     int measuredTwin(int branch) const;
+    QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp
     void balance();

@@ -7,6 +7,8 @@
 
 #include "common/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double powerStationMw = 5; // its unloaded buses stay so
@@ -95,18 +97,38 @@ QString Substation::loadByWindings(int node)
     return source;
 }
 
-// The branch itself when it is measured, or a measured one identical to it between the same nodes, which carries the
-// same flow; -1 for none.
+// The branch itself when it is measured, or a measured one identical to it in parallel, which carries the same flow:
+// between the same nodes or, for a winding of a three-winding transformer, from the same bus to a star point whose
+// other windings are alike and reach the same buses. -1 for none.
 int Substation::measuredTwin(int branch) const
 {
     if (n.isMeasured(branch))
         return branch;
-    for (const C_Net35calc::Link& link : std::as_const(n.node_links[n.branch_begin[branch]])) {
+    const bool fromStar = n.node_TypeNode[n.branch_begin[branch]] == TypeNode::StarPoint;
+    const int bus = fromStar ? n.branch_end[branch] : n.branch_begin[branch];
+    const QVector<FarWinding> across = windingsBeyond(branch, bus);
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[bus])) {
         const int j = link.branch;
-        if (n.isMeasured(j) && n.branch_end[j] == n.branch_end[branch] && n.branch_begin[j] == n.branch_begin[branch]
+        if (j != branch && n.isMeasured(j) && (n.branch_begin[j] == bus) != fromStar
             && n.branch_R[j] == n.branch_R[branch] && n.branch_X[j] == n.branch_X[branch]
-            && n.branch_KTR[j] == n.branch_KTR[branch])
+            && n.branch_KTR[j] == n.branch_KTR[branch] && windingsBeyond(j, bus) == across)
             return j;
     }
     return -1;
+}
+
+// What a branch leads to from `bus`: its other end or, past a star point, the other windings and their buses, in
+// rising order of the bus.
+QVector<Substation::FarWinding> Substation::windingsBeyond(int branch, int bus) const
+{
+    const int other = n.branch_begin[branch] == bus ? n.branch_end[branch] : n.branch_begin[branch];
+    if (n.node_TypeNode[other] != TypeNode::StarPoint)
+        return {{other, 0, 0, 0}};
+    QVector<FarWinding> beyond;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[other])) {
+        if (const int j = link.branch; j != branch)
+            beyond.append({link.node, n.branch_R[j], n.branch_X[j], n.branch_KTR[j]});
+    }
+    std::sort(beyond.begin(), beyond.end());
+    return beyond;
 }

@@ -37,6 +37,12 @@ NetworkBuilder star(double mediumKv, const QVector<double>& mw, NetworkBuilder n
     return net;
 }
 
+// With a second three-winding transformer U like T beside it, T's low winding measured.
+NetworkBuilder twinStars(double lowMw)
+{
+    return star(35, {0, 0, lowMw}).transformer3("U", "H", "M", "L", 0.5, 5, 40000);
+}
+
 // The third winding of T ends where it begins, so the reader rejects it and two are left.
 NetworkBuilder twoWindingStar(double highMw, double lowMw)
 {
@@ -104,6 +110,7 @@ private slots:
         QTest::newRow("star, surplus") << star(35, {10, 6, 2}) << flow << "T-2" << 6.75 << "";
         QTest::newRow("star, deficit") << star(35, {7, 6, 2}) << flow << "T-1" << 8.0 << "";
         QTest::newRow("star, one missing") << star(35, {10, 6, 0}) << load << "L" << 4.0 << "";
+        QTest::newRow("star, read for its twin") << twinStars(5) << ruledLoad << "L" << 10.0 << "по замеру";
         QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";
         QTest::newRow("dead-end bus") << fed(110, 4.2) << load << "H" << 4.2 << "Создана нагрузка";
