@@ -59,6 +59,7 @@ public:
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findAreas();
+        orientAtGenerators();
         findRings();
         shareShifts();
     }
@@ -83,11 +84,17 @@ private:
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findAreas();
+    void orientAtGenerators();
     void findRings();
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
+    // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
+    bool carriesLoad(int node) const
+    {
+        return c.nodeType.at(node) == CalcType::Load || c.nodeType.at(node) == CalcType::Reference;
+    }
     bool isLoad(int node) const
     {
         return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
@@ -153,6 +160,24 @@ void MeasuredAreas::findAreas()
         }
     }
     m_areas = bounded;
+}
+
+// An area whose only buses are generators with no load yet, as a measured generation leaves them, has a regime that
+// says nothing of which way its readings go: the generation alone sends power out where the bus may draw more than it
+// makes. Its border readings keep the meter's direction.
+void MeasuredAreas::orientAtGenerators()
+{
+    for (const Area& area : std::as_const(m_areas)) {
+        const bool unloaded = std::all_of(area.nodes.begin(), area.nodes.end(), [this](int i) {
+            return !carriesLoad(i) || (c.PN.at(i) <= 0 && n.node_filePN.at(i) <= 0);
+        });
+        const bool generates = std::any_of(area.nodes.begin(), area.nodes.end(),
+                                           [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; });
+        if (!unloaded || !generates)
+            continue;
+        for (const auto& [branch, node] : area.border)
+            m_direction[branch] = v.readings.at(branch).meterP > 0 ? -1 : 1;
+    }
 }
 
 // A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
@@ -347,25 +372,29 @@ double MeasuredAreas::setLoads(bool logged)
     return largest;
 }
 
-// Shares the change among the loads, or, when the rules have left none, as the model file shared the load. An area
-// that never had a load gets none: its gap is an error of the measurements, which the reconciliation reports.
+// Shares the change among the loads, or, when the rules have left none, as the model file shared the load, or else
+// among the buses that generate: what a bus draws is what enters it plus what it generates, and a measured generation
+// leaves the bus with no load of its own until the readings around it give one. An area that has neither load nor
+// generation gets none: its gap is an error of the measurements, which the reconciliation reports.
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
-    double load = 0, fileLoad = 0;
+    double load = 0, fileLoad = 0, generation = 0;
     for (const int i : area.nodes) {
-        if (c.nodeType.at(i) == CalcType::Load) {
+        if (carriesLoad(i)) {
             load += std::max(c.PN.at(i), 0.0);
             fileLoad += std::max(n.node_filePN.at(i), 0.0);
+            generation += std::max(c.PG.at(i), 0.0);
         }
     }
-    if (load <= 0 && fileLoad <= 0)
+    if (load <= 0 && fileLoad <= 0 && generation <= 0)
         return 0;
     const double target = std::max(load + mw, 0.0);
     for (const int i : area.nodes) {
-        if (c.nodeType.at(i) != CalcType::Load)
+        if (!carriesLoad(i))
             continue;
-        const double share =
-            load > 0 ? std::max(c.PN.at(i), 0.0) / load : std::max(n.node_filePN.at(i), 0.0) / fileLoad;
+        const double share = load > 0       ? std::max(c.PN.at(i), 0.0) / load
+                             : fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad
+                                            : std::max(c.PG.at(i), 0.0) / generation;
         if (share == 0)
             continue;
         c.PN[i] = target * share;
