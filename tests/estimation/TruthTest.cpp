@@ -306,6 +306,25 @@ StatedNetwork twinTransformers()
         body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P, whose 10 kV bus has a load of 5 MW and a generator with its output measured: one that holds the bus's
+// voltage, or one whose output is set, MW and Mvar.
+StatedNetwork generatorBus(double mw, bool holdsVoltage)
+{
+    const auto body = [mw, holdsVoltage](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        if (holdsVoltage)
+            net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+        else
+            net.generation(mw, 1).measured({{"PG", mw}, {"QG", 1}});
+        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+    };
+    return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -394,6 +413,15 @@ private slots:
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
+        // A measured generation leaves its bus no load of its own: the readings around the bus must give it one.
+        QTest::newRow("a generator bus that draws")
+            << generatorBus(3, true) << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a generator bus that sends")
+            << generatorBus(8, true) << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a generator of set output")
+            << generatorBus(3, false) << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a generator bus behind its line")
+            << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
     }
 
     void statedNetworks()
