@@ -162,18 +162,14 @@ void MeasuredAreas::findAreas()
     m_areas = bounded;
 }
 
-// An area whose only buses are generators with no load yet, as a measured generation leaves them, has a regime that
-// says nothing of which way its readings go: the generation alone sends power out where the bus may draw more than it
-// makes. Its border readings keep the meter's direction.
+// Where an area's generation is set, measured or not, the regime says nothing of which way its readings go: it draws
+// or sends as a guessed load beside that generation happens to fall, and a measured generation leaves the bus with no
+// load at all. Its border readings keep the meter's direction.
 void MeasuredAreas::orientAtGenerators()
 {
     for (const Area& area : std::as_const(m_areas)) {
-        const bool unloaded = std::all_of(area.nodes.begin(), area.nodes.end(), [this](int i) {
-            return !carriesLoad(i) || (c.PN.at(i) <= 0 && n.node_filePN.at(i) <= 0);
-        });
-        const bool generates = std::any_of(area.nodes.begin(), area.nodes.end(),
-                                           [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; });
-        if (!unloaded || !generates)
+        if (std::none_of(area.nodes.begin(), area.nodes.end(),
+                         [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; }))
             continue;
         for (const auto& [branch, node] : area.border)
             m_direction[branch] = v.readings.at(branch).meterP > 0 ? -1 : 1;

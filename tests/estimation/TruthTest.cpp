@@ -306,19 +306,22 @@ StatedNetwork twinTransformers()
         body, {{"P10", 12}, {"A10", 5}}, {"SP", "SA"}, {"TP1", "TP2", "TA"}, {{"ПС P", {"P10"}}, {"ПС A", {"A10"}}}};
 }
 
-// S feeds P, whose 10 kV bus has a load of 5 MW and a generator with its output measured: one that holds the bus's
-// voltage, or one whose output is set, MW and Mvar.
-StatedNetwork generatorBus(double mw, bool holdsVoltage)
+// S feeds P, whose 10 kV bus has a load of 5 MW and a generator: one that holds the bus's voltage, or one whose
+// output is set, MW and Mvar; its output measured, or only set.
+StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
 {
-    const auto body = [mw, holdsVoltage](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [mw, holdsVoltage, measured](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
         if (holdsVoltage)
-            net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.reference(10.5, mw).reactiveLimits(-6, 15);
         else
-            net.generation(mw, 1).measured({{"PG", mw}, {"QG", 1}});
+            net.generation(mw, 1);
+        if (measured)
+            net.measured(holdsVoltage ? NetworkBuilder::Values{{"PG", mw}}
+                                      : NetworkBuilder::Values{{"PG", mw}, {"QG", 1}});
         net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
     };
@@ -420,6 +423,8 @@ private slots:
             << generatorBus(8, true) << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator of set output")
             << generatorBus(3, false) << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a generator bus that sends, its output only set")
+            << generatorBus(8, true, false) << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
     }
