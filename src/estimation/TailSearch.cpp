@@ -145,10 +145,15 @@ void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign) const
     tail.outflow += sign * std::abs(mw);
 }
 
+// `load` is what the tail's buses draw less what they generate; the generation stays, so the loads take the feed and
+// the generation together.
 void TailSearch::scale(const Tail& tail, double load, double mw)
 {
+    double generation = 0;
+    for (const int i : tail.nodes)
+        generation += std::max(c.PG[i], 0.0);
     const double feed = mw - tail.outflow;
-    const double k = feed > 0 ? feed / load : 1;
+    const double k = feed > 0 ? (feed + generation) / (load + generation) : 1;
     const bool unbalanced = k > unbalancedFactor && feed > unbalancedMw;
     const double kBal = unbalanced ? unbalancedScale(tail, load, mw, k) : k;
     if (k > 3 && k < 10 && load > 0.5)
