@@ -248,6 +248,7 @@ struct StarPointChain {
     double sourceKv, windingR, feedR, feedX, tieR, ratingD;
     QMap<QString, double> loads;
     bool unlikeWindings = false; // a stiff medium winding beside a soft high one
+    double generatorD10 = 0;     // measured, holding D10's voltage
 };
 
 StatedNetwork starPointChain(const StarPointChain& chain)
@@ -266,6 +267,11 @@ StatedNetwork starPointChain(const StarPointChain& chain)
         net.substation("ПС D");
         bus("D", 35);
         bus("D10", 10);
+        if (chain.generatorD10 > 0)
+            net.atNode("D10")
+                .reference(10.5, chain.generatorD10)
+                .reactiveLimits(-6, 15)
+                .measured({{"PG", chain.generatorD10}});
         net.transformer("TD", "D", "D10", 1.4, 14.6).rating(chain.ratingD);
         net.line("SC", "S", "C", chain.feedR, chain.feedX).charging(50).rating(400);
         net.line("CD", "C35", "D", chain.tieR, chain.tieR).rating(400);
@@ -425,6 +431,11 @@ private slots:
             << generatorBus(3, false) << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator bus that sends, its output only set")
             << generatorBus(8, true, false) << int(Everything) << int(EachLoad) << none;
+        const StatedNetwork generatorAt35kv =
+            starPointChain({116, 1.5, 5, 8, 3, 6300, {{"C35", 2}, {"C10", 6}, {"D10", 5}}, false, 3});
+        QTest::newRow("a generator behind a 35 kV line") << generatorAt35kv << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("a generator behind a 35 kV line, the lines measured")
+            << generatorAt35kv << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
     }
