@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -97,9 +99,10 @@ private:
     }
     bool isLoad(int node) const
     {
-        return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
+        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || c.PG.at(node) > 0);
     }
     double gapAt(int branch, int node) const;
+    QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
@@ -368,34 +371,47 @@ double MeasuredAreas::setLoads(bool logged)
     return largest;
 }
 
-// Shares the change among the loads, or, when the rules have left none, as the model file shared the load, or else
-// among the buses that generate: what a bus draws is what enters it plus what it generates, and a measured generation
-// leaves the bus with no load of its own until the readings around it give one. An area that has neither load nor
-// generation gets none: its gap is an error of the measurements, which the reconciliation reports.
-double MeasuredAreas::setLoad(const Area& area, double mw)
+// How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
+// shared the load, or else as their generation: what a bus draws is what enters it plus what it generates, and a
+// measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
+// nodes have neither load nor generation.
+QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
-    double load = 0, fileLoad = 0, generation = 0;
-    for (const int i : area.nodes) {
-        if (carriesLoad(i)) {
-            load += std::max(c.PN.at(i), 0.0);
-            fileLoad += std::max(n.node_filePN.at(i), 0.0);
-            generation += std::max(c.PG.at(i), 0.0);
+    const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
+                                                            [this](int i) { return n.node_filePN.at(i); },
+                                                            [this](int i) { return c.PG.at(i); }};
+    QVector<double> share(nodes.size(), 0.0);
+    for (const auto& weight : weights) {
+        double sum = 0;
+        for (int k = 0; k < nodes.size(); ++k)
+            sum += share[k] = carriesLoad(nodes[k]) ? std::max(weight(nodes[k]), 0.0) : 0;
+        if (sum > 0) {
+            for (double& part : share)
+                part /= sum;
+            return share;
         }
     }
-    if (load <= 0 && fileLoad <= 0 && generation <= 0)
+    return share;
+}
+
+// An area that has neither load nor generation gets none: its gap is an error of the measurements, which the
+// reconciliation reports.
+double MeasuredAreas::setLoad(const Area& area, double mw)
+{
+    const QVector<double> share = shares(area.nodes);
+    double load = 0;
+    for (const int i : area.nodes)
+        load += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
-    for (const int i : area.nodes) {
-        if (!carriesLoad(i))
+    for (int k = 0; k < area.nodes.size(); ++k) {
+        if (share[k] == 0)
             continue;
-        const double share = load > 0       ? std::max(c.PN.at(i), 0.0) / load
-                             : fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad
-                                            : std::max(c.PG.at(i), 0.0) / generation;
-        if (share == 0)
-            continue;
-        c.PN[i] = target * share;
+        const int i = area.nodes[k];
+        c.PN[i] = target * share[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
-        n.node_loadType[i] = share == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
+        n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }
     return target - load;
 }
@@ -512,22 +528,19 @@ double MeasuredAreas::move(Shift& shift, double mw)
     return moved;
 }
 
-// Adds to the loads of the nodes in proportion to them, or to the model file's; none falls below 0. Returns what
-// was added.
+// Adds to the loads of the nodes as `shares` says; none falls below 0. Returns what was added.
 double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
 {
-    double load = 0, fileLoad = 0;
-    for (const int i : nodes) {
-        load += std::max(c.PN.at(i), 0.0);
-        fileLoad += std::max(n.node_filePN.at(i), 0.0);
-    }
-    if (load <= 0 && fileLoad <= 0)
+    const QVector<double> share = shares(nodes);
+    if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
+    double load = 0;
+    for (const int i : nodes)
+        load += std::max(c.PN.at(i), 0.0);
     const double added = std::max(mw, -load);
-    for (const int i : nodes) {
-        const double share = load > 0 ? std::max(c.PN.at(i), 0.0) / load
-                                      : (fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad : 0);
-        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share;
+    for (int k = 0; k < nodes.size(); ++k) {
+        const int i = nodes[k];
+        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }
