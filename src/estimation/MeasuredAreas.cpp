@@ -92,6 +92,8 @@ private:
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
+    // A measured generation has taken the place of the bus's load in the model; a set one has left it there.
+    double measuredGeneration(int node) const { return n.node_hasGenMeas.at(node) ? c.PG.at(node) : 0; }
     // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
     bool carriesLoad(int node) const
     {
@@ -99,7 +101,7 @@ private:
     }
     bool isLoad(int node) const
     {
-        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || c.PG.at(node) > 0);
+        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
     }
     double gapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
@@ -372,14 +374,14 @@ double MeasuredAreas::setLoads(bool logged)
 }
 
 // How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
-// shared the load, or else as their generation: what a bus draws is what enters it plus what it generates, and a
-// measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
-// nodes have neither load nor generation.
+// shared the load, or else as their measured generation: what a bus draws is what enters it plus what it generates, and
+// a measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
+// nodes have none of these: a plant that the model gives no load keeps none.
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
                                                             [this](int i) { return n.node_filePN.at(i); },
-                                                            [this](int i) { return c.PG.at(i); }};
+                                                            [this](int i) { return measuredGeneration(i); }};
     QVector<double> share(nodes.size(), 0.0);
     for (const auto& weight : weights) {
         double sum = 0;
@@ -394,8 +396,8 @@ QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
     return share;
 }
 
-// An area that has neither load nor generation gets none: its gap is an error of the measurements, which the
-// reconciliation reports.
+// An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
+// reports.
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
     const QVector<double> share = shares(area.nodes);
