@@ -30,6 +30,7 @@ constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
+constexpr double distributionKv = 50;
 
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
@@ -92,8 +93,12 @@ private:
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
-    // A measured generation has taken the place of the bus's load in the model; a set one has left it there.
-    double measuredGeneration(int node) const { return n.node_hasGenMeas.at(node) ? c.PG.at(node) : 0; }
+    // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
+    // left it there, and a plant's supply bus has none.
+    double measuredGeneration(int node) const
+    {
+        return n.node_hasGenMeas.at(node) && c.Unom.at(node) < distributionKv ? c.PG.at(node) : 0;
+    }
     // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
     bool carriesLoad(int node) const
     {
