@@ -22,6 +22,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -38,6 +40,7 @@ constexpr double deniedMw = 0.1;
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
 constexpr double tieOhms = 1e-6;
+constexpr double distributionKv = 50;
 
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
@@ -83,6 +86,7 @@ public:
         std::iota(m_root.begin(), m_root.end(), 0);
         findTwins();
         findAreas();
+        orientAtGenerators();
         findRings();
         shareShifts();
         takeBorneOutDirections();
@@ -115,17 +119,30 @@ private:
     void findTwins();
     QVector<int> farSide(int branch, int node) const;
     void findAreas();
+    void orientAtGenerators();
     void findRings();
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
+    // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
+    // left it there, and a plant's supply bus has none.
+    double measuredGeneration(int node) const
+    {
+        return n.node_hasGenMeas.at(node) && c.Unom.at(node) < distributionKv ? c.PG.at(node) : 0;
+    }
+    // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
+    bool carriesLoad(int node) const
+    {
+        return c.nodeType.at(node) == CalcType::Load || c.nodeType.at(node) == CalcType::Reference;
+    }
     bool isLoad(int node) const
     {
-        return c.nodeType.at(node) == CalcType::Load && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0);
+        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
     }
     double gapAt(int branch, int node) const;
     double borderGapAt(int branch, int node) const;
+    QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
@@ -229,6 +246,20 @@ void MeasuredAreas::findAreas()
         }
     }
     m_areas = bounded;
+}
+
+// Where an area's generation is set, measured or not, the regime says nothing of which way its readings go: it draws
+// or sends as a guessed load beside that generation happens to fall, and a measured generation leaves the bus with no
+// load at all. Its border readings keep the meter's direction.
+void MeasuredAreas::orientAtGenerators()
+{
+    for (const Area& area : std::as_const(m_areas)) {
+        if (std::none_of(area.nodes.begin(), area.nodes.end(),
+                         [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; }))
+            continue;
+        for (const auto& [branch, node] : area.border)
+            m_direction[branch] = v.readings.at(branch).meterP > 0 ? -1 : 1;
+    }
 }
 
 // A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
@@ -464,30 +495,47 @@ double MeasuredAreas::setLoads(bool logged)
     return largest;
 }
 
-// Shares the change among the loads, or, when the rules have left none, as the model file shared the load. An area
-// that never had a load gets none: its gap is an error of the measurements, which the reconciliation reports.
-double MeasuredAreas::setLoad(const Area& area, double mw)
+// How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
+// shared the load, or else as their measured generation: what a bus draws is what enters it plus what it generates, and
+// a measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
+// nodes have none of these: a plant that the model gives no load keeps none.
+QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
-    double load = 0, fileLoad = 0;
-    for (const int i : area.nodes) {
-        if (c.nodeType.at(i) == CalcType::Load) {
-            load += std::max(c.PN.at(i), 0.0);
-            fileLoad += std::max(n.node_filePN.at(i), 0.0);
+    const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
+                                                            [this](int i) { return n.node_filePN.at(i); },
+                                                            [this](int i) { return measuredGeneration(i); }};
+    QVector<double> share(nodes.size(), 0.0);
+    for (const auto& weight : weights) {
+        double sum = 0;
+        for (int k = 0; k < nodes.size(); ++k)
+            sum += share[k] = carriesLoad(nodes[k]) ? std::max(weight(nodes[k]), 0.0) : 0;
+        if (sum > 0) {
+            for (double& part : share)
+                part /= sum;
+            return share;
         }
     }
-    if (load <= 0 && fileLoad <= 0)
+    return share;
+}
+
+// An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
+// reports.
+double MeasuredAreas::setLoad(const Area& area, double mw)
+{
+    const QVector<double> share = shares(area.nodes);
+    double load = 0;
+    for (const int i : area.nodes)
+        load += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
-    for (const int i : area.nodes) {
-        if (c.nodeType.at(i) != CalcType::Load)
+    for (int k = 0; k < area.nodes.size(); ++k) {
+        if (share[k] == 0)
             continue;
-        const double share =
-            load > 0 ? std::max(c.PN.at(i), 0.0) / load : std::max(n.node_filePN.at(i), 0.0) / fileLoad;
-        if (share == 0)
-            continue;
-        c.PN[i] = target * share;
+        const int i = area.nodes[k];
+        c.PN[i] = target * share[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
-        n.node_loadType[i] = share == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
+        n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }
     return target - load;
 }
@@ -611,22 +659,19 @@ double MeasuredAreas::move(Shift& shift, double mw)
     return moved;
 }
 
-// Adds to the loads of the nodes in proportion to them, or to the model file's; none falls below 0. Returns what
-// was added.
+// Adds to the loads of the nodes as `shares` says; none falls below 0. Returns what was added.
 double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
 {
-    double load = 0, fileLoad = 0;
-    for (const int i : nodes) {
-        load += std::max(c.PN.at(i), 0.0);
-        fileLoad += std::max(n.node_filePN.at(i), 0.0);
-    }
-    if (load <= 0 && fileLoad <= 0)
+    const QVector<double> share = shares(nodes);
+    if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
+    double load = 0;
+    for (const int i : nodes)
+        load += std::max(c.PN.at(i), 0.0);
     const double added = std::max(mw, -load);
-    for (const int i : nodes) {
-        const double share = load > 0 ? std::max(c.PN.at(i), 0.0) / load
-                                      : (fileLoad > 0 ? std::max(n.node_filePN.at(i), 0.0) / fileLoad : 0);
-        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share;
+    for (int k = 0; k < nodes.size(); ++k) {
+        const int i = nodes[k];
+        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }

@@ -217,7 +217,10 @@ void Restoration::loadDeadEndBuses()
             continue;
         const int j = n.node_links[i][0].branch;
         const bool isLoad = n.netLoad(i) == 0;
-        if (n.branch_hasMeas[j] != Measurement::Telemetry || (!isLoad && n.node_PG[i] == 0))
+        // A measured generation stays, and so does a set one beside a load: what the line carries is the generation
+        // less the bus's own load, which the balances of the measured areas give once the line has its direction.
+        const bool keepsGeneration = n.node_hasGenMeas[i] || n.node_PN[i] > 0;
+        if (n.branch_hasMeas[j] != Measurement::Telemetry || (!isLoad && (n.node_PG[i] == 0 || keepsGeneration)))
             continue;
         n.node_PN[i] = isLoad ? n.flow(j) : 0;
         n.node_PG[i] = isLoad ? 0 : n.flow(j);

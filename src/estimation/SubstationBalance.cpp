@@ -250,10 +250,12 @@ void Substation::balance110()
     }
 }
 
+// A bus that draws as well as generates keeps its set generation: what its readings leave after it is its load, which
+// the balances of the measured areas give.
 void Substation::scaleGeneration(double factor)
 {
     for (const int i : nodes) {
-        if (n.node_PG[i] > 0 && !n.node_hasGenMeas[i]) {
+        if (n.node_PG[i] > 0 && !n.node_hasGenMeas[i] && n.node_PN[i] <= 0) {
             n.node_PN[i] = 0;
             n.node_PG[i] *= factor;
             logNode("_Balans_PS 110/g Оцененная генерация %7.2f в узле %i %s", n.node_PG[i], i);

@@ -74,15 +74,21 @@ QString Substation::loadByLines(int node)
     return "загрузке линий";
 }
 
+// A bus that generates draws what its measured windings bring less what they take away, plus its generation; no load
+// flow has given their directions yet, so they are the meter's.
 QString Substation::loadByWindings(int node)
 {
     QString source;
     double mw = 0;
+    bool measured = false;
+    const double generation = std::max(n.node_PG[node], 0.0);
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
             continue;
         if (const int twin = measuredTwin(link.branch); twin >= 0) {
-            mw += n.flow(twin);
+            const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
+            mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
+            measured = true;
             n.node_loadType[node] = LoadSource::RawTelemetry;
             source = "по замеру";
         } else if (const double mva = n.branch_Imax[link.branch] / 1000; mva != 0) {
@@ -93,7 +99,7 @@ QString Substation::loadByWindings(int node)
             source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
         }
     }
-    n.node_PN[node] = mw;
+    n.node_PN[node] = measured && generation > 0 ? std::max(mw + generation, 0.0) : mw;
     return source;
 }
 

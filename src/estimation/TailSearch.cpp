@@ -192,10 +192,15 @@ double TailSearch::leaving(int branch, int from) const
     return c.nodeB.at(branch) == from ? mw : -mw;
 }
 
+// `load` is what the tail's buses draw less what they generate; the generation stays, so the loads take the feed and
+// the generation together.
 void TailSearch::scale(const Tail& tail, double load)
 {
+    double generation = 0;
+    for (const int i : tail.nodes)
+        generation += std::max(c.PG[i], 0.0);
     const double feed = tail.measuredFeed();
-    const double k = feed > 0 ? feed / load : 1;
+    const double k = feed > 0 ? (feed + generation) / (load + generation) : 1;
     const bool unbalanced = k > unbalancedFactor && feed > unbalancedMw;
     const double kBal = unbalanced ? unbalancedScale(tail, load, k) : k;
     if (k > 3 && k < 10 && load > 0.5)

@@ -124,11 +124,18 @@ bool Verification::runLoadFlow()
 {
     const QVector<double> load = c.PN, reactive = c.QN;
     c.neut();
+    // The rules offer a dropped load again, and the solver counts each drop: over many load flows that sum has no
+    // meaning. What the regime does not serve is the estimated load of each node that it still leaves without one.
+    c.droppedLoad = 0;
     for (int i = 0; i < c.nodeCount; ++i) {
         if (load[i] != 0 && c.PN[i] == 0) {
             n.node_unservedPN[i] = load[i];
             n.node_unservedQN[i] = reactive[i];
+        } else if (load[i] != 0) {
+            n.node_unservedPN[i] = n.node_unservedQN[i] = 0;
         }
+        if (c.PN[i] == 0 && !isExcluded(c.nodeType[i]))
+            c.droppedLoad += n.node_unservedPN[i];
     }
     if (c.status == SolverStatus::Failed) {
         n.log << c.log.last();

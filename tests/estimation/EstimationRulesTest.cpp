@@ -141,9 +141,11 @@ private slots:
             << onward(withLowBus(fed(110, 20), 8), "S", "X", 110) << flow << "X" << 0.0 << "";
         QTest::newRow("two lines feed one bus") << onward(fed(110, 3).atNode("H").load(1, 0), "H", "X", 110, 3.5)
                                                 << ruledLoad << "H" << 6.5 * 0.95 << "110/2";
-        QTest::newRow("exporting station")
-            << fed(110, 4).bus("G", 10).load(1, 0).generation(3, 0).transformer("T", "H", "G", 0.5, 5) << generation
-            << "G" << 6.0 << "110/g";
+        // Its set generation stays: the 4 MW that its line brings and the 3 MW it makes are its load, less 0.0019 MW
+        // lost in SH and T.
+        QTest::newRow("a generator bus that draws")
+            << fed(110, 4).bus("G", 10).load(1, 0).generation(3, 0).transformer("T", "H", "G", 0.5, 5) << load << "G"
+            << 4 + 3 - 0.0019 << "";
         QTest::newRow("unexplained junction")
             << onward(onward(withLowBus(fed(110, 20), 2), "H", "X", 110, 6), "H", "Y", 110, 3) << ruledLoad << "L"
             << 2.0 << "превышает 2 мВт";

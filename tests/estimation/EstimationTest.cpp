@@ -170,10 +170,23 @@ private slots:
         QVERIFY(Estimate(net).messages().contains(QRegularExpression("Фидер не пропускает свою нагрузку.*weak")));
     }
 
-    // The first load flow drops it, so the last one converges as if nothing had happened.
+    void droppedLoadIsOnTheSummary_data()
+    {
+        QTest::addColumn<bool>("read");
+        QTest::newRow("unmeasured") << false;
+        // Its reading gives the load back to every load flow of the balances, and each drops it again.
+        QTest::newRow("read on its line") << true;
+    }
+
+    // The first load flow drops it, so the last one converges as if nothing had happened. What is dropped is the load
+    // that the regime does not serve, however often it was dropped.
     void droppedLoadIsOnTheSummary()
     {
-        const Estimate e(withHopelessLoads(reference(Everything), 1));
+        QFETCH(bool, read);
+        NetworkBuilder net = withHopelessLoads(reference(Everything), 1);
+        if (read)
+            net.atBranch("tap0").rating(3000).measured({{"PB", 400}, {"QB", 160}});
+        const Estimate e(net);
         QCOMPARE(e.result, EstimationResult::Done);
         // A transformer's reading counts as taken at its high side, so its losses come off the 22 MW behind it.
         QVERIFY(plainSummary(e).contains("Суммарная нагрузка, МВт 21.9 "));

@@ -39,11 +39,13 @@ NetworkBuilder StatedNetwork::build(const QMap<QString, double>& loadMw, const F
     return net;
 }
 
-RandomNetwork::RandomNetwork(unsigned seed, bool meshed) : m_random(seed)
+RandomNetwork::RandomNetwork(unsigned seed, bool meshed, bool generators) : m_random(seed)
 {
     const int count = std::uniform_int_distribution<int>(3, 6)(m_random);
     for (int i = 0; i < count; ++i)
         addSubstation110(i);
+    if (generators)
+        addGenerators(seed);
     if (!meshed)
         return;
     QStringList ends{"S"};
@@ -89,6 +91,19 @@ void RandomNetwork::addSubstation110(int index)
     }
 }
 
+// Drawn apart, so that the network around them is the one without generators.
+void RandomNetwork::addGenerators(unsigned seed)
+{
+    std::mt19937 random(seed + 1000);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    for (const Substation& station : std::as_const(m_stations)) {
+        if (station.kv == 110 && !station.threeWinding && uniform(0, 1) < 0.4)
+            m_generators[station.low] = uniform(1, m_loads.value(station.low) + 4);
+    }
+}
+
 void RandomNetwork::addSubstation35(const QString& from, int index)
 {
     const QString name = "Q" + QString::number(index);
@@ -124,6 +139,8 @@ NetworkBuilder RandomNetwork::build(const QMap<QString, double>& loadMw, const F
             net.atBranch(t + "-3").ratio(noLoad10 / noLoad110);
         } else if (station.kv == 110) {
             bus(station.low, 10);
+            if (const double mw = m_generators.value(station.low); mw > 0)
+                net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
             net.transformer("T" + station.high, station.high, station.low, 4.4, 87).rating(16000);
             net.ratio(noLoad10 / noLoad110);
         } else {

@@ -55,9 +55,12 @@ private:
 //
 // The same plan is built twice: once with the true loads, to solve the true regime, and once with telemetry read off
 // that regime and with loads that are wrong.
+//
+// With `generators`, some 10 kV buses of 110/10 kV substations have a generator that holds their voltage, its output
+// measured; the rest of the network is as without them.
 class RandomNetwork : public TruthPlan {
 public:
-    RandomNetwork(unsigned seed, bool meshed);
+    RandomNetwork(unsigned seed, bool meshed, bool generators = false);
 
     NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const override;
 
@@ -75,11 +78,13 @@ private:
 
     void addSubstation110(int index);
     void addSubstation35(const QString& from, int index);
+    void addGenerators(unsigned seed);
     void addLine(const QString& name, const QString& from, const QString& to, double km, bool at35);
     double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
     bool chance(double p) { return uniform(0, 1) < p; }
 
     std::mt19937 m_random;
+    QMap<QString, double> m_generators; // MW by bus
     QVector<Substation> m_stations;
     QVector<Line> m_lines;
 };
