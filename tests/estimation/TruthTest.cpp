@@ -380,6 +380,29 @@ StatedNetwork beyondTheSource()
             {{"ПС P", {"P10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС R", {"R10"}}}};
 }
 
+// A ring S, P, G, Q, with G a second source of 14.5 MW, more than P and Q draw, so that a little of it flows on into S.
+StatedNetwork ringOfTwoSources()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.5, 14.5).reactiveLimits(-150, 150);
+        for (const QString& name : QStringList{"P", "Q"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+        }
+        for (const auto& [name, from, to, km] :
+             {std::tuple("SP", "S", "P", 10.0), {"PG", "P", "G", 16.0}, {"GQ", "G", "Q", 11.0}, {"QS", "Q", "S", 13.0}})
+            net.line(name, from, to, 0.2 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"P10", 7.3}, {"Q10", 5.6}},
+            {"SP", "PG", "GQ", "QS"},
+            {"TP", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -501,6 +524,8 @@ private slots:
                                                                                           {"U", "R", "2.87", "11.33"},
                                                                                           {"P", "U", "5.77", "14.88"}})
             << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a ring of two sources read at a feed of each")
+            << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
 
     void statedNetworks()
