@@ -12,8 +12,9 @@
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
 // where the meters' own balance bears it out, no area without generation giving out load by them; elsewhere it takes
 // the direction that the load flow gives it. When the regime that follows carries a measured branch's flow far from
-// its reading, the other direction is tried, and kept if the readings are met better so. A ring's reading keeps the
-// meter's direction.
+// its reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
+// a smaller gain is what readings a few hundredths apart leave, and a turned reading moves twice its flow of load. A
+// ring's reading keeps the meter's direction.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
@@ -510,7 +511,7 @@ bool MeasuredAreas::turn(int branch)
     const int was = direction(branch);
     m_direction[branch] = -was;
     m_turnable[branch] = false;
-    if (converge(false) && disagreement(farthest) < before)
+    if (converge(false) && disagreement(farthest) < before - agreedFlow)
         return true;
     m_direction[branch] = was;
     c.PN = load;

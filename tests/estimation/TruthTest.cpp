@@ -40,7 +40,8 @@ TruthPlan::Flows readTelemetry(const TruthPlan& plan, const QStringList& branche
     const NetworkBuilder net = plan.build(plan.trueLoads());
     net.save(BaseModel);
     C_URtask flow;
-    flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
+    if (!plan.solvedRoughly())
+        flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
     if (flow.mainUR(TaskCode::LoadFlow) != 0 || flow.calc->status != SolverStatus::Converged) {
         failure = "the true regime has no load flow";
         return {};
@@ -380,6 +381,32 @@ StatedNetwork beyondTheSource()
             {{"ПС P", {"P10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
+// from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
+// hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
+StatedNetwork secondSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116.5);
+        net.substation("ПС G").node("G", 110).reference(116.5, 7.56).reactiveLimits(-150, 150);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 7.95, 139).rating(10000);
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
+        net.line("SP", "S", "P", 1.5, 3.2).charging(20).rating(400);
+        net.line("PG", "P", "G", 3.1, 6.5).charging(42).rating(400);
+        net.line("GQ", "G", "Q", 2.6, 5.5).charging(35).rating(400);
+    };
+    StatedNetwork plan{
+        body, {{"P10", 5.35}, {"Q10", 0.6}}, {"SP", "PG", "GQ"}, {"TP", "TQ"}, {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+    plan.solveRoughly();
+    return plan;
+}
+
 // A ring S, P, G, Q, with G a second source of 14.5 MW, more than P and Q draw, so that a little of it flows on into S.
 StatedNetwork ringOfTwoSources()
 {
@@ -524,6 +551,9 @@ private slots:
                                                                                           {"U", "R", "2.87", "11.33"},
                                                                                           {"P", "U", "5.77", "14.88"}})
             << int(Lines) << int(EachSubstation) << none;
+        // What G spares flows into S: a reading into the source is no meter read the wrong way round.
+        QTest::newRow("a second source beyond a substation")
+            << secondSource() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
