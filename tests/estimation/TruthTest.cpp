@@ -430,6 +430,23 @@ StatedNetwork ringOfTwoSources()
             {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, which an unmeasured line ties to G, a second source of 6 MW; P draws 2 MW, and its large transformer makes
+// the first guess of its load more than G gives.
+StatedNetwork sourceBehindUnmeasuredLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.3, 6).reactiveLimits(-150, 150);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 0.87, 22).rating(63000);
+        net.line("SP", "S", "P", 2.4, 5.04).charging(32).rating(400);
+        net.line("PG", "P", "G", 1.6, 3.36).charging(22).rating(400);
+    };
+    return {body, {{"P10", 2}}, {"SP", "PG"}, {"TP"}, {{"ПС P", {"P10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -554,6 +571,8 @@ private slots:
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a second source behind an unmeasured line")
+            << sourceBehindUnmeasuredLine() << int(SomeBranches) << int(AllLoads) << QStringList{"SP"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
