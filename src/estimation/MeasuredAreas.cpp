@@ -11,9 +11,11 @@
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
-// where the meters' own balance bears it out, no area giving out load by them; elsewhere it takes the direction that
-// the load flow gives it. When the regime that follows carries a measured branch's flow far from its reading, the
-// other direction is tried, and kept if the readings are met better so. A ring's reading keeps the meter's direction.
+// where the meters' own balance bears it out, no area without generation giving out load by them; elsewhere it takes
+// the direction that the load flow gives it. When the regime that follows carries a measured branch's flow far from
+// its reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
+// a smaller gain is what readings a few hundredths apart leave, and a turned reading moves twice its flow of load. A
+// ring's reading keeps the meter's direction.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
@@ -440,12 +442,15 @@ int MeasuredAreas::direction(int branch) const
 
 // A direction that the load flow computes from guessed loads is not to be trusted for a small flow in a mesh, where the
 // guesses alone can turn it, and a regime that meets every reading may exist either way. A reading takes its meter's
-// direction where, by the meters, the areas on both sides of it draw load rather than give it out. A meter read the
-// wrong way round leaves some area giving out what it never had, and the readings around it follow the load flow.
+// direction where by the meters no area on either side of it gives out load that it cannot have: one that holds a
+// generator may well give it out. A meter read the wrong way round leaves some area without generation giving out
+// what it never had, and the readings around it follow the load flow.
 void MeasuredAreas::takeBorneOutDirections()
 {
     QSet<int> denied; // the roots of the areas that would give out load by the meters
     for (const Area& area : std::as_const(m_areas)) {
+        if (std::any_of(area.nodes.begin(), area.nodes.end(), [this](int i) { return c.PG.at(i) > 0; }))
+            continue;
         double inflow = 0;
         for (const auto& [branch, node] : area.border)
             inflow +=
@@ -577,7 +582,7 @@ bool MeasuredAreas::turn(int branch)
     const int was = direction(branch);
     m_direction[branch] = -was;
     m_turnable[branch] = false;
-    if (converge(false) && disagreement(farthest) < before)
+    if (converge(false) && disagreement(farthest) < before - agreedFlow)
         return true;
     m_direction[branch] = was;
     c.PN = load;

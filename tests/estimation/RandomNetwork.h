@@ -23,6 +23,9 @@ public:
     QStringList transformers() const { return m_transformerNames; } // every winding of a three-winding one
     // The loaded buses of each substation, by the substation's name.
     const QMap<QString, QStringList>& substations() const { return m_substations; }
+    // A true regime solved to the load flow's usual tolerance, not to the last digit of a meter.
+    bool solvedRoughly() const { return m_roughly; }
+    void solveRoughly() { m_roughly = true; }
 
 protected:
     static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
@@ -31,6 +34,7 @@ protected:
     QMap<QString, double> m_loads;
     QStringList m_lineNames, m_transformerNames;
     QMap<QString, QStringList> m_substations;
+    bool m_roughly = false;
 };
 
 // A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.

@@ -40,7 +40,8 @@ TruthPlan::Flows readTelemetry(const TruthPlan& plan, const QStringList& branche
     const NetworkBuilder net = plan.build(plan.trueLoads());
     net.save(BaseModel);
     C_URtask flow;
-    flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
+    if (!plan.solvedRoughly())
+        flow.useFineTolerance(); // the truth must balance to the last digit that a meter shows
     if (flow.mainUR(TaskCode::LoadFlow) != 0 || flow.calc->status != SolverStatus::Converged) {
         failure = "the true regime has no load flow";
         return {};
@@ -432,6 +433,72 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
+// from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
+// hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
+StatedNetwork secondSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116.5);
+        net.substation("ПС G").node("G", 110).reference(116.5, 7.56).reactiveLimits(-150, 150);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 7.95, 139).rating(10000);
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
+        net.line("SP", "S", "P", 1.5, 3.2).charging(20).rating(400);
+        net.line("PG", "P", "G", 3.1, 6.5).charging(42).rating(400);
+        net.line("GQ", "G", "Q", 2.6, 5.5).charging(35).rating(400);
+    };
+    StatedNetwork plan{
+        body, {{"P10", 5.35}, {"Q10", 0.6}}, {"SP", "PG", "GQ"}, {"TP", "TQ"}, {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+    plan.solveRoughly();
+    return plan;
+}
+
+// A ring S, P, G, Q, with G a second source of 14.5 MW, more than P and Q draw, so that a little of it flows on into S.
+StatedNetwork ringOfTwoSources()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.5, 14.5).reactiveLimits(-150, 150);
+        for (const QString& name : QStringList{"P", "Q"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+        }
+        for (const auto& [name, from, to, km] :
+             {std::tuple("SP", "S", "P", 10.0), {"PG", "P", "G", 16.0}, {"GQ", "G", "Q", 11.0}, {"QS", "Q", "S", 13.0}})
+            net.line(name, from, to, 0.2 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"P10", 7.3}, {"Q10", 5.6}},
+            {"SP", "PG", "GQ", "QS"},
+            {"TP", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds P, which an unmeasured line ties to G, a second source of 6 MW; P draws 2 MW, and its large transformer makes
+// the first guess of its load more than G gives.
+StatedNetwork sourceBehindUnmeasuredLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.3, 6).reactiveLimits(-150, 150);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 0.87, 22).rating(63000);
+        net.line("SP", "S", "P", 2.4, 5.04).charging(32).rating(400);
+        net.line("PG", "P", "G", 1.6, 3.36).charging(22).rating(400);
+    };
+    return {body, {{"P10", 2}}, {"SP", "PG"}, {"TP"}, {{"ПС P", {"P10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -589,6 +656,13 @@ private slots:
             << generatorAt35kv << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
+        // What G spares flows into S: a reading into the source is no meter read the wrong way round.
+        QTest::newRow("a second source beyond a substation")
+            << secondSource() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a second source behind an unmeasured line")
+            << sourceBehindUnmeasuredLine() << int(SomeBranches) << int(AllLoads) << QStringList{"SP"};
+        QTest::newRow("a ring of two sources read at a feed of each")
+            << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
 
     void statedNetworks()
