@@ -50,6 +50,21 @@ private slots:
             << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e6" QBA="inf"/>)") << 4;
         QTest::newRow("a winding voltage no class has")
             << "sxema/s.xml" << QByteArray(R"(<transformer u_vn="250000" u_sn="35" u_nn="10.5" x="12000"/>)") << 1;
+        // Texts of the inputs that look like figures, where the check knows them for names.
+        QTest::newRow("names of linked objects")
+            << "html/p.html"
+            << page + "<td><a href = \"keyLink=A1\">1e155</span></p>\n</a></td><td>0.2</p>\n<td>inf</p>\n</tr>" << 1;
+        QTest::newRow("a font family") << "sxema/s.xml" << QByteArray(R"(<static-text font="-1e9" size="1e9"/>)") << 1;
+        QTest::newRow("texts that logs quote")
+            << "task.log"
+            << QByteArray("Расчетная схема - 1e155; Расчетные нагрузки - inf\n"
+                          "В рабочей директории нет файла /w/DMS/net/1e155\n"
+                          "*** Ошибка в таблице нагрузок 1e30, строка 1: -2147483648 не является названием\n"
+                          "Нагрузки в узлах: inf; 1e155; \n"
+                          " Line 0CA1C003AE5AE8126FE28E148425DDDF -1e9 350,56 1e30,5\n"
+                          " Line inf 1e155 0,0\n"
+                          " !!! Не найден ID -1e9 объекта -1e9 c координатами:  -1e9,330")
+            << 2;
         QTest::newRow("a snapshot of readings")
             << "IC/a.icarch" << QByteArray("1 5 0 0 0 237.6\n1 6 0 0 0 -nan\n3 7 0 0 0 1e300\n") << 2;
     }

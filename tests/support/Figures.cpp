@@ -190,7 +190,8 @@ public:
                 continue;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const QString name = attribute.name().toString();
-                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path)",
+                // keys, names, dates, file names and font families, whatever they look like
+                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path|font$)",
                                                      QRegularExpression::CaseInsensitiveOption)))
                     continue;
                 const QString place = xml.name() + '/' + name;
@@ -200,16 +201,19 @@ public:
     }
 
     // A row is a heading when it has no figure that stands alone in a cell; its cells give the units of the columns.
-    void html(const QString& content)
+    void html(QString content)
     {
         static const QRegularExpression cellStart("<t[dh][^>]*>");
+        // The text of a link to an object is the object's name.
+        static const QRegularExpression objectName("(<a [^>]*keyLink=[^>]*>)[^<]*");
+        content.replace(objectName, "\\1");
         QVector<Bound> columns;
         for (const QString& table : content.split("<table")) {
             columns.clear();
             for (const QString& row : table.split("<tr>")) {
                 QStringList cells = row.section("</tr>", 0, 0).split(cellStart);
                 const QString outside = cells.takeFirst() + row.section("</tr>", 1);
-                text("text", plain(outside), unitless());
+                text("text", withoutQuotedTexts(plain(outside)), unitless());
                 for (QString& cell : cells)
                     cell = plain(cell);
                 const bool heading =
@@ -238,7 +242,7 @@ public:
         const QStringList lines = content.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
             const bool reading = quotesAReading.match(lines[i]).hasMatch();
-            text(QString("line %1").arg(i + 1), lines[i],
+            text(QString("line %1").arg(i + 1), withoutQuotedTexts(lines[i]),
                  reading ? boundOf(Unit::Megawatt, "a reading", wattsPerMegawatt) : bound);
         }
     }
@@ -246,6 +250,36 @@ public:
     QStringList failures;
 
 private:
+    // Lines that quote what an input file holds as text: each group is a name or a file's own words, not a figure.
+    static QString withoutQuotedTexts(QString text)
+    {
+        const auto line = [](const char* pattern) { return unicode(pattern, QRegularExpression::MultilineOption); };
+        static const QVector<QRegularExpression> quotes{
+            // the file names of the model and the load table, as the settings give them
+            line("^Расчетная схема - (.*?)[.;] Расчетные нагрузки - (.*)$"),
+            line("нет файла (.*)$"),
+            // the XML reader's account of a malformed file, which quotes the file
+            line("^\\*\\*\\* Ошибка в (?:файле расчетной модели|таблице нагрузок) (.*), строка \\d+: (.*)$"),
+            line("^Ошибка чтения файла (.*)$"),
+            // the names of the nodes that a weighting loads
+            line("Нагрузки в узлах: (.*)$"),
+            // the key and the label of a drawn object, as the drawing has them, before its points
+            line("^ Line (\\S*) (.*?)(?: [-+\\d.eE]+,[-+\\d.eE]+)*$"),
+            line(" Не найден ID (.*) объекта (.*) c координатами: "),
+        };
+        for (const QRegularExpression& quote : quotes) {
+            QVector<QPair<int, int>> quoted;
+            for (auto it = quote.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch found = it.next();
+                for (int group = 1; group <= found.lastCapturedIndex(); ++group)
+                    quoted.append({found.capturedStart(group), found.capturedLength(group)});
+            }
+            for (auto range = quoted.crbegin(); range != quoted.crend(); ++range)
+                text.replace(range->first, range->second, ' ');
+        }
+        return text;
+    }
+
     static QString plain(QString markup)
     {
         static const QRegularExpression tag("<[^>]*>");
