@@ -38,7 +38,11 @@ void logImplausible(const std::vector<ModelSource::Reading>& readings, const Mod
     for (const ModelSource::Reading& reading : readings) {
         if (isPlausibleReading(reading))
             continue;
-        const char* quantity = isVoltageName(reading.name) ? "U" : isFlowName(reading.name) ? "P, Q, I" : "генерации";
+        const QByteArray& name = reading.name;
+        const char* quantity = isVoltageName(name)  ? "U"
+                               : isFlowName(name)   ? "P, Q, I"
+                               : name.endsWith('N') ? "нагрузки"
+                                                    : "генерации";
         log.estimationAbove(1, "Недостоверное значение %s в замере %s", quantity, reading.name);
     }
 }
@@ -92,7 +96,8 @@ bool isPlausibleReading(const ModelSource::Reading& reading)
         return std::abs(*value) <= largestVoltageReading;
     if (isFlowName(reading.name))
         return std::abs(*value) <= largestReading;
-    if (reading.name == "PG" || reading.name == "QG")
+    // a generation, or a load that the reader passes over but a model written back carries
+    if (reading.name == "PG" || reading.name == "QG" || reading.name == "PN" || reading.name == "QN")
         return isPlausible(*value, Unit::Megawatt);
     return true;
 }

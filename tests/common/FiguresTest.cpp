@@ -50,6 +50,15 @@ private slots:
             << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e6" QBA="inf"/>)") << 4;
         QTest::newRow("a winding voltage no class has")
             << "sxema/s.xml" << QByteArray(R"(<transformer u_vn="250000" u_sn="35" u_nn="10.5" x="12000"/>)") << 1;
+        const QByteArray comparison =
+            "<table><tr><td><span>Название объекта</span></p>\n<td><span>dQлин, мвар (%)</span>"
+            "</p>\n<td><span>dТок, А (%)</span></p>\n</tr>\n<tr><td>Ф-1</td>";
+        QTest::newRow("changes between regimes at the bounds")
+            << "html/c.html"
+            << comparison + "<td>-100000.28<br>(100.0%)</td><td>-1999999.5<br>(99.9%)</td><td> </td></tr>" << 0;
+        QTest::newRow("changes beyond")
+            << "html/c.html" << comparison + "<td>-200000.28<br>(100.0%)</td><td>2000001<br>(99.9%)</td><td> </td></tr>"
+            << 2;
         // Texts of the inputs that look like figures, where the check knows them for names.
         QTest::newRow("names of linked objects")
             << "html/p.html"

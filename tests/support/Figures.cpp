@@ -109,9 +109,15 @@ std::optional<Bound> unitOfWord(const QString& word, const char* name)
 // From the heading of a report's column.
 Bound headingBound(QString heading)
 {
-    heading = heading.toLower();
+    heading = heading.toLower().trimmed();
     if (heading.contains(unicode("(мвт|квт)\\s*\\*?\\s*ч")))
         return energy("its column");
+    // The change between two regimes, with its share: either side may stand at the bound, the other beyond its sign.
+    static const QRegularExpression difference(unicode("^d\\S+, .*\\(%\\)$"));
+    if (difference.match(heading).hasMatch()) {
+        Bound bound = headingBound(heading.mid(1).remove("(%)"));
+        return {2 * bound.limit, bound.name + ", a difference"};
+    }
     static const QVector<QPair<QRegularExpression, QString>> words{
         {unicode("\\bква\\b"), "ква"},      {unicode("мвар"), "мвар"},   {unicode("мвт"), "мвт"},
         {unicode("\\bкв\\b"), "кв"},        {unicode("\\bом\\b"), "ом"}, {unicode("мксм"), "мксм"},

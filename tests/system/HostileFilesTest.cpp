@@ -50,6 +50,10 @@ private slots:
         everywhere("diagram", "a font called -1e9", "font", "-1e9");
         everywhere("drawing", "line labels of -1e9", "keyLink", "-1e9");
         everywhere("drawing", "equipment keys of -1e9", "equip", "-1e9");
+        // Codes and flags of a diagram beyond any read as none.
+        everywhere("diagram", "turned labels of -2147483648", "vert", "-2147483648");
+        everywhere("diagram", "hidden labels of 1e9", "hide", "1e9");
+        everywhere("diagram", "bus bars of type 2147483647", "type", "2147483647");
         // The XML reader's message quotes the file it refuses.
         row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
         // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.
