@@ -134,7 +134,7 @@ void ModelParser::readNode()
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name(), value = attribute.value();
         if (is(name, "number")) {
-            m_model.node_number[node] = toInteger(value);
+            m_model.node_number[node] = whole(attribute, Unit::NodeNumber);
             m_model.nodeByNumber.insert(m_model.node_number[node], node);
         } else if (is(name, "name")) {
             source.named = true;
@@ -223,13 +223,13 @@ void ModelParser::readBranch()
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name(), value = attribute.value();
         if (is(name, "NB")) {
-            m_model.branch_NB[branch] = toInteger(value);
+            m_model.branch_NB[branch] = whole(attribute, Unit::NodeNumber);
         } else if (is(name, "NE")) {
-            m_model.branch_NE[branch] = toInteger(value);
+            m_model.branch_NE[branch] = whole(attribute, Unit::NodeNumber);
         } else if (is(name, "key")) {
             m_model.branch_key[branch] = value.toString();
         } else if (is(name, "Obm")) {
-            m_model.branch_Obm[branch] = toInteger(value);
+            m_model.branch_Obm[branch] = whole(attribute, Unit::Code);
             source.windingAfterName = source.named;
         } else if (is(name, "name")) {
             source.named = true;

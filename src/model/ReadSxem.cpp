@@ -25,10 +25,9 @@ public:
 
 private:
     static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
-    // The codes and flags of a diagram (a bus bar's type, a hidden or turned label) are small numbers: one beyond any
-    // of them reads as 0, as a text that is no number does, rather than pass into the diagram written back.
-    static int withinCodes(int code) { return std::abs(code) <= largestCode ? code : 0; }
-    static constexpr int largestCode = 1000;
+    // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
+    // written back.
+    static int withinCodes(int code) { return isPlausible(code, Unit::Code) ? code : 0; }
 
     QString text(const char* name, const char* carriedAs)
     {

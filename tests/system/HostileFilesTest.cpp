@@ -54,6 +54,10 @@ private slots:
         everywhere("diagram", "turned labels of -2147483648", "vert", "-2147483648");
         everywhere("diagram", "hidden labels of 1e9", "hide", "1e9");
         everywhere("diagram", "bus bars of type 2147483647", "type", "2147483647");
+        // Node numbers and codes beyond any are refused as a malformed number is.
+        everywhere("model", "branches from node -2147483648", "NB", "-2147483648");
+        everywhere("model", "windings of 1e9", "Obm", "1000000000");
+        everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
         // The XML reader's message quotes the file it refuses.
         row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
         // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.
