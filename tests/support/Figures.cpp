@@ -263,7 +263,8 @@ private:
         static const QVector<QRegularExpression> quotes{
             // the file names of the model and the load table, as the settings give them
             line("^Расчетная схема - (.*?)[.;] Расчетные нагрузки - (.*)$"),
-            line("нет файла (.*)$"),
+            // a path in the working directory, named as the user or a file named it
+            line("(/\\S*/DMS/.*)$"),
             // the XML reader's account of a malformed file, which quotes the file
             line("^\\*\\*\\* Ошибка в (?:файле расчетной модели|таблице нагрузок) (.*), строка \\d+: (.*)$"),
             line("^Ошибка чтения файла (.*)$"),

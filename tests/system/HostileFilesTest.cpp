@@ -58,6 +58,10 @@ private slots:
         everywhere("model", "branches from node -2147483648", "NB", "-2147483648");
         everywhere("model", "windings of 1e9", "Obm", "1000000000");
         everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
+        everywhere("variants", "violations of 1e30", "nar_u", "1e30");
+        everywhere("variants", "losses of inf", "poteri", "inf");
+        everywhere("variants", "variants to check 1e9 times", "check", "1e9");
+        everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
         // The XML reader's message quotes the file it refuses.
         row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
         // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.
