@@ -13,9 +13,9 @@ constexpr double phaseToLineVoltage = 1.73;
 constexpr double generationMarker = 0.001;
 // The model builder writes a measured zero as this.
 constexpr double zeroMarker = 0.01;
-// Telemetry in its smallest unit, watts, vars or volt-amperes, is at most the largest power, and a voltage in volts at
-// most the highest class: beyond that no network has the value, whatever unit it came in.
-const double largestReading = plausibleBound(Unit::Megawatt) * 1e6;
+// Beyond this a flow reads as none in any unit that it may come in; and a voltage in volts is at most the highest
+// class. A reading beyond either no network has.
+constexpr double largestFlowReading = 1e9;
 const double largestVoltageReading = plausibleBound(Unit::Kilovolt) * 1e3;
 
 bool isVoltageName(const QByteArray& name)
@@ -70,8 +70,6 @@ double plausibleFlow(const ModelSource::Reading& reading, const ModelLog& log)
     if (size <= 1000)
         return value;
     log.estimationAbove(1, "Нарушение порядка значения P, Q, I %9f", value);
-    if (size > 1e9)
-        return 0;
     return value * (size > 1e6 ? 1e-6 : 0.001);
 }
 
@@ -95,7 +93,7 @@ bool isPlausibleReading(const ModelSource::Reading& reading)
     if (isVoltageName(reading.name))
         return std::abs(*value) <= largestVoltageReading;
     if (isFlowName(reading.name))
-        return std::abs(*value) <= largestReading;
+        return std::abs(*value) <= largestFlowReading;
     // a generation, or a load that the reader passes over but a model written back carries
     if (reading.name == "PG" || reading.name == "QG" || reading.name == "PN" || reading.name == "QN")
         return isPlausible(*value, Unit::Megawatt);

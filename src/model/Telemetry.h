@@ -22,8 +22,8 @@ struct BranchTelemetry {
 };
 
 // Whether a network can have the reading, in whatever unit telemetry comes: a voltage up to the highest class in
-// volts, a flow up to the largest power in watts, a generation or a load up to it in MW. One that none can have reads
-// as none, is named in the log and is left out of a model written back.
+// volts, a flow up to where its units end, a generation or a load up to the largest power in MW. One that none can have
+// reads as none, is named in the log and is left out of a model written back.
 bool isPlausibleReading(const ModelSource::Reading& reading);
 
 NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log);

@@ -45,9 +45,9 @@ private slots:
         QTest::newRow("a page's text outside its tables")
             << "html/p.html" << page + "<td>0.2</p>\n<td>12</p>\n</tr></table><p>Всего 5000000 МВт, 2e8 узлов</p>" << 2;
         QTest::newRow("readings in volts and watts")
-            << "net/new_model.xml" << QByteArray(R"(<node UAB="115000.00" PB="-15970000" IB="85.71"/>)") << 0;
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="115000.00" PB="-15970000" IB="85.71" IE="5e8"/>)") << 0;
         QTest::newRow("readings beyond any")
-            << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e6" QBA="inf"/>)") << 4;
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e9" QBA="inf"/>)") << 4;
         QTest::newRow("a winding voltage no class has")
             << "sxema/s.xml" << QByteArray(R"(<transformer u_vn="250000" u_sn="35" u_nn="10.5" x="12000"/>)") << 1;
         const QByteArray comparison =

@@ -78,7 +78,8 @@ std::optional<Bound> attributeBound(const QString& name)
         {QRegularExpression("^P[BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
         {QRegularExpression("^Q[BE][ABC]?$"), Unit::Megavar, wattsPerMegawatt},
         {QRegularExpression("^S[BE][ABC]?$"), Unit::KilovoltAmpere, voltsPerKilovolt},
-        {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1},
+        // a current above a thousand amperes reads as milliamperes, above a million as microamperes
+        {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1e3},
     };
     static const QRegularExpression reading("^(U(A|B|C|AB|BC|CA)|[PQSI][BE][ABC]?)$");
     for (const auto& [pattern, unit, factor] : units) {
@@ -196,9 +197,10 @@ public:
                 continue;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const QString name = attribute.name().toString();
-                // keys, names, dates, file names and font families, whatever they look like
-                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path|font$)",
-                                                     QRegularExpression::CaseInsensitiveOption)))
+                // keys, names, dates and times, file names and font families, whatever they look like
+                if (name.contains(
+                        QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path|font$|time$)",
+                                           QRegularExpression::CaseInsensitiveOption)))
                     continue;
                 const QString place = xml.name() + '/' + name;
                 text(place, attribute.value().toString(), attributeBound(name).value_or(unitless()));

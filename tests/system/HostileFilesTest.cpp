@@ -41,6 +41,7 @@ private slots:
         // Telemetry that no network can have is named by the estimation's log, never quoted.
         everywhere("model", "readings of 1e30 A", "IB", "1e30");
         everywhere("model", "readings that are no number", "PB", "nan");
+        everywhere("model", "currents of -2147483648", "IE", "-2147483648");
         everywhere("model", "voltages of -1e30 kV", "UAB", "-1e30");
         row("model", "a measured generation of 1e30 MW", "<MeasurementValue[^>]* PG=\"\\K[^\"]*", "1e30");
         // Names, file names and fonts that look like figures are still names.
@@ -59,6 +60,7 @@ private slots:
         everywhere("model", "windings of 1e9", "Obm", "1000000000");
         everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
         everywhere("variants", "violations of 1e30", "nar_u", "1e30");
+        everywhere("variants", "calculated at -1e9", "time", "-1e9");
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
