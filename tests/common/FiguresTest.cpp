@@ -34,6 +34,8 @@ private slots:
             << 2;
         QTest::newRow("a figure of no unit beyond any") << "ur.log" << QByteArray("Небаланс 98765432.10") << 1;
         QTest::newRow("a figure glued to its unit") << "task.log" << QByteArray("Узел 250000кВ, ток 3e6А") << 2;
+        QTest::newRow("a per cent sign that begins a name")
+            << "os.log" << QByteArray("в ветви 3300002 3300005 %s%n%1\nЗагрузка 3300005 %") << 1;
         QTest::newRow("figures glued to names and keys")
             << "ur.log" << QByteArray("ТП-2БСК 10кВ Ф1 98765432DEADBEEF 35.5 кВ.") << 0;
         QTest::newRow("rows of text cells")

@@ -139,13 +139,13 @@ const QRegularExpression& notANumber()
 }
 
 // A figure that does not belong to a date, a key or a name, with what follows it: a unit glued to it or after a
-// blank, a word, or nothing.
+// blank, a word, or nothing. A per cent sign that runs on into a word, as in "%s", is text.
 const QRegularExpression& number()
 {
     static const QRegularExpression figure = unicode("(?<![\\w.])(?<figure>[-+]?\\d+(?:\\.\\d+)?(?:[eE][-+]?\\d+)?)"
                                                      "(?![\\d_]|\\.\\d)"
-                                                     "(?<glued>\\p{L}+(?:[*·]ч)?(?!\\w|\\.\\d)|%)?"
-                                                     "(?:[ \\t]+(?<after>\\p{L}+(?:[*·]ч)?|%))?");
+                                                     "(?<glued>\\p{L}+(?:[*·]ч)?(?!\\w|\\.\\d)|%(?!\\w))?"
+                                                     "(?:[ \\t]+(?<after>\\p{L}+(?:[*·]ч)?|%(?!\\w)))?");
     return figure;
 }
 

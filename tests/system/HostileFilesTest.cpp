@@ -46,6 +46,7 @@ private slots:
         row("model", "a measured generation of 1e30 MW", "<MeasurementValue[^>]* PG=\"\\K[^\"]*", "1e30");
         // Names, file names and fonts that look like figures are still names.
         everywhere("regime", "a node called 1e155", "name", "1e155");
+        everywhere("model", "names that begin with a per cent sign", "name", "%s%n%1");
         everywhere("variants", "nodes and lines called inf", "name", "inf");
         everywhere("settings", "a model file called 1e155", "path_net", "1e155");
         everywhere("diagram", "a font called -1e9", "font", "-1e9");
