@@ -65,6 +65,7 @@ private slots:
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
+        everywhere("regime", "region colours of -1e308", "color", "-1e308");
         // The XML reader's message quotes the file it refuses.
         row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
         // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.
