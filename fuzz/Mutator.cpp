@@ -2,8 +2,10 @@
 // a value or a line and leave the file well-formed.
 
 #include <QByteArrayList>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -55,6 +57,24 @@ const QByteArrayList awkwardValues{"",
                                    "0,0 0,0",
                                    "1e308,1 -1e308,nan"};
 
+// Attributes that hold a name, a key, a file name or a free text, as `attributeAtEndOf` gives them. The module quotes
+// such texts all through its logs, where no check can tell them from the figures around them: one that reads as a
+// figure no network has would be a false finding. They get every other awkward value.
+bool holdsAName(const QByteArray& attribute)
+{
+    static const QRegularExpression names(
+        R"(^ (id|key|Node[12]|name|descr|autor|path|font|DispName|inText|equip|rtid|Info|time)\w*="$)",
+        QRegularExpression::CaseInsensitiveOption);
+    return names.match(QString::fromLatin1(attribute)).hasMatch();
+}
+
+bool readsAsImplausibleFigure(const QByteArray& value)
+{
+    bool number = false;
+    const double figure = value.toDouble(&number);
+    return value.contains("nan") || value.contains("inf") || (number && !(std::abs(figure) <= 1e7));
+}
+
 class Mutator {
 public:
     Mutator(const QByteArray& input, unsigned seed) : m_lines(input.split('\n')), m_random(seed) {}
@@ -97,7 +117,7 @@ private:
         else if (kind == 3)
             parts[at] = QByteArray::number(parts[at].toDouble() * (below(60) - 10) / 10);
         else
-            parts[at] = awkwardValues[below(awkwardValues.size())];
+            parts[at] = awkwardValue(attributeAtEndOf(parts.value(at - 1)));
         line = parts.join(delimiter);
     }
 
@@ -106,7 +126,7 @@ private:
     {
         const QByteArrayList parts = line.split('"');
         const QByteArray attribute = attributeAtEndOf(parts[2 * below(std::max(parts.size() / 2, 1))]);
-        const QByteArray& value = awkwardValues[below(awkwardValues.size())];
+        const QByteArray value = awkwardValue(attribute);
         const int oneIn = 1 + below(6);
         for (QByteArray& other : m_lines) {
             const int found = other.indexOf(attribute);
@@ -114,6 +134,14 @@ private:
             if (found >= 0 && below(oneIn) == 0)
                 other.replace(start, std::max(other.indexOf('"', start) - start, 0), value);
         }
+    }
+
+    QByteArray awkwardValue(const QByteArray& attribute)
+    {
+        QByteArray value = awkwardValues[below(awkwardValues.size())];
+        while (holdsAName(attribute) && readsAsImplausibleFigure(value))
+            value = awkwardValues[below(awkwardValues.size())];
+        return value;
     }
 
     // As it is sought in a line: from the blank before its name to its opening quote.

@@ -41,6 +41,8 @@ const char* unitName(Unit unit)
     case Unit::Kilometre:
         return "км";
     case Unit::Ratio:
+    case Unit::NodeNumber:
+    case Unit::Code:
         return "";
     }
     return "";

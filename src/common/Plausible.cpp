@@ -28,6 +28,10 @@ double plausibleBound(Unit unit)
         return 1e4; // longer than any line of a country
     case Unit::Ratio:
         return 1e4; // beyond 750 kV over 0.4 kV, either way up
+    case Unit::NodeNumber:
+        return 1e7; // seven digits: every class with room to spare
+    case Unit::Code:
+        return 1e3; // every code is a small number
     }
     return 0.0;
 }

@@ -17,6 +17,8 @@ enum class Unit {
     Siemens,        // shunts of nodes
     Kilometre,      // lengths of lines
     Ratio,          // transformer ratios, tan φ and the coefficients of the settings
+    NodeNumber,     // numbers of nodes (a voltage class in hundred thousands and a running count), and counts
+    Code,           // codes and flags of the files: node, bus bar and load types, windings, hidden or turned labels
 };
 
 // Largest magnitude that a figure in `unit` may have.

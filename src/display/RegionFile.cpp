@@ -33,7 +33,10 @@ bool RegionFile::save(const QVector<Region>& regions)
 {
     XmlWriter xml;
     xml.begin("regions").stamp();
-    for (const Region& region : regions)
-        xml.begin("region").text("keylink", region.key).text("name", region.name).text("color", region.colorText).end();
+    for (const Region& region : regions) {
+        // A colour that is no colour is drawn as the default, and written so.
+        const QString color = region.color() ? region.colorText : colorText(defaultColor);
+        xml.begin("region").text("keylink", region.key).text("name", region.name).text("color", color).end();
+    }
     return xml.save(DMS_PATH + name);
 }

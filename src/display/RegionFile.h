@@ -21,6 +21,7 @@ struct RegionFile {
 
     // Up to the file's first error. An attribute that an element lacks is that of the element before.
     static RegionFile read();
+    // A colour that is no colour is written as the default.
     [[nodiscard]] static bool save(const QVector<Region>& regions);
 
     QVector<Region> regions;

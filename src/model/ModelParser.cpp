@@ -15,6 +15,15 @@ using Step = ModelSource::Step;
 
 constexpr double generatingContainerMw = 1.0;
 
+// A reading that no network can have is left out, once the telemetry has named it: a model written back must not
+// carry it.
+void keepPlausible(ModelSource::Telemetry& telemetry)
+{
+    telemetry->erase(std::remove_if(telemetry->begin(), telemetry->end(),
+                                    [](const ModelSource::Reading& reading) { return !isPlausibleReading(reading); }),
+                     telemetry->end());
+}
+
 template <int size>
 bool is(const QStringRef& name, const char (&word)[size])
 {
@@ -125,7 +134,7 @@ void ModelParser::readNode()
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name(), value = attribute.value();
         if (is(name, "number")) {
-            m_model.node_number[node] = toInteger(value);
+            m_model.node_number[node] = whole(attribute, Unit::NodeNumber);
             m_model.nodeByNumber.insert(m_model.node_number[node], node);
         } else if (is(name, "name")) {
             source.named = true;
@@ -187,6 +196,7 @@ void ModelParser::readNodeTelemetry()
 {
     ModelSource::Node& source = m_source.nodes.back();
     const NodeTelemetry measured = nodeTelemetry(source.telemetry.emplace(readings()), m_model.node_Unom.last(), m_log);
+    keepPlausible(source.telemetry);
     m_model.node_hasMeas.last() = 1;
     m_model.node_Umeas.last() = measured.kv;
     m_model.node_hasGenMeas.last() = measured.hasGeneration;
@@ -213,13 +223,13 @@ void ModelParser::readBranch()
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringRef name = attribute.name(), value = attribute.value();
         if (is(name, "NB")) {
-            m_model.branch_NB[branch] = toInteger(value);
+            m_model.branch_NB[branch] = whole(attribute, Unit::NodeNumber);
         } else if (is(name, "NE")) {
-            m_model.branch_NE[branch] = toInteger(value);
+            m_model.branch_NE[branch] = whole(attribute, Unit::NodeNumber);
         } else if (is(name, "key")) {
             m_model.branch_key[branch] = value.toString();
         } else if (is(name, "Obm")) {
-            m_model.branch_Obm[branch] = toInteger(value);
+            m_model.branch_Obm[branch] = whole(attribute, Unit::Code);
             source.windingAfterName = source.named;
         } else if (is(name, "name")) {
             source.named = true;
@@ -289,6 +299,7 @@ void ModelParser::readBranchTelemetry()
 {
     ModelSource::Branch& source = m_source.branches.back();
     const BranchTelemetry measured = branchTelemetry(source.telemetry.emplace(readings()), m_log);
+    keepPlausible(source.telemetry);
     const double ratio = m_model.branch_KTR.last() * source.tapFactor();
     const double toBeginSide = ratio > 0 && m_model.branch_Obm.last() == Winding::TwoWinding ? ratio : 1;
     m_model.branch_hasMeas.last() = 1;

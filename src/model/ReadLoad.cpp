@@ -10,7 +10,7 @@ ReadLoad::ReadLoad(const QString& path)
             return;
         const XmlRecord record(xml);
         node_id << record.text("id");
-        node_type << record.integer("type");
+        node_type << record.code("type");
         node_name << record.text("name");
         node_u << record.figure("u", Unit::Kilovolt);
         node_pl << record.figure("pl", Unit::Megawatt);

@@ -15,7 +15,9 @@ public:
     QString text(const char* name) { return text(name, name); }
     double number(const char* name) { return toNumber(text(name)); }
     double place(const char* name) { return withinDiagramReach(number(name)); }
-    int integer(const char* name) { return toInteger(text(name)); }
+    int integer(const char* name) { return withinCodes(toInteger(text(name))); }
+    // Written with a point at times, as "1.0".
+    int flag(const char* name) { return withinCodes(truncateToInt(number(name))); }
     // A voltage that no network can have reads as one that is no number.
     double voltage(const char* name) { return plausibleKv(number(name)); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
@@ -23,6 +25,9 @@ public:
 
 private:
     static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
+    // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
+    // written back.
+    static int withinCodes(int code) { return isPlausible(code, Unit::Code) ? code : 0; }
 
     QString text(const char* name, const char* carriedAs)
     {
@@ -87,7 +92,7 @@ void ReadSxem::appendLine(Carried& value)
     electricLine_xkt << value.place("xkt");
     electricLine_ykt << value.place("ykt");
     electricLine_hide << value.integer("hide");
-    electricLine_vert << truncateToInt(value.number("vert"));
+    electricLine_vert << value.flag("vert");
     electricLine_keyLink << value.text("keyLink");
     electricLine_name << value.text("name");
     electricLine_points << value.text("points");

@@ -13,40 +13,63 @@ constexpr double phaseToLineVoltage = 1.73;
 constexpr double generationMarker = 0.001;
 // The model builder writes a measured zero as this.
 constexpr double zeroMarker = 0.01;
+// Beyond this a flow reads as none in any unit that it may come in; and a voltage in volts is at most the highest
+// class. A reading beyond either no network has.
+constexpr double largestFlowReading = 1e9;
+const double largestVoltageReading = plausibleBound(Unit::Kilovolt) * 1e3;
+
+bool isVoltageName(const QByteArray& name)
+{
+    return name == "UAB" || name == "UBC" || name == "UCA" || name == "UA" || name == "UB" || name == "UC";
+}
+
+// A branch reading is named by its quantity, its end (B or E) and, unless it is of all three, its phase.
+bool isFlowName(const QByteArray& name)
+{
+    const auto among = [](char letter, std::string_view letters) { return letters.find(letter) != letters.npos; };
+    return (name.size() == 2 || (name.size() == 3 && among(name[2], "ABC"))) && among(name[0], "PQSI")
+           && among(name[1], "BE");
+}
+
+// Each reading that no network can have is named in the log, never quoted: its value would read there as a figure
+// that the estimation had found.
+void logImplausible(const std::vector<ModelSource::Reading>& readings, const ModelLog& log)
+{
+    for (const ModelSource::Reading& reading : readings) {
+        if (isPlausibleReading(reading))
+            continue;
+        const QByteArray& name = reading.name;
+        const char* quantity = isVoltageName(name)  ? "U"
+                               : isFlowName(name)   ? "P, Q, I"
+                               : name.endsWith('N') ? "нагрузки"
+                                                    : "генерации";
+        log.estimationAbove(1, "Недостоверное значение %s в замере %s", quantity, reading.name);
+    }
+}
 
 // In kV, or in V when it is too large for kV. One that no network can have reads as none.
-double plausibleVoltage(double value, double nominalKv, const ModelLog& log)
+double plausibleVoltage(const ModelSource::Reading& reading, double factor, double nominalKv, const ModelLog& log)
 {
+    if (!isPlausibleReading(reading))
+        return 0;
+    const double value = factor * toNumber(reading.value);
     const double kv = value < 2 * nominalKv ? value : value < 2000 * nominalKv ? value * 0.001 : 0;
-    if (!std::isfinite(value) || !isPlausible(kv, Unit::Kilovolt)) {
-        log.estimationAbove(1, "Недостоверное значение U %9f", value);
+    if (!isPlausible(kv, Unit::Kilovolt)) {
+        log.estimationAbove(1, "Недостоверное значение U в замере %s", reading.name);
         return 0;
     }
     return kv;
 }
 
-// A measured generation that no network can have reads as none.
-double plausibleGeneration(const QString& text, const ModelLog& log)
+double plausibleFlow(const ModelSource::Reading& reading, const ModelLog& log)
 {
-    const std::optional<double> value = toFiniteNumber(text);
-    if (value && isPlausible(*value, Unit::Megawatt))
-        return *value;
-    log.estimationAbove(1, "Недостоверное значение генерации %s", text);
-    return 0;
-}
-
-double plausibleFlow(double value, const ModelLog& log)
-{
-    if (!std::isfinite(value)) {
-        log.estimationAbove(1, "Недостоверное значение P, Q, I %9f", value);
+    if (!isPlausibleReading(reading))
         return 0;
-    }
+    const double value = toNumber(reading.value);
     const double size = std::abs(value);
     if (size <= 1000)
         return value;
     log.estimationAbove(1, "Нарушение порядка значения P, Q, I %9f", value);
-    if (size > 1e9)
-        return 0;
     return value * (size > 1e6 ? 1e-6 : 0.001);
 }
 
@@ -60,28 +83,37 @@ double reconciled(double begin, double end)
     return std::copysign((std::abs(end) + std::abs(begin)) / 2, end);
 }
 
-// A branch reading is named by its quantity, its end (B or E) and, unless it is of all three, its phase.
-bool isFlowName(const QByteArray& name)
-{
-    const auto among = [](char letter, std::string_view letters) { return letters.find(letter) != letters.npos; };
-    return (name.size() == 2 || (name.size() == 3 && among(name[2], "ABC"))) && among(name[0], "PQSI")
-           && among(name[1], "BE");
-}
-
 } // namespace
+
+bool isPlausibleReading(const ModelSource::Reading& reading)
+{
+    const std::optional<double> value = toFiniteNumber(reading.value);
+    if (!value)
+        return false;
+    if (isVoltageName(reading.name))
+        return std::abs(*value) <= largestVoltageReading;
+    if (isFlowName(reading.name))
+        return std::abs(*value) <= largestFlowReading;
+    // a generation, or a load that the reader passes over but a model written back carries
+    if (reading.name == "PG" || reading.name == "QG" || reading.name == "PN" || reading.name == "QN")
+        return isPlausible(*value, Unit::Megawatt);
+    return true;
+}
 
 NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log)
 {
+    logImplausible(readings, log);
     NodeTelemetry node;
-    for (const auto& [name, text] : readings) {
+    for (const ModelSource::Reading& reading : readings) {
+        const QByteArray& name = reading.name;
         if (name == "PG" || name == "QG") {
             node.hasGeneration = true;
             (name == "PG" ? node.generationMw : node.generationMvar) =
-                plausibleGeneration(text, log) + generationMarker;
+                (isPlausibleReading(reading) ? toNumber(reading.value) : 0) + generationMarker;
         } else if (node.kv == 0 && (name == "UAB" || name == "UBC" || name == "UCA")) {
-            node.kv = plausibleVoltage(text.toDouble(), nominalKv, log);
+            node.kv = plausibleVoltage(reading, 1, nominalKv, log);
         } else if (node.kv == 0 && (name == "UA" || name == "UB" || name == "UC")) {
-            node.kv = plausibleVoltage(phaseToLineVoltage * text.toDouble(), nominalKv, log);
+            node.kv = plausibleVoltage(reading, phaseToLineVoltage, nominalKv, log);
         }
     }
     return node;
@@ -89,9 +121,11 @@ NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, d
 
 BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const ModelLog& log)
 {
+    logImplausible(readings, log);
     enum End { Begin, Far };
     double mw[2] = {}, mvar[2] = {}, amperes[2] = {}, mva = 0;
-    for (const auto& [name, text] : readings) {
+    for (const ModelSource::Reading& reading : readings) {
+        const QByteArray& name = reading.name;
         if (!isFlowName(name))
             continue;
         const char quantity = name[0];
@@ -99,7 +133,7 @@ BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& reading
         double& slot = quantity == 'P' ? mw[end] : quantity == 'Q' ? mvar[end] : quantity == 'I' ? amperes[end] : mva;
         if (slot != 0) // the first reading of a quantity holds
             continue;
-        slot = plausibleFlow(text.toDouble(), log);
+        slot = plausibleFlow(reading, log);
         if (quantity != 'I' && slot != 0)
             slot *= (end == Begin ? 1 : -1) * (name.size() == 3 ? 3 : 1);
     }

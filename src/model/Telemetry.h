@@ -21,5 +21,10 @@ struct BranchTelemetry {
     double endAmperes = 0;
 };
 
+// Whether a network can have the reading, in whatever unit telemetry comes: a voltage up to the highest class in
+// volts, a flow up to where its units end, a generation or a load up to the largest power in MW. One that none can have
+// reads as none, is named in the log and is left out of a model written back.
+bool isPlausibleReading(const ModelSource::Reading& reading);
+
 NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log);
 BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const ModelLog& log);

@@ -7,6 +7,12 @@ double XmlRecord::figure(const char* name, Unit unit, double fallback) const
     return checked(name, isPlausible, unit, fallback);
 }
 
+int XmlRecord::code(const char* name) const
+{
+    figure(name, Unit::Code);
+    return isPlausible(integer(name), Unit::Code) ? integer(name) : 0;
+}
+
 double XmlRecord::finiteFigure(const char* name) const
 {
     return checked(

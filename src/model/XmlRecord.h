@@ -19,6 +19,8 @@ public:
     // As number(), but a figure that is not finite, or beyond what `unit` can have, ends the reading as malformed
     // with an error that names the element and the attribute. Such a figure, or a missing one, reads as `fallback`.
     double figure(const char* name, Unit unit, double fallback = 0) const;
+    // As integer(), but a code beyond any ends the reading as figure() does.
+    int code(const char* name) const;
     // The same for a figure that may have any finite size.
     double finiteFigure(const char* name) const;
 

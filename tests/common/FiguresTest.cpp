@@ -34,6 +34,8 @@ private slots:
             << 2;
         QTest::newRow("a figure of no unit beyond any") << "ur.log" << QByteArray("Небаланс 98765432.10") << 1;
         QTest::newRow("a figure glued to its unit") << "task.log" << QByteArray("Узел 250000кВ, ток 3e6А") << 2;
+        QTest::newRow("a per cent sign that begins a name")
+            << "os.log" << QByteArray("в ветви 3300002 3300005 %s%n%1\nЗагрузка 3300005 %") << 1;
         QTest::newRow("figures glued to names and keys")
             << "ur.log" << QByteArray("ТП-2БСК 10кВ Ф1 98765432DEADBEEF 35.5 кВ.") << 0;
         QTest::newRow("rows of text cells")
@@ -45,11 +47,36 @@ private slots:
         QTest::newRow("a page's text outside its tables")
             << "html/p.html" << page + "<td>0.2</p>\n<td>12</p>\n</tr></table><p>Всего 5000000 МВт, 2e8 узлов</p>" << 2;
         QTest::newRow("readings in volts and watts")
-            << "net/new_model.xml" << QByteArray(R"(<node UAB="115000.00" PB="-15970000" IB="85.71"/>)") << 0;
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="115000.00" PB="-15970000" IB="85.71" IE="5e8"/>)") << 0;
         QTest::newRow("readings beyond any")
-            << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e6" QBA="inf"/>)") << 4;
+            << "net/new_model.xml" << QByteArray(R"(<node UAB="1e12" PE="1e15" IE="2e9" QBA="inf"/>)") << 4;
         QTest::newRow("a winding voltage no class has")
             << "sxema/s.xml" << QByteArray(R"(<transformer u_vn="250000" u_sn="35" u_nn="10.5" x="12000"/>)") << 1;
+        const QByteArray comparison =
+            "<table><tr><td><span>Название объекта</span></p>\n<td><span>dQлин, мвар (%)</span>"
+            "</p>\n<td><span>dТок, А (%)</span></p>\n</tr>\n<tr><td>Ф-1</td>";
+        QTest::newRow("changes between regimes at the bounds")
+            << "html/c.html"
+            << comparison + "<td>-100000.28<br>(100.0%)</td><td>-1999999.5<br>(99.9%)</td><td> </td></tr>" << 0;
+        QTest::newRow("changes beyond")
+            << "html/c.html" << comparison + "<td>-200000.28<br>(100.0%)</td><td>2000001<br>(99.9%)</td><td> </td></tr>"
+            << 2;
+        // Texts of the inputs that look like figures, where the check knows them for names.
+        QTest::newRow("names of linked objects")
+            << "html/p.html"
+            << page + "<td><a href = \"keyLink=A1\">1e155</span></p>\n</a></td><td>0.2</p>\n<td>inf</p>\n</tr>" << 1;
+        QTest::newRow("a font family") << "sxema/s.xml" << QByteArray(R"(<static-text font="-1e9" size="1e9"/>)") << 1;
+        QTest::newRow("texts that logs quote")
+            << "task.log"
+            << QByteArray("Расчетная схема - 1e155; Расчетные нагрузки - inf\n"
+                          "В рабочей директории нет файла /w/DMS/net/1e155\n"
+                          "Ошибка открытия файла исходного состояния:/w/DMS/IC/1e308,1 -1e308,nan\n"
+                          "*** Ошибка в таблице нагрузок 1e30, строка 1: -2147483648 не является названием\n"
+                          "Нагрузки в узлах: inf; 1e155; \n"
+                          " Line 0CA1C003AE5AE8126FE28E148425DDDF -1e9 350,56 1e30,5\n"
+                          " Line inf 1e155 0,0\n"
+                          " !!! Не найден ID -1e9 объекта -1e9 c координатами:  -1e9,330")
+            << 2;
         QTest::newRow("a snapshot of readings")
             << "IC/a.icarch" << QByteArray("1 5 0 0 0 237.6\n1 6 0 0 0 -nan\n3 7 0 0 0 1e300\n") << 2;
     }

@@ -132,18 +132,19 @@ void FileReadersTest::diagramCarriesMissingAttributesOver()
     QCOMPARE(diagram.transformer_u_nn, QVector<double>({6}));
     QCOMPARE(diagram.staticText_name, QVector<QString>({"first"}));
     QCOMPARE(diagram.staticText_color, QVector<QString>({"RGB(52,52,152)"}));
-    QCOMPARE(diagram.electricLine_vert, QVector<int>({1, INT_MAX, 0}));
+    QCOMPARE(diagram.electricLine_vert, QVector<int>({1, 0, 0}));
     QCOMPARE(diagram.electricLine_points[2], "0,0 1,1");
     QCOMPARE(diagram.transformer3_u_vn, QVector<double>({10}));
     QCOMPARE(diagram.transformer3_u_sn, QVector<double>({35}));
     QCOMPARE(diagram.transformer3_abon, QVector<int>({1}));
 }
 
-// A place beyond the sheet is cut to its edge; a voltage that no network has reads as none.
+// A place beyond the sheet is cut to its edge; a voltage that no network has, or a code beyond any, reads as none.
 void FileReadersTest::diagramKeepsFiguresWithinReason()
 {
     const ReadSxem diagram(file(R"(<sxemes>
-        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" unom="1e40"/>
+        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" unom="1e40" type="-2147483648" hide="2"/>
+        <electric-line vert="-2147483648" hide="1000000"/>
         <transformer_3 u_vn="2001" u_sn="-3000" u_nn="10"/></sxemes>)"));
     QCOMPARE(diagram.busExt_x, QVector<double>({diagramReach}));
     QCOMPARE(diagram.busExt_y, QVector<double>({0}));
@@ -154,6 +155,10 @@ void FileReadersTest::diagramKeepsFiguresWithinReason()
     QCOMPARE(diagram.transformer3_u_vn, QVector<double>({0}));
     QCOMPARE(diagram.transformer3_u_sn, QVector<double>({0}));
     QCOMPARE(diagram.transformer3_u_nn, QVector<double>({10}));
+    QCOMPARE(diagram.busExt_type, QVector<int>({0}));
+    QCOMPARE(diagram.busExt_hide, QVector<int>({2}));
+    QCOMPARE(diagram.electricLine_vert, QVector<int>({0}));
+    QCOMPARE(diagram.electricLine_hide, QVector<int>({0}));
 }
 
 QTEST_GUILESS_MAIN(FileReadersTest)

@@ -62,6 +62,7 @@ private slots:
     void ratingWithAPoint();
     void telemetryBeyondTheRating();
     void generationTelemetry();
+    void telemetryNoNetworkHas();
     void distributionNetwork();
     void rejectedBranches_data();
     void rejectedBranches();
@@ -327,6 +328,30 @@ void ReadModelTest::generationTelemetry()
 
     QVERIFY(readBase(ReadMode::Tasks));
     QCOMPARE(model->node_PG, QVector<double>({0, 0, 0, 4}));
+}
+
+// Named in the log rather than quoted, read as none, and left out of the model written back; the rest of the
+// element stays.
+void ReadModelTest::telemetryNoNetworkHas()
+{
+    NetworkBuilder net = oneLine().measured({{"IB", 1e30}, {"PB", qQNaN()}, {"QB", 5}});
+    net.atNode("A").measured({{"UAB", -1e30}, {"PG", 1e30}, {"PN", 1e30}});
+    net.save(BaseModel);
+    QVERIFY(readBase(ReadMode::Estimation, {}, 2));
+
+    QCOMPARE(model->branch_Imeas[0], 0.0);
+    QCOMPARE(model->branch_Pmeas[0], 0.0);
+    QCOMPARE(model->branch_Qmeas[0], 5.0);
+    QCOMPARE(model->node_Umeas[node("A")], 0.0);
+    for (const char* refused : {"P, Q, I в замере IB", "P, Q, I в замере PB", "U в замере UAB", "генерации в замере PG",
+                                "нагрузки в замере PN"})
+        QVERIFY2(logged(QString("Недостоверное значение ") + refused), refused);
+    QVERIFY(!logged("e+30") && !logged("nan") && !logged("000000000000"));
+
+    QVERIFY(model->SaveCalcModel(workspace->path("net/saved.xml")));
+    const QString saved = workspace->text("net/saved.xml");
+    QVERIFY(saved.contains(R"(QB="5")"));
+    QVERIFY2(!saved.contains("e+30") && !saved.contains("nan"), qPrintable(saved));
 }
 
 void ReadModelTest::distributionNetwork()

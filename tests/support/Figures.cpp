@@ -78,7 +78,8 @@ std::optional<Bound> attributeBound(const QString& name)
         {QRegularExpression("^P[BE][ABC]?$"), Unit::Megawatt, wattsPerMegawatt},
         {QRegularExpression("^Q[BE][ABC]?$"), Unit::Megavar, wattsPerMegawatt},
         {QRegularExpression("^S[BE][ABC]?$"), Unit::KilovoltAmpere, voltsPerKilovolt},
-        {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1},
+        // a current above a thousand amperes reads as milliamperes, above a million as microamperes
+        {QRegularExpression("^I[BE][ABC]?$"), Unit::Ampere, 1e3},
     };
     static const QRegularExpression reading("^(U(A|B|C|AB|BC|CA)|[PQSI][BE][ABC]?)$");
     for (const auto& [pattern, unit, factor] : units) {
@@ -109,9 +110,15 @@ std::optional<Bound> unitOfWord(const QString& word, const char* name)
 // From the heading of a report's column.
 Bound headingBound(QString heading)
 {
-    heading = heading.toLower();
+    heading = heading.toLower().trimmed();
     if (heading.contains(unicode("(мвт|квт)\\s*\\*?\\s*ч")))
         return energy("its column");
+    // The change between two regimes, with its share: either side may stand at the bound, the other beyond its sign.
+    static const QRegularExpression difference(unicode("^d\\S+, .*\\(%\\)$"));
+    if (difference.match(heading).hasMatch()) {
+        Bound bound = headingBound(heading.mid(1).remove("(%)"));
+        return {2 * bound.limit, bound.name + ", a difference"};
+    }
     static const QVector<QPair<QRegularExpression, QString>> words{
         {unicode("\\bква\\b"), "ква"},      {unicode("мвар"), "мвар"},   {unicode("мвт"), "мвт"},
         {unicode("\\bкв\\b"), "кв"},        {unicode("\\bом\\b"), "ом"}, {unicode("мксм"), "мксм"},
@@ -132,13 +139,13 @@ const QRegularExpression& notANumber()
 }
 
 // A figure that does not belong to a date, a key or a name, with what follows it: a unit glued to it or after a
-// blank, a word, or nothing.
+// blank, a word, or nothing. A per cent sign that runs on into a word, as in "%s", is text.
 const QRegularExpression& number()
 {
     static const QRegularExpression figure = unicode("(?<![\\w.])(?<figure>[-+]?\\d+(?:\\.\\d+)?(?:[eE][-+]?\\d+)?)"
                                                      "(?![\\d_]|\\.\\d)"
-                                                     "(?<glued>\\p{L}+(?:[*·]ч)?(?!\\w|\\.\\d)|%)?"
-                                                     "(?:[ \\t]+(?<after>\\p{L}+(?:[*·]ч)?|%))?");
+                                                     "(?<glued>\\p{L}+(?:[*·]ч)?(?!\\w|\\.\\d)|%(?!\\w))?"
+                                                     "(?:[ \\t]+(?<after>\\p{L}+(?:[*·]ч)?|%(?!\\w)))?");
     return figure;
 }
 
@@ -190,8 +197,10 @@ public:
                 continue;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const QString name = attribute.name().toString();
-                if (name.contains(QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path)",
-                                                     QRegularExpression::CaseInsensitiveOption)))
+                // keys, names, dates and times, file names and font families, whatever they look like
+                if (name.contains(
+                        QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path|font$|time$)",
+                                           QRegularExpression::CaseInsensitiveOption)))
                     continue;
                 const QString place = xml.name() + '/' + name;
                 text(place, attribute.value().toString(), attributeBound(name).value_or(unitless()));
@@ -200,16 +209,19 @@ public:
     }
 
     // A row is a heading when it has no figure that stands alone in a cell; its cells give the units of the columns.
-    void html(const QString& content)
+    void html(QString content)
     {
         static const QRegularExpression cellStart("<t[dh][^>]*>");
+        // The text of a link to an object is the object's name.
+        static const QRegularExpression objectName("(<a [^>]*keyLink=[^>]*>)[^<]*");
+        content.replace(objectName, "\\1");
         QVector<Bound> columns;
         for (const QString& table : content.split("<table")) {
             columns.clear();
             for (const QString& row : table.split("<tr>")) {
                 QStringList cells = row.section("</tr>", 0, 0).split(cellStart);
                 const QString outside = cells.takeFirst() + row.section("</tr>", 1);
-                text("text", plain(outside), unitless());
+                text("text", withoutQuotedTexts(plain(outside)), unitless());
                 for (QString& cell : cells)
                     cell = plain(cell);
                 const bool heading =
@@ -238,7 +250,7 @@ public:
         const QStringList lines = content.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
             const bool reading = quotesAReading.match(lines[i]).hasMatch();
-            text(QString("line %1").arg(i + 1), lines[i],
+            text(QString("line %1").arg(i + 1), withoutQuotedTexts(lines[i]),
                  reading ? boundOf(Unit::Megawatt, "a reading", wattsPerMegawatt) : bound);
         }
     }
@@ -246,6 +258,37 @@ public:
     QStringList failures;
 
 private:
+    // Lines that quote what an input file holds as text: each group is a name or a file's own words, not a figure.
+    static QString withoutQuotedTexts(QString text)
+    {
+        const auto line = [](const char* pattern) { return unicode(pattern, QRegularExpression::MultilineOption); };
+        static const QVector<QRegularExpression> quotes{
+            // the file names of the model and the load table, as the settings give them
+            line("^Расчетная схема - (.*?)[.;] Расчетные нагрузки - (.*)$"),
+            // a path in the working directory, named as the user or a file named it
+            line("(/\\S*/DMS/.*)$"),
+            // the XML reader's account of a malformed file, which quotes the file
+            line("^\\*\\*\\* Ошибка в (?:файле расчетной модели|таблице нагрузок) (.*), строка \\d+: (.*)$"),
+            line("^Ошибка чтения файла (.*)$"),
+            // the names of the nodes that a weighting loads
+            line("Нагрузки в узлах: (.*)$"),
+            // the key and the label of a drawn object, as the drawing has them, before its points
+            line("^ Line (\\S*) (.*?)(?: [-+\\d.eE]+,[-+\\d.eE]+)*$"),
+            line(" Не найден ID (.*) объекта (.*) c координатами: "),
+        };
+        for (const QRegularExpression& quote : quotes) {
+            QVector<QPair<int, int>> quoted;
+            for (auto it = quote.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch found = it.next();
+                for (int group = 1; group <= found.lastCapturedIndex(); ++group)
+                    quoted.append({found.capturedStart(group), found.capturedLength(group)});
+            }
+            for (auto range = quoted.crbegin(); range != quoted.crend(); ++range)
+                text.replace(range->first, range->second, ' ');
+        }
+        return text;
+    }
+
     static QString plain(QString markup)
     {
         static const QRegularExpression tag("<[^>]*>");

@@ -38,6 +38,39 @@ private slots:
         everywhere("loads", "every load as large as a load can be", "pl", "1e5");
         everywhere("model", "a nominal voltage of 1e40 kV", "Unom", "1e40");
         everywhere("model", "ratings of 1e20 A", "Imax", "1e20");
+        // Telemetry that no network can have is named by the estimation's log, never quoted.
+        everywhere("model", "readings of 1e30 A", "IB", "1e30");
+        everywhere("model", "readings that are no number", "PB", "nan");
+        everywhere("model", "currents of -2147483648", "IE", "-2147483648");
+        everywhere("model", "voltages of -1e30 kV", "UAB", "-1e30");
+        row("model", "a measured generation of 1e30 MW", "<MeasurementValue[^>]* PG=\"\\K[^\"]*", "1e30");
+        // Names, file names and fonts that look like figures are still names.
+        everywhere("regime", "a node called 1e155", "name", "1e155");
+        everywhere("model", "names that begin with a per cent sign", "name", "%s%n%1");
+        everywhere("variants", "nodes and lines called inf", "name", "inf");
+        everywhere("settings", "a model file called 1e155", "path_net", "1e155");
+        everywhere("diagram", "a font called -1e9", "font", "-1e9");
+        everywhere("drawing", "line labels of -1e9", "keyLink", "-1e9");
+        everywhere("drawing", "equipment keys of -1e9", "equip", "-1e9");
+        // Codes and flags of a diagram beyond any read as none.
+        everywhere("diagram", "turned labels of -2147483648", "vert", "-2147483648");
+        everywhere("diagram", "hidden labels of 1e9", "hide", "1e9");
+        everywhere("diagram", "bus bars of type 2147483647", "type", "2147483647");
+        // Node numbers and codes beyond any are refused as a malformed number is.
+        everywhere("model", "branches from node -2147483648", "NB", "-2147483648");
+        everywhere("model", "windings of 1e9", "Obm", "1000000000");
+        everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
+        everywhere("variants", "violations of 1e30", "nar_u", "1e30");
+        everywhere("variants", "calculated at -1e9", "time", "-1e9");
+        everywhere("variants", "losses of inf", "poteri", "inf");
+        everywhere("variants", "variants to check 1e9 times", "check", "1e9");
+        everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
+        everywhere("regime", "region colours of -1e308", "color", "-1e308");
+        // The XML reader's message quotes the file it refuses.
+        row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
+        // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.
+        everywhere("drawing", "routes of -1e9", "points", "-1e9");
+        everywhere("drawing", "routes to 1e30", "points", "1e30,5 7,nan");
         // A figure no network has, in any form that a reader may meet: nothing the module writes may hold it.
         for (const char* figure : {"-nan", "Infinity", "1e300"}) {
             row("loads", figure, R"( pl="[^"]*")", QString(R"( pl="%1")").arg(figure));

@@ -121,6 +121,24 @@ QString soundColor(const QString& text)
     return clamped ? QString("rgb(%1)").arg(parts.join(',')) : text;
 }
 
+// A point list passes on as the drawing has it unless a part is no point of finite coordinates within a diagram's
+// reach: then it is written anew from the points that it gives, each clamped, so that nothing downstream, the import's
+// diagnostics included, carries a coordinate that no diagram has.
+QString soundPoints(const QString& text)
+{
+    const auto isCoordinate = [](const QStringRef& field) {
+        bool number = false;
+        const double value = field.toDouble(&number);
+        return number && std::isfinite(value) && std::abs(value) <= diagramReach;
+    };
+    const QVector<QStringRef> parts = text.splitRef(' ');
+    const bool asDrawn = text.isEmpty() || std::all_of(parts.begin(), parts.end(), [&](const QStringRef& part) {
+                             const QVector<QStringRef> fields = part.split(',');
+                             return fields.size() == 2 && isCoordinate(fields[0]) && isCoordinate(fields[1]);
+                         });
+    return asDrawn ? text : pointsText(parsePoints(text));
+}
+
 // The scheme editor leaves "#x9" where a text had a tab.
 QString withoutTabMarks(QString text)
 {
@@ -194,7 +212,8 @@ void ImportedDrawing::ReadLine(const QString& path)
     ObjectReader(kind, [&](const Values& line) {
         const QString key = equipByRtid.value(line["id"]);
         addObject(key, line["keyLink"], line["voltage"], line["points"]);
-        log.add(" Line %s %s %s", qUtf8Printable(key), qUtf8Printable(line["keyLink"]), qUtf8Printable(line["points"]));
+        log.add(" Line %s %s %s", qUtf8Printable(key), qUtf8Printable(line["keyLink"]),
+                qUtf8Printable(obj_points.last()));
     }).read(path);
 }
 
@@ -224,7 +243,7 @@ void ImportedDrawing::addObject(const QString& key, const QString& label, const 
     obj_key.append(key);
     obj_label.append(label);
     obj_voltage.append(voltage);
-    obj_points.append(points);
+    obj_points.append(soundPoints(points));
     obj_state.append(state);
     obj_abonent.append(subscriber);
 }

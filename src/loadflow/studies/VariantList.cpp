@@ -1,8 +1,30 @@
 #include "loadflow/studies/VariantList.h"
 
+#include "common/Numbers.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/XmlWriter.h"
 #include "model/XmlRecord.h"
+
+namespace {
+
+// A count or a power that no list can hold reads as one that the study has not yet calculated, so that no window
+// shows it and no save writes it again. Other texts stay as the file has them.
+void resetImplausible(Variant& variant)
+{
+    const auto reset = [](QString& text, Unit unit, const char* none) {
+        const std::optional<double> value = toFiniteNumber(text);
+        if (!text.trimmed().isEmpty() && (!value || !isPlausible(*value, unit)))
+            text = none;
+    };
+    for (QString* count : {&variant.number, &variant.nar_u, &variant.nar_q})
+        reset(*count, Unit::NodeNumber, "0");
+    reset(variant.check, Unit::Code, "0");
+    for (QString* megawatts : {&variant.load_otkl, &variant.poteri})
+        reset(*megawatts, Unit::Megawatt, "0.0");
+}
+
+} // namespace
 
 const VariantList& VariantList::outages()
 {
@@ -51,6 +73,7 @@ ReadResult VariantList::read(QVector<Variant>& variants) const
         Variant variant;
         for (const auto& [name, text] : attributes)
             variant.*text = record.text(name);
+        resetImplausible(variant);
         variants << variant;
     });
 }
