@@ -255,10 +255,11 @@ QString readRegionColours(int)
     if (!file.result.whole() || !RegionFile::save(file.regions))
         return {};
     const RegionFile again = RegionFile::read();
+    // A colour that is no colour is drawn, and so saved, as the default.
     const auto texts = [](const RegionFile& f) {
         QStringList texts;
         for (const RegionFile::Region& region : f.regions)
-            texts << region.key << region.name << region.colorText;
+            texts << region.key << region.name << region.color().value_or(RegionFile::defaultColor).name();
         return texts;
     };
     return again.result.whole() && texts(again) == texts(file) ? QString() : "the saved colours read back otherwise";

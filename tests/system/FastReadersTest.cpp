@@ -23,6 +23,9 @@ private slots:
         for (const char* value : {"2147483647", "1e11", "-1e11", "1e12", "-1e300", "inf", "nan"})
             QTest::addRow("snapshot: an analog value of %s", value)
                 << QByteArray("snapshot") << analog << QString("1 1 0 0 0 %1").arg(value);
+        // A region without a colour is drawn, and saved, in the default one.
+        QTest::addRow("region: no colour") << QByteArray("region") << "color=\"[^\"]*\""
+                                           << "col_=\"\"";
     }
 
     void nothingImplausibleGetsThrough()
