@@ -57,13 +57,16 @@ struct Area {
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
-    int shift = -1; // the move that serves it
-    int sign = 1;   // -1 where that move goes toward its end
+    int shift = -1;   // the move that serves it
+    int sign = 1;     // -1 where that move goes toward its end
+    bool fed = false; // in the source's area, whose total no reading fixes
 };
 
-// Load moved from one set of loads to another. Rings whose loads are the same share it.
+// Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
+// what the giving loads no longer have the source gives: the receiving loads take the whole move.
 struct Shift {
     QVector<int> toward, from;
+    bool fed = false;
     double moved = 0; // MW
 };
 
@@ -303,6 +306,7 @@ void MeasuredAreas::findRings()
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
+    ring.fed = fed;
     const auto enough = [&ring, fed] {
         return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
                    : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
@@ -620,7 +624,7 @@ void MeasuredAreas::shareShifts()
         }
         if (ring.shift < 0) {
             ring.shift = m_shifts.size();
-            m_shifts.append({ring.nearBegin, ring.nearEnd});
+            m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
         shiftOf << ring.shift;
         signOf << ring.sign;
@@ -655,8 +659,10 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     double moved = std::abs(mw);
-    if (!from.isEmpty())
-        moved = -addLoad(from, -moved);
+    if (!from.isEmpty()) {
+        const double given = -addLoad(from, -moved);
+        moved = shift.fed ? moved : given;
+    }
     if (!to.isEmpty())
         moved = addLoad(to, moved);
     moved = mw > 0 ? moved : -moved;
