@@ -666,6 +666,19 @@ private slots:
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
+        // AB's reading and CE's both reach C's load first; what draws through AB is G's, beyond it.
+        QTest::newRow("two readings that reach the same load first")
+            << substations({{"A10", 2.9}, {"B10", 6}, {"C10", 12}, {"D10", 2.3}, {"E10", 10}, {"F10", 3}, {"G10", 8}},
+                           {{"S", "A", "3", "6"},
+                            {"A", "B"},
+                            {"A", "D"},
+                            {"C", "E", "3", "7"},
+                            {"S", "C", "3", "6"},
+                            {"B", "C", "1.4", "10"},
+                            {"B", "F"},
+                            {"F", "G", "3", "5"},
+                            {"D", "E"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB", "AD", "CE", "TB", "TD", "TE", "TF"};
         QTest::newRow("a tie whose reading asks more than one side's load can give")
             << tieBesideAGenerator() << int(SomeBranches) << int(NoLoad) << QStringList{"RG", "TR", "TR2"};
         // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.
