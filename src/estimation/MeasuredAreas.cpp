@@ -57,13 +57,16 @@ struct Area {
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
-    int shift = -1; // the move that serves it
-    int sign = 1;   // -1 where that move goes toward its end
+    int shift = -1;   // the move that serves it
+    int sign = 1;     // -1 where that move goes toward its end
+    bool fed = false; // in the source's area, whose total no reading fixes
 };
 
-// Load moved from one set of loads to another. Rings whose loads are the same share it.
+// Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
+// what the giving loads no longer have the source gives: the receiving loads take the whole move.
 struct Shift {
     QVector<int> toward, from;
+    bool fed = false;
     double moved = 0; // MW
 };
 
@@ -123,6 +126,7 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
+    void separateLevers(const std::function<Ring(int)>& ringAt);
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch) const;
@@ -164,6 +168,7 @@ private:
     QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
     QVector<int> m_twinOf;           // per branch: the measured branch in parallel that it goes with, or -1
     QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_passedOver;          // loads that a search beyond a ring's own substations does not take
     int m_loadFlows = 0;             // that the rounds have run
 };
 
@@ -275,17 +280,20 @@ void MeasuredAreas::findRings()
             fed.insert(root(i));
     }
     const QSet<int> closing = loopBranches();
+    const auto ringAt = [this, &fed](int b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        const bool inside = root(begin) == root(end);
+        const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        return ring.branch < 0 && !inside ? ringInArea(b) : ring;
+    };
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
             continue;
-        const bool inside = root(begin) == root(end);
-        if (!inside && !closing.contains(b))
+        if (root(begin) != root(end) && !closing.contains(b))
             continue;
-        const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
-        if (ring.branch < 0 && !inside)
-            ring = ringInArea(b);
+        const Ring ring = ringAt(b);
         if (ring.branch >= 0) {
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
@@ -293,6 +301,35 @@ void MeasuredAreas::findRings()
             m_direction[b] = meterDirection(b);
             m_turnable[b] = false;
         }
+    }
+    separateLevers(ringAt);
+}
+
+// Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
+// ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
+// so to another ring and takes the next ones beyond them, which draw through its branch as well.
+void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
+{
+    const auto sameLoads = [](const Ring& one, const Ring& other) {
+        return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+               || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+    };
+    QSet<int> owned;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            for (const int i : loadsNear(end, ring.branch, true))
+                owned.insert(i);
+        }
+    }
+    for (Ring& ring : m_rings) {
+        if (std::none_of(m_rings.begin(), m_rings.end(),
+                         [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
+            continue;
+        m_passedOver = owned;
+        const Ring beyond = ringAt(ring.branch);
+        m_passedOver.clear();
+        if (beyond.branch >= 0)
+            ring = beyond;
     }
 }
 
@@ -303,6 +340,7 @@ void MeasuredAreas::findRings()
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
+    ring.fed = fed;
     const auto enough = [&ring, fed] {
         return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
                    : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
@@ -403,8 +441,9 @@ QSet<int> MeasuredAreas::loopBranches()
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach. The source has none: it feeds whatever the other end draws, and
-// what lies beyond it draws nothing through the branch.
+// own substation, or else the first that they reach, passing over those that another ring owns while its levers are
+// being told apart. The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing
+// through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
@@ -415,7 +454,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     while (!level.isEmpty() && (inStation || loads.isEmpty())) {
         QVector<int> next;
         for (const int node : std::as_const(level)) {
-            if (isLoad(node))
+            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
                 loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
@@ -620,7 +659,7 @@ void MeasuredAreas::shareShifts()
         }
         if (ring.shift < 0) {
             ring.shift = m_shifts.size();
-            m_shifts.append({ring.nearBegin, ring.nearEnd});
+            m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
         shiftOf << ring.shift;
         signOf << ring.sign;
@@ -655,8 +694,10 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     double moved = std::abs(mw);
-    if (!from.isEmpty())
-        moved = -addLoad(from, -moved);
+    if (!from.isEmpty()) {
+        const double given = -addLoad(from, -moved);
+        moved = shift.fed ? moved : given;
+    }
     if (!to.isEmpty())
         moved = addLoad(to, moved);
     moved = mw > 0 ? moved : -moved;

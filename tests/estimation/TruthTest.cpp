@@ -499,6 +499,41 @@ StatedNetwork sourceBehindUnmeasuredLine()
     return {body, {{"P10", 2}}, {"SP", "PG"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P and then R, and G, whose 10 kV bus holds a generator of 3.1 MW beside 23.5 MW of load; R draws from both
+// sides. The tie's reading asks G's load to grow by far more than P's small load could give up: the source gives the
+// rest.
+StatedNetwork tieBesideAGenerator()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.6);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 4.38, 86.7).rating(10000);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
+        net.transformer("TR2", "R", "R10", 1.4, 34.8).rating(40000);
+        net.substation("ПС G");
+        bus("G", 110);
+        bus("G10", 10);
+        net.reference(10.5, 3.1).reactiveLimits(-6, 15);
+        net.measured({{"PG", 3.1}});
+        net.transformer("TG", "G", "G10", 2.54, 55.9).rating(25000);
+        net.transformer("TG2", "G", "G10", 2.54, 55.9).rating(25000);
+        net.line("SP", "S", "P", 3.15, 6.6).charging(42).rating(400);
+        net.line("PR", "P", "R", 4.76, 10).charging(64).rating(400);
+        net.line("SG", "S", "G", 5.18, 10.9).charging(70).rating(400);
+        net.line("RG", "R", "G", 3.7, 7.8).charging(50).rating(400);
+    };
+    return {body,
+            {{"P10", 0.2}, {"R10", 38.3}, {"G10", 23.5}},
+            {"SP", "PR", "SG", "RG"},
+            {"TP", "TR", "TR2", "TG", "TG2"},
+            {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -631,6 +666,21 @@ private slots:
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
+        // AB's reading and CE's both reach C's load first; what draws through AB is G's, beyond it.
+        QTest::newRow("two readings that reach the same load first")
+            << substations({{"A10", 2.9}, {"B10", 6}, {"C10", 12}, {"D10", 2.3}, {"E10", 10}, {"F10", 3}, {"G10", 8}},
+                           {{"S", "A", "3", "6"},
+                            {"A", "B"},
+                            {"A", "D"},
+                            {"C", "E", "3", "7"},
+                            {"S", "C", "3", "6"},
+                            {"B", "C", "1.4", "10"},
+                            {"B", "F"},
+                            {"F", "G", "3", "5"},
+                            {"D", "E"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB", "AD", "CE", "TB", "TD", "TE", "TF"};
+        QTest::newRow("a tie whose reading asks more than one side's load can give")
+            << tieBesideAGenerator() << int(SomeBranches) << int(NoLoad) << QStringList{"RG", "TR", "TR2"};
         // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.
         QTest::newRow("a twin tie that carries little")
             << substations({{"P10", 12.7}, {"Q10", 14.85}, {"R10", 16}, {"U10", 12.09}}, {{"S", "P", "5.64", "12.19"},
