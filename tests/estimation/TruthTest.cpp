@@ -504,6 +504,32 @@ StatedNetwork coupledSections(bool chain)
     return {body, loads, lines, transformers, stations};
 }
 
+// C's 35 kV bus has two sections: its transformer feeds C35 and a coupler takes on to C35b, which feeds D.
+StatedNetwork coupled35kvSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C35b", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.tie("ШСВ35", "C35", "C35b", 0, 0);
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
+        net.line("SC", "S", "C", 3, 6).charging(50).rating(400);
+        net.line("CD", "C35b", "D", 2, 2).rating(400);
+    };
+    return {body,
+            {{"C35", 2}, {"C35b", 1}, {"C10", 6}, {"D10", 5}},
+            {"SC", "CD", "ШСВ35"},
+            {"TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС C", {"C35", "C35b", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // A ring S, P, G, Q, with G a second source of 14.5 MW, more than P and Q draw, so that a little of it flows on into S.
 StatedNetwork ringOfTwoSources()
 {
@@ -714,6 +740,10 @@ private slots:
             QTest::addRow("sections joined by %s, the lines measured", which)
                 << coupledSections(chain) << int(Lines) << int(EachSubstation) << none;
         }
+        QTest::newRow("35 kV sections joined by a coupler")
+            << coupled35kvSections() << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("35 kV sections joined by a coupler, the lines measured")
+            << coupled35kvSections() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("sections joined by unmeasured couplers")
             << coupledSections(true) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
