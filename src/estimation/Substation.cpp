@@ -93,7 +93,9 @@ void Substation::countBranches()
     for (const int j : std::as_const(branches)) {
         ++branchEnds[n.node_class[n.branch_begin[j]]];
         ++branchEnds[n.node_class[n.branch_end[j]]];
-        if (n.isLine(j))
+        if (n.isLine(j) && contains(n.branch_begin[j]) && contains(n.branch_end[j]))
+            ties << j;
+        else if (n.isLine(j))
             countLine(j);
         else
             countTransformer(j);

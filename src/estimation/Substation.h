@@ -90,7 +90,8 @@ private:
     const double Umax;
     const QVector<int> nodes;
     QVector<int> branches; // with an end here, rising
-    QVector<int> lines;    // among them, the idle ones too
+    QVector<int> lines;    // among them, the idle ones too, without the ties
+    QVector<int> ties;     // lines with both ends here: couplers between sections, carrying nothing in or out
 
     int buses = 0, lowBuses = 0, buses35 = 0, starPoints = 0, loadedNodes = 0, generators = 0;
     ByClass busesByClass{}, transformerBuses{}, branchEnds{};

@@ -299,11 +299,14 @@ void Substation::searchSigns()
 
 // When every line and transformer of a substation without sources is measured, an imbalance between the lines and what
 // the transformers take at their high side that no choice of directions explains is reported. A guessed load is no
-// reason to doubt them.
+// reason to doubt them. A tie between sections moves power inside the substation only, so neither its reading nor its
+// lack of one counts.
 void Substation::checkMeasuredBalance()
 {
     double highSides = 0;
     for (const int j : std::as_const(branches)) {
+        if (ties.contains(j))
+            continue;
         if (n.branch_hasMeas[j] != Measurement::Telemetry)
             return;
         const bool highBus = [&] {

@@ -73,6 +73,13 @@ NetworkBuilder withLowBus(NetworkBuilder net, double mw = 0)
     return mw > 0 ? net.measured({{"PB", mw}}) : net;
 }
 
+// With a second section H2 of the station, joined to H by the coupler HH2; a flow of 0 is not measured.
+NetworkBuilder withSection(NetworkBuilder net, double mw = 0)
+{
+    net.substation("station").bus("H2", 110).tie("HH2", "H", "H2", 0, 0);
+    return mw > 0 ? net.measured({{"PB", mw}}) : net;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reading)
@@ -149,6 +156,12 @@ private slots:
         QTest::newRow("unexplained junction")
             << onward(onward(withLowBus(fed(110, 20), 2), "H", "X", 110, 6), "H", "Y", 110, 3) << ruledLoad << "L"
             << 2.0 << "превышает 2 мВт";
+        // What a coupler moves between the sections says nothing of what comes in and goes out.
+        for (const double mw : {0.0, 3.0}) {
+            QTest::addRow("unexplained junction of two sections, coupler reading %g", mw)
+                << onward(onward(withSection(withLowBus(fed(110, 20), 2), mw), "H", "X", 110, 6), "H2", "Y", 110, 3)
+                << ruledLoad << "L" << 2.0 << "превышает 2 мВт";
+        }
         QTest::newRow("low 35 kV bus") << star(35, {}, fed(110, 0, 95)) << ratio << "T-1" << 1.1 << "ktr=";
         QTest::newRow("high 35 kV bus") << star(35, {}, fed(110, 0, 131.9)) << ratio << "T-1" << 0.9 << "ktr=";
         QTest::newRow("low 110 kV bus") << star(110, {}, fed(220, 0, 190)) << ratio << "T-1" << 1.1 << "ktr=";

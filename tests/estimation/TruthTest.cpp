@@ -459,6 +459,77 @@ StatedNetwork secondSource()
     return plan;
 }
 
+// P has two 110 kV sections joined by a coupler: S feeds P1 and P2 feeds A, so the coupler carries A's load and P2's
+// through P. In a `chain`, a coupler to P3 carries B's load on, and P4 is a section that only its coupler reaches.
+StatedNetwork coupledSections(bool chain)
+{
+    const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P1a", 10);
+        bus("P2a", 10);
+        net.tie("ШСВ1", "P1", "P2", 0, 0);
+        net.transformer("T1", "P1", "P1a", 4.38, 86.7).rating(16000);
+        net.transformer("T2", "P2", "P2a", 4.38, 86.7).rating(16000);
+        if (chain) {
+            bus("P3", 110);
+            bus("P4", 110);
+            net.tie("ШСВ2", "P2", "P3", 0, 0);
+            net.tie("ШСВ3", "P1", "P4", 0, 0);
+        }
+        for (const QString& name : chain ? QStringList{"A", "B"} : QStringList{"A"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+        }
+        net.line("SP", "S", "P1", 3, 9).charging(50).rating(400);
+        net.line("PA", "P2", "A", 2, 5).charging(30).rating(400);
+        if (chain)
+            net.line("PB", "P3", "B", 2, 5).charging(30).rating(400);
+    };
+    QMap<QString, double> loads{{"P1a", 6}, {"P2a", 4}, {"A10", 8}};
+    QStringList lines{"SP", "PA", "ШСВ1"}, transformers{"T1", "T2", "TA"};
+    QMap<QString, QStringList> stations{{"ПС P", {"P1a", "P2a"}}, {"ПС A", {"A10"}}};
+    if (chain) {
+        loads["B10"] = 5;
+        lines << "PB"
+              << "ШСВ2"
+              << "ШСВ3";
+        transformers << "TB";
+        stations["ПС B"] = QStringList{"B10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
+// C's 35 kV bus has two sections: its transformer feeds C35 and a coupler takes on to C35b, which feeds D.
+StatedNetwork coupled35kvSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C35b", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.tie("ШСВ35", "C35", "C35b", 0, 0);
+        net.substation("ПС D");
+        bus("D", 35);
+        bus("D10", 10);
+        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
+        net.line("SC", "S", "C", 3, 6).charging(50).rating(400);
+        net.line("CD", "C35b", "D", 2, 2).rating(400);
+    };
+    return {body,
+            {{"C35", 2}, {"C35b", 1}, {"C10", 6}, {"D10", 5}},
+            {"SC", "CD", "ШСВ35"},
+            {"TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС C", {"C35", "C35b", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // A ring S, P, G, Q, with G a second source of 14.5 MW, more than P and Q draw, so that a little of it flows on into S.
 StatedNetwork ringOfTwoSources()
 {
@@ -711,6 +782,21 @@ private slots:
             << secondSource() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a second source behind an unmeasured line")
             << sourceBehindUnmeasuredLine() << int(SomeBranches) << int(AllLoads) << QStringList{"SP"};
+        // A coupler moves power between the sections of one substation: it neither feeds nor draws from it.
+        for (const bool chain : {false, true}) {
+            const char* which = chain ? "a chain of couplers" : "a coupler";
+            QTest::addRow("sections joined by %s", which)
+                << coupledSections(chain) << int(Everything) << int(EachLoad) << none;
+            QTest::addRow("sections joined by %s, the lines measured", which)
+                << coupledSections(chain) << int(Lines) << int(EachSubstation) << none;
+        }
+        QTest::newRow("35 kV sections joined by a coupler")
+            << coupled35kvSections() << int(Everything) << int(EachLoad) << none;
+        QTest::newRow("35 kV sections joined by a coupler, the lines measured")
+            << coupled35kvSections() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("sections joined by unmeasured couplers")
+            << coupledSections(true) << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
