@@ -433,6 +433,22 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured 0.6 MW and draws far more than that.
+StatedNetwork generatorAt35kvBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(37, 0.6).reactiveLimits(-10, 15).measured({{"PG", 0.6}});
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 0.8, 35.5, 40000);
+        net.line("SP", "S", "P", 15, 15).charging(50).rating(400);
+    };
+    return {body, {{"P35", 5.76}, {"P10", 7.6}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -654,6 +670,11 @@ private slots:
         QTest::newRow("a generator behind a 35 kV line") << generatorAt35kv << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator behind a 35 kV line, the lines measured")
             << generatorAt35kv << int(Lines) << int(EachSubstation) << none;
+        // The 35 kV winding's meter alone says which way it runs: the bus's load has given way to its generation.
+        QTest::newRow("a generator on a 35 kV bus that draws, the transformer measured")
+            << generatorAt35kvBus() << int(Transformers) << int(EachLoad) << none;
+        QTest::newRow("a generator on a 35 kV bus that draws")
+            << generatorAt35kvBus() << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
