@@ -125,7 +125,7 @@ private:
     void findRings();
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
-    Ring ringInArea(int branch) const;
+    Ring ringInArea(int branch, const QSet<int>& closing) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -285,7 +285,7 @@ void MeasuredAreas::findRings()
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         if (ring.branch < 0 && !inside)
-            ring = ringInArea(b);
+            ring = ringInArea(b, closing);
         if (ring.branch >= 0) {
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
@@ -331,12 +331,18 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 }
 
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
-// nearest its end and the rest of that area's.
-Ring MeasuredAreas::ringInArea(int branch) const
+// nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
+// parallel transformers onto one bus do, no load inside it can change how they share the flow.
+Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
 {
     for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
         const auto area = m_bounded.constFind(m_root.at(end));
         if (area == m_bounded.constEnd())
+            continue;
+        const QVector<QPair<int, int>>& border = m_areas.at(*area).border;
+        if (std::all_of(border.begin(), border.end(), [&closing, branch, end](const QPair<int, int>& entry) {
+                return entry.first == branch || !closing.contains(entry.first) || entry.second == end;
+            }))
             continue;
         QVector<int> near = loadsNear(end, branch, true), rest;
         if (near.isEmpty())
