@@ -129,7 +129,7 @@ private:
     void separateLevers(const std::function<Ring(int)>& ringAt);
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
-    Ring ringInArea(int branch) const;
+    Ring ringInArea(int branch, const QSet<int>& closing) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -280,12 +280,12 @@ void MeasuredAreas::findRings()
             fed.insert(root(i));
     }
     const QSet<int> closing = loopBranches();
-    const auto ringAt = [this, &fed](int b) {
+    const auto ringAt = [this, &fed, &closing](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
-        return ring.branch < 0 && !inside ? ringInArea(b) : ring;
+        return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
@@ -369,12 +369,18 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 }
 
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
-// nearest its end and the rest of that area's.
-Ring MeasuredAreas::ringInArea(int branch) const
+// nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
+// parallel transformers onto one bus do, no load inside it can change how they share the flow.
+Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
 {
     for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
         const auto area = m_bounded.constFind(m_root.at(end));
         if (area == m_bounded.constEnd())
+            continue;
+        const QVector<QPair<int, int>>& border = m_areas.at(*area).border;
+        if (std::all_of(border.begin(), border.end(), [&closing, branch, end](const QPair<int, int>& entry) {
+                return entry.first == branch || !closing.contains(entry.first) || entry.second == end;
+            }))
             continue;
         QVector<int> near = loadsNear(end, branch, true), rest;
         if (near.isEmpty())

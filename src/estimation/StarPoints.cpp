@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double highestStarKv = 250;
+constexpr double distributionKv = 50;
 constexpr double exportingMw = -0.3; // a net load below it turns a winding's sign
 constexpr double settledMw = 0.2;
 constexpr double negligibleMw = 0.1;
@@ -61,6 +62,10 @@ private:
 void Star::record(const C_Net35calc::Link& link, Arm& arm)
 {
     arm = {link.branch, n.isMeasured(link.branch), n.flow(link.branch), n.netLoad(link.node), n.node_Unom[link.node]};
+    // A measured generation at a distribution bus has taken the place of its load, so what the bus draws is unknown
+    // and only the winding's meter tells which way it runs: what it brings into the bus is the bus's draw.
+    if (arm.measured && n.node_hasGenMeas[link.node] && arm.kv < distributionKv)
+        arm.netLoad = n.branch_meterP[link.branch] * (n.branch_end[link.branch] == link.node ? 1 : -1);
     arm.sign = arm.netLoad < exportingMw ? 1 : -1;
     m_measured += arm.measured;
     if (isBelow(arm))

@@ -433,6 +433,55 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured 0.6 MW and draws far more than that.
+StatedNetwork generatorAt35kvBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(37, 0.6).reactiveLimits(-10, 15).measured({{"PG", 0.6}});
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 0.8, 35.5, 40000);
+        net.line("SP", "S", "P", 15, 15).charging(50).rating(400);
+    };
+    return {body, {{"P35", 5.76}, {"P10", 7.6}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, 110/35/10 kV, over two identical transformers; P's 35 kV bus feeds Q, whose 35 kV bus holds its voltage
+// with a measured 1.37 MW and whose 10 kV bus draws more than that, and on to R, whose line back to P is open.
+StatedNetwork generatorBehindTwinStarPoints()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        for (const char* name : {"TPa", "TPb"})
+            net.transformer3(name, "P", "P35", "P10", 0.5, 22, 63000);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        net.reference(36.5, 1.37).reactiveLimits(-8, 8).measured({{"PG", 1.37}});
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
+        net.substation("ПС R");
+        bus("R35", 35);
+        bus("R10", 10);
+        net.transformer("TR", "R35", "R10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        net.line("PQ", "P35", "Q35", 3.2, 3.1).rating(600);
+        net.line("QR", "Q35", "R35", 5.4, 5.2).rating(600);
+        net.line("RP", "R35", "P35", 3.5, 3.4).rating(600).switchedOff();
+    };
+    return {body,
+            {{"P35", 6.3}, {"P10", 9.3}, {"Q10", 6}, {"R10", 3.3}},
+            {"SP", "PQ", "QR", "RP"},
+            {"TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3", "TQ", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -775,6 +824,14 @@ private slots:
         QTest::newRow("a generator behind a 35 kV line") << generatorAt35kv << int(Everything) << int(EachLoad) << none;
         QTest::newRow("a generator behind a 35 kV line, the lines measured")
             << generatorAt35kv << int(Lines) << int(EachSubstation) << none;
+        // The 35 kV winding's meter alone says which way it runs: the bus's load has given way to its generation.
+        QTest::newRow("a generator on a 35 kV bus that draws, the transformer measured")
+            << generatorAt35kvBus() << int(Transformers) << int(EachLoad) << none;
+        QTest::newRow("a generator on a 35 kV bus that draws")
+            << generatorAt35kvBus() << int(Everything) << int(EachLoad) << none;
+        // Two transformers onto one bus share its flow as they are built, whatever the loads behind the bus.
+        QTest::newRow("a generator behind two identical transformers")
+            << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
