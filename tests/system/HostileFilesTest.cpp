@@ -62,6 +62,7 @@ private slots:
         everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
         everywhere("variants", "violations of 1e30", "nar_u", "1e30");
         everywhere("variants", "calculated at -1e9", "time", "-1e9");
+        everywhere("variants", "a weighting step as large as a load can be", "shag", "1e5");
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
