@@ -63,7 +63,7 @@ const QByteArrayList awkwardValues{"",
 bool holdsAName(const QByteArray& attribute)
 {
     static const QRegularExpression names(
-        R"(^ (id|key|Node[12]|name|descr|autor|path|font|DispName|inText|equip|rtid|Info|time)\w*="$)",
+        R"(^ (id|key|Node[12]|name|descr|ur_calc|autor|path|font|DispName|inText|equip|rtid|Info|time)\w*="$)",
         QRegularExpression::CaseInsensitiveOption);
     return names.match(QString::fromLatin1(attribute)).hasMatch();
 }

@@ -65,6 +65,8 @@ private slots:
         QTest::newRow("names of linked objects")
             << "html/p.html"
             << page + "<td><a href = \"keyLink=A1\">1e155</span></p>\n</a></td><td>0.2</p>\n<td>inf</p>\n</tr>" << 1;
+        QTest::newRow("a variant's verdict, a word in either list")
+            << "VariantN1.xml" << QByteArray(R"(<Variant ur_calc="-1e9" descr="1e308" nar_u="1e30"/>)") << 1;
         QTest::newRow("a font family") << "sxema/s.xml" << QByteArray(R"(<static-text font="-1e9" size="1e9"/>)") << 1;
         QTest::newRow("texts that logs quote")
             << "task.log"

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+#include <sys/time.h>
+
 class FilesTest : public QObject {
     Q_OBJECT
 
@@ -114,6 +117,35 @@ private slots:
             QVERIFY2(isBareFileName(name), name);
         for (const char* name : {"", " ", ".", "..", "./a", "../a", "/etc/a", "a\\b", "a\nb"})
             QVERIFY2(!isBareFileName(name), name);
+    }
+
+    // A timer's signal, such as the fuzzers', cuts the calls of a copy short: they are to be repeated, never given up.
+    void copiesOutlastASignalStorm()
+    {
+        const QMap<QString, QByteArray> calm = Workspace(Workspace::Sample).snapshot();
+        QVERIFY(calm.contains("taskparam.xml") && calm.size() > 5);
+
+        struct sigaction handler {};
+        handler.sa_handler = [](int) {};
+        struct sigaction former {};
+        sigaction(SIGALRM, &handler, &former);
+        const itimerval storm{{0, 20}, {0, 20}};
+        setitimer(ITIMER_REAL, &storm, nullptr);
+        QMap<QString, QByteArray> stormy;
+        bool copied = true;
+        for (int round = 0; round < 20; ++round) {
+            const Workspace workspace(Workspace::Sample);
+            stormy = workspace.snapshot();
+            copied = copied && copyFile(workspace.path("taskparam.xml"), workspace.path("copy.xml"))
+                     && workspace.read("copy.xml") == calm["taskparam.xml"];
+        }
+        const itimerval calmAgain{};
+        setitimer(ITIMER_REAL, &calmAgain, nullptr);
+        sigaction(SIGALRM, &former, nullptr);
+
+        QVERIFY(copied);
+        stormy.remove("copy.xml");
+        QCOMPARE(stormy, calm);
     }
 };
 

@@ -65,6 +65,9 @@ void DrawingTest::colourTexts_data()
     QTest::newRow("rgb(x,20,30)") << QColor(0, 20, 30) << false;
     QTest::newRow("rgb(300,0,0)") << QColor() << false;
     QTest::newRow("rgb(10,20)") << QColor(Qt::black) << true;
+    for (const char* text : {"rgb(nan,20,30)", "rgb(10,-inf,30)", "rgb(10,20,1e308)", "rgb(3000000000,0,0)",
+                             "rgb(2.5,0,0)", "1e308,1 -1e308,nan"})
+        QTest::newRow(text) << QColor(Qt::black) << true;
 }
 
 void DrawingTest::colourTexts()

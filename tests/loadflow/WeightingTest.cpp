@@ -2,6 +2,7 @@
 
 #include "common/Reports.h"
 #include "loadflow/studies/WeightingGroup.h"
+#include "support/Figures.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ private slots:
         QVERIFY(!f.row(reports::weighting, "5").isEmpty() && f.row(reports::weighting, "6").isEmpty());
         QVERIFY(f.text(reports::weighting).contains("устойчивости ГУ L"));
         QVERIFY(f.text(reports::weighting).contains("Нагрузка = 50.0 МВт"));
+    }
+
+    // No network carries the step's loads: the solver would make a loaded node a source and log the sum asked of it.
+    void stepBeyondAnyRegionIsPastEveryLimit()
+    {
+        TaskFixture f(network(300));
+        QVERIFY(saveGroup(1e5, {"T"}));
+        QCOMPARE(f.run(TaskCode::WeightGroup), 0);
+        QVERIFY(f.text(reports::weighting).contains("устойчивости ГУ"));
+        QVERIFY(!f.row(reports::weighting, "0").isEmpty() && f.row(reports::weighting, "1").isEmpty());
+        QCOMPARE(implausibleFigures(f), QStringList());
     }
 
     // With the source's only line off no step has a live node: the result lines and the page say why, once.

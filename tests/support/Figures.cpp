@@ -197,9 +197,9 @@ public:
                 continue;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const QString name = attribute.name().toString();
-                // keys, names, dates and times, file names and font families, whatever they look like
+                // keys, names, verdicts, dates and times, file names and font families, whatever they look like
                 if (name.contains(
-                        QRegularExpression("^(id|key|Node[12]|name|created|descr|date|autor|path|font$|time$)",
+                        QRegularExpression("^(id|key|Node[12]|name|created|descr|ur_calc|date|autor|path|font$|time$)",
                                            QRegularExpression::CaseInsensitiveOption)))
                     continue;
                 const QString place = xml.name() + '/' + name;

@@ -6,9 +6,9 @@
 #include "common/XmlWriter.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <csignal>
-#include <filesystem>
 #include <sys/resource.h>
 #include <utility>
 
@@ -26,6 +26,19 @@ rlim_t limitFileSize(rlim_t bytes)
 
 } // namespace
 
+// File by file through Qt, which repeats a read or write that a signal cuts short: the fuzzers' timer interrupts the
+// kernel's whole-file copy, and that copy gives up.
+void Workspace::copySample() const
+{
+    const QDir sample(SAMPLE_DIR);
+    for (QDirIterator it(sample.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString name = sample.relativeFilePath(it.next());
+        const QString target = root() + name;
+        if (!QDir().mkpath(QFileInfo(target).path()) || !copyFile(it.filePath(), target))
+            qFatal("cannot copy %s", qUtf8Printable(name));
+    }
+}
+
 Workspace::Workspace(Content content)
 {
     DMS_PATH = path({});
@@ -33,7 +46,7 @@ Workspace::Workspace(Content content)
     for (const char* folder : {"net", "load", "sxema", "regim", "IC", "html"})
         QDir().mkpath(path(folder));
     if (content == Sample)
-        std::filesystem::copy(SAMPLE_DIR, root().toStdString(), std::filesystem::copy_options::recursive);
+        copySample();
     else
         writeSettings();
 }

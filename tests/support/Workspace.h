@@ -36,6 +36,8 @@ public:
     QMap<QString, QByteArray> snapshot() const;
 
 private:
+    void copySample() const;
+
     QTemporaryDir m_folder;
 };
 

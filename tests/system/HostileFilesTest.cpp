@@ -62,10 +62,16 @@ private slots:
         everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
         everywhere("variants", "violations of 1e30", "nar_u", "1e30");
         everywhere("variants", "calculated at -1e9", "time", "-1e9");
+        everywhere("variants", "a weighting step as large as a load can be", "shag", "1e5");
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
         everywhere("regime", "region colours of -1e308", "color", "-1e308");
+        // The first region is lost, so the file is completed, and the second keeps its colour's text as it stood.
+        row("regime", "a region coloured nan beside a lost one",
+            "keylink=\"[^\"]*\"( name=\"[^\"]*\" color=\"[^\"]*\"/>\\s*<region keylink=\"[^\"]*\" name=\"[^\"]*\" "
+            "color=\")[^\"]*",
+            "keylink=\"lost\"\\1rgb(1e308,1,nan)");
         // The XML reader's message quotes the file it refuses.
         row("loads", "an encoding called -2147483648", R"(encoding="UTF-8")", R"(encoding="-2147483648")");
         // Coordinates beyond any diagram are clamped where the drawing is read, before its diagnostics quote them.

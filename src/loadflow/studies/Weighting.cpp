@@ -1,7 +1,10 @@
 #include "loadflow/studies/Weighting.h"
 
+#include "common/Plausible.h"
 #include "loadflow/C_URtask.h"
 #include "loadflow/solver/C_URcalc.h"
+
+#include <numeric>
 
 namespace weighting {
 
@@ -33,6 +36,11 @@ bool isGeneratorExhausted(const C_URcalc& c, int node)
 
 bool solveStep(C_URtask& task)
 {
+    // A step that loads the network beyond any region is past every limit; the solver, given it, would make the
+    // raised node a source and log the consumption asked of it as though it had been carried.
+    const C_URcalc& c = *task.calc;
+    if (!isPlausible(std::accumulate(c.PN.begin(), c.PN.end(), 0.0), Unit::Megawatt))
+        return false;
     const bool sound = task.solve() == TaskResult::Done && task.calc->status == SolverStatus::Converged;
     task.urLog = task.calc->log;
     return sound;

@@ -19,7 +19,8 @@ bool isOverloaded(const C_URcalc& c, int branch);
 bool isVoltageLow(const C_URcalc& c, int node);
 bool isGeneratorExhausted(const C_URcalc& c, int node);
 
-// False when the solver could not carry the loads as they were given. The task then keeps the step before.
+// False when the solver could not carry the loads as they were given, or when they are more than any region's. The
+// task then keeps the step before.
 bool solveStep(C_URtask& task);
 // The TaskResult when that happens at the very first step, so that there is no regime to save.
 int resultOfUnsoundStart(const C_URcalc& c);
