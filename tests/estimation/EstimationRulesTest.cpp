@@ -121,6 +121,13 @@ private slots:
         QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";
         QTest::newRow("dead-end bus") << fed(110, 4.2) << load << "H" << 4.2 << "Создана нагрузка";
+        // A reading of no flow stands unless the readings beyond it show power passing.
+        QTest::newRow("a zero reading") << fed(110, 0.01).atNode("H").load(1, 0) << load << "H" << 0.01 << "";
+        QTest::newRow("a zero reading into a tap node that passes power on")
+            << withLowBus(fed(110, 0.01), 4) << load << "L" << 4.0 << "Убран нулевой замер SH";
+        QTest::newRow("a zero reading into a part that draws through a measured line")
+            << onward(fed(110, 0.01).atNode("H").load(1, 0), "H", "X", 110, 3) << load << "X" << 3.0
+            << "Убран нулевой замер SH";
         QTest::newRow("dead-end generator")
             << fed(110, 4.2).atNode("H").generation(3, 0) << generation << "H" << 4.2 << "Задана генерация";
         QTest::newRow("load by lines") << fed(110) << load << "H" << 0.5 * 600 * 110 * 1.7e-5 * 11 << "загрузке линий";
