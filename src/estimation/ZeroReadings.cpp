@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double zeroMeasurementMw = 0.01;
-
 class ZeroReadings {
 public:
     explicit ZeroReadings(const C_Net35calc& net) : n(net), m_seen(net.nodeCount, -1) {}
@@ -19,8 +17,7 @@ public:
     bool isContradicted(int branch);
 
 private:
-    bool isZero(int branch) const { return n.isMeasured(branch) && n.flow(branch) <= zeroMeasurementMw; }
-    bool carries(int branch) const { return n.isMeasured(branch) && n.flow(branch) > zeroMeasurementMw; }
+    bool carries(int branch) const { return n.isMeasured(branch) && !n.readsNoFlow(branch); }
     bool inService(int branch) const { return n.branch_State[branch] == BranchState::InService; }
     bool isSource(int node) const;
     bool passesThrough(int node, int branch) const;
@@ -79,7 +76,7 @@ bool ZeroReadings::takesPowerBeyond(int node, int branch)
 
 bool ZeroReadings::isContradicted(int branch)
 {
-    if (!isZero(branch))
+    if (!n.readsNoFlow(branch))
         return false;
     for (const int end : {n.branch_begin[branch], n.branch_end[branch]}) {
         if (!n.node_active[end])

@@ -434,19 +434,19 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
 }
 
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured 0.6 MW and draws far more than that.
-StatedNetwork generatorAt35kvBus()
+StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [mw](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
-        net.reference(37, 0.6).reactiveLimits(-10, 15).measured({{"PG", 0.6}});
+        net.reference(37, mw).reactiveLimits(-10, 15).measured({{"PG", mw}});
         bus("P10", 10);
         net.transformer3("TP", "P", "P35", "P10", 0.8, 35.5, 40000);
         net.line("SP", "S", "P", 15, 15).charging(50).rating(400);
     };
-    return {body, {{"P35", 5.76}, {"P10", 7.6}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+    return {body, loads, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
 // S feeds P, 110/35/10 kV, over two identical transformers; P's 35 kV bus feeds Q, whose 35 kV bus holds its voltage
@@ -889,6 +889,10 @@ private slots:
         QTest::newRow("a line to a substation without load")
             << guessedEverywhere(substations({{"P10", 5}, {"Z10", 0}}, {{"S", "P"}, {"P", "Z"}})) << int(Lines)
             << int(EachSubstation) << none;
+        // The 35 kV generation sends its surplus up, and the 10 kV winding reads no flow.
+        QTest::newRow("a generator on a 35 kV bus that sends, the 10 kV bus without load")
+            << guessedEverywhere(generatorAt35kvBus(6.44, {{"P35", 5.86}, {"P10", 0}})) << int(Transformers)
+            << int(EachLoad) << none;
         QTest::newRow("a coupler that reads no flow")
             << guessedEverywhere(coupledSections(false, {{"P1a", 6}, {"P2a", 0}, {"A10", 0}})) << int(Lines)
             << int(EachSubstation) << none;
