@@ -96,7 +96,7 @@ void C_Net35calc::dropZeroMeasurements()
     ZeroReadings zeros(*this);
     for (int j = 0; j < branchCount; ++j) {
         if (zeros.isContradicted(j)) {
-            branch_hasMeas[j] = Measurement::None;
+            setFlow(j, 0, Measurement::None); // a dead meter's figure must not stand in the way of a restored one
             say.above(2, "GetModel Убран нулевой замер %s", branch_fullName[j]);
         }
     }

@@ -124,7 +124,7 @@ private slots:
         // A reading of no flow stands unless the readings beyond it show power passing.
         QTest::newRow("a zero reading") << fed(110, 0.01).atNode("H").load(1, 0) << load << "H" << 0.01 << "";
         QTest::newRow("a zero reading into a tap node that passes power on")
-            << withLowBus(fed(110, 0.01), 4) << load << "L" << 4.0 << "Убран нулевой замер SH";
+            << withLowBus(fed(110, 0.01), 4) << flow << "SH" << 4.0 << "Убран нулевой замер SH";
         QTest::newRow("a zero reading into a part that draws through a measured line")
             << onward(fed(110, 0.01).atNode("H").load(1, 0), "H", "X", 110, 3) << load << "X" << 3.0
             << "Убран нулевой замер SH";

@@ -674,6 +674,25 @@ StatedNetwork noLoadBehind35()
     return {body, {{"P35", 4}, {"Q10", 0}}, {"SP", "PQ"}, {"TP", "TQ"}, {{"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, and over the tap node T of another line Z, which takes no load.
+StatedNetwork tapBeforeNoLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P", "Z"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+        }
+        net.route("ВЛ S-Z").tap("T", 110);
+        net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
+        net.line("ST", "S", "T", 2, 4.2).charging(27).rating(400);
+        net.line("TtoZ", "T", "Z", 2, 4.2).charging(27).rating(400);
+    };
+    return {body, {{"P10", 5}, {"Z10", 0}}, {"SP", "ST", "TtoZ"}, {"TP", "TZ"}, {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}}};
+}
+
 // The base loads are wrong at the buses without load too, so that only the readings can tell that they have none.
 StatedNetwork guessedEverywhere(StatedNetwork plan)
 {
@@ -893,6 +912,8 @@ private slots:
         QTest::newRow("a generator on a 35 kV bus that sends, the 10 kV bus without load")
             << guessedEverywhere(generatorAt35kvBus(6.44, {{"P35", 5.86}, {"P10", 0}})) << int(Transformers)
             << int(EachLoad) << none;
+        QTest::newRow("a tap that passes on no flow")
+            << guessedEverywhere(tapBeforeNoLoad()) << int(SomeBranches) << int(EachLoad) << QStringList{"SP", "ST"};
         QTest::newRow("a coupler that reads no flow")
             << guessedEverywhere(coupledSections(false, {{"P1a", 6}, {"P2a", 0}, {"A10", 0}})) << int(Lines)
             << int(EachSubstation) << none;
