@@ -10,6 +10,10 @@
 
 namespace {
 
+// A measured flow beyond a zero that contradicts it, MW: less is what a transformer's core and the meters' last digit
+// leave.
+constexpr double contradictingMw = 0.05;
+
 class ZeroReadings {
 public:
     explicit ZeroReadings(const C_Net35calc& net) : n(net), m_seen(net.nodeCount, -1) {}
@@ -17,7 +21,7 @@ public:
     bool isContradicted(int branch);
 
 private:
-    bool carries(int branch) const { return n.isMeasured(branch) && !n.readsNoFlow(branch); }
+    bool carries(int branch) const { return n.isMeasured(branch) && n.flow(branch) > contradictingMw; }
     bool inService(int branch) const { return n.branch_State[branch] == BranchState::InService; }
     bool isSource(int node) const;
     bool passesThrough(int node, int branch) const;
