@@ -16,7 +16,7 @@ constexpr double contradictingMw = 0.05;
 
 class ZeroReadings {
 public:
-    explicit ZeroReadings(const C_Net35calc& net) : n(net), m_seen(net.nodeCount, -1) {}
+    explicit ZeroReadings(const C_Net35calc& net) : n(net), m_seen(net.nodeCount, 0) {}
 
     bool isContradicted(int branch);
 
@@ -28,7 +28,8 @@ private:
     bool takesPowerBeyond(int node, int branch);
 
     const C_Net35calc& n;
-    QVector<int> m_seen; // the branch whose search last reached the node
+    QVector<int> m_seen; // the search that last reached the node
+    int m_search = 0;
 };
 
 bool ZeroReadings::isSource(int node) const
@@ -59,7 +60,7 @@ bool ZeroReadings::takesPowerBeyond(int node, int branch)
 {
     const int other = n.branch_begin[branch] == node ? n.branch_end[branch] : n.branch_begin[branch];
     QVector<int> queue{node};
-    m_seen[node] = branch;
+    m_seen[node] = ++m_search;
     bool loaded = false;
     for (int i = 0; i < queue.size(); ++i) {
         const int at = queue[i];
@@ -69,8 +70,8 @@ bool ZeroReadings::takesPowerBeyond(int node, int branch)
             if (link.branch == branch || !inService(link.branch))
                 continue;
             loaded = loaded || carries(link.branch);
-            if (m_seen[link.node] != branch) {
-                m_seen[link.node] = branch;
+            if (m_seen[link.node] != m_search) {
+                m_seen[link.node] = m_search;
                 queue << link.node;
             }
         }

@@ -200,6 +200,15 @@ private slots:
         QVERIFY(!e.text(reports::estimationBranches).contains(NetworkBuilder::key("SH")));
     }
 
+    // However much flows elsewhere in a mesh, a second path around the zero can carry it.
+    void zeroReadingInAMeshStands()
+    {
+        NetworkBuilder net = withLowBus(fed(110), 4);
+        net.substation("far").bus("A", 110).line("SA", "S", "A", 0.5, 2).line("AH", "A", "H", 0.5, 2);
+        const Estimate e(net.measured({{"PB", 0.01}}));
+        QVERIFY(!e.messages().contains("Убран нулевой замер"));
+    }
+
     // The loose end's only bus is the tie's other end.
     void tieReconnectedToItsOwnBusDoesNoHarm()
     {
