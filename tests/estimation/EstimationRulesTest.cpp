@@ -200,7 +200,7 @@ private slots:
         QVERIFY(!e.text(reports::estimationBranches).contains(NetworkBuilder::key("SH")));
     }
 
-    // However much flows elsewhere in a mesh, a second path around the zero can carry it.
+    // H draws from S both directly and over A: nothing beyond AH, seen from either end, contradicts its zero.
     void zeroReadingInAMeshStands()
     {
         NetworkBuilder net = withLowBus(fed(110), 4);

@@ -433,7 +433,8 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
-// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured 0.6 MW and draws far more than that.
+// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
+// far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
 {
     const auto body = [mw](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -674,7 +675,7 @@ StatedNetwork noLoadBehind35()
     return {body, {{"P35", 4}, {"Q10", 0}}, {"SP", "PQ"}, {"TP", "TQ"}, {{"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
 }
 
-// S feeds P, and over the tap node T of another line Z, which takes no load.
+// S feeds P, and Z, which takes no load, over a tap node T.
 StatedNetwork tapBeforeNoLoad()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
