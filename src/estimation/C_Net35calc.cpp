@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double zeroMeasurementMw = 0.01;
 constexpr int keyLength = 32;
 
 int voltageClass(double kv)
@@ -144,18 +143,6 @@ void C_Net35calc::classifyNodes()
         }
         node_active << (node_links[i].size() > 1 || netLoad(i) != 0 || node_hasGenMeas.at(i) != 0
                         || node_TypeNode.at(i) >= TypeNode::Bus);
-    }
-}
-
-// No flow toward a dead end is plausible; between two active nodes it is a dead sensor.
-void C_Net35calc::dropZeroMeasurements()
-{
-    for (int j = 0; j < branchCount; ++j) {
-        if (isMeasured(j) && flow(j) <= zeroMeasurementMw && node_active[branch_begin[j]]
-            && node_active[branch_end[j]]) {
-            branch_hasMeas[j] = Measurement::None;
-            say.above(2, "GetModel Убран нулевой замер %s", branch_fullName[j]);
-        }
     }
 }
 

@@ -52,6 +52,9 @@ public:
 
     bool isLine(int branch) const { return branch_KTR[branch] <= 0; }
     bool isMeasured(int branch) const { return branch_hasMeas[branch] != Measurement::None; }
+    // A reading this small is a meter's zero: what lies behind it draws nothing.
+    static constexpr double zeroReadingMw = 0.01;
+    bool readsNoFlow(int branch) const { return isMeasured(branch) && flow(branch) <= zeroReadingMw; }
     double flow(int branch) const { return std::abs(branch_Pmeas[branch]); }
     double netLoad(int node) const { return node_PN[node] - node_PG[node]; }
     double containerKv(int node) const { return container_Umax[node_container[node]]; }

@@ -111,11 +111,8 @@ private:
     void takeBorneOutDirections();
     int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
 
-    bool isBorder(int b) const
-    {
-        const Verification::Reading& r = v.readings.at(b);
-        return r.validP && r.flag == Measurement::Telemetry;
-    }
+    // A reading of no flow bounds its areas like any other: too small to be checked, it still says nothing passes.
+    bool isBorder(int b) const { return v.readings.at(b).flag == Measurement::Telemetry; }
     // A branch that no load flow may cross between areas.
     bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }

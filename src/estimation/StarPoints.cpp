@@ -36,6 +36,7 @@ public:
 private:
     void record(const C_Net35calc::Link& link, Arm& arm);
     bool isBelow(const Arm& arm) const { return arm.kv < m_kv - 1; }
+    bool isOnlyWayTo(const C_Net35calc::Link& link) const;
     bool isComplete(std::initializer_list<Arm> arms, const char* tag) const;
     void computeSaldo();
     void logSaldo(const char* tag) const;
@@ -66,10 +67,21 @@ void Star::record(const C_Net35calc::Link& link, Arm& arm)
     // and only the winding's meter tells which way it runs: what it brings into the bus is the bus's draw.
     if (arm.measured && n.node_hasGenMeas[link.node] && arm.kv < distributionKv)
         arm.netLoad = n.branch_meterP[link.branch] * (n.branch_end[link.branch] == link.node ? 1 : -1);
+    // A bus that only a winding reading no flow reaches draws nothing, whatever its guessed load.
+    if (n.readsNoFlow(link.branch) && isOnlyWayTo(link))
+        arm.netLoad = 0;
     arm.sign = arm.netLoad < exportingMw ? 1 : -1;
     m_measured += arm.measured;
     if (isBelow(arm))
         m_loadBelow += arm.netLoad;
+}
+
+bool Star::isOnlyWayTo(const C_Net35calc::Link& link) const
+{
+    const auto& links = n.node_links[link.node];
+    return std::none_of(links.begin(), links.end(), [&](const C_Net35calc::Link& other) {
+        return other.branch != link.branch && n.branch_State[other.branch] == BranchState::InService;
+    });
 }
 
 bool Star::isComplete(std::initializer_list<Arm> arms, const char* tag) const

@@ -121,6 +121,13 @@ private slots:
         QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";
         QTest::newRow("dead-end bus") << fed(110, 4.2) << load << "H" << 4.2 << "Создана нагрузка";
+        // A reading of no flow stands unless the readings beyond it show power passing.
+        QTest::newRow("a zero reading") << fed(110, 0.01).atNode("H").load(1, 0) << load << "H" << 0.01 << "";
+        QTest::newRow("a zero reading into a tap node that passes power on")
+            << withLowBus(fed(110, 0.01), 4) << flow << "SH" << 4.0 << "Убран нулевой замер SH";
+        QTest::newRow("a zero reading into a part that draws through a measured line")
+            << onward(fed(110, 0.01).atNode("H").load(1, 0), "H", "X", 110, 3) << load << "X" << 3.0
+            << "Убран нулевой замер SH";
         QTest::newRow("dead-end generator")
             << fed(110, 4.2).atNode("H").generation(3, 0) << generation << "H" << 4.2 << "Задана генерация";
         QTest::newRow("load by lines") << fed(110) << load << "H" << 0.5 * 600 * 110 * 1.7e-5 * 11 << "загрузке линий";
@@ -191,6 +198,15 @@ private slots:
         QVERIFY(e.messages().contains("Неверно включены КА"));
         QCOMPARE_NEAR(e.task.ptk1[e.branch("SH")], -8, 0.05);
         QVERIFY(!e.text(reports::estimationBranches).contains(NetworkBuilder::key("SH")));
+    }
+
+    // H draws from S both directly and over A: nothing beyond AH, seen from either end, contradicts its zero.
+    void zeroReadingInAMeshStands()
+    {
+        NetworkBuilder net = withLowBus(fed(110), 4);
+        net.substation("far").bus("A", 110).line("SA", "S", "A", 0.5, 2).line("AH", "A", "H", 0.5, 2);
+        const Estimate e(net.measured({{"PB", 0.01}}));
+        QVERIFY(!e.messages().contains("Убран нулевой замер"));
     }
 
     // The loose end's only bus is the tie's other end.

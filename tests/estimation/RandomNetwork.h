@@ -26,6 +26,9 @@ public:
     // A true regime solved to the load flow's usual tolerance, not to the last digit of a meter.
     bool solvedRoughly() const { return m_roughly; }
     void solveRoughly() { m_roughly = true; }
+    // Whether the wrong base loads also give a load to the buses that truly have none.
+    bool guessesEveryBus() const { return m_guessEveryBus; }
+    void guessEveryBus() { m_guessEveryBus = true; }
 
 protected:
     static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
@@ -35,6 +38,7 @@ protected:
     QStringList m_lineNames, m_transformerNames;
     QMap<QString, QStringList> m_substations;
     bool m_roughly = false;
+    bool m_guessEveryBus = false;
 };
 
 // A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.

@@ -141,7 +141,7 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
 
     QMap<QString, double> wrong = plan.trueLoads();
     for (double& mw : wrong)
-        mw = mw != 0 ? wrongLoadMw : 0;
+        mw = mw != 0 || plan.guessesEveryBus() ? wrongLoadMw : 0;
     const Estimate e(plan.build(wrong, flows));
     if (e.result != EstimationResult::Done)
         return check.fail("no estimate");
@@ -433,20 +433,21 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
-// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured 0.6 MW and draws far more than that.
-StatedNetwork generatorAt35kvBus()
+// S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
+// far more than that.
+StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [mw](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
-        net.reference(37, 0.6).reactiveLimits(-10, 15).measured({{"PG", 0.6}});
+        net.reference(37, mw).reactiveLimits(-10, 15).measured({{"PG", mw}});
         bus("P10", 10);
         net.transformer3("TP", "P", "P35", "P10", 0.8, 35.5, 40000);
         net.line("SP", "S", "P", 15, 15).charging(50).rating(400);
     };
-    return {body, {{"P35", 5.76}, {"P10", 7.6}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+    return {body, loads, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
 // S feeds P, 110/35/10 kV, over two identical transformers; P's 35 kV bus feeds Q, whose 35 kV bus holds its voltage
@@ -510,7 +511,7 @@ StatedNetwork secondSource()
 
 // P has two 110 kV sections joined by a coupler: S feeds P1 and P2 feeds A, so the coupler carries A's load and P2's
 // through P. In a `chain`, a coupler to P3 carries B's load on, and P4 is a section that only its coupler reaches.
-StatedNetwork coupledSections(bool chain)
+StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {{"P1a", 6}, {"P2a", 4}, {"A10", 8}})
 {
     const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
@@ -539,18 +540,19 @@ StatedNetwork coupledSections(bool chain)
         if (chain)
             net.line("PB", "P3", "B", 2, 5).charging(30).rating(400);
     };
-    QMap<QString, double> loads{{"P1a", 6}, {"P2a", 4}, {"A10", 8}};
     QStringList lines{"SP", "PA", "ШСВ1"}, transformers{"T1", "T2", "TA"};
     QMap<QString, QStringList> stations{{"ПС P", {"P1a", "P2a"}}, {"ПС A", {"A10"}}};
     if (chain) {
-        loads["B10"] = 5;
         lines << "PB"
               << "ШСВ2"
               << "ШСВ3";
         transformers << "TB";
         stations["ПС B"] = QStringList{"B10"};
     }
-    return {body, loads, lines, transformers, stations};
+    QMap<QString, double> allLoads = loads;
+    if (chain)
+        allLoads["B10"] = 5;
+    return {body, allLoads, lines, transformers, stations};
 }
 
 // C's 35 kV bus has two sections: its transformer feeds C35 and a coupler takes on to C35b, which feeds D.
@@ -652,6 +654,51 @@ StatedNetwork tieBesideAGenerator()
             {"SP", "PR", "SG", "RG"},
             {"TP", "TR", "TR2", "TG", "TG2"},
             {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
+}
+
+// P, 110/35 kV, feeds its own 35 kV load and Q, 35/10 kV, which takes none.
+StatedNetwork noLoadBehind35()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.transformer("TP", "P", "P35", 4.38, 86.7).rating(16000);
+        net.substation("ПС Q");
+        bus("Q", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q", "Q10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
+        net.line("PQ", "P35", "Q", 3.2, 3.4).rating(400);
+    };
+    return {body, {{"P35", 4}, {"Q10", 0}}, {"SP", "PQ"}, {"TP", "TQ"}, {{"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds P, and Z, which takes no load, over a tap node T.
+StatedNetwork tapBeforeNoLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P", "Z"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+        }
+        net.route("ВЛ S-Z").tap("T", 110);
+        net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
+        net.line("ST", "S", "T", 2, 4.2).charging(27).rating(400);
+        net.line("TtoZ", "T", "Z", 2, 4.2).charging(27).rating(400);
+    };
+    return {body, {{"P10", 5}, {"Z10", 0}}, {"SP", "ST", "TtoZ"}, {"TP", "TZ"}, {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}}};
+}
+
+// The base loads are wrong at the buses without load too, so that only the readings can tell that they have none.
+StatedNetwork guessedEverywhere(StatedNetwork plan)
+{
+    plan.guessEveryBus();
+    return plan;
 }
 
 } // namespace
@@ -856,6 +903,30 @@ private slots:
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
+        // A reading of no flow is a reading: what lies behind it takes no load, however busy its guess.
+        QTest::newRow("a substation without load behind a measured transformer")
+            << guessedEverywhere(noLoadBehind35()) << int(Transformers) << int(EachLoad) << none;
+        QTest::newRow("a line to a substation without load")
+            << guessedEverywhere(substations({{"P10", 5}, {"Z10", 0}}, {{"S", "P"}, {"P", "Z"}})) << int(Lines)
+            << int(EachSubstation) << none;
+        // The 35 kV generation sends its surplus up, and the 10 kV winding reads no flow.
+        QTest::newRow("a generator on a 35 kV bus that sends, the 10 kV bus without load")
+            << guessedEverywhere(generatorAt35kvBus(6.44, {{"P35", 5.86}, {"P10", 0}})) << int(Transformers)
+            << int(EachLoad) << none;
+        QTest::newRow("a tap that passes on no flow")
+            << guessedEverywhere(tapBeforeNoLoad()) << int(SomeBranches) << int(EachLoad) << QStringList{"SP", "ST"};
+        QTest::newRow("a coupler that reads no flow")
+            << guessedEverywhere(coupledSections(false, {{"P1a", 6}, {"P2a", 0}, {"A10", 0}})) << int(Lines)
+            << int(EachSubstation) << none;
+        // X and Y lie alike far from S, so nothing flows between them.
+        const StatedNetwork alike = guessedEverywhere(
+            substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X", "4", "8"}, {"S", "Y", "8", "16"}, {"X", "Y"}}));
+        QTest::newRow("a tie in a mesh that reads no flow")
+            << alike << int(SomeBranches) << int(NoLoad) << QStringList{"XY", "SX"};
+        QTest::newRow("a substation without load in a mesh")
+            << guessedEverywhere(
+                   substations({{"A10", 6}, {"Z10", 0}, {"B10", 4}}, {{"S", "A"}, {"A", "Z"}, {"Z", "B"}, {"B", "S"}}))
+            << int(SomeBranches) << int(NoLoad) << QStringList{"TZ", "SA"};
     }
 
     void statedNetworks()
