@@ -128,6 +128,7 @@ private:
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt);
     QSet<int> loopBranches();
+    QSet<int> steeringAreas(const QSet<int>& closing, const QSet<int>& fed);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
@@ -280,10 +281,13 @@ void MeasuredAreas::findRings()
             fed.insert(root(i));
     }
     const QSet<int> closing = loopBranches();
-    const auto ringAt = [this, &fed, &closing](int b) {
+    const QSet<int> steering = steeringAreas(closing, fed);
+    const auto ringAt = [this, &fed, &closing, &steering](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        if (!inside && (fedBegin || fedEnd) && !steering.contains(root(fedBegin ? begin : end)))
+            return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
@@ -303,6 +307,26 @@ void MeasuredAreas::findRings()
         }
     }
     separateLevers(ringAt);
+}
+
+// The source's areas whose loads can steer a loop of areas: those that the loops leave at more than one node. Loads
+// that hang off the one node where every loop meets the area draw through that node, whichever way round the loops
+// the power goes, so they change no reading on them; only the loads inside the areas beyond can.
+QSet<int> MeasuredAreas::steeringAreas(const QSet<int>& closing, const QSet<int>& fed)
+{
+    QHash<int, QSet<int>> meetingNodes; // per fed area
+    for (const int b : closing) {
+        for (const int end : {c.nodeB.at(b), c.nodeE.at(b)}) {
+            if (fed.contains(root(end)))
+                meetingNodes[root(end)].insert(end);
+        }
+    }
+    QSet<int> steering;
+    for (auto area = meetingNodes.cbegin(); area != meetingNodes.cend(); ++area) {
+        if (area.value().size() > 1)
+            steering.insert(area.key());
+    }
+    return steering;
 }
 
 // Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a

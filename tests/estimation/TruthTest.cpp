@@ -654,6 +654,78 @@ StatedNetwork tieBesideAGenerator()
             {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
 }
 
+// The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
+// which no reading fixes.
+void behindAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    net.substation("ПС U").bus("U220", 220).balancing(231.2);
+    bus("U110", 110);
+    bus("U10", 10);
+    net.transformer3("AT", "U220", "U110", "U10", 0.55, 59.2, 125000);
+    net.atBranch("AT-2").set({{"X", 0}});
+    net.atBranch("AT-3").set({{"X", 131}});
+}
+
+// A 110/10 kV substation with two small transformers.
+void twinSubstation(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    for (const QString& transformer : {"T" + name, "T" + name + "2"})
+        net.transformer(transformer, name, name + "10", 14.7, 220).rating(6300);
+}
+
+// Behind the autotransformer, P's 10 kV bus is fed by P's own transformers and by one from Q's 110 kV bus: what P's
+// line carries is only a part of P's load, and the two lines' readings together tell how much.
+StatedNetwork tiedBehindAutotransformer()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        twinSubstation(net, bus, "P");
+        twinSubstation(net, bus, "Q");
+        net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
+        net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
+        net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
+    };
+    return {body,
+            {{"U10", 1.4}, {"P10", 7.76}, {"Q10", 4.9}},
+            {"UP", "UQ"},
+            {"TP", "TP2", "TQ", "TQ2", "TQP"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// The same ties in a loop: the autotransformer feeds A and D, whose 110 kV bus also feeds A's 10 kV bus, and A feeds
+// B, whose 110 kV bus also feeds C's 10 kV bus; C has its own line from the source.
+StatedNetwork tiedInALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        net.substation("ПС A");
+        bus("A", 110);
+        bus("A10", 10);
+        net.transformer("TA", "A", "A10", 4.38, 86.7).rating(16000);
+        twinSubstation(net, bus, "B");
+        twinSubstation(net, bus, "D");
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        for (const char* transformer : {"TC", "TC2"})
+            net.transformer(transformer, "C", "C10", 1.4, 34.8).rating(40000);
+        net.transformer("TDA", "D", "A10", 4.38, 86.7).rating(16000);
+        net.transformer("TBC", "B", "C10", 4.38, 86.7).rating(16000);
+        net.line("UA", "U110", "A", 1.6, 3.37).charging(22).rating(400);
+        net.line("UD", "U110", "D", 1.68, 5.66).charging(38).rating(400);
+        net.line("AB", "A", "B", 3.96, 8.32).charging(53).rating(400);
+        net.line("UC", "U110", "C", 3.38, 7.09).charging(46).rating(400);
+    };
+    return {body,
+            {{"U10", 6.5}, {"A10", 13}, {"B10", 3.1}, {"C10", 30}, {"D10", 0.3}},
+            {"UA", "UD", "AB", "UC"},
+            {"TA", "TB", "TB2", "TC", "TC2", "TD", "TD2", "TDA", "TBC"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -856,6 +928,11 @@ private slots:
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
+        // Loads that hang off the node where both lines leave the source's area move neither line's flow.
+        QTest::newRow("10 kV buses tied behind an autotransformer")
+            << tiedBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
+            << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
     }
 
     void statedNetworks()
