@@ -126,11 +126,13 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
-    void separateLevers(const std::function<Ring(int)>& ringAt);
+    void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     QSet<int> loopBranches();
-    QSet<int> steeringAreas(const QSet<int>& closing, const QSet<int>& fed);
+    QHash<int, QVector<QPair<int, int>>> areaLinks();
+    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed,
+                              const QHash<int, QVector<QPair<int, int>>>& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
-    Ring ringInArea(int branch, const QSet<int>& closing) const;
+    Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -281,12 +283,12 @@ void MeasuredAreas::findRings()
             fed.insert(root(i));
     }
     const QSet<int> closing = loopBranches();
-    const QSet<int> steering = steeringAreas(closing, fed);
-    const auto ringAt = [this, &fed, &closing, &steering](int b) {
+    const QHash<int, QVector<QPair<int, int>>> links = areaLinks();
+    const auto ringAt = [this, &fed, &closing, &links](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        if (!inside && (fedBegin || fedEnd) && !steering.contains(root(fedBegin ? begin : end)))
+        if (!inside && fedBegin != fedEnd && returnsWhereItLeaves(b, fedBegin ? begin : end, fed, links))
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -306,33 +308,15 @@ void MeasuredAreas::findRings()
             m_turnable[b] = false;
         }
     }
-    separateLevers(ringAt);
-}
-
-// The source's areas whose loads can steer a loop of areas: those that the loops leave at more than one node. Loads
-// that hang off the one node where every loop meets the area draw through that node, whichever way round the loops
-// the power goes, so they change no reading on them; only the loads inside the areas beyond can.
-QSet<int> MeasuredAreas::steeringAreas(const QSet<int>& closing, const QSet<int>& fed)
-{
-    QHash<int, QSet<int>> meetingNodes; // per fed area
-    for (const int b : closing) {
-        for (const int end : {c.nodeB.at(b), c.nodeE.at(b)}) {
-            if (fed.contains(root(end)))
-                meetingNodes[root(end)].insert(end);
-        }
-    }
-    QSet<int> steering;
-    for (auto area = meetingNodes.cbegin(); area != meetingNodes.cend(); ++area) {
-        if (area.value().size() > 1)
-            steering.insert(area.key());
-    }
-    return steering;
+    separateLevers(ringAt, closing);
 }
 
 // Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
 // ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
-// so to another ring and takes the next ones beyond them, which draw through its branch as well.
-void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
+// so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
+// areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
+// takes the one at its end.
+void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const auto sameLoads = [](const Ring& one, const Ring& other) {
         return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
@@ -354,6 +338,13 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
         m_passedOver.clear();
         if (beyond.branch >= 0)
             ring = beyond;
+        const Ring atEnd = ringInArea(ring.branch, closing, true);
+        const auto shared = [&](const Ring& one) {
+            return std::any_of(m_rings.begin(), m_rings.end(),
+                               [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
+        };
+        if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
+            ring = atEnd;
     }
 }
 
@@ -395,9 +386,10 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
 // nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
 // parallel transformers onto one bus do, no load inside it can change how they share the flow.
-Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
+Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFirst) const
 {
-    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+    const int begin = c.nodeB.at(branch), last = c.nodeE.at(branch);
+    for (const int end : endFirst ? std::array{last, begin} : std::array{begin, last}) {
         const auto area = m_bounded.constFind(m_root.at(end));
         if (area == m_bounded.constEnd())
             continue;
@@ -418,6 +410,46 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
         return end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
     }
     return Ring{-1, {}, {}};
+}
+
+// Per area: the measured branches that leave it, each with its node on the other side.
+QHash<int, QVector<QPair<int, int>>> MeasuredAreas::areaLinks()
+{
+    QHash<int, QVector<QPair<int, int>>> links;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
+            continue;
+        links[root(begin)].append({end, b});
+        links[root(end)].append({begin, b});
+    }
+    return links;
+}
+
+// Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
+// comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
+// whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
+// source's area at `from`, comes back at `from`.
+bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed,
+                                         const QHash<int, QVector<QPair<int, int>>>& links)
+{
+    const int beyond = root(v.otherEnd(branch, from));
+    QVector<int> areas{beyond};
+    QSet<int> seen{beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b == branch || (fed.contains(area) && node == from))
+                continue;
+            if (fed.contains(area))
+                return false;
+            if (!seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return true;
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,

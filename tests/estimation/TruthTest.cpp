@@ -676,23 +676,78 @@ void twinSubstation(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QS
         net.transformer(transformer, name, name + "10", 14.7, 220).rating(6300);
 }
 
+// A second substation W with an autotransformer, fed at 220 kV from the source, whose 110 kV bus feeds X; X has a
+// line from the source's 110 kV bus too, which closes a loop through both autotransformers.
+void secondAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    net.substation("ПС W");
+    bus("W220", 220);
+    bus("W110", 110);
+    bus("W10", 10);
+    net.transformer3("ATW", "W220", "W110", "W10", 0.55, 59.2, 125000);
+    net.atBranch("ATW-2").set({{"X", 0}});
+    net.atBranch("ATW-3").set({{"X", 131}});
+    twinSubstation(net, bus, "X");
+    net.line("UW", "U220", "W220", 8.4, 30).charging(190).rating(600);
+    net.line("WX", "W110", "X", 1.53, 3.21).charging(21).rating(400);
+    net.line("UX", "U110", "X", 1.84, 6.2).charging(40).rating(400);
+}
+
 // Behind the autotransformer, P's 10 kV bus is fed by P's own transformers and by one from Q's 110 kV bus: what P's
-// line carries is only a part of P's load, and the two lines' readings together tell how much.
-StatedNetwork tiedBehindAutotransformer()
+// line carries is only a part of P's load, and the two lines' readings together tell how much. With `second`, a loop
+// through a second autotransformer leaves the source's area at another node as well.
+void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    behindAutotransformer(net, bus);
+    twinSubstation(net, bus, "P");
+    twinSubstation(net, bus, "Q");
+    net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
+    net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
+    net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
+}
+
+StatedNetwork tiedBehindAutotransformer(bool second)
+{
+    const auto body = [second](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        tiedPair(net, bus);
+        if (second)
+            secondAutotransformer(net, bus);
+    };
+    QMap<QString, double> loads{{"U10", 1.4}, {"P10", 7.76}, {"Q10", 4.9}};
+    QStringList lines{"UP", "UQ"}, transformers{"TP", "TP2", "TQ", "TQ2", "TQP"};
+    QMap<QString, QStringList> stations{{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}};
+    if (second) {
+        loads.insert({{"W10", 3.5}, {"X10", 10.4}});
+        lines << "UW"
+              << "WX"
+              << "UX";
+        transformers << "ATW-1"
+                     << "ATW-2"
+                     << "ATW-3"
+                     << "TX"
+                     << "TX2";
+        stations.insert({{"ПС W", {"W10"}}, {"ПС X", {"X10"}}});
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
+// Twice the tie of P and Q: P feeds R and Q feeds T, and T's 110 kV bus also feeds R's 10 kV bus. The lines between
+// the two pairs move the loads of either pair, the pair behind them takes theirs.
+StatedNetwork tiedTwiceBehindAutotransformer()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        behindAutotransformer(net, bus);
-        twinSubstation(net, bus, "P");
-        twinSubstation(net, bus, "Q");
-        net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
-        net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
-        net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
+        tiedPair(net, bus);
+        twinSubstation(net, bus, "R");
+        twinSubstation(net, bus, "T");
+        net.transformer("TTR", "T", "R10", 4.38, 86.7).rating(16000);
+        net.line("QR", "Q", "R", 2.6, 8.76).charging(56).rating(400);
+        net.line("PT", "P", "T", 3.02, 6.33).charging(40).rating(400);
     };
     return {body,
-            {{"U10", 1.4}, {"P10", 7.76}, {"Q10", 4.9}},
-            {"UP", "UQ"},
-            {"TP", "TP2", "TQ", "TQ2", "TQP"},
-            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}}};
+            {{"U10", 2.2}, {"P10", 0.3}, {"Q10", 3}, {"R10", 0.3}, {"T10", 8}},
+            {"UP", "UQ", "QR", "PT"},
+            {"TP", "TP2", "TQ", "TQ2", "TQP", "TR", "TR2", "TT", "TT2", "TTR"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}, {"ПС T", {"T10"}}}};
 }
 
 // The same ties in a loop: the autotransformer feeds A and D, whose 110 kV bus also feeds A's 10 kV bus, and A feeds
@@ -930,7 +985,11 @@ private slots:
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
         // Loads that hang off the node where both lines leave the source's area move neither line's flow.
         QTest::newRow("10 kV buses tied behind an autotransformer")
-            << tiedBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
+            << tiedBehindAutotransformer(false) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied behind an autotransformer, a loop through a second one")
+            << tiedBehindAutotransformer(true) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied twice behind an autotransformer")
+            << tiedTwiceBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
             << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
     }
