@@ -654,6 +654,15 @@ StatedNetwork tieBesideAGenerator()
             {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
 }
 
+// A 220/110/10 kV autotransformer of 125 MVA.
+void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                     const QString& low)
+{
+    net.transformer3(name, high, medium, low, 0.55, 59.2, 125000);
+    net.atBranch(name + "-2").set({{"X", 0}});
+    net.atBranch(name + "-3").set({{"X", 131}});
+}
+
 // The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
 // which no reading fixes.
 void behindAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
@@ -661,9 +670,7 @@ void behindAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     net.substation("ПС U").bus("U220", 220).balancing(231.2);
     bus("U110", 110);
     bus("U10", 10);
-    net.transformer3("AT", "U220", "U110", "U10", 0.55, 59.2, 125000);
-    net.atBranch("AT-2").set({{"X", 0}});
-    net.atBranch("AT-3").set({{"X", 131}});
+    autotransformer(net, "AT", "U220", "U110", "U10");
 }
 
 // A 110/10 kV substation with two small transformers.
@@ -684,9 +691,7 @@ void secondAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     bus("W220", 220);
     bus("W110", 110);
     bus("W10", 10);
-    net.transformer3("ATW", "W220", "W110", "W10", 0.55, 59.2, 125000);
-    net.atBranch("ATW-2").set({{"X", 0}});
-    net.atBranch("ATW-3").set({{"X", 131}});
+    autotransformer(net, "ATW", "W220", "W110", "W10");
     twinSubstation(net, bus, "X");
     net.line("UW", "U220", "W220", 8.4, 30).charging(190).rating(600);
     net.line("WX", "W110", "X", 1.53, 3.21).charging(21).rating(400);
@@ -694,8 +699,7 @@ void secondAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
 }
 
 // Behind the autotransformer, P's 10 kV bus is fed by P's own transformers and by one from Q's 110 kV bus: what P's
-// line carries is only a part of P's load, and the two lines' readings together tell how much. With `second`, a loop
-// through a second autotransformer leaves the source's area at another node as well.
+// line carries is only a part of P's load, and the two lines' readings together tell how much.
 void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
 {
     behindAutotransformer(net, bus);
@@ -706,6 +710,7 @@ void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
 }
 
+// With `second`, a loop through a second autotransformer leaves the source's area at another node as well.
 StatedNetwork tiedBehindAutotransformer(bool second)
 {
     const auto body = [second](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -731,8 +736,9 @@ StatedNetwork tiedBehindAutotransformer(bool second)
     return {body, loads, lines, transformers, stations};
 }
 
-// Twice the tie of P and Q: P feeds R and Q feeds T, and T's 110 kV bus also feeds R's 10 kV bus. The lines between
-// the two pairs move the loads of either pair, the pair behind them takes theirs.
+// Twice the tie of P and Q: Q feeds R and P feeds T, and T's 110 kV bus also feeds R's 10 kV bus. The lines between
+// the two pairs could move the loads of either pair; those of P and Q are the source's lines' lever already, so
+// theirs are R's and T's.
 StatedNetwork tiedTwiceBehindAutotransformer()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
