@@ -44,6 +44,9 @@ constexpr double roundTolerance = 1e-5;
 constexpr double tieOhms = 1e-6;
 constexpr double distributionKv = 50;
 
+// Per area: the measured branches that leave it, each with its node on the other side.
+using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
+
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
     QVector<int> nodes;
@@ -127,10 +130,9 @@ private:
     void orientAtGenerators();
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
-    QSet<int> loopBranches();
-    QHash<int, QVector<QPair<int, int>>> areaLinks();
-    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed,
-                              const QHash<int, QVector<QPair<int, int>>>& links);
+    AreaLinks areaLinks();
+    QSet<int> loopBranches(const AreaLinks& nodeLinks);
+    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
@@ -282,8 +284,8 @@ void MeasuredAreas::findRings()
         if (isSolved(i) && isSource(i))
             fed.insert(root(i));
     }
-    const QSet<int> closing = loopBranches();
-    const QHash<int, QVector<QPair<int, int>>> links = areaLinks();
+    const AreaLinks links = areaLinks();
+    const QSet<int> closing = loopBranches(links);
     const auto ringAt = [this, &fed, &closing, &links](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
@@ -412,10 +414,9 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
     return Ring{-1, {}, {}};
 }
 
-// Per area: the measured branches that leave it, each with its node on the other side.
-QHash<int, QVector<QPair<int, int>>> MeasuredAreas::areaLinks()
+AreaLinks MeasuredAreas::areaLinks()
 {
-    QHash<int, QVector<QPair<int, int>>> links;
+    AreaLinks links;
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
@@ -430,8 +431,7 @@ QHash<int, QVector<QPair<int, int>>> MeasuredAreas::areaLinks()
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
 // whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
 // source's area at `from`, comes back at `from`.
-bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed,
-                                         const QHash<int, QVector<QPair<int, int>>>& links)
+bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links)
 {
     const int beyond = root(v.otherEnd(branch, from));
     QVector<int> areas{beyond};
@@ -454,15 +454,12 @@ bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& 
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
 // the edges that are no bridge.
-QSet<int> MeasuredAreas::loopBranches()
+QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
 {
     QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
-    for (int b = 0; b < c.branchCount; ++b) {
-        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
-            continue;
-        links[root(begin)].append({root(end), b});
-        links[root(end)].append({root(begin), b});
+    for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
+        for (const auto& [node, b] : area.value())
+            links[area.key()].append({root(node), b});
     }
     QHash<int, int> order, lowest;
     QSet<int> bridges, all;
