@@ -44,6 +44,9 @@ constexpr double roundTolerance = 1e-5;
 constexpr double tieOhms = 1e-6;
 constexpr double distributionKv = 50;
 
+// Per area: the measured branches that leave it, each with its node on the other side.
+using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
+
 // The nodes of one area and the measured branches at its border, each with its end inside.
 struct Area {
     QVector<int> nodes;
@@ -123,10 +126,12 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
-    void separateLevers(const std::function<Ring(int)>& ringAt);
-    QSet<int> loopBranches();
+    void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    AreaLinks areaLinks();
+    QSet<int> loopBranches(const AreaLinks& nodeLinks);
+    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
-    Ring ringInArea(int branch, const QSet<int>& closing) const;
+    Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -276,11 +281,14 @@ void MeasuredAreas::findRings()
         if (isSolved(i) && isSource(i))
             fed.insert(root(i));
     }
-    const QSet<int> closing = loopBranches();
-    const auto ringAt = [this, &fed, &closing](int b) {
+    const AreaLinks links = areaLinks();
+    const QSet<int> closing = loopBranches(links);
+    const auto ringAt = [this, &fed, &closing, &links](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        if (!inside && fedBegin != fedEnd && returnsWhereItLeaves(b, fedBegin ? begin : end, fed, links))
+            return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
@@ -299,13 +307,15 @@ void MeasuredAreas::findRings()
             m_turnable[b] = false;
         }
     }
-    separateLevers(ringAt);
+    separateLevers(ringAt, closing);
 }
 
 // Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
 // ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
-// so to another ring and takes the next ones beyond them, which draw through its branch as well.
-void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
+// so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
+// areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
+// takes the one at its end.
+void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const auto sameLoads = [](const Ring& one, const Ring& other) {
         return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
@@ -327,6 +337,13 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
         m_passedOver.clear();
         if (beyond.branch >= 0)
             ring = beyond;
+        const Ring atEnd = ringInArea(ring.branch, closing, true);
+        const auto shared = [&](const Ring& one) {
+            return std::any_of(m_rings.begin(), m_rings.end(),
+                               [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
+        };
+        if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
+            ring = atEnd;
     }
 }
 
@@ -368,9 +385,10 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
 // nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
 // parallel transformers onto one bus do, no load inside it can change how they share the flow.
-Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
+Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFirst) const
 {
-    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+    const int begin = c.nodeB.at(branch), last = c.nodeE.at(branch);
+    for (const int end : endFirst ? std::array{last, begin} : std::array{begin, last}) {
         const auto area = m_bounded.constFind(m_root.at(end));
         if (area == m_bounded.constEnd())
             continue;
@@ -393,17 +411,52 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing) const
     return Ring{-1, {}, {}};
 }
 
-// The measured branches between areas that are not the only link between their areas: in the graph of the areas,
-// the edges that are no bridge.
-QSet<int> MeasuredAreas::loopBranches()
+AreaLinks MeasuredAreas::areaLinks()
 {
-    QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
+    AreaLinks links;
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
             continue;
-        links[root(begin)].append({root(end), b});
-        links[root(end)].append({root(begin), b});
+        links[root(begin)].append({end, b});
+        links[root(end)].append({begin, b});
+    }
+    return links;
+}
+
+// Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
+// comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
+// whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
+// source's area at `from`, comes back at `from`.
+bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links)
+{
+    const int beyond = root(v.otherEnd(branch, from));
+    QVector<int> areas{beyond};
+    QSet<int> seen{beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b == branch || (fed.contains(area) && node == from))
+                continue;
+            if (fed.contains(area))
+                return false;
+            if (!seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return true;
+}
+
+// The measured branches between areas that are not the only link between their areas: in the graph of the areas,
+// the edges that are no bridge.
+QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
+{
+    QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
+    for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
+        for (const auto& [node, b] : area.value())
+            links[area.key()].append({root(node), b});
     }
     QHash<int, int> order, lowest;
     QSet<int> bridges, all;

@@ -701,6 +701,139 @@ StatedNetwork guessedEverywhere(StatedNetwork plan)
     return plan;
 }
 
+// A 220/110/10 kV autotransformer of 125 MVA.
+void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                     const QString& low)
+{
+    net.transformer3(name, high, medium, low, 0.55, 59.2, 125000);
+    net.atBranch(name + "-2").set({{"X", 0}});
+    net.atBranch(name + "-3").set({{"X", 131}});
+}
+
+// The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
+// which no reading fixes.
+void behindAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    net.substation("ПС U").bus("U220", 220).balancing(231.2);
+    bus("U110", 110);
+    bus("U10", 10);
+    autotransformer(net, "AT", "U220", "U110", "U10");
+}
+
+// A 110/10 kV substation with two small transformers.
+void twinSubstation(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    for (const QString& transformer : {"T" + name, "T" + name + "2"})
+        net.transformer(transformer, name, name + "10", 14.7, 220).rating(6300);
+}
+
+// A second substation W with an autotransformer, fed at 220 kV from the source, whose 110 kV bus feeds X; X has a
+// line from the source's 110 kV bus too, which closes a loop through both autotransformers.
+void secondAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    net.substation("ПС W");
+    bus("W220", 220);
+    bus("W110", 110);
+    bus("W10", 10);
+    autotransformer(net, "ATW", "W220", "W110", "W10");
+    twinSubstation(net, bus, "X");
+    net.line("UW", "U220", "W220", 8.4, 30).charging(190).rating(600);
+    net.line("WX", "W110", "X", 1.53, 3.21).charging(21).rating(400);
+    net.line("UX", "U110", "X", 1.84, 6.2).charging(40).rating(400);
+}
+
+// Behind the autotransformer, P's 10 kV bus is fed by P's own transformers and by one from Q's 110 kV bus: what P's
+// line carries is only a part of P's load, and the two lines' readings together tell how much.
+void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
+{
+    behindAutotransformer(net, bus);
+    twinSubstation(net, bus, "P");
+    twinSubstation(net, bus, "Q");
+    net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
+    net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
+    net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
+}
+
+// With `second`, a loop through a second autotransformer leaves the source's area at another node as well.
+StatedNetwork tiedBehindAutotransformer(bool second)
+{
+    const auto body = [second](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        tiedPair(net, bus);
+        if (second)
+            secondAutotransformer(net, bus);
+    };
+    QMap<QString, double> loads{{"U10", 1.4}, {"P10", 7.76}, {"Q10", 4.9}};
+    QStringList lines{"UP", "UQ"}, transformers{"TP", "TP2", "TQ", "TQ2", "TQP"};
+    QMap<QString, QStringList> stations{{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}};
+    if (second) {
+        loads.insert({{"W10", 3.5}, {"X10", 10.4}});
+        lines << "UW"
+              << "WX"
+              << "UX";
+        transformers << "ATW-1"
+                     << "ATW-2"
+                     << "ATW-3"
+                     << "TX"
+                     << "TX2";
+        stations.insert({{"ПС W", {"W10"}}, {"ПС X", {"X10"}}});
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
+// Twice the tie of P and Q: Q feeds R and P feeds T, and T's 110 kV bus also feeds R's 10 kV bus. The lines between
+// the two pairs could move the loads of either pair; those of P and Q are the source's lines' lever already, so
+// theirs are R's and T's.
+StatedNetwork tiedTwiceBehindAutotransformer()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        tiedPair(net, bus);
+        twinSubstation(net, bus, "R");
+        twinSubstation(net, bus, "T");
+        net.transformer("TTR", "T", "R10", 4.38, 86.7).rating(16000);
+        net.line("QR", "Q", "R", 2.6, 8.76).charging(56).rating(400);
+        net.line("PT", "P", "T", 3.02, 6.33).charging(40).rating(400);
+    };
+    return {body,
+            {{"U10", 2.2}, {"P10", 0.3}, {"Q10", 3}, {"R10", 0.3}, {"T10", 8}},
+            {"UP", "UQ", "QR", "PT"},
+            {"TP", "TP2", "TQ", "TQ2", "TQP", "TR", "TR2", "TT", "TT2", "TTR"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}, {"ПС T", {"T10"}}}};
+}
+
+// The same ties in a loop: the autotransformer feeds A and D, whose 110 kV bus also feeds A's 10 kV bus, and A feeds
+// B, whose 110 kV bus also feeds C's 10 kV bus; C has its own line from the source.
+StatedNetwork tiedInALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        net.substation("ПС A");
+        bus("A", 110);
+        bus("A10", 10);
+        net.transformer("TA", "A", "A10", 4.38, 86.7).rating(16000);
+        twinSubstation(net, bus, "B");
+        twinSubstation(net, bus, "D");
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        for (const char* transformer : {"TC", "TC2"})
+            net.transformer(transformer, "C", "C10", 1.4, 34.8).rating(40000);
+        net.transformer("TDA", "D", "A10", 4.38, 86.7).rating(16000);
+        net.transformer("TBC", "B", "C10", 4.38, 86.7).rating(16000);
+        net.line("UA", "U110", "A", 1.6, 3.37).charging(22).rating(400);
+        net.line("UD", "U110", "D", 1.68, 5.66).charging(38).rating(400);
+        net.line("AB", "A", "B", 3.96, 8.32).charging(53).rating(400);
+        net.line("UC", "U110", "C", 3.38, 7.09).charging(46).rating(400);
+    };
+    return {body,
+            {{"U10", 6.5}, {"A10", 13}, {"B10", 3.1}, {"C10", 30}, {"D10", 0.3}},
+            {"UA", "UD", "AB", "UC"},
+            {"TA", "TB", "TB2", "TC", "TC2", "TD", "TD2", "TDA", "TBC"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -927,6 +1060,15 @@ private slots:
             << guessedEverywhere(
                    substations({{"A10", 6}, {"Z10", 0}, {"B10", 4}}, {{"S", "A"}, {"A", "Z"}, {"Z", "B"}, {"B", "S"}}))
             << int(SomeBranches) << int(NoLoad) << QStringList{"TZ", "SA"};
+        // Loads that hang off the node where both lines leave the source's area move neither line's flow.
+        QTest::newRow("10 kV buses tied behind an autotransformer")
+            << tiedBehindAutotransformer(false) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied behind an autotransformer, a loop through a second one")
+            << tiedBehindAutotransformer(true) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied twice behind an autotransformer")
+            << tiedTwiceBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
+            << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
     }
 
     void statedNetworks()
