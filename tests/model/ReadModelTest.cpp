@@ -133,6 +133,11 @@ void ReadModelTest::brokenFiles_data()
         << "StaticVariables: недопустимое значение G";
     QTest::newRow("1 S of charging at 500 kV") << start + "<StaticVariables B='-1000000' U='500'/></m>"
                                                << "StaticVariables: недопустимое значение B";
+    QTest::newRow("transformers of 19 GW no-load losses each")
+        << QByteArray("<m>\n<node number='1' Unom='220'/><node number='2' Unom='110'/>\n"
+                      "<branch NB='1' NE='2'/><StaticVariables U='220' KTR='0.5' G='400000'/>\n"
+                      "<branch NB='1' NE='2'/><StaticVariables U='220' KTR='0.5' G='400000'/>\n</m>")
+        << "недопустимая сумма значений G";
     QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
                                             << "Недопустимое положение РПН";
     QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"
