@@ -23,7 +23,7 @@ double plausibleBound(Unit unit)
     case Unit::Percent:
         return 1e5; // a thousandfold overload still reads as a figure
     case Unit::Siemens:
-        return 1e3; // at 10 kV it would take the largest plausible power
+        return 1e3; // keeps a node with no voltage in figures; isPlausibleShunt bounds the rest
     case Unit::Kilometre:
         return 1e4; // longer than any line of a country
     case Unit::Ratio:
@@ -39,4 +39,23 @@ double plausibleBound(Unit unit)
 bool isPlausible(double value, Unit unit)
 {
     return std::isfinite(value) && std::abs(value) <= plausibleBound(unit);
+}
+
+namespace {
+constexpr double largestVoltageOverNominal = 2.0;
+}
+
+double shuntPower(double siemens, double kv)
+{
+    return std::abs(siemens) * kv * kv;
+}
+
+double plausibleShuntTotal()
+{
+    return plausibleBound(Unit::Megawatt) / (largestVoltageOverNominal * largestVoltageOverNominal);
+}
+
+bool isPlausibleShunt(double siemens, double kv)
+{
+    return isPlausible(siemens, Unit::Siemens) && shuntPower(siemens, kv) <= plausibleShuntTotal();
 }

@@ -14,7 +14,7 @@ enum class Unit {
     KilovoltAmpere, // transformer ratings
     Degree,         // voltage angles
     Percent,        // loadings, losses and deviations in per cent
-    Siemens,        // shunts of nodes
+    Siemens,        // shunts of nodes, whose power is bounded at their voltage by isPlausibleShunt
     Kilometre,      // lengths of lines
     Ratio,          // transformer ratios, tan φ and the coefficients of the settings
     NodeNumber,     // numbers of nodes (a voltage class in hundred thousands and a running count), and counts
@@ -26,3 +26,14 @@ double plausibleBound(Unit unit);
 
 // Finite and within the bound of its unit.
 bool isPlausible(double value, Unit unit);
+
+// The power, MW or Mvar, that a shunt of `siemens` takes at `kv`.
+double shuntPower(double siemens, double kv);
+
+// The most that the shunts of a whole network may take at their nominal voltages. A solved voltage of twice the
+// nominal one takes four times as much, and even then the sum stays within the bound of a power.
+double plausibleShuntTotal();
+
+// Finite, and at `kv` within what a whole network's shunts may take. A shunt's size in siemens alone says nothing:
+// 5 S is a small bank at 0.4 kV and hundreds of gigawatts at 220 kV.
+bool isPlausibleShunt(double siemens, double kv);

@@ -27,7 +27,8 @@ QString implausibleModelFigure(const C_ReadNet& m)
                                                 {m.node_PN[k], Unit::Megawatt},   {m.node_QN[k], Unit::Megavar},
                                                 {m.node_PG[k], Unit::Megawatt},   {m.node_QG[k], Unit::Megavar},
                                                 {m.node_Qmin[k], Unit::Megavar},  {m.node_Qmax[k], Unit::Megavar}};
-        if (!arePlausible(figures))
+        const double kv = std::max(m.node_Unom[k], m.node_U[k]);
+        if (!arePlausible(figures) || !isPlausibleShunt(m.node_G[k], kv) || !isPlausibleShunt(m.node_B[k], kv))
             return "узел " + m.node_fullName[k];
     }
     for (int j = 0; j < m.branchCount; ++j) {
@@ -38,7 +39,8 @@ QString implausibleModelFigure(const C_ReadNet& m)
             {m.branch_G[j] * microsiemensPerSiemens, Unit::Microsiemens},
             {m.branch_B[j] * microsiemensPerSiemens, Unit::Microsiemens},
             {m.branch_Imax[j], isTransformer ? Unit::KilovoltAmpere : Unit::Ampere}};
-        if (!arePlausible(figures) || !(std::abs(m.branch_KTR[j]) <= largestRatio))
+        if (!arePlausible(figures) || !(std::abs(m.branch_KTR[j]) <= largestRatio)
+            || !isPlausibleShunt(m.branch_G[j], m.branch_U[j]) || !isPlausibleShunt(m.branch_B[j], m.branch_U[j]))
             return "ветвь " + m.branch_fullName[j];
     }
     return {};

@@ -60,6 +60,7 @@ private:
     double figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit);
     int whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit = std::nullopt);
     void refuse(const QXmlStreamAttribute& attribute);
+    void refuseShunt(const QXmlStreamAttributes& attributes, const char* name, double siemens, double kv);
     void readRating(const QXmlStreamAttribute& attribute);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
@@ -190,6 +191,9 @@ void ModelParser::readNodeStatics()
         else if (is(name, "SLCN"))
             m_model.node_SLCN.last() = whole(attribute);
     }
+    const double kv = std::max(m_model.node_Unom.last(), m_model.node_U.last());
+    refuseShunt(attributes, "G", m_model.node_G.last(), kv);
+    refuseShunt(attributes, "B", m_model.node_B.last(), kv);
 }
 
 void ModelParser::readNodeTelemetry()
@@ -293,6 +297,8 @@ void ModelParser::readBranchStatics()
         else if (is(name, "RPNstep"))
             source.tapStepPct = figure(attribute, Unit::Percent);
     }
+    refuseShunt(attributes, "G", m_model.branch_G.last(), m_model.branch_U.last());
+    refuseShunt(attributes, "B", m_model.branch_B.last(), m_model.branch_U.last());
 }
 
 void ModelParser::readBranchTelemetry()
@@ -347,9 +353,24 @@ int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit>
     return plausible ? value : 0;
 }
 
+// Once the element's voltage is known, wherever it stands among the attributes: a shunt is bounded by the power
+// that it takes there.
+void ModelParser::refuseShunt(const QXmlStreamAttributes& attributes, const char* name, double siemens, double kv)
+{
+    if (isPlausibleShunt(siemens, kv))
+        return;
+    const auto shunt = std::find_if(attributes.begin(), attributes.end(),
+                                    [name](const QXmlStreamAttribute& attribute) { return attribute.name() == name; });
+    if (shunt != attributes.end())
+        refuse(*shunt);
+}
+
 void ModelParser::refuse(const QXmlStreamAttribute& attribute)
 {
-    // The refused text stays out of the message: in the log it would read as a figure the module had found.
+    // The refused text stays out of the message: in the log it would read as a figure the module had found. The first
+    // refusal is the one named.
+    if (m_xml->hasError())
+        return;
     m_xml->raiseError(QString("%1: недопустимое значение %2").arg(m_xml->name(), attribute.name()));
 }
 

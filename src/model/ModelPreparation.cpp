@@ -21,6 +21,8 @@ bool ModelPreparation::run()
     if (!applyTaps())
         return false;
     correctVoltagesAndRestoreFlows();
+    if (!shuntsArePlausible())
+        return false;
     checkRatings();
     capDistributionLoads();
     if (forEstimation())

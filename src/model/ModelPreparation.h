@@ -42,6 +42,7 @@ private:
 
     // PrepareNodes.cpp
     void completeNodes();
+    bool shuntsArePlausible() const;
     void capDistributionLoads();
     void takeNodeTelemetry();
     void takeMeasuredGeneration(int node);

@@ -47,6 +47,32 @@ void ModelPreparation::completeNodes()
     }
 }
 
+// Each shunt is within what it may take at its voltage, or the reader has refused it; but the no-load losses and
+// shunt powers that the pages sum by class, of the nodes and transformers and of feeders below the solved network
+// too, add them all up.
+bool ModelPreparation::shuntsArePlausible() const
+{
+    double mw = 0, mvar = 0;
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        const double kv = std::max(m_view.node_Unom[i], m_view.node_U[i]);
+        mw += shuntPower(m_view.node_G[i], kv);
+        mvar += shuntPower(m_view.node_B[i], kv);
+    }
+    for (int j = 0; j < m_view.branchCount; ++j) {
+        if (m_view.branch_KTR[j] == 0)
+            continue; // a line's charging is in its flow, on no page of shunts
+        mw += shuntPower(m_view.branch_G[j], m_view.branch_U[j]);
+        mvar += shuntPower(m_view.branch_B[j], m_view.branch_U[j]);
+    }
+    for (const auto& [name, total] : {std::pair{"G", mw}, std::pair{"B", mvar}}) {
+        if (!(total <= plausibleShuntTotal())) {
+            m_log.always("*** Ошибка в файле расчетной модели: недопустимая сумма значений %s", name);
+            return false;
+        }
+    }
+    return true;
+}
+
 void ModelPreparation::capDistributionLoads()
 {
     m_log.above(2, "Корректировка нагрузок в распредсетях, если не задан тр-р\n");

@@ -241,7 +241,9 @@ void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
         <node number="3" key="M" name="M" Unom="10"/><node number="4" key="Y" Unom="1e40"/>
         <branch NB="1" NE="2" key="T" name="T" Obm="3"><StaticVariables KTR="1"/></branch>
         <branch NB="2" NE="3" key="T" Obm="4"><StaticVariables KTR="0.1"/></branch>
-        <branch NB="1" NE="99" key="L" name="L"/></substation></m>)");
+        <node number="-2147483648" key="Z" Unom="10"/>
+        <branch NB="1" NE="99" key="L" name="L"/>
+        <branch NB="1" NE="1e308,1 -1e308,nan" key="Z" Obm="1000000000"/></substation></m>)");
     for (const char* name : {"Read_Line.txt", "connect_pst.txt", "create_graph.txt"})
         QVERIFY(QDir(DMS_PATH).mkdir(name));
     import.drawing.bus("H", "H", 0, {100, 100}).line("L", "L", 0, {{100, 100}, { 200, 100 }});
@@ -252,6 +254,11 @@ void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
     QVERIFY(graph.diagramWritten);
     // A voltage that no network has reads as none, as the model reader leaves it.
     QCOMPARE(graph.node_Unom.value(graph.nodeByKey.value("Y", -1), -1), 0.0);
+    // So do a node number and a winding beyond any, whose text the diagnostics would quote as a figure.
+    const int z = graph.branchByKey.value("Z", -1);
+    QCOMPARE(graph.node_number.value(graph.nodeByKey.value("Z", -1), -1), 0);
+    QCOMPARE(graph.branch_NE.value(z, -1), 0);
+    QCOMPARE(graph.branch_Obm.value(z, -1), 0);
     QCOMPARE(import.values("transformer_3", "T", "w u_sn u_nn"), "40.0 10.0 0.0");
     QCOMPARE(import.route("L"), "");
 }

@@ -224,6 +224,60 @@ private slots:
         QVERIFY(f.text("ur.log").contains("не сошелся"));
     }
 
+    // A 100 Mvar reactor at 500 kV and a 10 Mvar bank at 10 kV are real shunts: each takes B·U² at its solved
+    // voltage, in its own class of the page.
+    void realShuntsTakeTheirPowerAtTheSolvedVoltage()
+    {
+        NetworkBuilder net;
+        net.substation("1").bus("S", 500).balancing(510);
+        net.substation("2").bus("R", 500).set({{"B", 100.0 / (500 * 500)}}).bus("C", 10).load(8, 6);
+        net.set({{"B", -10.0 / (10 * 10)}});
+        net.line("SR", "S", "R", 5, 50);
+        net.transformer("RC", "R", "C", 5, 300).ratio(0.021).rating(16000);
+        TaskFixture f(net);
+        QCOMPARE(f.run(TaskCode::LossStructure), 0);
+
+        const double reactor = 4e-4 * std::pow(f.nodeValue("R", "u"), 2),
+                     bank = -0.1 * std::pow(f.nodeValue("C", "u"), 2);
+        QCOMPARE_NEAR(f.task->shuntQ[ClassTables::classOf(500)], reactor, 0.1);
+        QCOMPARE_NEAR(f.task->shuntQ[ClassTables::classOf(10)], bank, 0.01);
+        // And the source gives what they take, as it gives the load and the series losses.
+        QCOMPARE_NEAR(f.nodeValue("S", "qg"),
+                      6 + reactor + bank + f.branchValue("SR", "dq") + f.branchValue("RC", "dq"), 0.1);
+    }
+
+    // Each node's shunt, load or generation is one that a node can have, but their sum is more than any region's:
+    // the page's totals would carry it. The model's reading refuses the shunts, the solver's input check the loads.
+    void networkBeyondAnyRegionIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("attribute");
+        QTest::addColumn<double>("figure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("reactors of 20 Gvar at 220 kV")
+            << QByteArray("B") << 2e4 / (220 * 220) << "недопустимая сумма значений B";
+        QTest::newRow("no-load losses of 20 GW at 220 kV")
+            << QByteArray("G") << 2e4 / (220 * 220) << "недопустимая сумма значений G";
+        QTest::newRow("loads of 60 GW") << QByteArray("PN") << 6e4
+                                        << "Суммарная мощность узлов больше, чем в любой сети";
+    }
+
+    void networkBeyondAnyRegionIsRefused()
+    {
+        QFETCH(QByteArray, attribute);
+        QFETCH(double, figure);
+        QFETCH(QString, message);
+        NetworkBuilder net;
+        net.substation("1").bus("S", 220).balancing(230);
+        for (const char* name : {"A", "B", "C"}) {
+            net.substation(name).bus(name, 220).set({{attribute, figure}});
+            net.line(QString("S") + name, "S", name, 5, 50);
+        }
+        TaskFixture f(net);
+        QVERIFY(f.run(TaskCode::LossStructure) != TaskResult::Done);
+        QVERIFY(f.logged(message) || f.text("ur.log").contains(message));
+        QVERIFY(!f.exists("regim.xml"));
+    }
+
     void refusalReachesTheSolversLog()
     {
         NetworkBuilder net = oneLoadNetwork();

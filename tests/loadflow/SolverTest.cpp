@@ -255,7 +255,8 @@ private slots:
     {
         Solver notANumber;
         notANumber.feed(qQNaN(), 0);
-        QCOMPARE(notANumber.solve(), SolverStatus::Failed);
+        QCOMPARE(notANumber.solve(), -1); // refused by the input check, before any iteration
+        QVERIFY(notANumber.logged("Недопустимая мощность или проводимость в узле "));
 
         Solver overloaded;
         overloaded.feed(160, 80);

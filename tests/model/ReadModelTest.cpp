@@ -126,6 +126,18 @@ void ReadModelTest::brokenFiles_data()
                                          << "недопустимое значение Sobm";
     QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
                                      << "недопустимое значение KTR";
+    // A shunt is bounded by the power that it takes at its voltage, wherever that stands among the attributes.
+    QTest::newRow("5.5 S at a 220 kV star point")
+        << QByteArray("<m>\n<node number='1' Unom='220'/><StaticVariables U='10.0' G='5.50' B='47.50'/>\n"
+                      "<node number='2'/><branch NB='1' NE='2'/>\n</m>")
+        << "StaticVariables: недопустимое значение G";
+    QTest::newRow("1 S of charging at 500 kV") << start + "<StaticVariables B='-1000000' U='500'/></m>"
+                                               << "StaticVariables: недопустимое значение B";
+    QTest::newRow("transformers of 19 GW no-load losses each")
+        << QByteArray("<m>\n<node number='1' Unom='220'/><node number='2' Unom='110'/>\n"
+                      "<branch NB='1' NE='2'/><StaticVariables U='220' KTR='0.5' G='400000'/>\n"
+                      "<branch NB='1' NE='2'/><StaticVariables U='220' KTR='0.5' G='400000'/>\n</m>")
+        << "недопустимая сумма значений G";
     QTest::newRow("a tap beyond any ratio") << start + "<StaticVariables KTR='0.1' RPNpos='1000' RPNstep='1e4'/></m>"
                                             << "Недопустимое положение РПН";
     QTest::newRow("a tap that turns the ratio") << start + "<StaticVariables KTR='0.1' RPNpos='-10' RPNstep='20'/></m>"

@@ -38,6 +38,12 @@ private slots:
         everywhere("loads", "every load as large as a load can be", "pl", "1e5");
         everywhere("model", "a nominal voltage of 1e40 kV", "Unom", "1e40");
         everywhere("model", "ratings of 1e20 A", "Imax", "1e20");
+        // A shunt is bounded by the power it takes at its node's voltage: 5.5 S is hundreds of gigawatts at 220 kV,
+        // while a 10 Mvar bank on a 10 kV bus is a real one.
+        row("model", "a shunt of 5.5 S under a 220 kV star point", R"((number="7500001"[^>]*/>))",
+            R"(\1<StaticVariables U="10.0" R="5.92" X="18.00" G="5.50" B="47.50" KTR="0.0400"/>)");
+        row("model", "a 10 Mvar bank on a 10 kV bus", R"((number="2300034"[^>]*>))",
+            R"(\1<StaticVariables B="-0.1"/>)");
         // Telemetry that no network can have is named by the estimation's log, never quoted.
         everywhere("model", "readings of 1e30 A", "IB", "1e30");
         everywhere("model", "readings that are no number", "PB", "nan");

@@ -25,6 +25,13 @@ double plausibleOrZero(const QStringRef& text, Unit unit)
     return isPlausible(value, unit) ? value : 0.0;
 }
 
+// A node number or a code beyond any counts as none, as the model reader refuses it.
+int plausibleOrNone(const QStringRef& text, Unit unit)
+{
+    const int value = toInteger(text);
+    return isPlausible(value, unit) ? value : 0;
+}
+
 void readNumber(const QXmlStreamAttributes& attributes, const char* name, Unit unit, double& value)
 {
     if (attributes.hasAttribute(QLatin1String(name)))
@@ -71,7 +78,7 @@ public:
 private:
     void addNode(const QXmlStreamAttributes& attributes)
     {
-        const int number = toInteger(attributes.value("number"));
+        const int number = plausibleOrNone(attributes.value("number"), Unit::NodeNumber);
         if (attributes.hasAttribute("number"))
             g.nodeByNumber[number] = g.node_number.size();
         g.node_number.append(number);
@@ -118,9 +125,9 @@ private:
         g.branch_key.append(textOrBlank(attributes, "key"));
         if (attributes.hasAttribute("key"))
             g.branchByKey[g.branch_key.last()] = g.branch_key.size() - 1;
-        g.branch_NB.append(toInteger(attributes.value("NB")));
-        g.branch_NE.append(toInteger(attributes.value("NE")));
-        g.branch_Obm.append(toInteger(attributes.value("Obm")));
+        g.branch_NB.append(plausibleOrNone(attributes.value("NB"), Unit::NodeNumber));
+        g.branch_NE.append(plausibleOrNone(attributes.value("NE"), Unit::NodeNumber));
+        g.branch_Obm.append(plausibleOrNone(attributes.value("Obm"), Unit::Code));
         g.branch_name.append(textOrBlank(attributes, "name"));
         g.branch_U.append(0);
         g.branch_KTR.append(0);

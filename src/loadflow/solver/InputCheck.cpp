@@ -1,5 +1,6 @@
 // C_URcalc::contr: from the input columns to a network that the iterations can work on.
 
+#include "common/Plausible.h"
 #include "loadflow/solver/C_URcalc.h"
 #include "loadflow/solver/Topology.h"
 
@@ -59,6 +60,7 @@ public:
     void ensureBalancingNode();
     void computeSeriesAdmittances();
     void sumOwnAdmittances();
+    bool checkPowers();
     void flattenStart();
     void levelCoupledBuses();
     bool checkBranches();
@@ -174,6 +176,37 @@ void InputCheck::sumOwnAdmittances()
         if (end != begin)
             add(end, c.Yg.at(m), c.Yb.at(m) + charging);
     }
+}
+
+// With the transformers' no-load admittances on their nodes. Each node's figures are within their bounds, but the
+// totals that the reports write (load, generation, no-load losses by class) add many nodes up, so the network as a
+// whole must be one that a region can be; a shunt is counted at the larger of its nominal and start voltages.
+bool InputCheck::checkPowers()
+{
+    bool ok = true;
+    double shuntMw = 0, shuntMvar = 0;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        const double kv = std::max(c.Unom.at(i), c.U.at(i));
+        const bool plausible = isPlausibleShunt(c.G.at(i), kv) && isPlausibleShunt(c.B.at(i), kv)
+                               && isPlausible(c.PN.at(i), Unit::Megawatt) && isPlausible(c.QN.at(i), Unit::Megavar)
+                               && isPlausible(c.PG.at(i), Unit::Megawatt) && isPlausible(c.QG.at(i), Unit::Megavar);
+        if (!plausible) {
+            c.log << "Недопустимая мощность или проводимость в узле " + c.name.at(i);
+            ok = false;
+        }
+        shuntMw += shuntPower(c.G.at(i), kv);
+        shuntMvar += shuntPower(c.B.at(i), kv);
+    }
+    const auto total = [](const QVector<double>& column) {
+        return std::accumulate(column.begin(), column.end(), 0.0,
+                               [](double sum, double value) { return sum + std::abs(value); });
+    };
+    const bool totalsOk = isPlausible(total(c.PN), Unit::Megawatt) && isPlausible(total(c.QN), Unit::Megavar)
+                          && isPlausible(total(c.PG), Unit::Megawatt) && isPlausible(total(c.QG), Unit::Megavar)
+                          && shuntMw <= plausibleShuntTotal() && shuntMvar <= plausibleShuntTotal();
+    if (ok && !totalsOk)
+        c.log << "Суммарная мощность узлов больше, чем в любой сети";
+    return ok && totalsOk;
 }
 
 // It waits for the islands' sources to be known, because a voltage that is held is a set point and not a start.
@@ -389,6 +422,7 @@ bool C_URcalc::contr()
     check.ensureBalancingNode();
     check.computeSeriesAdmittances();
     check.sumOwnAdmittances();
+    const bool powersOk = check.checkPowers();
     buildAdjacency(*this);
     markIslands(*this);
     if (flatStart)
@@ -396,7 +430,7 @@ bool C_URcalc::contr()
     check.levelCoupledBuses();
     const bool branchesOk = check.checkBranches();
     check.demoteAdjacentReferenceNodes();
-    if (nodesOk && branchesOk)
+    if (nodesOk && powersOk && branchesOk)
         return false;
     log << "Ошибки в исходной информации, расчет режима невозможен";
     return true;
