@@ -489,7 +489,8 @@ int MeasuredAreas::direction(int branch) const
 // guesses alone can turn it, and a regime that meets every reading may exist either way. A reading takes its meter's
 // direction where by the meters no area on either side of it gives out load that it cannot have: one that holds a
 // generator may well give it out. A meter read the wrong way round leaves some area without generation giving out
-// what it never had, and the readings around it follow the load flow.
+// what it never had, and the readings around it follow the load flow. A reading that stands for its twins brings in or
+// takes out their flow too.
 void MeasuredAreas::takeBorneOutDirections()
 {
     QSet<int> denied; // the roots of the areas that would give out load by the meters
@@ -498,8 +499,8 @@ void MeasuredAreas::takeBorneOutDirections()
             continue;
         double inflow = 0;
         for (const auto& [branch, node] : area.border)
-            inflow +=
-                std::abs(v.readings.at(branch).P1) * meterDirection(branch) * (c.nodeB.at(branch) == node ? 1 : -1);
+            inflow += std::abs(v.readings.at(branch).P1) * meterDirection(branch)
+                      * (c.nodeB.at(branch) == node ? 1 : -1) * m_groupShare.value(branch, 1.0);
         if (inflow < -deniedMw)
             denied.insert(root(area.nodes.first()));
     }

@@ -482,6 +482,34 @@ StatedNetwork generatorBehindTwinStarPoints()
             {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds M and, beyond it, P, 110/35/10 kV over two identical transformers, whose 35 kV bus holds its voltage with a
+// set 1.2 MW, more than P draws: P sends what it spares back through M. No generation is measured, and the wrong loads
+// that the estimate starts from draw more than the generator gives.
+StatedNetwork generatorSendingBack()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10", 10);
+        net.transformer("TM", "M", "M10", 4.38, 86.7).rating(16000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(36.64, 1.2).reactiveLimits(-10, 15);
+        bus("P10", 10);
+        for (const char* name : {"TPa", "TPb"})
+            net.transformer3(name, "P", "P35", "P10", 0.5, 22, 63000);
+        net.line("SM", "S", "M", 2, 4.2).rating(400);
+        net.line("MP", "M", "P", 2.8, 5.88).rating(400);
+    };
+    return {body,
+            {{"M10", 10}, {"P35", 0.3}, {"P10", 0.2}},
+            {"SM", "MP"},
+            {"TM", "TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
+            {{"ПС M", {"M10"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -834,6 +862,11 @@ private slots:
             << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
+        // The readings of a substation that sends power back balance only with both windings counted where one of
+        // two identical transformers is measured: they keep their meters' directions.
+        QTest::newRow("a generator sending back through two identical transformers")
+            << generatorSendingBack() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SM", "MP", "TPb-1", "TPa-2", "TPb-2"};
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
