@@ -12,10 +12,11 @@
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
 // where the meters' own balance bears it out, no area without generation giving out load by them; elsewhere it takes
-// the direction that the load flow gives it. When the regime that follows carries a measured branch's flow far from
-// its reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
+// the direction that the load flow gives it. When the regime that follows carries such a branch's flow far from its
+// reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
 // a smaller gain is what readings a few hundredths apart leave, and a turned reading moves twice its flow of load. A
-// ring's reading keeps the meter's direction.
+// reading that the meters bear out, or a ring's, keeps the meter's direction, however far the regime is from it: a
+// meter a little off, or a plant that cannot quite give what a line reads, is no meter wired the wrong way round.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
@@ -110,6 +111,12 @@ private:
     int direction(int branch) const;
     void takeBorneOutDirections();
     int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
+    // For good: no regime turns it.
+    void keepMeterDirection(int branch)
+    {
+        m_direction[branch] = meterDirection(branch);
+        m_turnable[branch] = false;
+    }
 
     bool isBorder(int b) const
     {
@@ -265,7 +272,7 @@ void MeasuredAreas::orientAtGenerators()
                          [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; }))
             continue;
         for (const auto& [branch, node] : area.border)
-            m_direction[branch] = v.readings.at(branch).meterP > 0 ? -1 : 1;
+            keepMeterDirection(branch);
     }
 }
 
@@ -298,8 +305,7 @@ void MeasuredAreas::findRings()
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
             // a reading toward a load: its reading keeps the direction the meter gave.
-            m_direction[b] = meterDirection(b);
-            m_turnable[b] = false;
+            keepMeterDirection(b);
         }
     }
     separateLevers(ringAt);
@@ -508,7 +514,7 @@ void MeasuredAreas::takeBorneOutDirections()
         for (const auto& [branch, node] : area.border) {
             const int other = v.otherEnd(branch, node);
             if (m_direction.at(branch) == 0 && !denied.contains(root(node)) && !denied.contains(root(other)))
-                m_direction[branch] = meterDirection(branch);
+                keepMeterDirection(branch);
         }
     }
 }

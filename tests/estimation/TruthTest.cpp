@@ -510,6 +510,30 @@ StatedNetwork generatorSendingBack()
             {{"ПС M", {"M10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P, 110/35/10 kV over two identical transformers, and G, a small hydro plant of 1.33 MW, feeds P's 35 kV bus
+// over a line. The plant's meter reads 0.05 MW short, so the line's reading is a little more than the measured
+// generation can send.
+StatedNetwork hydroBehind35kvLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        for (const char* name : {"TPa", "TPb"})
+            net.transformer3(name, "P", "P35", "P10", 0.5, 22, 63000);
+        net.substation("ГЭС G").node("G", 35).reference(36.07, 1.33).reactiveLimits(-6, 6).measured({{"PG", 1.28}});
+        net.line("SP", "S", "P", 2.4, 5).rating(400);
+        net.line("PG", "P35", "G", 3.19, 3.12).rating(600);
+    };
+    return {body,
+            {{"P35", 6.54}, {"P10", 9.76}},
+            {"SP", "PG"},
+            {"TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
+            {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -867,6 +891,9 @@ private slots:
         QTest::newRow("a generator sending back through two identical transformers")
             << generatorSendingBack() << int(SomeBranches) << int(EachLoad)
             << QStringList{"SM", "MP", "TPb-1", "TPa-2", "TPb-2"};
+        // The plant sends: a reading a little beyond what it can give is no meter read the wrong way round.
+        QTest::newRow("a small hydro plant behind a 35 kV line")
+            << hydroBehind35kvLine() << int(SomeBranches) << int(NoLoad) << QStringList{"TPa-3", "TPb-3", "PG"};
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
