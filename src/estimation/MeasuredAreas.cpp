@@ -553,9 +553,10 @@ double MeasuredAreas::setLoads(bool logged)
 }
 
 // How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
-// shared the load, or else as their measured generation: what a bus draws is what enters it plus what it generates, and
-// a measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
-// nodes have none of these: a plant that the model gives no load keeps none.
+// shared the load, counting what a measured generation has taken the place of, or else as their measured generation:
+// what a bus draws is what enters it plus what it generates, and a measured generation leaves the bus with no load of
+// its own until the readings around it give one. All 0 when the nodes have none of these: a plant that the model gives
+// no load keeps none.
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },

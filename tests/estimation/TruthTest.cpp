@@ -534,6 +534,32 @@ StatedNetwork hydroBehind35kvLine()
             {{"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, and P's 35 kV bus feeds Q, 35/10 kV. Both 35 kV buses hold their voltage with a measured
+// generation; P's draws more than its generator gives, Q's draws nothing.
+StatedNetwork generatorsOnA35kvNetwork()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(36.7, 1.24).reactiveLimits(-10, 15).measured({{"PG", 1.24}});
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        net.substation("ПС Q");
+        net.bus("Q35", 35).reference(36.3, 1.31).reactiveLimits(-8, 8).measured({{"PG", 1.31}});
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        net.line("PQ", "P35", "Q35", 3.2, 3.1).rating(600);
+    };
+    return {body,
+            {{"P35", 5.9}, {"P10", 9.6}, {"Q10", 2.85}},
+            {"SP", "PQ"},
+            {"TP-1", "TP-2", "TP-3", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -894,6 +920,10 @@ private slots:
         // The plant sends: a reading a little beyond what it can give is no meter read the wrong way round.
         QTest::newRow("a small hydro plant behind a 35 kV line")
             << hydroBehind35kvLine() << int(SomeBranches) << int(NoLoad) << QStringList{"TPa-3", "TPb-3", "PG"};
+        // The load of a 35 kV network read at its transformers is its buses' as the file shares it, not as their
+        // generators do: Q's bus, which the file gives no load, gets none.
+        QTest::newRow("measured generators on a 35 kV network")
+            << generatorsOnA35kvNetwork() << int(Transformers) << int(EachLoad) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
