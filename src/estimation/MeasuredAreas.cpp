@@ -149,6 +149,12 @@ private:
     {
         return c.nodeType.at(node) == CalcType::Load || c.nodeType.at(node) == CalcType::Reference;
     }
+    // What the model file gives a node, the load that a measured generation has taken the place of at a distribution
+    // bus included.
+    double fileLoad(int node) const
+    {
+        return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
+    }
     bool isLoad(int node) const
     {
         return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
@@ -560,7 +566,7 @@ double MeasuredAreas::setLoads(bool logged)
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
-                                                            [this](int i) { return n.node_filePN.at(i); },
+                                                            [this](int i) { return fileLoad(i); },
                                                             [this](int i) { return measuredGeneration(i); }};
     QVector<double> share(nodes.size(), 0.0);
     for (const auto& weight : weights) {
