@@ -53,6 +53,8 @@ void C_Net35calc::copyNodes(const C_ReadNet& model)
     take(&M::node_U, &M::node_Unom, &M::node_Umeas, &M::node_G, &M::node_B, &M::node_hasGenMeas);
     take(&M::node_PN, &M::node_QN, &M::node_PG, &M::node_QG, &M::node_Qmax, &M::node_Qmin);
     node_filePN = node_PN;
+    for (const int i : std::as_const(modelRows.nodes))
+        node_replacedPN << model.loadReplacedByGeneration.value(i);
     node_unservedPN.fill(0.0, nodeCount);
     node_unservedQN.fill(0.0, nodeCount);
     node_links.resize(nodeCount);

@@ -91,6 +91,7 @@ public:
     QVector<bool> node_loadFromMeas;   // its load comes from a line's measurement
     QVector<int> tkz;                  // short-circuit current, A
     QVector<double> node_filePN;       // the load of the model file, before any rule, MW
+    QVector<double> node_replacedPN;   // the file's load that a measured generation has taken the place of, MW
     QVector<double> node_unservedPN;   // the estimated load that a load flow had to drop, MW
     QVector<double> node_unservedQN;   // and its Mvar
 

@@ -12,10 +12,11 @@
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
 // where the meters' own balance bears it out, no area without generation giving out load by them; elsewhere it takes
-// the direction that the load flow gives it. When the regime that follows carries a measured branch's flow far from
-// its reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
+// the direction that the load flow gives it. When the regime that follows carries such a branch's flow far from its
+// reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
 // a smaller gain is what readings a few hundredths apart leave, and a turned reading moves twice its flow of load. A
-// ring's reading keeps the meter's direction.
+// reading that the meters bear out, or a ring's, keeps the meter's direction, however far the regime is from it: a
+// meter a little off, or a plant that cannot quite give what a line reads, is no meter wired the wrong way round.
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
@@ -113,6 +114,12 @@ private:
     int direction(int branch) const;
     void takeBorneOutDirections();
     int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
+    // For good: no regime turns it.
+    void keepMeterDirection(int branch)
+    {
+        m_direction[branch] = meterDirection(branch);
+        m_turnable[branch] = false;
+    }
 
     // A reading of no flow bounds its areas like any other: too small to be checked, it still says nothing passes.
     bool isBorder(int b) const { return v.readings.at(b).flag == Measurement::Telemetry; }
@@ -143,6 +150,12 @@ private:
     bool carriesLoad(int node) const
     {
         return c.nodeType.at(node) == CalcType::Load || c.nodeType.at(node) == CalcType::Reference;
+    }
+    // What the model file gives a node, the load that a measured generation has taken the place of at a distribution
+    // bus included.
+    double fileLoad(int node) const
+    {
+        return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
     }
     bool isLoad(int node) const
     {
@@ -267,7 +280,7 @@ void MeasuredAreas::orientAtGenerators()
                          [this](int i) { return carriesLoad(i) && c.PG.at(i) > 0; }))
             continue;
         for (const auto& [branch, node] : area.border)
-            m_direction[branch] = v.readings.at(branch).meterP > 0 ? -1 : 1;
+            keepMeterDirection(branch);
     }
 }
 
@@ -303,8 +316,7 @@ void MeasuredAreas::findRings()
             m_rings << ring;
             // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
             // a reading toward a load: its reading keeps the direction the meter gave.
-            m_direction[b] = meterDirection(b);
-            m_turnable[b] = false;
+            keepMeterDirection(b);
         }
     }
     separateLevers(ringAt, closing);
@@ -539,7 +551,8 @@ int MeasuredAreas::direction(int branch) const
 // guesses alone can turn it, and a regime that meets every reading may exist either way. A reading takes its meter's
 // direction where by the meters no area on either side of it gives out load that it cannot have: one that holds a
 // generator may well give it out. A meter read the wrong way round leaves some area without generation giving out
-// what it never had, and the readings around it follow the load flow.
+// what it never had, and the readings around it follow the load flow. A reading that stands for its twins brings in or
+// takes out their flow too.
 void MeasuredAreas::takeBorneOutDirections()
 {
     QSet<int> denied; // the roots of the areas that would give out load by the meters
@@ -548,8 +561,8 @@ void MeasuredAreas::takeBorneOutDirections()
             continue;
         double inflow = 0;
         for (const auto& [branch, node] : area.border)
-            inflow +=
-                std::abs(v.readings.at(branch).P1) * meterDirection(branch) * (c.nodeB.at(branch) == node ? 1 : -1);
+            inflow += std::abs(v.readings.at(branch).P1) * meterDirection(branch)
+                      * (c.nodeB.at(branch) == node ? 1 : -1) * m_groupShare.value(branch, 1.0);
         if (inflow < -deniedMw)
             denied.insert(root(area.nodes.first()));
     }
@@ -557,7 +570,7 @@ void MeasuredAreas::takeBorneOutDirections()
         for (const auto& [branch, node] : area.border) {
             const int other = v.otherEnd(branch, node);
             if (m_direction.at(branch) == 0 && !denied.contains(root(node)) && !denied.contains(root(other)))
-                m_direction[branch] = meterDirection(branch);
+                keepMeterDirection(branch);
         }
     }
 }
@@ -596,13 +609,14 @@ double MeasuredAreas::setLoads(bool logged)
 }
 
 // How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
-// shared the load, or else as their measured generation: what a bus draws is what enters it plus what it generates, and
-// a measured generation leaves the bus with no load of its own until the readings around it give one. All 0 when the
-// nodes have none of these: a plant that the model gives no load keeps none.
+// shared the load, counting what a measured generation has taken the place of, or else as their measured generation:
+// what a bus draws is what enters it plus what it generates, and a measured generation leaves the bus with no load of
+// its own until the readings around it give one. All 0 when the nodes have none of these: a plant that the model gives
+// no load keeps none.
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
-                                                            [this](int i) { return n.node_filePN.at(i); },
+                                                            [this](int i) { return fileLoad(i); },
                                                             [this](int i) { return measuredGeneration(i); }};
     QVector<double> share(nodes.size(), 0.0);
     for (const auto& weight : weights) {

@@ -2,6 +2,7 @@
 
 #include "model/ModelColumns.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -37,6 +38,10 @@ public:
     // Loading of the measured equipment below 150 kV, percent; -1 without measured transformers.
     double trLoadPct = -1;
     double lineLoadPct = -1;
+
+    // Only in ReadMode::Estimation: by node row, the load of the file that a measured generation has taken the place
+    // of, MW. The estimator still shares a measured load by it.
+    QHash<int, double> loadReplacedByGeneration;
 
     // Counted only in ReadMode::Estimation.
     int measCountI = 0;

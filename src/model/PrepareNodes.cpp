@@ -117,6 +117,8 @@ void ModelPreparation::takeMeasuredGeneration(int node)
     }
     m_model.node_PG[node] = mw;
     m_model.node_QG[node] = mvar;
+    if (m_view.node_PN[node] > 0)
+        m_model.loadReplacedByGeneration.insert(node, m_view.node_PN[node]);
     m_model.node_PN[node] = m_model.node_QN[node] = 0;
     m_model.node_TypeNode[node] = std::max<int>(m_view.node_TypeNode[node], TypeNode::Bus);
     m_log.above(1, "Замер активной %8.2f реактивной %8.2f генерации в узле - %s включен в расчет УР", mw, mvar, name);

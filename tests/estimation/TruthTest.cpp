@@ -483,6 +483,84 @@ StatedNetwork generatorBehindTwinStarPoints()
             {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds M and, beyond it, P, 110/35/10 kV over two identical transformers, whose 35 kV bus holds its voltage with a
+// set 1.2 MW, more than P draws: P sends what it spares back through M. No generation is measured, and the wrong loads
+// that the estimate starts from draw more than the generator gives.
+StatedNetwork generatorSendingBack()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10", 10);
+        net.transformer("TM", "M", "M10", 4.38, 86.7).rating(16000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(36.64, 1.2).reactiveLimits(-10, 15);
+        bus("P10", 10);
+        for (const char* name : {"TPa", "TPb"})
+            net.transformer3(name, "P", "P35", "P10", 0.5, 22, 63000);
+        net.line("SM", "S", "M", 2, 4.2).rating(400);
+        net.line("MP", "M", "P", 2.8, 5.88).rating(400);
+    };
+    return {body,
+            {{"M10", 10}, {"P35", 0.3}, {"P10", 0.2}},
+            {"SM", "MP"},
+            {"TM", "TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
+            {{"ПС M", {"M10"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, 110/35/10 kV over two identical transformers, and G, a small hydro plant of 1.33 MW, feeds P's 35 kV bus
+// over a line. The plant's meter reads 0.05 MW short, so the line's reading is a little more than the measured
+// generation can send.
+StatedNetwork hydroBehind35kvLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        for (const char* name : {"TPa", "TPb"})
+            net.transformer3(name, "P", "P35", "P10", 0.5, 22, 63000);
+        net.substation("ГЭС G").node("G", 35).reference(36.07, 1.33).reactiveLimits(-6, 6).measured({{"PG", 1.28}});
+        net.line("SP", "S", "P", 2.4, 5).rating(400);
+        net.line("PG", "P35", "G", 3.19, 3.12).rating(600);
+    };
+    return {body,
+            {{"P35", 6.54}, {"P10", 9.76}},
+            {"SP", "PG"},
+            {"TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
+            {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, 110/35/10 kV, and P's 35 kV bus feeds Q, 35/10 kV. Both 35 kV buses hold their voltage with a measured
+// generation; P's draws more than its generator gives, Q's draws nothing.
+StatedNetwork generatorsOnA35kvNetwork()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(36.7, 1.24).reactiveLimits(-10, 15).measured({{"PG", 1.24}});
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        net.substation("ПС Q");
+        net.bus("Q35", 35).reference(36.3, 1.31).reactiveLimits(-8, 8).measured({{"PG", 1.31}});
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        net.line("PQ", "P35", "Q35", 3.2, 3.1).rating(600);
+    };
+    return {body,
+            {{"P35", 5.9}, {"P10", 9.6}, {"Q10", 2.85}},
+            {"SP", "PQ"},
+            {"TP-1", "TP-2", "TP-3", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -1014,6 +1092,18 @@ private slots:
             << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
+        // The readings of a substation that sends power back balance only with both windings counted where one of
+        // two identical transformers is measured: they keep their meters' directions.
+        QTest::newRow("a generator sending back through two identical transformers")
+            << generatorSendingBack() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SM", "MP", "TPb-1", "TPa-2", "TPb-2"};
+        // The plant sends: a reading a little beyond what it can give is no meter read the wrong way round.
+        QTest::newRow("a small hydro plant behind a 35 kV line")
+            << hydroBehind35kvLine() << int(SomeBranches) << int(NoLoad) << QStringList{"TPa-3", "TPb-3", "PG"};
+        // The load of a 35 kV network read at its transformers is its buses' as the file shares it, not as their
+        // generators do: Q's bus, which the file gives no load, gets none.
+        QTest::newRow("measured generators on a 35 kV network")
+            << generatorsOnA35kvNetwork() << int(Transformers) << int(EachLoad) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
