@@ -671,9 +671,6 @@ private slots:
         for (const bool generators : {false, true}) {
             for (const bool meshed : {false, true}) {
                 for (const int measured : {Everything, Transformers, Lines, SomeBranches}) {
-                    // With generators in a partly measured mesh, a few readings are still not met.
-                    if (generators && meshed && measured == SomeBranches)
-                        continue;
                     QTest::addRow("%s, %s measured%s", meshed ? "meshed" : "radial", names[measured],
                                   generators ? ", with generators" : "")
                         << meshed << measured << generators;
