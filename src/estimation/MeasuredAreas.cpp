@@ -334,9 +334,8 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt)
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
-// draw, and where the end that the flow enters has none, the nearest loads beyond it; elsewhere the area's total holds,
-// and the load moves between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its
-// branch is -1.
+// draw, and where an end has none, the nearest loads beyond it; elsewhere the area's total holds, and the load moves
+// between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its branch is -1.
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
@@ -352,15 +351,10 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
     };
     search(true);
-    if (fed && movesBegin && movesEnd) {
-        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters; those
-        // behind the other end draw mostly by other paths, so they alone would hardly move its flow.
-        const bool intoEnd = v.readings.at(branch).meterP > 0;
-        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
-        if (receiving.isEmpty())
-            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
-    }
-    if (!enough())
+    // In the source's area the loads that draw through the branch lie beyond the end that its flow enters, and an end
+    // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed. Both move
+    // the flow, against each other: those at one end alone would move other readings as much as this one.
+    if ((fed && movesBegin && movesEnd) || !enough())
         search(false);
     dropSharedLoads(ring);
     if (!enough())

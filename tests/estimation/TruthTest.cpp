@@ -851,6 +851,19 @@ private slots:
         QTest::newRow("sections joined by unmeasured couplers")
             << coupledSections(true) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
+        // P3P4's reading enters P3 from P4, whose own load is metered: what P4 passes on is what P5, beyond it, leaves
+        // of its feed. P3's load alone would move P1P2's flow as much as P3P4's.
+        QTest::newRow("a ring read where it drains a metered substation")
+            << substations({{"P110", 10}, {"P210", 7.9}, {"P310", 15}, {"P410", 4}, {"P510", 10}, {"P610", 14}},
+                           {{"S", "P1", "7.66", "13"},
+                            {"P1", "P2", "4", "9.1"},
+                            {"P2", "P3", "1.38", "10.19"},
+                            {"P3", "P4", "4.6", "11"},
+                            {"P1", "P5", "2.3", "11.5"},
+                            {"P3", "P6", "5.4", "10.9"},
+                            {"P5", "P4", "2.86", "14"},
+                            {"P6", "P1", "7.56", "7.94"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "P3P4", "TP2", "TP4", "TP6"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
