@@ -130,6 +130,7 @@ private:
     QSet<int> loopBranches();
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing) const;
+    void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -440,22 +441,18 @@ QSet<int> MeasuredAreas::loopBranches()
     return all - bridges;
 }
 
-// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach, passing over those that another ring owns while its levers are
-// being told apart. The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing
-// through the branch.
-QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+// The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
+// level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
+// `inStation` says so.
+void MeasuredAreas::walk(int from, int across, bool inStation,
+                         const std::function<bool(const QVector<int>&)>& further) const
 {
-    if (isSource(from))
-        return {};
     const int station = n.node_container.at(from);
-    QVector<int> level{from}, loads;
+    QVector<int> level{from};
     QSet<int> seen{from};
-    while (!level.isEmpty() && (inStation || loads.isEmpty())) {
+    while (!level.isEmpty() && further(level)) {
         QVector<int> next;
         for (const int node : std::as_const(level)) {
-            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
-                loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
                 if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
@@ -467,6 +464,36 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         }
         level = next;
     }
+}
+
+// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
+// own substation, or else the first that they reach, passing over those that another ring owns while its levers are
+// being told apart, and over those that the other end of the branch reaches sooner: they draw by the other paths
+// rather, and moving them moves little through the branch. The source has none: it feeds whatever the other end
+// draws, and what lies beyond it draws nothing through the branch.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+{
+    if (isSource(from))
+        return {};
+    QVector<int> loads;
+    int levels = 0;
+    walk(from, across, inStation, [&](const QVector<int>& level) {
+        ++levels;
+        for (const int node : level) {
+            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
+                loads << node;
+        }
+        return inStation || loads.isEmpty();
+    });
+    const int other = v.otherEnd(across, from);
+    int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
+    if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
+        return loads;
+    walk(other, across, false, [&loads, &sooner](const QVector<int>& level) {
+        for (const int node : level)
+            loads.removeOne(node);
+        return --sooner > 0 && !loads.isEmpty();
+    });
     return loads;
 }
 
