@@ -654,6 +654,36 @@ StatedNetwork tieBesideAGenerator()
             {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
 }
 
+// S feeds A and B, 110/35/10 kV, whose 35 kV buses are tied, and C beyond B, whose load is heavy: it draws B's
+// voltage down, and with it the flow that the tie carries from A's side.
+StatedNetwork tiedBesideAHeavyLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        for (const QString& name : QStringList{"A", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer3("T" + name, name, name + "35", name + "10", 0.8, 35.5, 25000);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        net.transformer("TC", "C", "C10", 1.4, 34.8).rating(40000);
+        net.transformer("TC2", "C", "C10", 1.4, 34.8).rating(40000);
+        net.line("SA", "S", "A", 4.7, 9.8).charging(60).rating(400);
+        net.line("SB", "S", "B", 4, 8.3).charging(50).rating(400);
+        net.line("BC", "B", "C", 3, 6).charging(40).rating(400);
+        net.line("AB35", "A35", "B35", 4.6, 4.5).rating(400);
+    };
+    return {body,
+            {{"A35", 3}, {"A10", 2}, {"B35", 1}, {"B10", 3}, {"C10", 36}},
+            {"SA", "SB", "BC", "AB35"},
+            {"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "TC", "TC2"},
+            {{"ПС A", {"A35", "A10"}}, {"ПС B", {"B35", "B10"}}, {"ПС C", {"C10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -864,6 +894,9 @@ private slots:
                             {"P5", "P4", "2.86", "14"},
                             {"P6", "P1", "7.56", "7.94"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "P3P4", "TP2", "TP4", "TP6"};
+        QTest::newRow("a tie between 35 kV buses beside a heavy load")
+            << tiedBesideAHeavyLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "AB35"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
     }
