@@ -352,10 +352,24 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
     };
     search(true);
-    // In the source's area the loads that draw through the branch lie beyond the end that its flow enters, and an end
-    // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed. Both move
-    // the flow, against each other: those at one end alone would move other readings as much as this one.
-    if ((fed && movesBegin && movesEnd) || !enough())
+    if (fed && movesBegin && movesEnd) {
+        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters. An end
+        // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed: they
+        // move the flow too, against the others, where those at the entering end alone would move other readings as
+        // much as this one. Loads that both ends reach are the entering end's, which the source feeds through the
+        // branch.
+        const bool intoEnd = v.readings.at(branch).meterP > 0;
+        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+        QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
+        if (receiving.isEmpty())
+            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+        if (giving.isEmpty()) {
+            giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+            giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
+                         giving.end());
+        }
+    }
+    if (!enough())
         search(false);
     dropSharedLoads(ring);
     if (!enough())

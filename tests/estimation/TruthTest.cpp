@@ -894,6 +894,15 @@ private slots:
                             {"P5", "P4", "2.86", "14"},
                             {"P6", "P1", "7.56", "7.94"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "P3P4", "TP2", "TP4", "TP6"};
+        // Both ends of P1P2 reach P0's load first. It moves P1P2's flow all the same: the more P0 draws, the less it
+        // passes on to P2, and the more P1P2 carries.
+        QTest::newRow("a ring whose ends reach the same loads")
+            << substations({{"P010", 9}, {"P110", 1.6}, {"P210", 6.7}}, {{"S", "P0", "6.7", "11.3"},
+                                                                         {"S", "P1", "3.9", "6.5"},
+                                                                         {"P0", "P1", "3.4", "5.7"},
+                                                                         {"P0", "P2", "5.2", "8.8"},
+                                                                         {"P1", "P2", "5.8", "9.7"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "TP1", "TP2"};
         QTest::newRow("a tie between 35 kV buses beside a heavy load")
             << tiedBesideAHeavyLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "AB35"};
