@@ -122,6 +122,7 @@ private:
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findTwins();
+    void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     void findAreas();
     void orientAtGenerators();
@@ -165,12 +166,13 @@ private:
     QVector<Ring> m_rings;
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
-    QVector<int> m_direction;        // per branch: the sign that a reading has been given at the begin, or 0
-    QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
-    QVector<int> m_twinOf;           // per branch: the measured branch in parallel that it goes with, or -1
-    QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
-    QSet<int> m_passedOver;          // loads that a search beyond a ring's own substations does not take
-    int m_loadFlows = 0;             // that the rounds have run
+    QVector<int> m_direction;             // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable;             // per branch: its reading may still be tried the other way
+    QVector<int> m_twinOf;                // per branch: the measured branch in parallel that it goes with, or -1
+    QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
+    QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
+    int m_loadFlows = 0;                  // that the rounds have run
 };
 
 int MeasuredAreas::root(int node)
@@ -199,6 +201,49 @@ void MeasuredAreas::findTwins()
         }
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
+    }
+}
+
+// A tree of unmeasured branches that hangs by one node off the paths between the ends of the rings and the source
+// draws all it takes through that node, so its loads move the rings' flows as a load at that node does. The trees are
+// found by taking off, again and again, a node that unmeasured branches join to one neighbour at the most, unless it
+// is `kept`. What hangs off a ring's end is its own substation's, which the ring takes first.
+void MeasuredAreas::findTails(const QSet<int>& kept)
+{
+    QVector<QSet<int>> neighbours(c.nodeCount);
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (begin == end || isCut(b) || !isSolved(begin) || !isSolved(end))
+            continue;
+        neighbours[begin].insert(end);
+        neighbours[end].insert(begin);
+    }
+    QVector<int> leaves, hangsBy(c.nodeCount, -1);
+    QVector<bool> taken(c.nodeCount, false);
+    const auto isLeaf = [&](int i) { return neighbours.at(i).size() <= 1 && !kept.contains(i) && !isSource(i); };
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isLeaf(i))
+            leaves << i;
+    }
+    while (!leaves.isEmpty()) {
+        const int leaf = leaves.takeLast();
+        taken[leaf] = true;
+        for (const int other : std::as_const(neighbours[leaf])) {
+            hangsBy[leaf] = other;
+            neighbours[other].remove(leaf);
+            if (isLeaf(other))
+                leaves << other;
+        }
+        neighbours[leaf].clear();
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!taken.at(i) || !isLoad(i))
+            continue;
+        int node = i;
+        while (node >= 0 && taken.at(node))
+            node = hangsBy.at(node);
+        if (node >= 0 && !kept.contains(node))
+            m_tailLoads[node] << i;
     }
 }
 
@@ -281,6 +326,13 @@ void MeasuredAreas::findRings()
             fed.insert(root(i));
     }
     const QSet<int> closing = loopBranches();
+    QSet<int> ends;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (isBorder(b) && isSolved(begin) && isSolved(end) && (root(begin) == root(end) || closing.contains(b)))
+            ends << begin << end;
+    }
+    findTails(ends);
     const auto ringAt = [this, &fed, &closing](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
@@ -481,15 +533,17 @@ void MeasuredAreas::walk(int from, int across, bool inStation,
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach, passing over those that another ring owns while its levers are
-// being told apart, and over those that the other end of the branch reaches sooner: they draw by the other paths
-// rather, and moving them moves little through the branch. The source has none: it feeds whatever the other end
-// draws, and what lies beyond it draws nothing through the branch.
+// own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
+// passing over those that another ring owns while its levers are being told apart, and over those that the other end
+// of the branch reaches sooner: they draw by the other paths rather, and moving them moves little through the branch.
+// The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing through the
+// branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
+    QVector<int> passed;
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         ++levels;
@@ -497,8 +551,18 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
             if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
                 loads << node;
         }
+        passed << level;
         return inStation || loads.isEmpty();
     });
+    if (!inStation && !loads.isEmpty()) {
+        for (const int node : std::as_const(passed)) {
+            for (const int i : m_tailLoads.value(node)) {
+                if (!loads.contains(i) && !m_passedOver.contains(i))
+                    loads << i;
+            }
+        }
+        std::sort(loads.begin(), loads.end());
+    }
     const int other = v.otherEnd(across, from);
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)

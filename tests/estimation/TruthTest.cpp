@@ -903,6 +903,18 @@ private slots:
                                                                          {"P0", "P2", "5.2", "8.8"},
                                                                          {"P1", "P2", "5.8", "9.7"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "TP1", "TP2"};
+        // P4 hangs off P1 and draws through it as P1's own load does: where P1's guess is spent, P4's still moves the
+        // readings of P0P2 and P0P3.
+        QTest::newRow("a ring beside a substation that feeds another")
+            << substations({{"P010", 9}, {"P110", 1}, {"P210", 8.7}, {"P310", 6.2}, {"P410", 0.5}},
+                           {{"S", "P0", "4.9", "8.2"},
+                            {"S", "P3", "7", "11.8"},
+                            {"P0", "P1", "3.2", "5.4"},
+                            {"P0", "P2", "2.5", "4.2"},
+                            {"P0", "P3", "4.1", "6.9"},
+                            {"P2", "P1", "3.6", "6.1"},
+                            {"P1", "P4", "5.6", "9.3"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SP3", "P0P2", "P0P3", "TP0", "TP2"};
         QTest::newRow("a tie between 35 kV buses beside a heavy load")
             << tiedBesideAHeavyLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "AB35"};
