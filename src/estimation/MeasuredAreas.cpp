@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -210,31 +211,37 @@ void MeasuredAreas::findTwins()
 // is `kept`. What hangs off a ring's end is its own substation's, which the ring takes first.
 void MeasuredAreas::findTails(const QSet<int>& kept)
 {
-    QVector<QSet<int>> neighbours(c.nodeCount);
-    for (int b = 0; b < c.branchCount; ++b) {
-        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (begin == end || isCut(b) || !isSolved(begin) || !isSolved(end))
-            continue;
-        neighbours[begin].insert(end);
-        neighbours[end].insert(begin);
-    }
-    QVector<int> leaves, hangsBy(c.nodeCount, -1);
+    // The neighbours of a node that unmeasured branches join to it, each once, taken off or not.
+    const auto neighbours = [this](int node) {
+        QVarLengthArray<int, 8> found;
+        for (int k = c.adjStart.at(node), last = k + c.adjCount.at(node); k < last; ++k) {
+            const int b = c.adjBranch.at(k), other = v.otherEnd(b, node);
+            if (other != node && !isCut(b) && isSolved(other) && !found.contains(other))
+                found.append(other);
+        }
+        return found;
+    };
+    QVector<int> degree(c.nodeCount), leaves, hangsBy(c.nodeCount, -1);
     QVector<bool> taken(c.nodeCount, false);
-    const auto isLeaf = [&](int i) { return neighbours.at(i).size() <= 1 && !kept.contains(i) && !isSource(i); };
+    const auto isLeaf = [&](int i) { return degree.at(i) <= 1 && !kept.contains(i) && !isSource(i); };
     for (int i = 0; i < c.nodeCount; ++i) {
+        if (!isSolved(i))
+            continue;
+        degree[i] = neighbours(i).size();
         if (isLeaf(i))
             leaves << i;
     }
     while (!leaves.isEmpty()) {
         const int leaf = leaves.takeLast();
-        taken[leaf] = true;
-        for (const int other : std::as_const(neighbours[leaf])) {
+        if (std::exchange(taken[leaf], true))
+            continue;
+        for (const int other : neighbours(leaf)) {
+            if (taken.at(other))
+                continue;
             hangsBy[leaf] = other;
-            neighbours[other].remove(leaf);
-            if (isLeaf(other))
+            if (--degree[other] <= 1 && isLeaf(other))
                 leaves << other;
         }
-        neighbours[leaf].clear();
     }
     for (int i = 0; i < c.nodeCount; ++i) {
         if (!taken.at(i) || !isLoad(i))
