@@ -2,7 +2,9 @@
 //   A += (df - A dx) dx^T / (dx^T dx),
 // so that A dx = df holds for the last round and A is unchanged across every direction not moved. A round's moves
 // solve A^T A x = A^T gap by elimination with partial pivoting: where two readings ask one move, it meets both as
-// well as it can, and where the readings agree, as exact ones do, it meets them all.
+// well as it can, and where the readings agree, as exact ones do, it meets them all. Where a move hardly changes any
+// flow, that system has no pivot for it, and (A^T A + d I) x = A^T gap is solved instead: the weak move still goes the
+// way its readings ask, as far as the bound on a move lets it, and the others as before.
 
 #include "estimation/FlowSensitivity.h"
 
@@ -16,7 +18,8 @@ namespace {
 constexpr int mostLearnt = 200;
 // A move too small to tell its effect from the tolerance of the load flow, MW.
 constexpr double leastMove = 0.005;
-// A pivot below this leaves two moves indistinguishable; it is a square of a share of a MW.
+// A pivot below this leaves two moves indistinguishable, or one without effect; it is a square of a share of a MW,
+// and the damping d of a solve that finds no pivot.
 constexpr double leastPivot = 0.0025;
 // A move is at most this many times the largest gap: a regime far from the readings teaches little.
 constexpr double largestShare = 4;
@@ -68,7 +71,13 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
     const auto still = [](const QVector<double>& v) {
         return std::all_of(v.begin(), v.end(), [](double mw) { return std::abs(mw) < leastMove; });
     };
-    if (!m_learns || !solve(x) || (still(x) && !still(gaps))) {
+    const QVector<double> wanted = x;
+    bool solved = m_learns && solve(x, 0);
+    if (m_learns && !solved) {
+        x = wanted;
+        solved = solve(x, leastPivot);
+    }
+    if (!solved || (still(x) && !still(gaps))) {
         // Each move as its first branch asks.
         x.fill(0);
         QVector<bool> taken(m_columns);
@@ -86,8 +95,8 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
     return x;
 }
 
-// Solves A^T A x = b in place of b.
-bool FlowSensitivity::solve(QVector<double>& x) const
+// Solves (A^T A + damping I) x = b in place of b.
+bool FlowSensitivity::solve(QVector<double>& x, double damping) const
 {
     const int size = m_columns;
     QVector<double> a(size * size);
@@ -97,6 +106,7 @@ bool FlowSensitivity::solve(QVector<double>& x) const
             for (int row = 0; row < m_rows; ++row)
                 cell(i, j) += at(row, i) * at(row, j);
         }
+        cell(i, i) += damping;
     }
     for (int k = 0; k < size; ++k) {
         int pivot = k;

@@ -20,7 +20,7 @@ public:
 private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
-    bool solve(QVector<double>& x) const;
+    bool solve(QVector<double>& x, double damping) const;
 
     int m_rows, m_columns;
     bool m_learns;

@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -129,6 +130,7 @@ private:
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
     void findTwins();
+    void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     void findAreas();
     void orientAtGenerators();
@@ -139,6 +141,7 @@ private:
     bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
@@ -179,12 +182,13 @@ private:
     QVector<Ring> m_rings;
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
-    QVector<int> m_direction;        // per branch: the sign that a reading has been given at the begin, or 0
-    QVector<bool> m_turnable;        // per branch: its reading may still be tried the other way
-    QVector<int> m_twinOf;           // per branch: the measured branch in parallel that it goes with, or -1
-    QHash<int, double> m_groupShare; // per measured branch with twins: the flow of them all over its own
-    QSet<int> m_passedOver;          // loads that a search beyond a ring's own substations does not take
-    int m_loadFlows = 0;             // that the rounds have run
+    QVector<int> m_direction;             // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable;             // per branch: its reading may still be tried the other way
+    QVector<int> m_twinOf;                // per branch: the measured branch in parallel that it goes with, or -1
+    QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
+    QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
+    int m_loadFlows = 0;                  // that the rounds have run
 };
 
 int MeasuredAreas::root(int node)
@@ -213,6 +217,55 @@ void MeasuredAreas::findTwins()
         }
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
+    }
+}
+
+// A tree of unmeasured branches that hangs by one node off the paths between the ends of the rings and the source
+// draws all it takes through that node, so its loads move the rings' flows as a load at that node does. The trees are
+// found by taking off, again and again, a node that unmeasured branches join to one neighbour at the most, unless it
+// is `kept`. What hangs off a ring's end is its own substation's, which the ring takes first.
+void MeasuredAreas::findTails(const QSet<int>& kept)
+{
+    // The neighbours of a node that unmeasured branches join to it, each once, taken off or not.
+    const auto neighbours = [this](int node) {
+        QVarLengthArray<int, 8> found;
+        for (int k = c.adjStart.at(node), last = k + c.adjCount.at(node); k < last; ++k) {
+            const int b = c.adjBranch.at(k), other = v.otherEnd(b, node);
+            if (other != node && !isCut(b) && isSolved(other) && !found.contains(other))
+                found.append(other);
+        }
+        return found;
+    };
+    QVector<int> degree(c.nodeCount), leaves, hangsBy(c.nodeCount, -1);
+    QVector<bool> taken(c.nodeCount, false);
+    const auto isLeaf = [&](int i) { return degree.at(i) <= 1 && !kept.contains(i) && !isSource(i); };
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!isSolved(i))
+            continue;
+        degree[i] = neighbours(i).size();
+        if (isLeaf(i))
+            leaves << i;
+    }
+    while (!leaves.isEmpty()) {
+        const int leaf = leaves.takeLast();
+        if (std::exchange(taken[leaf], true))
+            continue;
+        for (const int other : neighbours(leaf)) {
+            if (taken.at(other))
+                continue;
+            hangsBy[leaf] = other;
+            if (--degree[other] <= 1 && isLeaf(other))
+                leaves << other;
+        }
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (!taken.at(i) || !isLoad(i))
+            continue;
+        int node = i;
+        while (node >= 0 && taken.at(node))
+            node = hangsBy.at(node);
+        if (node >= 0 && !kept.contains(node))
+            m_tailLoads[node] << i;
     }
 }
 
@@ -296,6 +349,13 @@ void MeasuredAreas::findRings()
     }
     const AreaLinks links = areaLinks();
     const QSet<int> closing = loopBranches(links);
+    QSet<int> ends;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (isBorder(b) && isSolved(begin) && isSolved(end) && (root(begin) == root(end) || closing.contains(b)))
+            ends << begin << end;
+    }
+    findTails(ends);
     const auto ringAt = [this, &fed, &closing, &links](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
@@ -360,9 +420,8 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
-// draw, and where the end that the flow enters has none, the nearest loads beyond it; elsewhere the area's total holds,
-// and the load moves between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its
-// branch is -1.
+// draw, and where an end has none, the nearest loads beyond it; elsewhere the area's total holds, and the load moves
+// between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its branch is -1.
 Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
 {
     Ring ring{branch, {}, {}};
@@ -379,12 +438,21 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     };
     search(true);
     if (fed && movesBegin && movesEnd) {
-        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters; those
-        // behind the other end draw mostly by other paths, so they alone would hardly move its flow.
+        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters. An end
+        // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed: they
+        // move the flow too, against the others, where those at the entering end alone would move other readings as
+        // much as this one. Loads that both ends reach are the entering end's, which the source feeds through the
+        // branch.
         const bool intoEnd = v.readings.at(branch).meterP > 0;
         QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+        QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
         if (receiving.isEmpty())
             receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+        if (giving.isEmpty()) {
+            giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+            giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
+                         giving.end());
+        }
     }
     if (!enough())
         search(false);
@@ -508,22 +576,18 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
     return all - bridges;
 }
 
-// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach, passing over those that another ring owns while its levers are
-// being told apart. The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing
-// through the branch.
-QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+// The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
+// level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
+// `inStation` says so.
+void MeasuredAreas::walk(int from, int across, bool inStation,
+                         const std::function<bool(const QVector<int>&)>& further) const
 {
-    if (isSource(from))
-        return {};
     const int station = n.node_container.at(from);
-    QVector<int> level{from}, loads;
+    QVector<int> level{from};
     QSet<int> seen{from};
-    while (!level.isEmpty() && (inStation || loads.isEmpty())) {
+    while (!level.isEmpty() && further(level)) {
         QVector<int> next;
         for (const int node : std::as_const(level)) {
-            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
-                loads << node;
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
                 if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
@@ -535,6 +599,48 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         }
         level = next;
     }
+}
+
+// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
+// own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
+// passing over those that another ring owns while its levers are being told apart, and over those that the other end
+// of the branch reaches sooner: they draw by the other paths rather, and moving them moves little through the branch.
+// The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing through the
+// branch.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+{
+    if (isSource(from))
+        return {};
+    QVector<int> loads;
+    QVector<int> passed;
+    int levels = 0;
+    walk(from, across, inStation, [&](const QVector<int>& level) {
+        ++levels;
+        for (const int node : level) {
+            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
+                loads << node;
+        }
+        passed << level;
+        return inStation || loads.isEmpty();
+    });
+    if (!inStation && !loads.isEmpty()) {
+        for (const int node : std::as_const(passed)) {
+            for (const int i : m_tailLoads.value(node)) {
+                if (!loads.contains(i) && !m_passedOver.contains(i))
+                    loads << i;
+            }
+        }
+        std::sort(loads.begin(), loads.end());
+    }
+    const int other = v.otherEnd(across, from);
+    int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
+    if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
+        return loads;
+    walk(other, across, false, [&loads, &sooner](const QVector<int>& level) {
+        for (const int node : level)
+            loads.removeOne(node);
+        return --sooner > 0 && !loads.isEmpty();
+    });
     return loads;
 }
 

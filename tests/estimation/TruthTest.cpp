@@ -912,6 +912,36 @@ StatedNetwork tiedInALoop()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
 }
 
+// S feeds A and B, 110/35/10 kV, whose 35 kV buses are tied, and C beyond B, whose load is heavy: it draws B's
+// voltage down, and with it the flow that the tie carries from A's side.
+StatedNetwork tiedBesideAHeavyLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        for (const QString& name : QStringList{"A", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer3("T" + name, name, name + "35", name + "10", 0.8, 35.5, 25000);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        net.transformer("TC", "C", "C10", 1.4, 34.8).rating(40000);
+        net.transformer("TC2", "C", "C10", 1.4, 34.8).rating(40000);
+        net.line("SA", "S", "A", 4.7, 9.8).charging(60).rating(400);
+        net.line("SB", "S", "B", 4, 8.3).charging(50).rating(400);
+        net.line("BC", "B", "C", 3, 6).charging(40).rating(400);
+        net.line("AB35", "A35", "B35", 4.6, 4.5).rating(400);
+    };
+    return {body,
+            {{"A35", 3}, {"A10", 2}, {"B35", 1}, {"B10", 3}, {"C10", 36}},
+            {"SA", "SB", "BC", "AB35"},
+            {"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "TC", "TC2"},
+            {{"ПС A", {"A35", "A10"}}, {"ПС B", {"B35", "B10"}}, {"ПС C", {"C10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -929,9 +959,6 @@ private slots:
         for (const bool generators : {false, true}) {
             for (const bool meshed : {false, true}) {
                 for (const int measured : {Everything, Transformers, Lines, SomeBranches}) {
-                    // With generators in a partly measured mesh, a few readings are still not met.
-                    if (generators && meshed && measured == SomeBranches)
-                        continue;
                     QTest::addRow("%s, %s measured%s", meshed ? "meshed" : "radial", names[measured],
                                   generators ? ", with generators" : "")
                         << meshed << measured << generators;
@@ -1124,6 +1151,43 @@ private slots:
         QTest::newRow("sections joined by unmeasured couplers")
             << coupledSections(true) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
+        // P3P4's reading enters P3 from P4, whose own load is metered: what P4 passes on is what P5, beyond it, leaves
+        // of its feed. P3's load alone would move P1P2's flow as much as P3P4's.
+        QTest::newRow("a ring read where it drains a metered substation")
+            << substations({{"P110", 10}, {"P210", 7.9}, {"P310", 15}, {"P410", 4}, {"P510", 10}, {"P610", 14}},
+                           {{"S", "P1", "7.66", "13"},
+                            {"P1", "P2", "4", "9.1"},
+                            {"P2", "P3", "1.38", "10.19"},
+                            {"P3", "P4", "4.6", "11"},
+                            {"P1", "P5", "2.3", "11.5"},
+                            {"P3", "P6", "5.4", "10.9"},
+                            {"P5", "P4", "2.86", "14"},
+                            {"P6", "P1", "7.56", "7.94"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "P3P4", "TP2", "TP4", "TP6"};
+        // Both ends of P1P2 reach P0's load first. It moves P1P2's flow all the same: the more P0 draws, the less it
+        // passes on to P2, and the more P1P2 carries.
+        QTest::newRow("a ring whose ends reach the same loads")
+            << substations({{"P010", 9}, {"P110", 1.6}, {"P210", 6.7}}, {{"S", "P0", "6.7", "11.3"},
+                                                                         {"S", "P1", "3.9", "6.5"},
+                                                                         {"P0", "P1", "3.4", "5.7"},
+                                                                         {"P0", "P2", "5.2", "8.8"},
+                                                                         {"P1", "P2", "5.8", "9.7"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P1P2", "TP1", "TP2"};
+        // P4 hangs off P1 and draws through it as P1's own load does: where P1's guess is spent, P4's still moves the
+        // readings of P0P2 and P0P3.
+        QTest::newRow("a ring beside a substation that feeds another")
+            << substations({{"P010", 9}, {"P110", 1}, {"P210", 8.7}, {"P310", 6.2}, {"P410", 0.5}},
+                           {{"S", "P0", "4.9", "8.2"},
+                            {"S", "P3", "7", "11.8"},
+                            {"P0", "P1", "3.2", "5.4"},
+                            {"P0", "P2", "2.5", "4.2"},
+                            {"P0", "P3", "4.1", "6.9"},
+                            {"P2", "P1", "3.6", "6.1"},
+                            {"P1", "P4", "5.6", "9.3"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SP3", "P0P2", "P0P3", "TP0", "TP2"};
+        QTest::newRow("a tie between 35 kV buses beside a heavy load")
+            << tiedBesideAHeavyLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA-1", "TA-2", "TA-3", "TB-1", "TB-2", "TB-3", "AB35"};
         QTest::newRow("a ring of two sources read at a feed of each")
             << ringOfTwoSources() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "GQ"};
         // A reading of no flow is a reading: what lies behind it takes no load, however busy its guess.
