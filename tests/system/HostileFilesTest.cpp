@@ -71,6 +71,9 @@ private slots:
         everywhere("variants", "a weighting step as large as a load can be", "shag", "1e5");
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
+        // A list that no study calculates is saved as it was read: a number that is no number must not stay in it.
+        row("variants", "unchecked variants numbered 1e308,1 -1e308,nan", R"( number="[^"]*" check="[^"]*")",
+            R"( number="1e308,1 -1e308,nan" check="0")");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
         everywhere("regime", "region colours of -1e308", "color", "-1e308");
         // The first region is lost, so the file is completed, and the second keeps its colour's text as it stood.
