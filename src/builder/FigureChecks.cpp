@@ -119,8 +119,9 @@ QStringList CTopoXmlNode::implausibleFigures() const
         voltageReading("UA", measured.UA),
         voltageReading("UB", measured.UB),
         voltageReading("UC", measured.UC),
-        {"PG", measured.PG, Unit::Megawatt, basePerMega},
-        {"QG", measured.QG, Unit::Megavar, basePerMega},
+        // The model's reader takes a measured generation in MW, never in watts.
+        {"PG", measured.PG, Unit::Megawatt},
+        {"QG", measured.QG, Unit::Megavar},
     });
 }
 

@@ -53,6 +53,13 @@ std::optional<double> toFiniteNumber(QStringView text)
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
+bool isFiniteNumber(QStringView text)
+{
+    bool ok = false;
+    const double value = plainLocale().toDouble(text, &ok);
+    return ok && std::isfinite(value);
+}
+
 double toNumber(QStringView text)
 {
     return toFiniteNumber(text).value_or(0.0);

@@ -10,6 +10,9 @@
 // The value, 0 for a text that is no number, and nothing for "nan", "inf" or an overflow.
 std::optional<double> toFiniteNumber(QStringView text);
 
+// Whether the whole text is a finite number: a text kept for its figure must not be one that merely reads as 0.
+bool isFiniteNumber(QStringView text);
+
 // The value; 0 for a text that is no finite number.
 double toNumber(QStringView text);
 

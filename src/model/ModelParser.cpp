@@ -14,6 +14,9 @@ namespace {
 using Step = ModelSource::Step;
 
 constexpr double generatingContainerMw = 1.0;
+// The smallest distribution transformer. A winding rated at a few volt-amperes would make any flow through it read as
+// an overload of millions of per cent.
+constexpr double smallestTransformerKva = 10;
 
 // A reading that no network can have is left out, once the telemetry has named it: a model written back must not
 // carry it.
@@ -62,6 +65,7 @@ private:
     void refuse(const QXmlStreamAttribute& attribute);
     void refuseShunt(const QXmlStreamAttributes& attributes, const char* name, double siemens, double kv);
     void readRating(const QXmlStreamAttribute& attribute);
+    void refuseTinyRating(const QXmlStreamAttributes& attributes);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
 
@@ -299,6 +303,7 @@ void ModelParser::readBranchStatics()
     }
     refuseShunt(attributes, "G", m_model.branch_G.last(), m_model.branch_U.last());
     refuseShunt(attributes, "B", m_model.branch_B.last(), m_model.branch_U.last());
+    refuseTinyRating(attributes);
 }
 
 void ModelParser::readBranchTelemetry()
@@ -342,6 +347,20 @@ void ModelParser::readRating(const QXmlStreamAttribute& attribute)
         refuse(attribute);
     m_model.branch_Imax.last() = kva;
     m_source.branches.back().ratedKva = truncateToInt(kva);
+}
+
+// Once the element's ratio says whether it is a transformer, wherever that stands among the attributes. Of "Sobm" and
+// "Imax" the later one set the rating, and it is the one named. A line's small rating is raised by the preparation.
+void ModelParser::refuseTinyRating(const QXmlStreamAttributes& attributes)
+{
+    const double kva = m_model.branch_Imax.last();
+    if (m_model.branch_KTR.last() == 0 || kva <= 0 || kva >= smallestTransformerKva)
+        return;
+    const auto rating = std::find_if(attributes.rbegin(), attributes.rend(), [](const QXmlStreamAttribute& attribute) {
+        return is(attribute.name(), "Sobm") || is(attribute.name(), "Imax");
+    });
+    if (rating != attributes.rend())
+        refuse(*rating);
 }
 
 int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)

@@ -240,6 +240,11 @@ private slots:
                                           << "";
         QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << ""
                                                << "UAB: больше 2000 кВ";
+        // The model's reader takes a generation in MW only.
+        QTest::newRow("generation") << "ActiveGeneration" << 0 << 120.5 << "mPG 120.50"
+                                    << "";
+        QTest::newRow("generation of no network") << "ActiveGeneration" << 0 << 2147483647.0 << ""
+                                                  << "PG: больше 100000 МВт";
     }
 
     void telemetryOfNoNetworkKeepsTheOldModel()
@@ -249,7 +254,8 @@ private slots:
         QFETCH(double, reading);
         QFETCH(QString, written);
         QFETCH(QString, figure);
-        const SmallUtility net;
+        SmallUtility net;
+        net.source.generating = type == "ActiveGeneration";
         const bool atBusbar = terminal == 0;
         const Named& metered = atBusbar ? static_cast<const Named&>(net.source) : net.supply;
         ModelBuild build(net);

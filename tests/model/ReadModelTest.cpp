@@ -115,6 +115,11 @@ void ReadModelTest::brokenFiles_data()
                                                << "StaticVariables: недопустимое значение Sobm";
     QTest::newRow("negative rating") << start + "<StaticVariables Sobm='-25000'/></m>"
                                      << "StaticVariables: недопустимое значение Sobm";
+    // No winding is rated at a few volt-amperes; of "Sobm" and "Imax" the later sets the rating and is named.
+    QTest::newRow("a winding of 0.001 kVA") << start + "<StaticVariables Sobm='0.001' KTR='0.3182'/></m>"
+                                            << "StaticVariables: недопустимое значение Sobm";
+    QTest::newRow("a winding of 5 kVA by Imax") << start + "<StaticVariables KTR='0.1' Sobm='25000' Imax='5'/></m>"
+                                                << "StaticVariables: недопустимое значение Imax";
     // Figures that no network can have are refused as those that are no number are.
     QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
                                                   << "node: недопустимое значение Unom";

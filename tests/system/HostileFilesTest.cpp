@@ -50,6 +50,10 @@ private slots:
         everywhere("model", "currents of -2147483648", "IE", "-2147483648");
         everywhere("model", "voltages of -1e30 kV", "UAB", "-1e30");
         row("model", "a measured generation of 1e30 MW", "<MeasurementValue[^>]* PG=\"\\K[^\"]*", "1e30");
+        // A winding rated at a few volt-amperes would read as overloaded millions of times by any flow.
+        everywhere("model", "windings rated 0.001 kVA", "Sobm", "0.001");
+        // The snapshot gives a generation in MW, as the model holds it; a line's flow may come in watts.
+        row("snapshot", "a measured generation of 2147483647 MW", "(?m)^1 23 0 0 0 \\K\\S+$", "2147483647");
         // Names, file names and fonts that look like figures are still names.
         everywhere("regime", "a node called 1e155", "name", "1e155");
         everywhere("model", "names that begin with a per cent sign", "name", "%s%n%1");
@@ -71,6 +75,9 @@ private slots:
         everywhere("variants", "a weighting step as large as a load can be", "shag", "1e5");
         everywhere("variants", "losses of inf", "poteri", "inf");
         everywhere("variants", "variants to check 1e9 times", "check", "1e9");
+        // A list that no study calculates is saved as it was read: a number that is no number must not stay in it.
+        row("variants", "unchecked variants numbered 1e308,1 -1e308,nan", R"( number="[^"]*" check="[^"]*")",
+            R"( number="1e308,1 -1e308,nan" check="0")");
         everywhere("settings", "a snapshot called 1e308,1 -1e308,nan", "path_ic", "1e308,1 -1e308,nan");
         everywhere("regime", "region colours of -1e308", "color", "-1e308");
         // The first region is lost, so the file is completed, and the second keeps its colour's text as it stood.

@@ -8,13 +8,12 @@
 
 namespace {
 
-// A count or a power that no list can hold reads as one that the study has not yet calculated, so that no window
-// shows it and no save writes it again. Other texts stay as the file has them.
+// A count or a power that is no number, or that no list can hold, reads as one that the study has not yet
+// calculated, so that no window shows it and no save writes it again. Other texts stay as the file has them.
 void resetImplausible(Variant& variant)
 {
     const auto reset = [](QString& text, Unit unit, const char* none) {
-        const std::optional<double> value = toFiniteNumber(text);
-        if (!text.trimmed().isEmpty() && (!value || !isPlausible(*value, unit)))
+        if (!text.trimmed().isEmpty() && (!isFiniteNumber(text) || !isPlausible(toNumber(text), unit)))
             text = none;
     };
     for (QString* count : {&variant.number, &variant.nar_u, &variant.nar_q})
