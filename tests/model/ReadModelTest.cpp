@@ -1,5 +1,6 @@
 #include "common/Files.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/Reports.h"
 #include "model/C_ReadNet.h"
 #include "model/LoadTable.h"
@@ -348,8 +349,12 @@ void ReadModelTest::telemetryNoNetworkHas()
 {
     NetworkBuilder net = oneLine().measured({{"IB", 1e30}, {"PB", qQNaN()}, {"QB", 5}});
     net.atNode("A").measured({{"UAB", -1e30}, {"PG", 1e30}, {"PN", 1e30}});
+    // at the bound, but the node would carry it with the marker of a measured generation added
+    net.atNode("B").measured({{"PG", 1e5}, {"QG", 1e5}});
     net.save(BaseModel);
     QVERIFY(readBase(ReadMode::Estimation, {}, 2));
+    QVERIFY(isPlausible(model->node_PG[node("B")], Unit::Megawatt));
+    QVERIFY(isPlausible(model->node_QG[node("B")], Unit::Megavar));
 
     QCOMPARE(model->branch_Imeas[0], 0.0);
     QCOMPARE(model->branch_Pmeas[0], 0.0);
