@@ -461,6 +461,12 @@ void ReadModelTest::loadTable()
                            LoadRow::fromNumbers(net.key("B"), 0, "B", 110, -6e4, 0, 0, 0)}));
     QVERIFY(!readBase(ReadMode::Tasks, "total.xml"));
     QVERIFY(logged("*** Ошибка в таблице нагрузок total.xml: недопустимая сумма значений pl"));
+    // The table's loads add up to just within the bound, and C's own, which the table leaves, take them beyond it.
+    QVERIFY(saveLoadTable(workspace->path("load/edge.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 99999, 0, 0)}));
+    QVERIFY(!readBase(ReadMode::Tasks, "edge.xml"));
+    QVERIFY2(logged("*** Суммарная мощность узлов больше, чем в любой сети: Qн") && !logged("100002"),
+             qUtf8Printable(model->log.join('\n')));
     QVERIFY(readBase(ReadMode::Tasks, "t.xml"));
 }
 
