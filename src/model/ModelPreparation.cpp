@@ -34,6 +34,8 @@ bool ModelPreparation::run()
         m_model.loadTableDamaged = true;
         return false;
     }
+    if (!nodePowersArePlausible())
+        return false;
     checkPowerBalance();
     if (m_log.isAbove(3))
         listModel();

@@ -48,6 +48,7 @@ private:
     void takeMeasuredGeneration(int node);
     bool mergeLoadTable();
     bool loadsArePlausible(const ReadLoad& table) const;
+    bool nodePowersArePlausible() const;
     void checkPowerBalance();
 
     // PrepareTopology.cpp

@@ -30,6 +30,20 @@ double sum(const QVector<double>& column)
     return std::accumulate(column.begin(), column.end(), 0.0);
 }
 
+using PowerColumns = std::array<std::tuple<const char*, const QVector<double>*, Unit>, 4>;
+
+// The name of the first column whose figures, taken by magnitude, add up beyond the bound of its unit; or null.
+const char* implausibleTotal(const PowerColumns& columns)
+{
+    for (const auto& [name, column, unit] : columns) {
+        const double total = std::accumulate(column->begin(), column->end(), 0.0,
+                                             [](double sum, double value) { return sum + std::abs(value); });
+        if (!isPlausible(total, unit))
+            return name;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ModelPreparation::completeNodes()
@@ -160,22 +174,27 @@ bool ModelPreparation::mergeLoadTable()
 // cuts off) would carry it.
 bool ModelPreparation::loadsArePlausible(const ReadLoad& table) const
 {
-    const std::array<std::tuple<const char*, const QVector<double>*, Unit>, 4> columns{
-        {{"pl", &table.node_pl, Unit::Megawatt},
-         {"ql", &table.node_ql, Unit::Megavar},
-         {"pg", &table.node_pg, Unit::Megawatt},
-         {"qg", &table.node_qg, Unit::Megavar}}};
-    for (const auto& [name, column, unit] : columns) {
-        double total = 0;
-        for (const double value : *column)
-            total += std::abs(value);
-        if (!isPlausible(total, unit)) {
-            m_log.always("*** Ошибка в таблице нагрузок %s: недопустимая сумма значений %s", m_model.loadTableName,
-                         name);
-            return false;
-        }
-    }
-    return true;
+    const char* const beyond = implausibleTotal({{{"pl", &table.node_pl, Unit::Megawatt},
+                                                  {"ql", &table.node_ql, Unit::Megavar},
+                                                  {"pg", &table.node_pg, Unit::Megawatt},
+                                                  {"qg", &table.node_qg, Unit::Megavar}}});
+    if (beyond)
+        m_log.always("*** Ошибка в таблице нагрузок %s: недопустимая сумма значений %s", m_model.loadTableName, beyond);
+    return !beyond;
+}
+
+// Each node's powers are within their bounds, but the model's own, the table's loads merged onto it and the measured
+// generations that replace loads make up the network together: the balance logged next and every total the studies
+// write sum them. The solver's input check refuses the same sums; refusing them here keeps them out of the log too.
+bool ModelPreparation::nodePowersArePlausible() const
+{
+    const char* const beyond = implausibleTotal({{{"Рн", &m_view.node_PN, Unit::Megawatt},
+                                                  {"Qн", &m_view.node_QN, Unit::Megavar},
+                                                  {"Рген", &m_view.node_PG, Unit::Megawatt},
+                                                  {"Qген", &m_view.node_QG, Unit::Megavar}}});
+    if (beyond)
+        m_log.always("*** Суммарная мощность узлов больше, чем в любой сети: %s", beyond);
+    return !beyond;
 }
 
 void ModelPreparation::checkPowerBalance()

@@ -94,9 +94,12 @@ bool isPlausibleReading(const ModelSource::Reading& reading)
         return std::abs(*value) <= largestVoltageReading;
     if (isFlowName(reading.name))
         return std::abs(*value) <= largestFlowReading;
-    // a generation, or a load that the reader passes over but a model written back carries
-    if (reading.name == "PG" || reading.name == "QG" || reading.name == "PN" || reading.name == "QN")
-        return isPlausible(*value, Unit::Megawatt);
+    // A generation is taken onto its node with the marker added, and it is that sum which must be within the bound.
+    if (reading.name == "PG" || reading.name == "QG")
+        return isPlausible(*value + generationMarker, reading.name == "PG" ? Unit::Megawatt : Unit::Megavar);
+    // a load that the reader passes over but a model written back carries
+    if (reading.name == "PN" || reading.name == "QN")
+        return isPlausible(*value, reading.name == "PN" ? Unit::Megawatt : Unit::Megavar);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "common/Files.h"
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "common/Reports.h"
 #include "model/C_ReadNet.h"
 #include "model/LoadTable.h"
@@ -353,8 +354,12 @@ void ReadModelTest::telemetryNoNetworkHas()
 {
     NetworkBuilder net = oneLine().measured({{"IB", 1e30}, {"PB", qQNaN()}, {"QB", 5}});
     net.atNode("A").measured({{"UAB", -1e30}, {"PG", 1e30}, {"PN", 1e30}});
+    // at the bound, but the node would carry it with the marker of a measured generation added
+    net.atNode("B").measured({{"PG", 1e5}, {"QG", 1e5}});
     net.save(BaseModel);
     QVERIFY(readBase(ReadMode::Estimation, {}, 2));
+    QVERIFY(isPlausible(model->node_PG[node("B")], Unit::Megawatt));
+    QVERIFY(isPlausible(model->node_QG[node("B")], Unit::Megavar));
 
     QCOMPARE(model->branch_Imeas[0], 0.0);
     QCOMPARE(model->branch_Pmeas[0], 0.0);
@@ -461,6 +466,12 @@ void ReadModelTest::loadTable()
                            LoadRow::fromNumbers(net.key("B"), 0, "B", 110, -6e4, 0, 0, 0)}));
     QVERIFY(!readBase(ReadMode::Tasks, "total.xml"));
     QVERIFY(logged("*** Ошибка в таблице нагрузок total.xml: недопустимая сумма значений pl"));
+    // The table's loads add up to just within the bound, and C's own, which the table leaves, take them beyond it.
+    QVERIFY(saveLoadTable(workspace->path("load/edge.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 99999, 0, 0)}));
+    QVERIFY(!readBase(ReadMode::Tasks, "edge.xml"));
+    QVERIFY2(logged("*** Суммарная мощность узлов больше, чем в любой сети: Qн") && !logged("100002"),
+             qUtf8Printable(model->log.join('\n')));
     QVERIFY(readBase(ReadMode::Tasks, "t.xml"));
 }
 
