@@ -11,7 +11,9 @@ public:
     explicit XmlRecord(QXmlStreamReader& xml) : m_xml(xml), m_attributes(xml.attributes()) {}
 
     bool has(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
-    QString text(const char* name) const { return value(name).toString(); }
+    // A half of a surrogate pair that stands alone (a file in a seven-bit encoding can give one) is no character: it
+    // reads as the replacement character, so that a text is written back as it was read.
+    QString text(const char* name) const;
     double number(const char* name) const { return toNumber(value(name)); }
     int integer(const char* name) const { return toInteger(value(name)); }
     int truncated(const char* name) const { return truncateToInt(number(name)); }
