@@ -2,18 +2,6 @@
 
 #include <cmath>
 
-QString XmlRecord::text(const char* name) const
-{
-    QString text = value(name).toString();
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
 double XmlRecord::figure(const char* name, Unit unit, double fallback) const
 {
     return checked(name, isPlausible, unit, fallback);

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Plausible.h"
+#include "common/XmlWalk.h"
 
 #include <QXmlStreamReader>
 
@@ -11,9 +12,7 @@ public:
     explicit XmlRecord(QXmlStreamReader& xml) : m_xml(xml), m_attributes(xml.attributes()) {}
 
     bool has(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
-    // A half of a surrogate pair that stands alone (a file in a seven-bit encoding can give one) is no character: it
-    // reads as the replacement character, so that a text is written back as it was read.
-    QString text(const char* name) const;
+    QString text(const char* name) const { return attributeText(value(name)); }
     double number(const char* name) const { return toNumber(value(name)); }
     int integer(const char* name) const { return toInteger(value(name)); }
     int truncated(const char* name) const { return truncateToInt(number(name)); }

@@ -183,4 +183,8 @@ void FileReadersTest::textsReadAsTheyAreWritten()
     QCOMPARE(texts, (QStringList{"a" + replaced + "b", replaced, "a\U0001F600", replaced + replaced}));
     for (const QString& text : texts)
         QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
+    // The diagram carries its texts over from element to element, and the editor writes them back.
+    const ReadSxem diagram(file(R"(<?xml version="1.0" encoding="UTF-7"?>
+        <sxemes><static-text name="x+2AA-"/><static-text x="1"/></sxemes>)"));
+    QCOMPARE(diagram.staticText_name, QVector<QString>({"x" + replaced, "x" + replaced}));
 }
