@@ -16,7 +16,7 @@ Settings Settings::read()
         if (xml.name() != QLatin1String("Params"))
             return;
         for (const QXmlStreamAttribute& attribute : xml.attributes())
-            settings.m_values.insert(attribute.name().toString(), attribute.value().toString());
+            settings.m_values.insert(attribute.name().toString(), attributeText(attribute.value()));
     });
     return settings;
 }

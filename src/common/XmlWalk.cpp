@@ -22,3 +22,15 @@ ReadResult walkXml(const QString& path, const XmlHandler& onStart, const XmlHand
         return {ReadStatus::Malformed, xml.errorString(), xml.lineNumber()};
     return {ReadStatus::Whole, {}, 0};
 }
+
+QString attributeText(const QStringRef& value)
+{
+    QString text = value.toString();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}

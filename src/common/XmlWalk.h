@@ -24,3 +24,7 @@ using XmlHandler = std::function<void(QXmlStreamReader&)>;
 // Calls `onStart` at every start tag and `onEnd` at every end tag, at any depth, up to the first error.
 // A handler may end the walk as malformed with QXmlStreamReader::raiseError.
 ReadResult walkXml(const QString& path, const XmlHandler& onStart, const XmlHandler& onEnd = {});
+
+// An attribute's text as a file can hold it again. A half of a surrogate pair that stands alone (a file in a seven-bit
+// encoding can spell one) is no character: it reads as the replacement character, so that a text is saved as read.
+QString attributeText(const QStringRef& value);

@@ -285,7 +285,7 @@ void ModelParser::readBranchStatics()
         else if (is(name, "B"))
             m_model.branch_B.last() = figure(attribute, Unit::Microsiemens) * modelFormat::siemensPerFileUnit;
         else if (is(name, "Info"))
-            m_model.branch_Info.last() = attribute.value().toString();
+            m_model.branch_Info.last() = attributeText(attribute.value());
         else if (is(name, "Imax"))
             m_model.branch_Imax.last() = figure(attribute, Unit::KilovoltAmpere); // a transformer's is in kVA
         else if (is(name, "L"))
@@ -396,7 +396,7 @@ void ModelParser::refuse(const QXmlStreamAttribute& attribute)
 QString ModelParser::textOrBlank(const char* name) const
 {
     const QXmlStreamAttributes attributes = m_xml->attributes();
-    return attributes.hasAttribute(QLatin1String(name)) ? attributes.value(QLatin1String(name)).toString() : " ";
+    return attributes.hasAttribute(QLatin1String(name)) ? attributeText(attributes.value(QLatin1String(name))) : " ";
 }
 
 std::vector<ModelSource::Reading> ModelParser::readings() const
@@ -406,7 +406,7 @@ std::vector<ModelSource::Reading> ModelParser::readings() const
     readings.reserve(attributes.size());
     for (const QXmlStreamAttribute& attribute : attributes) {
         if (attribute.prefix().isEmpty())
-            readings.push_back({attribute.name().toUtf8(), attribute.value().toString()});
+            readings.push_back({attribute.name().toUtf8(), attributeText(attribute.value())});
     }
     return readings;
 }

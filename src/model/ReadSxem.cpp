@@ -33,7 +33,7 @@ private:
     {
         QString& value = m_values[QLatin1String(carriedAs)];
         if (m_attributes.hasAttribute(QLatin1String(name)))
-            value = m_attributes.value(QLatin1String(name)).toString();
+            value = attributeText(m_attributes.value(QLatin1String(name)));
         return value;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Plausible.h"
+#include "common/XmlWalk.h"
 
 #include <QXmlStreamReader>
 
@@ -11,7 +12,7 @@ public:
     explicit XmlRecord(QXmlStreamReader& xml) : m_xml(xml), m_attributes(xml.attributes()) {}
 
     bool has(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
-    QString text(const char* name) const { return value(name).toString(); }
+    QString text(const char* name) const { return attributeText(value(name)); }
     double number(const char* name) const { return toNumber(value(name)); }
     int integer(const char* name) const { return toInteger(value(name)); }
     int truncated(const char* name) const { return truncateToInt(number(name)); }

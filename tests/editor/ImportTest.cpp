@@ -208,7 +208,7 @@ void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()
     const Workspace workspace;
     workspace.write("A.xsde_", R"(<r><sdeobject rtid="0"/><sdeobject rtid="1"/><x/><techobject equip="bus"/>
                                      <techobject equip="ignored"/></r>)");
-    workspace.write("A.xml", R"(<Tarks_Scheme>
+    workspace.write("A.xml", R"(<Tarks_Scheme background-color="1e9">
         <Conductor lib-item-class="busExt" id="1" points="1,1 2,2">
             <Property_View points="10,20 30,40"/><Property_Tech keyLink="Bus" voltage="110"/></Conductor>
         <Object lib-item-class="breaker"><Property_Tech keyLink="Breaker"/></Object>
@@ -221,16 +221,20 @@ void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()
         </Object>
         <Object lib-item-class="static-text" x="1" y="2" width="3" height="4">
             <Property_View inText="hot" fontColor="2147483648, 12,-4"/><Property_Podpis font-family="Arial"
-            font-size="9"/></Object></Tarks_Scheme>)");
+            font-size="9"/></Object>
+        <Object lib-item-class="static-text" x="1" y="2" width="3" height="4">
+            <Property_View inText="figure" fontColor="1e9"/><Property_Podpis font-family="Arial" font-size="9"/>
+        </Object></Tarks_Scheme>)");
     // The drawing is read alone, without a model to tie it to.
     const ImportedDrawing drawing(workspace.path("A.xml"));
 
     QCOMPARE(drawing.obj_key, QVector<QString>{"bus"});
     QCOMPARE(drawing.obj_points, QVector<QString>{"240,320"});
-    QCOMPARE(drawing.text_string, QVector<QString>({"ab c#x9d", "hot"}));
+    QCOMPARE(drawing.text_string, QVector<QString>({"ab c#x9d", "hot", "figure"}));
     QCOMPARE(drawing.text_x.value(0), 0.0);
-    // A name passes as it stands; a component that no colour has is clamped.
-    QCOMPARE(drawing.text_color, QVector<QString>({"red", "rgb(255,12,0)"}));
+    // A name passes as it stands; a component that no colour has is clamped; a lone figure is no colour at all.
+    QCOMPARE(drawing.text_color, QVector<QString>({"red", "rgb(255,12,0)", ""}));
+    QCOMPARE(drawing.backgroundColor, "");
 }
 
 void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()

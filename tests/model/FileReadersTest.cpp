@@ -1,6 +1,7 @@
 #include "model/ReadLoad.h"
 #include "model/ReadRegim.h"
 #include "model/ReadSxem.h"
+#include "model/XmlRecord.h"
 #include "support/Near.h"
 #include "support/Workspace.h"
 
@@ -28,6 +29,7 @@ private slots:
     void loadTableSurvivesRewriting();
     void diagramCarriesMissingAttributesOver();
     void diagramKeepsFiguresWithinReason();
+    void textsReadAsTheyAreWritten();
 };
 
 void FileReadersTest::regime()
@@ -163,3 +165,26 @@ void FileReadersTest::diagramKeepsFiguresWithinReason()
 
 QTEST_GUILESS_MAIN(FileReadersTest)
 #include "FileReadersTest.moc"
+
+// A seven-bit encoding can spell half a surrogate pair, which UTF-8 cannot hold: read as it stands, such a text would
+// be saved as another one.
+void FileReadersTest::textsReadAsTheyAreWritten()
+{
+    QStringList texts;
+    const ReadResult result = walkXml(file(R"(<?xml version="1.0" encoding="UTF-7"?>
+        <r><e name="a+2AA-b"/><e name="+3gA-"/><e name="a+2D3eAA-"/><e name="+2D3YPQ-"/></r>)"),
+                                      [&](QXmlStreamReader& xml) {
+                                          if (xml.name() == QLatin1String("e"))
+                                              texts << XmlRecord(xml).text("name");
+                                      });
+
+    QVERIFY(result.whole());
+    const QString replaced(QChar::ReplacementCharacter);
+    QCOMPARE(texts, (QStringList{"a" + replaced + "b", replaced, "a\U0001F600", replaced + replaced}));
+    for (const QString& text : texts)
+        QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
+    // The diagram carries its texts over from element to element, and the editor writes them back.
+    const ReadSxem diagram(file(R"(<?xml version="1.0" encoding="UTF-7"?>
+        <sxemes><static-text name="x+2AA-"/><static-text x="1"/></sxemes>)"));
+    QCOMPARE(diagram.staticText_name, QVector<QString>({"x" + replaced, "x" + replaced}));
+}

@@ -6,6 +6,7 @@
 #include "editor/import/DrawnPoint.h"
 #include "model/ReadSxem.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <algorithm>
@@ -101,12 +102,18 @@ double single(const QString& text)
 }
 
 // A colour passes on as the drawing has it unless a component lies outside 0..255 or is no number: then each is
-// clamped, so that the diagram never holds a component that no colour has.
-QString soundColor(const QString& text)
+// clamped, so that the diagram never holds a component that no colour has. A text that is neither three components nor
+// a colour's name (a lone figure such as 1e9) is no colour at all: it is dropped, as if the drawing had none, and
+// `where` (element/attribute) is logged with it.
+QString soundColor(const QString& text, const char* where)
 {
     QStringList parts = QString(text).remove("rgb", Qt::CaseInsensitive).remove('(').remove(')').split(',');
-    if (parts.size() != 3)
-        return text;
+    if (parts.size() != 3) {
+        if (text.isEmpty() || QColor::isValidColor(text))
+            return text;
+        qWarning("%s: \"%s\" is no colour; it is left out", where, qUtf8Printable(text.left(40)));
+        return {};
+    }
     bool clamped = false;
     for (QString& part : parts) {
         part = part.trimmed();
@@ -228,11 +235,12 @@ void ImportedDrawing::ReadText(const QString& path)
     ObjectReader texts(kind, [this](const Values& text) {
         const QRectF box(single(text["x"]), single(text["y"]), single(text["width"]), single(text["height"]));
         addText(withoutTabMarks(text["inText"]), box, text["font-family"], single(text["font-size"]),
-                soundColor(text["fontColor"]));
+                soundColor(text["fontColor"], "Property_View/fontColor"));
     });
     walkXml(path, [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String("Tarks_Scheme") && xml.attributes().hasAttribute("background-color"))
-            backgroundColor = soundColor(xml.attributes().value("background-color").toString());
+            backgroundColor =
+                soundColor(xml.attributes().value("background-color").toString(), "Tarks_Scheme/background-color");
         texts.visit(xml);
     });
 }
