@@ -1,6 +1,7 @@
 // Every numeric attribute of every kind of file that the module reads, set in turn to each hostile value, and the
 // module used on it. The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all
-// (run the program itself then: ctest would stop it at its time limit).
+// (run the program itself then, with QTEST_FUNCTION_TIMEOUT raised: ctest and Qt Test would stop it at their time
+// limits).
 
 #include "fuzz/readers/Readers.h"
 
