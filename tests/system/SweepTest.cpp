@@ -1,6 +1,7 @@
 // Every numeric attribute of every kind of file that the module reads, set in turn to each hostile value, and the
 // module used on it. The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all
-// (run the program itself then: ctest would stop it at its time limit).
+// (run the program itself then, with QTEST_FUNCTION_TIMEOUT raised: ctest and Qt Test would stop it at their time
+// limits).
 
 #include "fuzz/readers/Readers.h"
 
@@ -16,8 +17,9 @@ const QStringList hostileValues{"0",   "-1", "1e308",      "-1e308", "1e-308", "
 // Those that no network can have in any unit.
 const QStringList implausibleValues{"1e308", "-1e308", "nan", "inf", "2147483648", "1e20"};
 
-// In CI, one case in so many, spread over the files and the values.
-constexpr int sampledOneIn = 40;
+// In CI, one case in so many, spread over the files and the values: prime to the number of values, or the sample
+// would take the same few of them for every attribute.
+constexpr int sampledOneIn = 41;
 
 // One attribute's first appearance in one file of a reader's input. A colour's components are named by their place,
 // "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5".
