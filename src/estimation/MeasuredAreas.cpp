@@ -389,9 +389,25 @@ void MeasuredAreas::findRings()
 // takes the one at its end.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
-    const auto sameLoads = [](const Ring& one, const Ring& other) {
-        return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
-               || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+    // Two rings that are the only rings into one area whose total is fixed carry one reading between them: what
+    // enters by one leaves by the other, so the lever that meets one meets both. Parting them would set two moves
+    // that undo each other, one lever for two readings that cannot both be met.
+    QHash<int, QVector<int>> ringsInto;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            if (m_bounded.contains(root(end)) && !ringsInto[root(end)].contains(ring.branch))
+                ringsInto[root(end)] << ring.branch;
+        }
+    }
+    const auto oneReading = [&ringsInto](const Ring& one, const Ring& other) {
+        return std::any_of(ringsInto.begin(), ringsInto.end(), [&](const QVector<int>& rings) {
+            return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
+        });
+    };
+    const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
+        return ((one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+                || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin))
+               && !oneReading(one, other);
     };
     QSet<int> owned;
     for (const Ring& ring : std::as_const(m_rings)) {
