@@ -1214,6 +1214,10 @@ private slots:
             << substations({{"P110", 5}, {"P210", 12}, {"Q10", 4}, {"P710", 3}},
                            {{"S", "P1", "2", "8"}, {"P1", "P2"}, {"P2", "P7"}, {"P7", "P1"}, {"P2", "Q"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"P2P7", "P7P1", "TP1", "TP7"};
+        // The 35 kV generation sends a little up through the 110 kV winding, less than the 10 kV bus's guess would
+        // have it draw: the three readings balance in their meters' directions, and each stands.
+        QTest::newRow("a generator on a 35 kV bus that sends a little up, every winding measured")
+            << generatorAt35kvBus(1.5, {{"P35", 0.8}, {"P10", 0.3}}) << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a tie in a mesh that reads no flow")
             << alike << int(SomeBranches) << int(NoLoad) << QStringList{"XY", "SX"};
         QTest::newRow("a substation without load in a mesh")
