@@ -129,6 +129,7 @@ private:
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
     int root(int node);
+    int bareRoot(int node) const;
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
@@ -190,6 +191,14 @@ private:
     QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
     int m_loadFlows = 0;                  // that the rounds have run
 };
+
+// The root of a node's area, leaving the links as they are: ringInArea reads them as they stand.
+int MeasuredAreas::bareRoot(int node) const
+{
+    while (m_root.at(node) != node)
+        node = m_root.at(node);
+    return node;
+}
 
 int MeasuredAreas::root(int node)
 {
@@ -389,9 +398,26 @@ void MeasuredAreas::findRings()
 // takes the one at its end.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
-    const auto sameLoads = [](const Ring& one, const Ring& other) {
-        return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
-               || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+    // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
+    // between them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they
+    // would move load between the source's loads and back again, two moves that undo each other.
+    QHash<int, QVector<int>> ringsInto;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            const int area = bareRoot(end);
+            if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
+                ringsInto[area] << ring.branch;
+        }
+    }
+    const auto oneReading = [&ringsInto](const Ring& one, const Ring& other) {
+        return one.fed && other.fed && std::any_of(ringsInto.begin(), ringsInto.end(), [&](const QVector<int>& rings) {
+                   return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
+               });
+    };
+    const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
+        return ((one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+                || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin))
+               && !oneReading(one, other);
     };
     QSet<int> owned;
     for (const Ring& ring : std::as_const(m_rings)) {

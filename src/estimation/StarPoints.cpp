@@ -41,6 +41,8 @@ private:
     void computeSaldo();
     void logSaldo(const char* tag) const;
     void direct(const char* tag);
+    bool metersBalance();
+    double starLossMw() const;
     void restoreFromThree();
     void restoreFromTwo();
     void splitHighFlow();
@@ -150,8 +152,12 @@ void Star::balanceThree()
         n.say.above(2, "_LINK_ZamT Pz ВН = %7.2f Pz СН = %7.2f Pz НН = %7.2f", high.sign * high.mw,
                     medium.sign * medium.mw, low.sign * low.mw);
     }
-    direct("_LINK_ZamT");
-    if (m_measured == 3 && m_kv < highestStarKv) {
+    const bool borneOut = m_measured == 3 && metersBalance();
+    if (!borneOut)
+        direct("_LINK_ZamT");
+    if (borneOut) {
+        settle();
+    } else if (m_measured == 3 && m_kv < highestStarKv) {
         restoreFromThree();
     } else if (m_measured == 2 && m_kv < highestStarKv) {
         restoreFromTwo();
@@ -162,15 +168,40 @@ void Star::balanceThree()
     capRatings("_LINK_ZamT");
 }
 
-// What comes in beyond what the lower windings take may be the transformer's losses, in its three windings and its
-// core: then every reading stands. Beyond them the lower readings may be raised toward it, but never cut.
-void Star::restoreFromThree()
+// Three readings that balance at the star point in the directions their meters gave, within the windings' losses,
+// say which way each winding runs: the guessed loads of the buses, which set the signs otherwise, say nothing then.
+bool Star::metersBalance()
+{
+    const auto intoStar = [this](const Arm& arm) {
+        const double meter = n.branch_meterP[arm.branch];
+        return n.branch_begin[arm.branch] == m_node ? -meter : meter;
+    };
+    if (std::abs(intoStar(high) + intoStar(medium) + intoStar(low)) > starLossMw() + negligibleMw)
+        return false;
+    // Down is into the star point through the high winding and out of it through the lower ones.
+    for (Arm* arm : {&high, &medium, &low}) {
+        const bool down = arm == &high ? intoStar(*arm) > 0 : intoStar(*arm) < 0;
+        arm->sign = down ? -1 : 1;
+        n.branch_Pmeas[arm->branch] = arm->sign * std::abs(n.branch_meterP[arm->branch]);
+    }
+    return true;
+}
+
+double Star::starLossMw() const
 {
     double lossMw = 0;
     for (const Arm& arm : {high, medium, low}) {
         const double kv = n.node_Unom[n.branch_begin[arm.branch]];
         lossMw += n.readingLossMw(arm.branch) + n.branch_G[arm.branch] * kv * kv;
     }
+    return lossMw;
+}
+
+// What comes in beyond what the lower windings take may be the transformer's losses, in its three windings and its
+// core: then every reading stands. Beyond them the lower readings may be raised toward it, but never cut.
+void Star::restoreFromThree()
+{
+    const double lossMw = starLossMw();
     const double lower = medium.mw + low.mw;
     const double factor = lower > 0 ? 0.9 * (1 + m_saldo / lower) : 0;
     if (std::abs(m_saldo) <= negligibleMw || (m_saldo > 0 && (m_saldo <= lossMw + negligibleMw || factor <= 1)))

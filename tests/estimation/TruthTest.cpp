@@ -1208,6 +1208,16 @@ private slots:
         // X and Y lie alike far from S, so nothing flows between them.
         const StatedNetwork alike = guessedEverywhere(
             substations({{"X10", 10}, {"Y10", 5}}, {{"S", "X", "4", "8"}, {"S", "Y", "8", "16"}, {"X", "Y"}}));
+        // P7's load is metered, and its lines to P1 and P2 are read: what enters it by one leaves by the other, one
+        // reading that P2's loads, and Q's behind it, answer together.
+        QTest::newRow("a metered substation read on both lines of a loop")
+            << substations({{"P110", 5}, {"P210", 12}, {"Q10", 4}, {"P710", 3}},
+                           {{"S", "P1", "2", "8"}, {"P1", "P2"}, {"P2", "P7"}, {"P7", "P1"}, {"P2", "Q"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P2P7", "P7P1", "TP1", "TP7"};
+        // The 35 kV generation sends a little up through the 110 kV winding, less than the 10 kV bus's guess would
+        // have it draw: the three readings balance in their meters' directions, and each stands.
+        QTest::newRow("a generator on a 35 kV bus that sends a little up, every winding measured")
+            << generatorAt35kvBus(1.5, {{"P35", 0.8}, {"P10", 0.3}}) << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a tie in a mesh that reads no flow")
             << alike << int(SomeBranches) << int(NoLoad) << QStringList{"XY", "SX"};
         QTest::newRow("a substation without load in a mesh")
