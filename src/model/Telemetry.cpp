@@ -87,9 +87,10 @@ double reconciled(double begin, double end)
 
 bool isPlausibleReading(const ModelSource::Reading& reading)
 {
-    const std::optional<double> value = toFiniteNumber(reading.value);
-    if (!value)
+    // A text that is no number would read as a zero and be written back as it stands.
+    if (!isFiniteNumber(reading.value))
         return false;
+    const std::optional<double> value = toFiniteNumber(reading.value);
     if (isVoltageName(reading.name))
         return std::abs(*value) <= largestVoltageReading;
     if (isFlowName(reading.name))

@@ -352,11 +352,16 @@ void ReadModelTest::generationTelemetry()
 // element stays.
 void ReadModelTest::telemetryNoNetworkHas()
 {
-    NetworkBuilder net = oneLine().measured({{"IB", 1e30}, {"PB", qQNaN()}, {"QB", 5}});
-    net.atNode("A").measured({{"UAB", -1e30}, {"PG", 1e30}, {"PN", 1e30}});
+    NetworkBuilder net = oneLine().measured({{"IB", 1e30}, {"PB", qQNaN()}, {"QB", 5}, {"IE", 7}});
+    net.atNode("A").measured({{"UAB", -1e30}, {"PG", 1e30}, {"PN", 1e30}, {"UBC", 8}});
     // at the bound, but the node would carry it with the marker of a measured generation added
     net.atNode("B").measured({{"PG", 1e5}, {"QG", 1e5}});
     net.save(BaseModel);
+    // texts that are no number, which would otherwise read as a zero and be written back as they stand
+    QByteArray file = readFile(BaseModel).value();
+    QVERIFY(file.contains(R"(IE="7")") && file.contains(R"(UBC="8")"));
+    file.replace(R"(IE="7")", R"(IE="1e308,1 -1e308,nan")").replace(R"(UBC="8")", R"(UBC="12abc")");
+    QVERIFY(saveFile(BaseModel, file));
     QVERIFY(readBase(ReadMode::Estimation, {}, 2));
     QVERIFY(isPlausible(model->node_PG[node("B")], Unit::Megawatt));
     QVERIFY(isPlausible(model->node_QG[node("B")], Unit::Megavar));
@@ -365,15 +370,16 @@ void ReadModelTest::telemetryNoNetworkHas()
     QCOMPARE(model->branch_Pmeas[0], 0.0);
     QCOMPARE(model->branch_Qmeas[0], 5.0);
     QCOMPARE(model->node_Umeas[node("A")], 0.0);
-    for (const char* refused : {"P, Q, I в замере IB", "P, Q, I в замере PB", "U в замере UAB", "генерации в замере PG",
-                                "нагрузки в замере PN"})
+    for (const char* refused : {"P, Q, I в замере IB", "P, Q, I в замере PB", "P, Q, I в замере IE", "U в замере UAB",
+                                "U в замере UBC", "генерации в замере PG", "нагрузки в замере PN"})
         QVERIFY2(logged(QString("Недостоверное значение ") + refused), refused);
     QVERIFY(!logged("e+30") && !logged("nan") && !logged("000000000000"));
 
     QVERIFY(model->SaveCalcModel(workspace->path("net/saved.xml")));
     const QString saved = workspace->text("net/saved.xml");
     QVERIFY(saved.contains(R"(QB="5")"));
-    QVERIFY2(!saved.contains("e+30") && !saved.contains("nan"), qPrintable(saved));
+    QVERIFY2(!saved.contains("e+30") && !saved.contains("nan") && !saved.contains("IE=") && !saved.contains("12abc"),
+             qPrintable(saved));
 }
 
 void ReadModelTest::distributionNetwork()
