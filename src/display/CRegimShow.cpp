@@ -42,6 +42,8 @@ CRegimShow::CRegimShow(const QString& scheme, QWidget* parent)
 
     // A message box runs an event loop, which must not find the window half built.
     QTimer::singleShot(0, this, [this] {
+        if (m_pScene->regimeRead.damaged())
+            showReadError(this, DMS_PATH + "regim.xml", m_pScene->regimeRead);
         if (m_pDlgRegion->fileUnopened() || m_pScene->regionFileUnsaved)
             showWriteError(this, RegionFile::name);
         else if (!m_pScene->unwrittenReport.isEmpty())

@@ -97,6 +97,7 @@ void RegimColumns::ReadRegionClr()
 void RegimColumns::ReadRegim_()
 {
     const ReadRegim regime(DMS_PATH + "regim.xml");
+    regimeRead = regime.result;
     // Half a file would mix two regimes in one picture.
     if (!regime.result.whole())
         return;

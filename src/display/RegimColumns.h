@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XmlWalk.h"
 #include "model/ModelColumns.h"
 
 #include <QColor>
@@ -25,6 +26,7 @@ public:
     void ReadModelRegim();
     // Lays "regim.xml" over the columns; rows that it does not name keep what they hold.
     void ReadRegim_();
+    ReadResult regimeRead; // of "regim.xml", at the last ReadRegim_
 
     QString modelFile;
     QString unwrittenReport; // as in C_ReadNet

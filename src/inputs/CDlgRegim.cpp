@@ -5,9 +5,12 @@
 #include "inputs/LoadSourceColour.h"
 #include "model/ReadRegim.h"
 #include "widgets/CFileDlg.h"
+#include "widgets/Messages.h"
 #include "widgets/ModuleWindow.h"
 #include "widgets/Tables.h"
 #include "widgets/Trees.h"
+
+#include <QTimer>
 
 #include <cmath>
 
@@ -153,6 +156,11 @@ void CDlgRegim::slot_loadReg()
     }
     slot_Change_Row(0);
     widenToContents(NodesTbl, NodeName);
+    // The rows before the fault stay shown. Queued: at opening, a message box's event loop must not find the window
+    // half built.
+    if (m_pRegim->result.damaged())
+        QTimer::singleShot(0, this,
+                           [this, path = m_sPath, read = m_pRegim->result] { showReadError(this, path, read); });
 }
 
 void CDlgRegim::slot_Change_Row(int row, int /*column*/)

@@ -1,5 +1,7 @@
 #include "widgets/Messages.h"
 
+#include "common/XmlWalk.h"
+
 #include <QPointer>
 
 namespace {
@@ -28,6 +30,11 @@ void showError(QWidget* parent, const QString& text)
 void showWriteError(QWidget* parent, const QString& path)
 {
     showError(parent, "Невозможно создать файл " + path);
+}
+
+void showReadError(QWidget* parent, const QString& path, const ReadResult& read)
+{
+    showError(parent, "Ошибка чтения файла " + path + (read.error.isEmpty() ? QString() : ' ' + read.error));
 }
 
 void showNameRefusal(QWidget* parent, const QString& name)

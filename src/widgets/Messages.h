@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+struct ReadResult;
+
 // The module's message boxes. Their texts are plain, so a name in them is never taken for markup.
 
 void showWarning(QWidget* parent, const QString& title, const QString& text);
@@ -9,6 +11,8 @@ void showWarning(QWidget* parent, const QString& title, const QString& text);
 void showError(QWidget* parent, const QString& text);
 // The error for a file that could not be written.
 void showWriteError(QWidget* parent, const QString& path);
+// The error for a file that is there but could not be read to its end, with the reader's account of what is wrong.
+void showReadError(QWidget* parent, const QString& path, const ReadResult& read);
 // The error for a typed or stored file name that is not a bare name in its folder.
 void showNameRefusal(QWidget* parent, const QString& name);
 // The error for a catalog that the server did not deliver.

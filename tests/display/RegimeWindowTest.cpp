@@ -42,6 +42,7 @@ class RegimeWindowTest : public QObject {
 private slots:
     void buildsTheDiagram();
     void opensWithoutItsFiles();
+    void namesTheFaultOfTheRegime();
     void views_data();
     void views();
     void labels_data();
@@ -97,6 +98,24 @@ void RegimeWindowTest::opensWithoutItsFiles()
     QCOMPARE(display.pixel(D::onB), QColor(Qt::white));
     display.useMenu(D::onB, "N1Button");
     QVERIFY(!openWindow("CSplashScreen"));
+}
+
+// The diagram shows the model's figures, as with no regime, and says why, once for each opening.
+void RegimeWindowTest::namesTheFaultOfTheRegime()
+{
+    RunningDisplay d;
+    d.write("regim.xml",
+            "<r><Nodes id=\"" + NetworkBuilder::key("B").toUtf8() + "\" u=\"99\"/><Nodes u=\"1e19\"/></r>");
+    d.open();
+    QCOMPARE(d.takeMessages(),
+             QStringList{"Ошибка чтения файла " + d.path("regim.xml") + " Nodes: недопустимое значение u"});
+    QCOMPARE(d.label(D::atB), "U 116.6");
+    d.choose("m_pVidCombo", ViewMode::Equipment);
+    d.choose("m_pVidCombo", ViewMode::Regime);
+    QCOMPARE(d.label(D::atB), "U 116.6");
+    QCOMPARE(d.takeMessages(), QStringList());
+    d.open();
+    QCOMPARE(d.takeMessages().size(), 1);
 }
 
 void RegimeWindowTest::views_data()

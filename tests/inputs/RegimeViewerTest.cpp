@@ -86,6 +86,47 @@ private slots:
         QCOMPARE(child<QTableWidget>(viewer, "LineTbl")->rowCount(), 2);
     }
 
+    // A figure that no network can have refuses the file there, as a malformed one does: the user is told which element
+    // and attribute, once for each file opened, and sees the rows read before it.
+    void namesTheFaultOfADamagedFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a voltage of 1e19 kV") << R"(<Nodes id="c" u="1e19"/>)"
+                                              << "Nodes: недопустимое значение u";
+        QTest::newRow("a loading of 3e38") << R"(<Lines id="2" Node1="a" Node2="b" kz="3e38"/>)"
+                                           << "Lines: недопустимое значение kz";
+    }
+
+    void namesTheFaultOfADamagedFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const Workspace workspace;
+        const QString sound =
+            R"(<a><Nodes id="a" name="A" unom="110" u="115"/><Nodes id="b" name="B" unom="110" u="113"/>
+            <Lines id="1" name="L1" Node1="a" Node2="b" ptk1="-10"/>)";
+        workspace.write("regim.xml", (sound + fault + "</a>").toUtf8());
+        workspace.write("regim/Зима.xml", (sound + R"(<Lines id="3" tok1="2e6"/></a>)").toUtf8());
+        RunningModule module(workspace);
+        module.press("Reg_Show");
+        auto* viewer = openWindow<CDlgRegim>();
+        settle();
+        QCOMPARE(module.takeMessages(),
+                 QStringList{"Ошибка чтения файла " + workspace.path("regim.xml") + ' ' + message});
+        auto* nodes = child<QTableWidget>(viewer, "NodesTbl");
+        QCOMPARE(rowText(nodes, 1).section('|', 0, 2), "B|110.0|113.00");
+        clickCell(nodes, 1, 2);
+        QCOMPARE(rowText(child<QTableWidget>(viewer, "LineTbl"), 0).section('|', 0, 2), "L1|A|10.00");
+        QCOMPARE(module.takeMessages(), QStringList());
+
+        viewer->slot_fileSelected("Зима.xml");
+        settle();
+        QCOMPARE(module.takeMessages(), QStringList{"Ошибка чтения файла " + workspace.path("regim/Зима.xml")
+                                                    + " Lines: недопустимое значение tok1"});
+        QCOMPARE(rowText(nodes, 0).section('|', 0, 1), "A|110.0");
+    }
+
     void marksOnlyValuesBeyondTheirLimits()
     {
         const Workspace workspace;
