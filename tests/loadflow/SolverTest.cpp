@@ -410,6 +410,31 @@ private slots:
                               "Ошибки в исходной информации, расчет режима невозможен"}));
     }
 
+    // Each input is one a network can have, but a 110 kV source held at 999 kV two 5 Ω lines from another at 115 kV
+    // must give tens of Gvar to hold it. No region generates that, so it is no regime, and the voltages are left
+    // where they started; the same source held at 121 kV gives what a plant does and is solved.
+    void generationBeyondAnyRegionIsNoRegime()
+    {
+        for (const double kv : {999.0, 121.0}) {
+            Solver s;
+            s.source(110, 115);
+            s.load(110, 20, 10, 110);
+            s.source(110, kv);
+            s.branch(0, 1, {1, 5});
+            s.branch(1, 2, {1, 5});
+            const int status = s.solve();
+            if (kv > 200) {
+                QCOMPARE(status, int(SolverStatus::Failed));
+                QVERIFY(s.logged("*** Генерация режима больше, чем в любой сети, режим не получен ***"));
+                QCOMPARE(s.U[2], kv);
+            } else {
+                QCOMPARE(status, 0);
+                QCOMPARE(s.U[2], kv);
+                QVERIFY(std::abs(s.QG[2]) < 1000);
+            }
+        }
+    }
+
     void reactiveLimitsAreReportedNotEnforced()
     {
         Solver s;

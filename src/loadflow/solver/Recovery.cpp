@@ -5,9 +5,12 @@
 // The short steps are for networks that have a regime but start far from it: behind a phase shifter, or where the
 // losses, which zero angles do not show yet, are at first sent to a weakly tied balancing node.
 
+#include "common/Plausible.h"
 #include "loadflow/solver/C_URcalc.h"
 #include "loadflow/solver/Topology.h"
 
+#include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -30,6 +33,17 @@ constexpr double maxReturnedSource = 100.0; // MW per kV²: a source that gives 
 using Mismatch = NewtonMethod::Mismatch;
 using Step = NewtonMethod::Step;
 using Stride = NewtonMethod::Stride;
+
+// A source's power is solved, not read: a set point far from its neighbours' voltages, or a tie of next to no
+// impedance, balances with a generation that no region has, and every total the reports write would carry it.
+bool generationIsPlausible(const C_URcalc& c)
+{
+    const auto total = [](const QVector<double>& column) {
+        return std::accumulate(column.begin(), column.end(), 0.0,
+                               [](double sum, double value) { return sum + std::abs(value); });
+    };
+    return isPlausible(total(c.PG), Unit::Megawatt) && isPlausible(total(c.QG), Unit::Megavar);
+}
 
 bool diverges(const Mismatch& now, const Mismatch& before, const Step& step)
 {
@@ -234,6 +248,11 @@ void Run::handleFailedTrial()
 
 int Run::finish()
 {
+    if (!generationIsPlausible(c)) {
+        c.restore(m_start);
+        c.log << "*** Генерация режима больше, чем в любой сети, режим не получен ***";
+        return SolverStatus::Failed;
+    }
     if (c.nodeType == m_start.nodeType) {
         c.log << (m_loadDropped ? "* Расчет УР окончен с отключением нагрузки" : "Расчет УР окончен");
         return m_loadDropped ? SolverStatus::Altered : SolverStatus::Converged;
