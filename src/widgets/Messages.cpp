@@ -1,5 +1,7 @@
 #include "widgets/Messages.h"
 
+#include "common/XmlWalk.h"
+
 #include <QPointer>
 
 namespace {
@@ -23,6 +25,14 @@ void showWarning(QWidget* parent, const QString& title, const QString& text)
 void showError(QWidget* parent, const QString& text)
 {
     showWarning(parent, "Ошибка", text);
+}
+
+void showUnreadTable(QWidget* parent, const QString& path, const ReadResult& result)
+{
+    QString text = "Ошибка при загрузке таблицы " + path;
+    if (!result.error.isEmpty())
+        text += QString("\nстрока %1: %2").arg(result.line).arg(result.error);
+    showError(parent, text);
 }
 
 void showWriteError(QWidget* parent, const QString& path)
