@@ -286,9 +286,8 @@ void ModelParser::readBranchStatics()
             m_model.branch_B.last() = figure(attribute, Unit::Microsiemens) * modelFormat::siemensPerFileUnit;
         else if (is(name, "Info"))
             m_model.branch_Info.last() = attributeText(attribute.value());
-        else if (is(name, "Imax"))
-            m_model.branch_Imax.last() =
-                figure(attribute, Unit::KilovoltAmpere); // a line's is bounded once its kind is known
+        else if (is(name, "Imax")) // bounded as a line's in amperes once the ratio is known
+            m_model.branch_Imax.last() = figure(attribute, Unit::KilovoltAmpere);
         else if (is(name, "L"))
             m_model.branch_L.last() = figure(attribute, Unit::Kilometre);
         else if (is(name, "KTR"))
