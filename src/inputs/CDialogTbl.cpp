@@ -116,7 +116,7 @@ bool CDialogTbl::Get_Load(const QString& path)
 {
     const ReadLoad table(path);
     if (!table.result.whole()) {
-        showError(this, "Ошибка при загрузке таблицы " + path);
+        showUnreadTable(this, path, table.result);
         return false;
     }
     m_hasTable = true;

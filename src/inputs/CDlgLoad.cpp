@@ -26,15 +26,16 @@ CDlgLoad::CDlgLoad(QWidget* parent)
     connect(FindButton, &QPushButton::clicked, this, &CDlgLoad::slot_Find);
     connect(checkShow, &QCheckBox::clicked, this, &CDlgLoad::slot_Refresh);
 
-    if (!Get_Load(m_sPath))
-        showError(this, "Ошибка при загрузке таблицы " + m_sPath);
+    Get_Load(m_sPath);
 }
 
 bool CDlgLoad::Get_Load(const QString& path)
 {
     const ReadLoad table(path);
-    if (!table.result.whole())
+    if (!table.result.whole()) {
+        showUnreadTable(this, path, table.result);
         return false;
+    }
     QVector<int> offered;
     for (int i = 0; i < table.nodeCount; ++i) {
         if (table.node_pl[i] != 0 && table.node_pg[i] == 0 && table.node_qg[i] == 0)

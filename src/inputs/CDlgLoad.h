@@ -13,7 +13,8 @@ public:
     // `parent` is the main window.
     explicit CDlgLoad(QWidget* parent);
 
-    // Lists the table's nodes that have load and no generation; false when it cannot be read to its end.
+    // Lists the table's nodes that have load and no generation; when it cannot be read to its end, warns and
+    // returns false.
     bool Get_Load(const QString& path);
     // Writes the ticked nodes and the two parameters as the weighting group. Warns when it fails.
     bool Save_Load();

@@ -65,7 +65,7 @@ private:
     void refuse(const QXmlStreamAttribute& attribute);
     void refuseShunt(const QXmlStreamAttributes& attributes, const char* name, double siemens, double kv);
     void readRating(const QXmlStreamAttribute& attribute);
-    void refuseTinyRating(const QXmlStreamAttributes& attributes);
+    void refuseImplausibleRating(const QXmlStreamAttributes& attributes);
     QString textOrBlank(const char* name) const;
     std::vector<ModelSource::Reading> readings() const;
 
@@ -286,8 +286,8 @@ void ModelParser::readBranchStatics()
             m_model.branch_B.last() = figure(attribute, Unit::Microsiemens) * modelFormat::siemensPerFileUnit;
         else if (is(name, "Info"))
             m_model.branch_Info.last() = attributeText(attribute.value());
-        else if (is(name, "Imax"))
-            m_model.branch_Imax.last() = figure(attribute, Unit::KilovoltAmpere); // a transformer's is in kVA
+        else if (is(name, "Imax")) // bounded as a line's in amperes once the ratio is known
+            m_model.branch_Imax.last() = figure(attribute, Unit::KilovoltAmpere);
         else if (is(name, "L"))
             m_model.branch_L.last() = figure(attribute, Unit::Kilometre);
         else if (is(name, "KTR"))
@@ -303,7 +303,7 @@ void ModelParser::readBranchStatics()
     }
     refuseShunt(attributes, "G", m_model.branch_G.last(), m_model.branch_U.last());
     refuseShunt(attributes, "B", m_model.branch_B.last(), m_model.branch_U.last());
-    refuseTinyRating(attributes);
+    refuseImplausibleRating(attributes);
 }
 
 void ModelParser::readBranchTelemetry()
@@ -349,18 +349,21 @@ void ModelParser::readRating(const QXmlStreamAttribute& attribute)
     m_source.branches.back().ratedKva = truncateToInt(kva);
 }
 
-// Once the element's ratio says whether it is a transformer, wherever that stands among the attributes. Of "Sobm" and
-// "Imax" the later one set the rating, and it is the one named. A line's small rating is raised by the preparation.
-void ModelParser::refuseTinyRating(const QXmlStreamAttributes& attributes)
+// Once the element's ratio says whether it is a transformer, wherever that stands among the attributes: a
+// transformer's rating is in kVA, a line's in amperes, and each is bounded in its own unit. Of "Sobm" and "Imax" the
+// later one set the rating, and it is the one named. A line's small rating is raised by the preparation.
+void ModelParser::refuseImplausibleRating(const QXmlStreamAttributes& attributes)
 {
-    const double kva = m_model.branch_Imax.last();
-    if (m_model.branch_KTR.last() == 0 || kva <= 0 || kva >= smallestTransformerKva)
+    const double rating = m_model.branch_Imax.last();
+    const bool isTransformer = m_model.branch_KTR.last() != 0;
+    const bool tiny = isTransformer && rating > 0 && rating < smallestTransformerKva;
+    if (!tiny && isPlausible(rating, isTransformer ? Unit::KilovoltAmpere : Unit::Ampere))
         return;
-    const auto rating = std::find_if(attributes.rbegin(), attributes.rend(), [](const QXmlStreamAttribute& attribute) {
+    const auto named = std::find_if(attributes.rbegin(), attributes.rend(), [](const QXmlStreamAttribute& attribute) {
         return is(attribute.name(), "Sobm") || is(attribute.name(), "Imax");
     });
-    if (rating != attributes.rend())
-        refuse(*rating);
+    if (named != attributes.rend())
+        refuse(*named);
 }
 
 int ModelParser::whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)

@@ -27,6 +27,14 @@ void showError(QWidget* parent, const QString& text)
     showWarning(parent, "Ошибка", text);
 }
 
+void showUnreadTable(QWidget* parent, const QString& path, const ReadResult& result)
+{
+    QString text = "Ошибка при загрузке таблицы " + path;
+    if (!result.error.isEmpty())
+        text += QString("\nстрока %1: %2").arg(result.line).arg(result.error);
+    showError(parent, text);
+}
+
 void showWriteError(QWidget* parent, const QString& path)
 {
     showError(parent, "Невозможно создать файл " + path);

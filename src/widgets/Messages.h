@@ -9,6 +9,9 @@ struct ReadResult;
 void showWarning(QWidget* parent, const QString& title, const QString& text);
 // A warning titled "Ошибка".
 void showError(QWidget* parent, const QString& text);
+// The error for a load table that was not read to its end: `path`, and below it the line and what the reader found
+// wrong there, so that the user can mend the file.
+void showUnreadTable(QWidget* parent, const QString& path, const ReadResult& result);
 // The error for a file that could not be written.
 void showWriteError(QWidget* parent, const QString& path);
 // The error for a file that is there but could not be read to its end, with the reader's account of what is wrong.

@@ -7,6 +7,7 @@
 #include "support/gui/RussianDesktop.h"
 #include "widgets/CVexViewText.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -113,14 +114,35 @@ private slots:
         QCOMPARE(blemishes(opened), "");
     }
 
+    void damagedTableIsNeitherShownNorOverwritten_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut off") << "(?s).{30}\\z"
+                                 << ""
+                                 << "Неожиданный конец документа.";
+        QTest::newRow("a load of 1e20 MW") << " pl=\"[^\"]*\""
+                                           << " pl=\"1e20\""
+                                           << "Nodes: недопустимое значение pl";
+    }
+
+    // Both windows say where the reader stopped and why, below the table's name.
     void damagedTableIsNeitherShownNorOverwritten()
     {
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(QString, reason);
         const Workspace workspace;
         writeSmallNetwork(workspace);
         const QString path = workspace.path("load/Load_base.xml");
         const QByteArray whole = workspace.read("load/Load_base.xml");
+        const QString text = QString::fromUtf8(whole);
+        const int spoiltLine = text.left(QRegularExpression(pattern).match(text).capturedStart()).count('\n') + 1;
+        const QByteArray spoilt = QString(text).replace(QRegularExpression(pattern), replacement).toUtf8();
+        QVERIFY(spoilt != whole);
         workspace.write("load/Архив.xml", whole);
-        workspace.write("load/Load_base.xml", whole.chopped(30));
+        workspace.write("load/Load_base.xml", spoilt);
         RunningModule module(workspace);
 
         module.press("Load_Calc");
@@ -129,11 +151,12 @@ private slots:
         QWidget* editor = openWindow<CDialogTbl>();
         QCOMPARE(child<QTableWidget>(editor)->rowCount(), 0);
         click(editor, "SaveButton");
-        const QString unread = "Ошибка при загрузке таблицы " + path;
+        const QString unread =
+            QString("Ошибка при загрузке таблицы %1\nстрока %2: %3").arg(path).arg(spoiltLine).arg(reason);
         QCOMPARE(
             module.takeMessages(),
             QStringList({unread, unread, "Таблица нагрузок прочитана не полностью и не будет перезаписана: " + path}));
-        QCOMPARE(workspace.read("load/Load_base.xml"), whole.chopped(30));
+        QCOMPARE(workspace.read("load/Load_base.xml"), spoilt);
 
         click(editor, "LoadButton");
         chooseFile("Архив.xml");

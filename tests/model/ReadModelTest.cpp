@@ -61,6 +61,7 @@ private slots:
     void branchCorrections();
     void ratingWithAPoint_data();
     void ratingWithAPoint();
+    void transformerRatedBeforeItsRatio();
     void telemetryBeyondTheRating();
     void generationTelemetry();
     void telemetryNoNetworkHas();
@@ -128,6 +129,9 @@ void ReadModelTest::brokenFiles_data()
                                          << "StaticVariables: недопустимое значение PN";
     QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
                                         << "StaticVariables: недопустимое значение Imax";
+    // A line's rating is in amperes and a transformer's in kVA, whichever stands first of "Imax" and "KTR".
+    QTest::newRow("a line rated 9e6 A") << start + "<StaticVariables Imax='9000000.0'/></m>"
+                                        << "StaticVariables: недопустимое значение Imax";
     QTest::newRow("a rating beyond int") << start + "<StaticVariables Sobm='2147483648'/></m>"
                                          << "недопустимое значение Sobm";
     QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
@@ -159,7 +163,8 @@ void ReadModelTest::brokenFiles()
     QVERIFY(!readBase());
     QVERIFY2(logged(message), qUtf8Printable(model->log.join('\n')));
     // A refused text in the log would read as a figure the module had found.
-    for (const char* figure : {"nan", "1e999", "inf", "e300", "25000", "1e40", "1e308", "1e20", "2147483648"})
+    for (const char* figure :
+         {"nan", "1e999", "inf", "e300", "25000", "1e40", "1e308", "1e20", "2147483648", "9000000"})
         QVERIFY2(!logged(figure), qUtf8Printable(model->log.join('\n')));
 
     workspace->remove("net/Net_base.xml");
@@ -302,6 +307,15 @@ void ReadModelTest::ratingWithAPoint()
 
     QCOMPARE(model->branch_Imax[branch(net.id("T"))], 25000.0);
     QVERIFY(!logged("Не задана марка трансформатора"));
+}
+
+// A transformer's rating is bounded in kVA even when it stands before the ratio that makes the branch a transformer.
+void ReadModelTest::transformerRatedBeforeItsRatio()
+{
+    workspace->write("net/Net_base.xml", "<m>\n<node number='1'/><node number='2'/>\n<branch NB='1' NE='2'/>\n"
+                                         "<StaticVariables Imax='9000000' KTR='0.1'/></m>");
+    QVERIFY2(readBase(), qUtf8Printable(model->log.join('\n')));
+    QCOMPARE(model->branch_Imax[0], 9e6);
 }
 
 void ReadModelTest::telemetryBeyondTheRating()
