@@ -23,13 +23,29 @@ Settings Settings::read()
 
 int Settings::integer(const QString& name, int fallback) const
 {
-    return has(name) ? toInteger(text(name)) : fallback;
+    if (!has(name))
+        return fallback;
+    return refusesInteger(name) ? 0 : toInteger(text(name));
 }
 
 double Settings::number(const QString& name, double fallback) const
 {
     if (!has(name))
         return fallback;
-    const double value = toNumber(text(name));
-    return isPlausible(value, Unit::Ratio) ? value : 0;
+    return refusesNumber(name) ? 0 : toNumber(text(name));
+}
+
+bool Settings::refusesInteger(const QString& name) const
+{
+    return has(name) && !isInteger(text(name));
+}
+
+bool Settings::refusesNumber(const QString& name) const
+{
+    return has(name) && !(isFiniteNumber(text(name)) && isPlausible(toNumber(text(name)), Unit::Ratio));
+}
+
+QString Settings::refusal(const QStringList& names)
+{
+    return "Ошибка в файле " + path() + ": Params: недопустимое значение " + names.join(", ");
 }

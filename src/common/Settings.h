@@ -6,7 +6,8 @@
 
 // The saved settings: the attributes of the `Params` elements of "taskparam.xml", up to the file's first error.
 // Every reader brings its own defaults, which stand for a missing attribute; a text that is no number, or a figure
-// beyond any coefficient or power that a setting holds, reads as 0.
+// beyond any coefficient or power that a setting holds, is refused and reads as 0. Whoever shows or uses a setting
+// reads it through this one rule, so that the settings page shows what the tasks take.
 class Settings {
 public:
     static QString path();
@@ -18,6 +19,12 @@ public:
     QString text(const QString& name, const QString& fallback = {}) const { return m_values.value(name, fallback); }
     int integer(const QString& name, int fallback) const;
     double number(const QString& name, double fallback) const;
+
+    // Whether the setting is there and refused, so that it reads as 0.
+    bool refusesInteger(const QString& name) const;
+    bool refusesNumber(const QString& name) const;
+    // What tells the user which of `names` were refused.
+    static QString refusal(const QStringList& names);
 
 private:
     QHash<QString, QString> m_values;
