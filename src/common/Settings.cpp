@@ -25,27 +25,25 @@ int Settings::integer(const QString& name, int fallback) const
 {
     if (!has(name))
         return fallback;
-    return refusesInteger(name) ? 0 : toInteger(text(name));
+    return refuse(name, !isInteger(text(name))) ? 0 : toInteger(text(name));
 }
 
 double Settings::number(const QString& name, double fallback) const
 {
     if (!has(name))
         return fallback;
-    return refusesNumber(name) ? 0 : toNumber(text(name));
+    const std::optional<double> value = isFiniteNumber(text(name)) ? toFiniteNumber(text(name)) : std::nullopt;
+    return refuse(name, !value || !isPlausible(*value, Unit::Ratio)) ? 0 : *value;
 }
 
-bool Settings::refusesInteger(const QString& name) const
+bool Settings::refuse(const QString& name, bool refused) const
 {
-    return has(name) && !isInteger(text(name));
+    if (refused && !m_refused.contains(name))
+        m_refused << name;
+    return refused;
 }
 
-bool Settings::refusesNumber(const QString& name) const
+QString Settings::refusal() const
 {
-    return has(name) && !(isFiniteNumber(text(name)) && isPlausible(toNumber(text(name)), Unit::Ratio));
-}
-
-QString Settings::refusal(const QStringList& names)
-{
-    return "Ошибка в файле " + path() + ": Params: недопустимое значение " + names.join(", ");
+    return "Ошибка в файле " + path() + ": Params: недопустимое значение " + m_refused.join(", ");
 }

@@ -20,13 +20,16 @@ public:
     int integer(const QString& name, int fallback) const;
     double number(const QString& name, double fallback) const;
 
-    // Whether the setting is there and refused, so that it reads as 0.
-    bool refusesInteger(const QString& name) const;
-    bool refusesNumber(const QString& name) const;
-    // What tells the user which of `names` were refused.
-    static QString refusal(const QStringList& names);
+    // The settings that integer() and number() have refused so far, in the order asked, once each: whoever reads
+    // figures tells the user of these.
+    const QStringList& refused() const { return m_refused; }
+    // The line that names them to the user.
+    QString refusal() const;
 
 private:
+    bool refuse(const QString& name, bool refused) const;
+
     QHash<QString, QString> m_values;
+    mutable QStringList m_refused; // a record of what was asked, not a setting
     ReadResult m_result;
 };

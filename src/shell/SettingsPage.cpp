@@ -110,17 +110,12 @@ void CVex_DMS::readOptions(const Settings& settings)
     ui->OS_full->setChecked(true);
 
     // Read as the tasks read them, so that the page shows, and saves, the figure that a calculation takes.
-    QStringList refused;
     for (const auto& [attribute, field] : fieldSettings(*ui)) {
-        if (!settings.has(attribute))
-            continue;
-        const bool decimal = isDecimal(*ui, field);
-        if (decimal ? settings.refusesNumber(attribute) : settings.refusesInteger(attribute))
-            refused << attribute;
-        showValue(field, decimal ? settings.number(attribute, 0) : settings.integer(attribute, 0));
+        if (settings.has(attribute))
+            showValue(field, isDecimal(*ui, field) ? settings.number(attribute, 0) : settings.integer(attribute, 0));
     }
-    if (!refused.isEmpty())
-        showError(this, Settings::refusal(refused));
+    if (!settings.refused().isEmpty())
+        showError(this, settings.refusal());
 }
 
 void CVex_DMS::slot_SaveTools()
