@@ -70,6 +70,13 @@ int toInteger(QStringView text)
     return plainLocale().toInt(text);
 }
 
+bool isInteger(QStringView text)
+{
+    bool ok = false;
+    plainLocale().toInt(text, &ok);
+    return ok;
+}
+
 int truncateToInt(double value)
 {
     using Limits = std::numeric_limits<int>;

@@ -19,6 +19,9 @@ double toNumber(QStringView text);
 // The value; 0 for a text that is no whole number within int ("2.0" gives 0).
 int toInteger(QStringView text);
 
+// Whether the whole text is a whole number within int.
+bool isInteger(QStringView text);
+
 // Truncated toward zero and clamped to int; 0 for NaN.
 int truncateToInt(double value);
 

@@ -23,13 +23,27 @@ Settings Settings::read()
 
 int Settings::integer(const QString& name, int fallback) const
 {
-    return has(name) ? toInteger(text(name)) : fallback;
+    if (!has(name))
+        return fallback;
+    return refuse(name, !isInteger(text(name))) ? 0 : toInteger(text(name));
 }
 
 double Settings::number(const QString& name, double fallback) const
 {
     if (!has(name))
         return fallback;
-    const double value = toNumber(text(name));
-    return isPlausible(value, Unit::Ratio) ? value : 0;
+    const std::optional<double> value = isFiniteNumber(text(name)) ? toFiniteNumber(text(name)) : std::nullopt;
+    return refuse(name, !value || !isPlausible(*value, Unit::Ratio)) ? 0 : *value;
+}
+
+bool Settings::refuse(const QString& name, bool refused) const
+{
+    if (refused && !m_refused.contains(name))
+        m_refused << name;
+    return refused;
+}
+
+QString Settings::refusal() const
+{
+    return "Ошибка в файле " + path() + ": Params: недопустимое значение " + m_refused.join(", ");
 }

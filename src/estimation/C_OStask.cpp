@@ -44,6 +44,8 @@ void C_OStask::getiniOS()
     printLevel = settings.integer("print", defaultPrintLevel);
     path_net = settings.text("path_net");
     path_load = settings.text("path_load");
+    if (!settings.refused().isEmpty())
+        osLog << "*** " + settings.refusal();
     if (settings.result().opened())
         osLog << "Расчетная схема - " + path_net + ". Расчетные нагрузки - " + path_load;
 }

@@ -93,6 +93,8 @@ void C_URtask::getini()
     schtrU = settings.number("schtrU", schtrU);
     schtrQ = settings.number("schtrQ", schtrQ);
 
+    if (!settings.refused().isEmpty())
+        taskLog << "*** " + settings.refusal();
     taskLog << "Расчетная схема - " + path_net + "; Расчетные нагрузки - " + path_load;
     if (korPn != 1)
         taskLog << QString::asprintf("Коэффициент коррекции активной нагрузки = %6.2f", korPn);

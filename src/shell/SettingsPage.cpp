@@ -30,11 +30,17 @@ std::vector<FieldSetting> fieldSettings(const Ui_CVex_DMS& ui)
     };
 }
 
-void showText(QWidget* field, const QString& text)
+// A setting that a field holds as a fraction. Qreg is a whole number that may be stored with one.
+bool isDecimal(const Ui_CVex_DMS& ui, const QWidget* field)
 {
-    const int integer = toInteger(text);
+    return qobject_cast<const QDoubleSpinBox*>(field) || field == ui.Qreg;
+}
+
+void showValue(QWidget* field, double value)
+{
+    const int integer = truncateToInt(value);
     if (auto* decimal = qobject_cast<QDoubleSpinBox*>(field))
-        decimal->setValue(toNumber(text));
+        decimal->setValue(value);
     else if (auto* whole = qobject_cast<QSpinBox*>(field))
         whole->setValue(integer);
     else if (auto* option = qobject_cast<QAbstractButton*>(field))
@@ -103,13 +109,13 @@ void CVex_DMS::readOptions(const Settings& settings)
     ui->OptimQ->setChecked(true);
     ui->OS_full->setChecked(true);
 
+    // Read as the tasks read them, so that the page shows, and saves, the figure that a calculation takes.
     for (const auto& [attribute, field] : fieldSettings(*ui)) {
         if (settings.has(attribute))
-            showText(field, settings.text(attribute));
+            showValue(field, isDecimal(*ui, field) ? settings.number(attribute, 0) : settings.integer(attribute, 0));
     }
-    // The one whole number that may be stored with a fraction.
-    if (settings.has("pQreg"))
-        ui->Qreg->setValue(truncateToInt(settings.number("pQreg", 0)));
+    if (!settings.refused().isEmpty())
+        showError(this, settings.refusal());
 }
 
 void CVex_DMS::slot_SaveTools()

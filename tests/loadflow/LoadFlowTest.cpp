@@ -161,14 +161,35 @@ private slots:
         QCOMPARE(f.branch("LT")["tok1"], "0.0");
     }
 
+    // The correction is logged and changes no figure; one that the settings refuse is named and taken as 0.
+    void loadTableReplacesTheModelsLoads_data()
+    {
+        QTest::addColumn<QString>("korPn");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("plausible") << "0.95"
+                                   << "0.95" << QString();
+        QTest::newRow("beyond any") << "1e19"
+                                    << "0.00"
+                                    << "korPn";
+        QTest::newRow("no number") << "1,5"
+                                   << "0.00"
+                                   << "korPn";
+    }
+
     void loadTableReplacesTheModelsLoads()
     {
+        QFETCH(QString, korPn);
+        QFETCH(QString, logged);
+        QFETCH(QString, refused);
         TaskFixture f(oneLoadNetwork(1, 1));
         f.write("load/Load_base.xml", "<t><Nodes id='" + NetworkBuilder::key("L").toUtf8() + "' pl='20' ql='10'/></t>");
-        f.writeSettings({{"korPn", "0.95"}});
+        f.writeSettings({{"korPn", korPn}, {"optQ", "-7e200"}});
         QCOMPARE(f.run(TaskCode::LoadFlow), 0);
         QCOMPARE(f.node("L")["u"], "111.38");
-        QVERIFY(f.logged("Коэффициент коррекции активной нагрузки =   0.95"));
+        QVERIFY(f.logged("Коэффициент коррекции активной нагрузки =   " + logged));
+        QVERIFY(f.logged("*** Ошибка в файле " + f.path("taskparam.xml") + ": Params: недопустимое значение "
+                         + (refused.isEmpty() ? "optQ" : refused + ", optQ")));
     }
 
     void loadThatCannotBeServedCountsAsLost()

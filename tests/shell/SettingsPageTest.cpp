@@ -1,4 +1,5 @@
 #include "common/Paths.h"
+#include "common/Settings.h"
 #include "support/gui/RunningModule.h"
 
 #include <QComboBox>
@@ -37,12 +38,39 @@ private slots:
         workspace.write("taskparam.xml",
                         R"(<a><Params pQreg="49.9" print="9" period="13" kz="nan" path_net="../x"/><cut)");
         RunningModule module(workspace);
-        QCOMPARE(module.takeMessages(), {"Недопустимое имя файла ../x"});
+        QCOMPARE(module.takeMessages(),
+                 QStringList({"Недопустимое имя файла ../x", "Ошибка в файле " + workspace.path("taskparam.xml")
+                                                                 + ": Params: недопустимое значение kz"}));
         module.press("SaveURbutt");
 
         const Workspace::Attributes expected{
             {"pQreg", "49"}, {"print", "5"}, {"period", "0"},  {"kz", "0.00"},
             {"optQ", "1"},   {"optKT", "0"}, {"Low_net", "0"}, {"path_net", "Net_base.xml"}};
+        const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
+        for (const QString& name : expected.keys())
+            QCOMPARE(name + saved[name], name + expected[name]);
+    }
+
+    // The tasks take a refused setting as 0: the page must show and save that, and say which settings it was.
+    void refusedSettingsAreNamedAndKeptAsTheTasksReadThem()
+    {
+        const Workspace workspace;
+        workspace.writeSettings({{"korPn", "1e19"},
+                                 {"pQreg", "3e38"},
+                                 {"nopt", "-7e200"},
+                                 {"korQn", "0.90"},
+                                 {"OS_Tg", "12abc"},
+                                 {"Low_net", "1.5"},
+                                 {"year", "2031"}});
+        RunningModule module(workspace);
+        QCOMPARE(module.takeMessages(), {"Ошибка в файле " + workspace.path("taskparam.xml")
+                                         + ": Params: недопустимое значение pQreg, korPn, nopt, OS_Tg, Low_net"});
+        const Settings tasks = Settings::read();
+        QCOMPARE(child<QDoubleSpinBox>(&module.main(), "kPn")->value(), tasks.number("korPn", 1));
+        module.press("SaveToolButt");
+
+        const Workspace::Attributes expected{{"korPn", "0.00"}, {"pQreg", "0"},   {"nopt", "0"},   {"korQn", "0.90"},
+                                             {"OS_Tg", "0.00"}, {"Low_net", "0"}, {"year", "2031"}};
         const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
         for (const QString& name : expected.keys())
             QCOMPARE(name + saved[name], name + expected[name]);

@@ -42,6 +42,8 @@ int C_URtask::CalcPotEn()
     const int period = settings.integer("period", 0);
     const double hours = periodHours[period >= 0 && period < int(periodHours.size()) ? period : 0];
     const double kz = settings.number("kz", defaultKz);
+    if (!settings.refused().isEmpty())
+        taskLog << "*** " + settings.refusal();
 
     QStringList rows{headerCells({"Напряжение", "Потери в линиях, МВт*ч", "Потери в трансфор-<br>маторах, МВт*ч",
                                   "Потери ходостого<br>хода, МВт*ч", "Суммарные потери,<br>МВт*ч",
