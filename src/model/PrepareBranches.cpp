@@ -215,13 +215,17 @@ double ModelPreparation::limited(int branch, double value, double limit, const c
     return corrected;
 }
 
+// A capacity too small to divide by, as ratings at a nominal voltage of next to nothing give, tells no loading.
 void ModelPreparation::computeLoading(const Loading& transformers, const Loading& lines)
 {
-    m_model.trLoadPct = transformers.flowMw / transformers.capacityMva * 100;
+    const auto loadingPct = [](const Loading& loading, double none) {
+        const double pct = loading.flowMw / loading.capacityMva * 100;
+        return std::isfinite(pct) ? pct : none;
+    };
+    m_model.trLoadPct = loadingPct(transformers, 0);
     m_log.above(1, "Суммарные: мощность тр-ров = %8.1f переток = %8.1f к-т загрузки = %8.1f", transformers.capacityMva,
                 transformers.flowMw, m_model.trLoadPct);
-    if (lines.capacityMva > 0)
-        m_model.lineLoadPct = lines.flowMw / lines.capacityMva * 100;
+    m_model.lineLoadPct = loadingPct(lines, m_model.lineLoadPct);
     m_log.above(1, "Суммарные: пропуск ВЛ = %8.1f переток = %8.1f к-т загрузки = %8.1f", lines.capacityMva,
                 lines.flowMw, m_model.lineLoadPct);
 

@@ -37,6 +37,7 @@ private slots:
         everywhere("loads", "loads of 1e20 MW", "pl", "1e20");
         everywhere("loads", "every load as large as a load can be", "pl", "1e5");
         everywhere("model", "a nominal voltage of 1e40 kV", "Unom", "1e40");
+        everywhere("model", "a nominal voltage of 1e-310 kV, too small to divide by", "Unom", "1e-310");
         everywhere("model", "ratings of 1e20 A", "Imax", "1e20");
         everywhere("model", "ratings of 9e6 A, which only a transformer's kVA can reach", "Imax", "9000000.0");
         // A shunt is bounded by the power it takes at its node's voltage: 5.5 S is hundreds of gigawatts at 220 kV,
