@@ -137,6 +137,8 @@ private:
     void orientAtGenerators();
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    QHash<int, QVector<int>> ringsIntoFixedAreas() const;
+    QSet<int> ownLoads() const;
     AreaLinks areaLinks();
     QSet<int> loopBranches(const AreaLinks& nodeLinks);
     bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
@@ -401,14 +403,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
     // between them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they
     // would move load between the source's loads and back again, two moves that undo each other.
-    QHash<int, QVector<int>> ringsInto;
-    for (const Ring& ring : std::as_const(m_rings)) {
-        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
-            const int area = bareRoot(end);
-            if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
-                ringsInto[area] << ring.branch;
-        }
-    }
+    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     const auto oneReading = [&ringsInto](const Ring& one, const Ring& other) {
         return one.fed && other.fed && std::any_of(ringsInto.begin(), ringsInto.end(), [&](const QVector<int>& rings) {
                    return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
@@ -419,13 +414,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
                 || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin))
                && !oneReading(one, other);
     };
-    QSet<int> owned;
-    for (const Ring& ring : std::as_const(m_rings)) {
-        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
-            for (const int i : loadsNear(end, ring.branch, true))
-                owned.insert(i);
-        }
-    }
+    const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
         if (std::none_of(m_rings.begin(), m_rings.end(),
                          [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
@@ -443,6 +432,33 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
     }
+}
+
+// The rings that reach each area whose total the telemetry fixes, each once.
+QHash<int, QVector<int>> MeasuredAreas::ringsIntoFixedAreas() const
+{
+    QHash<int, QVector<int>> ringsInto;
+    for (const Ring& ring : m_rings) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            const int area = bareRoot(end);
+            if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
+                ringsInto[area] << ring.branch;
+        }
+    }
+    return ringsInto;
+}
+
+// The loads of the rings' own end substations.
+QSet<int> MeasuredAreas::ownLoads() const
+{
+    QSet<int> owned;
+    for (const Ring& ring : m_rings) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            for (const int i : loadsNear(end, ring.branch, true))
+                owned.insert(i);
+        }
+    }
+    return owned;
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
