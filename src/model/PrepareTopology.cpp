@@ -67,10 +67,13 @@ int ModelPreparation::takeOutDistributionNodes()
     return count;
 }
 
+// The distribution network is checked as the rest: the feeders' load flow crosses its transformers too.
 void ModelPreparation::rejectInconsistentBranches()
 {
     for (int i = 0; i < m_view.branchCount; ++i) {
-        if (m_view.branch_State[i] == BranchState::InService && !(checkEnds(i) && checkEndVoltages(i)))
+        const int state = m_view.branch_State[i];
+        if ((state == BranchState::InService || state == BranchState::Distribution)
+            && !(checkEnds(i) && checkEndVoltages(i)))
             m_model.branch_State[i] = BranchState::Rejected;
     }
 }

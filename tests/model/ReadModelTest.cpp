@@ -66,6 +66,7 @@ private slots:
     void generationTelemetry();
     void telemetryNoNetworkHas();
     void distributionNetwork();
+    void distributionRatios();
     void rejectedBranches_data();
     void rejectedBranches();
     void loadTable();
@@ -410,6 +411,25 @@ void ReadModelTest::distributionNetwork()
     QCOMPARE(model->node_removed, QVector<bool>({false, false, true, true}));
     QCOMPARE(model->node_PN, QVector<double>({0, 3, 0.05, 0.15}));
     QCOMPARE(model->node_QN, QVector<double>({0, 1, 0.02, 0.05}));
+}
+
+// The feeders' load flow crosses the distribution transformers: a ratio that does not fit their ends would give a
+// 0.4 kV bus thousands of kV there, and a line between classes would join 10 and 0.4 kV.
+void ReadModelTest::distributionRatios()
+{
+    NetworkBuilder net;
+    net.substation("supply").bus("H", 110).bus("L", 10).load(3, 1).transformer("T", "H", "L", 1, 50);
+    net.substation("TP").bus("P", 10).load(0.3, 0.15).bus("Q", 0.4).load(0.15, 0.05).bus("Q2", 0.4);
+    net.transformer("wrong ratio", "P", "Q", 3, 10).ratio(220);
+    net.line("between classes", "P", "Q2", 1, 1);
+    net.line("feed", "L", "P", 1, 1);
+    QVERIFY(read(net));
+
+    QCOMPARE(model->branch_KTR[branch(net.id("wrong ratio"))], 0.4 / 10);
+    QCOMPARE(model->branch_State[branch(net.id("wrong ratio"))], int(BranchState::Distribution));
+    QCOMPARE(model->branch_State[branch(net.id("between classes"))], int(BranchState::Rejected));
+    QVERIFY(logged("*** Неверный КТТ, ветвь TP wrong ratio"));
+    QVERIFY(logged("*** Номинальные напряжения по концам ветви between classes заданы неверно"));
 }
 
 void ReadModelTest::rejectedBranches_data()
