@@ -79,6 +79,11 @@ private slots:
                           " Line inf 1e155 0,0\n"
                           " !!! Не найден ID -1e9 объекта -1e9 c координатами:  -1e9,330")
             << 2;
+        QTest::newRow("names of what a new diagram could not place")
+            << "create_graph.txt"
+            << QByteArray("\t**** Нет координат для 2300038 2300012 1e308 -1e9\n"
+                          "\t**** Есть координата 1 для 3300002 99999999999 pst=inf uzel=1e308 vetv=-nan\n")
+            << 1;
         QTest::newRow("a snapshot of readings")
             << "IC/a.icarch" << QByteArray("1 5 0 0 0 237.6\n1 6 0 0 0 -nan\n3 7 0 0 0 1e300\n") << 2;
     }

@@ -275,6 +275,9 @@ private:
             // the key and the label of a drawn object, as the drawing has them, before its points
             line("^ Line (\\S*) (.*?)(?: [-+\\d.eE]+,[-+\\d.eE]+)*$"),
             line(" Не найден ID (.*) объекта (.*) c координатами: "),
+            // the substation and the branch that a new diagram could not place, after their nodes' numbers
+            line("^\t\\*\\*\\*\\* Нет координат для -?\\d+ -?\\d+ (.*)$"),
+            line(" для -?\\d+ -?\\d+ pst=(.*) uzel=(.*) vetv=(.*)$"),
         };
         for (const QRegularExpression& quote : quotes) {
             QVector<QPair<int, int>> quoted;
