@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -144,8 +145,19 @@ private:
     bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
-    void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further) const;
+    void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
+              bool crossesTies = true) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
+    QVector<int> sectionOf(int from, int across) const;
+    QVector<int> loadsOf(const QVector<int>& nodes) const;
+    bool crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const;
+    QVector<int> loadsBeside(const QVector<int>& near, const Area& area) const;
+    // A coupler between two sections of one substation.
+    bool isTie(int b) const
+    {
+        const int row = n.solverBranches.at(b);
+        return n.isLine(row) && n.node_container.at(c.nodeB.at(b)) == n.node_container.at(c.nodeE.at(b));
+    }
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
     double measuredGeneration(int node) const
@@ -519,12 +531,16 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
                 return entry.first == branch || !closing.contains(entry.first) || entry.second == end;
             }))
             continue;
-        QVector<int> near = loadsNear(end, branch, true), rest;
+        QVector<int> near = loadsNear(end, branch, true);
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
-        for (const int i : m_areas.at(*area).nodes) {
-            if (isLoad(i) && !near.contains(i))
-                rest << i;
+        QVector<int> rest = loadsBeside(near, m_areas.at(*area));
+        if (rest.isEmpty() && crossesSections(branch, end, border)) {
+            // The area is the end's substation alone, and another branch from the same area beyond enters it at
+            // another section: the coupler between the sections carries what they draw differently, and that moves
+            // how the two branches share their flow. The loads of the end's own section are the lever.
+            near = loadsOf(sectionOf(end, branch));
+            rest = loadsBeside(near, m_areas.at(*area));
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
@@ -621,8 +637,8 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
 // level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
 // `inStation` says so.
-void MeasuredAreas::walk(int from, int across, bool inStation,
-                         const std::function<bool(const QVector<int>&)>& further) const
+void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
+                         bool crossesTies) const
 {
     const int station = n.node_container.at(from);
     QVector<int> level{from};
@@ -633,7 +649,7 @@ void MeasuredAreas::walk(int from, int across, bool inStation,
             for (const int b : v.branchesAt(node)) {
                 const int other = v.otherEnd(b, node);
                 if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
-                    && (!inStation || n.node_container.at(other) == station)) {
+                    && (!inStation || n.node_container.at(other) == station) && (crossesTies || !isTie(b))) {
                     seen.insert(other);
                     next << other;
                 }
@@ -684,6 +700,50 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         return --sooner > 0 && !loads.isEmpty();
     });
     return loads;
+}
+
+// The nodes of `from`'s own section of its substation: what unmeasured branches reach without crossing `across` or a
+// coupler.
+QVector<int> MeasuredAreas::sectionOf(int from, int across) const
+{
+    QVector<int> nodes;
+    walk(
+        from, across, true,
+        [&nodes](const QVector<int>& level) {
+            nodes << level;
+            return true;
+        },
+        false);
+    return nodes;
+}
+
+QVector<int> MeasuredAreas::loadsOf(const QVector<int>& nodes) const
+{
+    QVector<int> loads;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(loads), [this](int i) { return isLoad(i); });
+    return loads;
+}
+
+// True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.
+bool MeasuredAreas::crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const
+{
+    const int beyond = bareRoot(v.otherEnd(branch, end));
+    const QVector<int> section = sectionOf(end, branch);
+    return std::any_of(border.begin(), border.end(), [&](const QPair<int, int>& entry) {
+        return entry.first != branch && !section.contains(entry.second)
+               && bareRoot(v.otherEnd(entry.first, entry.second)) == beyond;
+    });
+}
+
+// The loads of the area that are not among `near`.
+QVector<int> MeasuredAreas::loadsBeside(const QVector<int>& near, const Area& area) const
+{
+    QVector<int> rest;
+    for (const int i : area.nodes) {
+        if (isLoad(i) && !near.contains(i))
+            rest << i;
+    }
+    return rest;
 }
 
 // The sign of the reading at the begin of its branch: the one it has been given, or else the load flow's.

@@ -633,6 +633,33 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
     return {body, allLoads, lines, transformers, stations};
 }
 
+// P and Q have two 110 kV sections each, joined by couplers that nothing measures. S feeds P1, and P's lines to Q cross
+// over: P1 feeds Q2 and P2 feeds Q1. How the lines share what P passes on to Q depends on how each substation's load
+// is split between its sections, which the couplers carry.
+StatedNetwork crossedSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P", "Q"}) {
+            net.substation("ПС " + name);
+            for (const QString& section : {name + "1", name + "2"}) {
+                bus(section, 110);
+                bus(section + "a", 10);
+                net.transformer("T" + section, section, section + "a", 7.95, 139).rating(10000);
+            }
+            net.tie("ШСВ" + name, name + "1", name + "2", 0, 0);
+        }
+        net.line("SP", "S", "P1", 5, 10.5).charging(67).rating(400);
+        net.line("PQ", "P2", "Q1", 1.8, 3.78).charging(24).rating(400);
+        net.line("PQ2", "P1", "Q2", 0.8, 1.68).charging(22).rating(400);
+    };
+    return {body,
+            {{"P1a", 2}, {"P2a", 0.2}, {"Q1a", 8}, {"Q2a", 0.1}},
+            {"SP", "PQ", "PQ2"},
+            {"TP1", "TP2", "TQ1", "TQ2"},
+            {{"ПС P", {"P1a", "P2a"}}, {"ПС Q", {"Q1a", "Q2a"}}}};
+}
+
 // C's 35 kV bus has two sections: its transformer feeds C35 and a coupler takes on to C35b, which feeds D.
 StatedNetwork coupled35kvSections()
 {
@@ -1148,6 +1175,8 @@ private slots:
             << coupled35kvSections() << int(Everything) << int(EachLoad) << none;
         QTest::newRow("35 kV sections joined by a coupler, the lines measured")
             << coupled35kvSections() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("lines that cross between the sections of two substations")
+            << crossedSections() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("sections joined by unmeasured couplers")
             << coupledSections(true) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "PA", "PB", "T1", "T2", "TA", "TB"};
