@@ -43,6 +43,13 @@ bool isPlausible(double value, Unit unit)
 
 namespace {
 constexpr double largestVoltageOverNominal = 2.0;
+constexpr double smallestVoltageOverNominal = 0.5;
+} // namespace
+
+bool isPlausibleSetPoint(double kv, double nominalKv)
+{
+    return isPlausible(kv, Unit::Kilovolt) && kv >= smallestVoltageOverNominal * nominalKv
+           && kv <= largestVoltageOverNominal * nominalKv;
 }
 
 double shuntPower(double siemens, double kv)

@@ -27,6 +27,10 @@ double plausibleBound(Unit unit);
 // Finite and within the bound of its unit.
 bool isPlausible(double value, Unit unit);
 
+// A voltage that a regulator can hold at a node of `nominalKv`: no tap range or exciter takes a node below half its
+// nominal voltage or beyond twice it, and a set point outside that is a typing error, not a regime.
+bool isPlausibleSetPoint(double kv, double nominalKv);
+
 // The power, MW or Mvar, that a shunt of `siemens` takes at `kv`.
 double shuntPower(double siemens, double kv);
 
