@@ -41,6 +41,11 @@ bool isPlausible(double value, Unit unit)
     return std::isfinite(value) && std::abs(value) <= plausibleBound(unit);
 }
 
+bool isPlausibleTransformerRating(double kva)
+{
+    return kva == 0 || (kva >= smallestTransformerKva && isPlausible(kva, Unit::KilovoltAmpere));
+}
+
 namespace {
 constexpr double largestVoltageOverNominal = 2.0;
 constexpr double smallestVoltageOverNominal = 0.5;
