@@ -140,6 +140,9 @@ QStringList CTopoXmlBranch::implausibleFigures() const
         {"Imax", Imax, Unit::Ampere},
         {"TVR", TVR, maxTapPosition},
     });
+    // Only a rating that is written counts; the model's reader refuses one too small for any transformer.
+    if (Sobm > 0 && Sobm < plausibleBound(Unit::KilovoltAmpere) && !isPlausibleTransformerRating(Sobm))
+        found << QString("Sobm: меньше %1 кВА").arg(smallestTransformerKva);
     for (const End end : {AtBegin, AtEnd}) {
         for (size_t phase = 0; phase < measured[end].size(); ++phase) {
             for (size_t quantity = 0; quantity < measured[end][phase].size(); ++quantity)

@@ -41,8 +41,20 @@ bool isPlausible(double value, Unit unit)
     return std::isfinite(value) && std::abs(value) <= plausibleBound(unit);
 }
 
+bool isPlausibleTransformerRating(double kva)
+{
+    return kva == 0 || (kva >= smallestTransformerKva && isPlausible(kva, Unit::KilovoltAmpere));
+}
+
 namespace {
 constexpr double largestVoltageOverNominal = 2.0;
+constexpr double smallestVoltageOverNominal = 0.5;
+} // namespace
+
+bool isPlausibleSetPoint(double kv, double nominalKv)
+{
+    return isPlausible(kv, Unit::Kilovolt) && kv >= smallestVoltageOverNominal * nominalKv
+           && kv <= largestVoltageOverNominal * nominalKv;
 }
 
 double shuntPower(double siemens, double kv)

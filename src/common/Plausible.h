@@ -27,6 +27,18 @@ double plausibleBound(Unit unit);
 // Finite and within the bound of its unit.
 bool isPlausible(double value, Unit unit);
 
+// The smallest distribution transformer, kVA. A winding rated at a few volt-amperes would make any flow through it
+// read as an overload of millions of per cent.
+constexpr double smallestTransformerKva = 10;
+
+// A transformer's rated power, kVA: none (0, which the model's preparation supplies) or from the smallest transformer
+// up to the bound of a rating.
+bool isPlausibleTransformerRating(double kva);
+
+// A voltage that a regulator can hold at a node of `nominalKv`: no tap range or exciter takes a node below half its
+// nominal voltage or beyond twice it, and a set point outside that is a typing error, not a regime.
+bool isPlausibleSetPoint(double kv, double nominalKv);
+
 // The power, MW or Mvar, that a shunt of `siemens` takes at `kv`.
 double shuntPower(double siemens, double kv);
 

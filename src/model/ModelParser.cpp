@@ -14,9 +14,6 @@ namespace {
 using Step = ModelSource::Step;
 
 constexpr double generatingContainerMw = 1.0;
-// The smallest distribution transformer. A winding rated at a few volt-amperes would make any flow through it read as
-// an overload of millions of per cent.
-constexpr double smallestTransformerKva = 10;
 
 // A reading that no network can have is left out, once the telemetry has named it: a model written back must not
 // carry it.
@@ -356,8 +353,7 @@ void ModelParser::refuseImplausibleRating(const QXmlStreamAttributes& attributes
 {
     const double rating = m_model.branch_Imax.last();
     const bool isTransformer = m_model.branch_KTR.last() != 0;
-    const bool tiny = isTransformer && rating > 0 && rating < smallestTransformerKva;
-    if (!tiny && isPlausible(rating, isTransformer ? Unit::KilovoltAmpere : Unit::Ampere))
+    if (isTransformer ? isPlausibleTransformerRating(rating) : isPlausible(rating, Unit::Ampere))
         return;
     const auto named = std::find_if(attributes.rbegin(), attributes.rend(), [](const QXmlStreamAttribute& attribute) {
         return is(attribute.name(), "Sobm") || is(attribute.name(), "Imax");

@@ -48,6 +48,8 @@ private:
     void takeMeasuredGeneration(int node);
     bool mergeLoadTable();
     bool loadsArePlausible(const ReadLoad& table) const;
+    static bool holdsVoltage(const ReadLoad& table, int row);
+    bool setPointsArePlausible(const ReadLoad& table) const;
     bool nodePowersArePlausible() const;
     void checkPowerBalance();
 

@@ -153,7 +153,7 @@ bool ModelPreparation::mergeLoadTable()
         return false;
     }
 
-    if (!loadsArePlausible(table))
+    if (!loadsArePlausible(table) || !setPointsArePlausible(table))
         return false;
     for (int i = 0; i < m_view.nodeCount; ++i) {
         const int row = table.nodeById.value(m_view.node_key[i], -1);
@@ -163,8 +163,30 @@ bool ModelPreparation::mergeLoadTable()
         m_model.node_QG[i] = table.node_qg[row];
         m_model.node_PN[i] = table.node_pl[row];
         m_model.node_QN[i] = table.node_ql[row];
-        if (table.node_pg[row] != 0 || table.node_qg[row] != 0)
+        if (holdsVoltage(table, row))
             m_model.node_U[i] = table.node_u[row];
+    }
+    return true;
+}
+
+// A row that generates holds its node at the row's voltage.
+bool ModelPreparation::holdsVoltage(const ReadLoad& table, int row)
+{
+    return table.node_pg[row] != 0 || table.node_qg[row] != 0;
+}
+
+// The reader bounds a voltage by what any node can have; only here is the node's own nominal voltage known. A zero
+// voltage sets nothing: the solver starts such a node at its nominal voltage.
+bool ModelPreparation::setPointsArePlausible(const ReadLoad& table) const
+{
+    for (int i = 0; i < m_view.nodeCount; ++i) {
+        const int row = table.nodeById.value(m_view.node_key[i], -1);
+        if (row < 0 || !holdsVoltage(table, row) || table.node_u[row] == 0
+            || isPlausibleSetPoint(table.node_u[row], m_view.node_Unom[i]))
+            continue;
+        m_log.always("*** Ошибка в таблице нагрузок %s, узел %s: Nodes: недопустимое значение u", m_model.loadTableName,
+                     m_view.node_fullName[i]);
+        return false;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "host/gui/CVexCliMod.h"
 #include "widgets/ModuleWindow.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -136,6 +137,11 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
+    // A stored setting that the tasks take but its field cannot show, with what the field showed instead.
+    struct KeptSetting {
+        QString stored;
+        QString shown;
+    };
 
     // EditorCommands.cpp
     void openEditor(int mode, const QString& path);
@@ -195,4 +201,6 @@ private:
 
     PathChoice choiceMode = InitialState; // the path field that the shared chooser is filling
     int month = 0;                        // 0 to 11, or 12 for the whole year
+    // By attribute: saved as stored while the field shows what it showed when the file was read.
+    QHash<QString, KeptSetting> m_keptSettings;
 };

@@ -60,6 +60,13 @@ QString textOf(const QWidget* field, int month)
     return QString::number(month);
 }
 
+// Whether the field shows `value` as the tasks read it, so that saving the field writes the same setting. A spin box
+// clamps and rounds, a list has no entry beyond its last, and the tasks tell an option by 1, not by any but 0.
+bool holds(const Ui_CVex_DMS& ui, const QWidget* field, double value, int month)
+{
+    return toNumber(textOf(field, month)) == (field == ui.Qreg ? truncateToInt(value) : value);
+}
+
 // An empty name is allowed: it names no file.
 bool isAcceptable(const QString& name)
 {
@@ -109,13 +116,28 @@ void CVex_DMS::readOptions(const Settings& settings)
     ui->OptimQ->setChecked(true);
     ui->OS_full->setChecked(true);
 
-    // Read as the tasks read them, so that the page shows, and saves, the figure that a calculation takes.
+    // Read as the tasks read them, so that the page shows, and saves, the figure that a calculation takes. One that
+    // its field cannot show is kept as it stands, and the user is told.
+    m_keptSettings.clear();
+    QStringList kept;
     for (const auto& [attribute, field] : fieldSettings(*ui)) {
-        if (settings.has(attribute))
-            showValue(field, isDecimal(*ui, field) ? settings.number(attribute, 0) : settings.integer(attribute, 0));
+        if (!settings.has(attribute))
+            continue;
+        const double value = isDecimal(*ui, field) ? settings.number(attribute, 0) : settings.integer(attribute, 0);
+        showValue(field, value);
+        if (settings.refused().contains(attribute) || holds(*ui, field, value, month))
+            continue;
+        m_keptSettings.insert(attribute, {settings.text(attribute).trimmed(), textOf(field, month)});
+        kept << attribute;
     }
     if (!settings.refused().isEmpty())
         showError(this, settings.refusal());
+    if (!kept.isEmpty()) {
+        showWarning(
+            this, "Внимание!",
+            "В файле " + Settings::path() + " значения " + kept.join(", ")
+                + " не помещаются в поля страницы настроек: пока поле не изменено, сохраняется значение из файла");
+    }
 }
 
 void CVex_DMS::slot_SaveTools()
@@ -139,9 +161,22 @@ bool CVex_DMS::writeSettings()
     xml.begin("TaskTool").stamp().begin("Params");
     for (const PathSetting& path : pathSettings())
         xml.text(path.attribute, *path.name);
-    for (const auto& [attribute, field] : fieldSettings(*ui))
-        xml.text(attribute, textOf(field, month));
-    return xml.save(Settings::path());
+    // A kept setting is saved as the file had it until the user changes its field, and from then on as the field
+    // shows it.
+    QStringList changed;
+    for (const auto& [attribute, field] : fieldSettings(*ui)) {
+        const QString shown = textOf(field, month);
+        const auto kept = m_keptSettings.constFind(attribute);
+        const bool keeps = kept != m_keptSettings.constEnd() && kept->shown == shown;
+        if (kept != m_keptSettings.constEnd() && !keeps)
+            changed << attribute;
+        xml.text(attribute, keeps ? kept->stored : shown);
+    }
+    if (!xml.save(Settings::path()))
+        return false;
+    for (const QString& attribute : changed)
+        m_keptSettings.remove(attribute);
+    return true;
 }
 
 void CVex_DMS::slot_Choice_ic()

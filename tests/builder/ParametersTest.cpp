@@ -172,6 +172,10 @@ private slots:
         QTest::newRow("transformer rating") << "UPDATE PowerTransformerEndInfo SET ratedS = 1e300"
                                             << "Т-1"
                                             << "Sobm: больше 10000000 кВА";
+        // A model with it would be refused by its own reader.
+        QTest::newRow("transformer too small") << "UPDATE PowerTransformerEndInfo SET ratedS = 9.4"
+                                               << "Т-1"
+                                               << "Sobm: меньше 10 кВА";
         QTest::newRow("load") << "UPDATE ConformLoad SET pfixed = -1e9"
                               << "СШ 10"
                               << "PN: меньше -100000 МВт";

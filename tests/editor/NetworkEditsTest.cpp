@@ -1,4 +1,5 @@
 #include "common/Paths.h"
+#include "common/Plausible.h"
 #include "editor/RunningEditor.h"
 #include "editor/types/TypeDialog.h"
 #include "estimation/C_OStask.h"
@@ -24,10 +25,11 @@ constexpr QPointF onLineAB(300, 40);
 // The editor on a server that has a small catalog.
 class CatalogEditor : public RunningEditor {
 public:
-    CatalogEditor()
+    explicit CatalogEditor(const QStringList& moreRows = {})
     {
         const Database database(SqliteServer::databasePath(root()), Database::Create);
-        for (const char* rows : {
+        for (const QString& rows :
+             QStringList{
                  "BaseVoltage (KeyLink, nominalVoltage) VALUES ('110', 110), ('35', 35)",
                  "ACLineSegmentInfo (KeyLink, BaseVoltageKey, type_, r, x, bch, ratedCurrent) VALUES"
                  " ('3', '110', 'АС-950', 1, 1, 1, 1), ('1', '110', 'АС-95', 0.3, 0.4, 2.8, 300),"
@@ -37,8 +39,8 @@ public:
                  "PowerTransformerEndInfo (KeyLink, PowerTransformerInfoKey, Winding, ratedS, r, x) VALUES"
                  " ('1', 'a', 1, 4000, 2.6, 23), ('2', 'a', 2, 4000, 9, 9), ('3', 'b', 1, 40000, 0.8, 35.5),"
                  " ('4', 'b', 2, 30000, 0.9, 0.5), ('5', 'b', 3, 20000, 1.1, 22.3)",
-             }) {
-            if (!QSqlQuery(database.connection()).exec(QString("INSERT INTO ") + rows))
+             } + moreRows) {
+            if (!QSqlQuery(database.connection()).exec("INSERT INTO " + rows))
                 qFatal("the catalog was not filled");
         }
         open();
@@ -120,6 +122,8 @@ private slots:
     void lineTypesReachTheModel();
     void presentTypeChangesNoResult();
     void transformerTypesMustFit();
+    void ratingTheModelRefusesIsNotTaken_data();
+    void ratingTheModelRefusesIsNotTaken();
     void dialogListsAndFindsTheTypesOfOneClass();
     void newSubstationIsWrittenWithItsTypes();
     void whatTheModelLacksIsReported();
@@ -176,6 +180,48 @@ void NetworkEditsTest::transformerTypesMustFit()
     QCOMPARE(editor.branch(key("T2"), "R X"), "4.40 87.00");
     QCOMPARE(editor.branch(key("T3"), "Sobm R X G B"),
              "40000 0.80 35.50 3.00 15.00 30000 0.90 0.50   20000 1.10 22.30  ");
+}
+
+void NetworkEditsTest::ratingTheModelRefusesIsNotTaken_data()
+{
+    QTest::addColumn<QString>("kva"); // of the catalog
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a few volt-amperes") << "9.4"
+                                        << "";
+    QTest::newRow("beyond any") << "2e7"
+                                << "";
+    QTest::newRow("negative") << "-10"
+                              << "";
+    QTest::newRow("the smallest") << "10"
+                                  << "10";
+    QTest::newRow("none known") << "0"
+                                << "0";
+}
+
+// The model's reader refuses a transformer rated below 10 kVA, and with it the whole base model; the dialog must not
+// let a catalog's type put one there.
+void NetworkEditsTest::ratingTheModelRefusesIsNotTaken()
+{
+    QFETCH(QString, kva);
+    QFETCH(QString, written);
+    CatalogEditor editor(
+        {"PowerTransformerInfo (KeyLink, BaseVoltageKey, type_, WindingCount, g, b) VALUES ('d', '110', 'ТМ', 2, 1, 1)",
+         "PowerTransformerEndInfo (KeyLink, PowerTransformerInfoKey, Winding, ratedS, r, x) VALUES ('6', 'd', 1, " + kva
+             + ", 3, 4)"});
+    const QString before = editor.branch(key("T2"), "Sobm R");
+    editor.hideLabels();
+    editor.chooseTransformerType(editor.item<Transf2>("T2"), "ТМ");
+    const bool refused = !isPlausibleTransformerRating(kva.toDouble());
+    const QStringList told{"Недопустимая мощность обмотки марки ТМ (ratedS): меньше 10 или больше 10000000 кВА"};
+    QCOMPARE(editor.takeMessages(), refused ? told : QStringList());
+    if (QWidget* dialog = openWindow<TypeDialog>())
+        dialog->close();
+    settle();
+    editor.save();
+
+    QCOMPARE(editor.branch(key("T2"), "Sobm R"), refused ? before : written + " 3.00");
+    C_ReadNet reread;
+    QCOMPARE(reread.ReadCalcModel(0, ReadMode::Tasks, BaseModel), 0);
 }
 
 void NetworkEditsTest::dialogListsAndFindsTheTypesOfOneClass()

@@ -70,6 +70,8 @@ private slots:
     void rejectedBranches_data();
     void rejectedBranches();
     void loadTable();
+    void setPointFromTheTable_data();
+    void setPointFromTheTable();
     void logFollowsTheLevel();
     void sampleIsConsistent();
 };
@@ -513,6 +515,41 @@ void ReadModelTest::loadTable()
     QVERIFY2(logged("*** Суммарная мощность узлов больше, чем в любой сети: Qн") && !logged("100002"),
              qUtf8Printable(model->log.join('\n')));
     QVERIFY(readBase(ReadMode::Tasks, "t.xml"));
+}
+
+void ReadModelTest::setPointFromTheTable_data()
+{
+    QTest::addColumn<double>("kv");
+    QTest::addColumn<double>("generation");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("999 kV at a generator") << 999.0 << 9.0 << false;
+    QTest::newRow("below half the nominal") << 54.0 << 9.0 << false;
+    QTest::newRow("beyond twice the nominal") << 221.0 << 9.0 << false;
+    QTest::newRow("negative") << -110.0 << 9.0 << false;
+    QTest::newRow("a low set point") << 56.0 << 9.0 << true;
+    QTest::newRow("a high set point") << 219.0 << 9.0 << true;
+    QTest::newRow("none given") << 0.0 << 9.0 << true;
+    QTest::newRow("999 kV where nothing is held") << 999.0 << 0.0 << true;
+}
+
+// The voltage of a generating row is the node's set point, and one that no regulator holds at a 110 kV node is bad
+// input: the read refuses the table as it refuses a malformed figure, before the solver meets the regime it leads to.
+void ReadModelTest::setPointFromTheTable()
+{
+    QFETCH(double, kv);
+    QFETCH(double, generation);
+    QFETCH(bool, taken);
+    const NetworkBuilder net = oneLine();
+    QVERIFY(saveLoadTable(workspace->path("load/t.xml"),
+                          {LoadRow::fromNumbers(net.key("A"), 0, "A", 110, 5, 2, 0, 0),
+                           LoadRow::fromNumbers(net.key("B"), 0, "B", kv, 0, 0, generation, 0)}));
+    QCOMPARE(read(net, ReadMode::Tasks, "t.xml"), taken);
+    QCOMPARE(model->loadTableDamaged, !taken);
+    const bool named =
+        logged("*** Ошибка в таблице нагрузок t.xml, узел ") && logged(": Nodes: недопустимое значение u");
+    QVERIFY2(named != taken, qUtf8Printable(model->log.join('\n')));
+    if (taken && generation != 0)
+        QCOMPARE(model->node_U[node("B")], kv);
 }
 
 void ReadModelTest::logFollowsTheLevel()

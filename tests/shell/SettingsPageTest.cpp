@@ -35,17 +35,15 @@ private slots:
     void oddValuesAreTamed()
     {
         const Workspace workspace;
-        workspace.write("taskparam.xml",
-                        R"(<a><Params pQreg="49.9" print="9" period="13" kz="nan" path_net="../x"/><cut)");
+        workspace.write("taskparam.xml", R"(<a><Params pQreg="49.9" kz="nan" path_net="../x"/><cut)");
         RunningModule module(workspace);
         QCOMPARE(module.takeMessages(),
                  QStringList({"Недопустимое имя файла ../x", "Ошибка в файле " + workspace.path("taskparam.xml")
                                                                  + ": Params: недопустимое значение kz"}));
         module.press("SaveURbutt");
 
-        const Workspace::Attributes expected{
-            {"pQreg", "49"}, {"print", "5"}, {"period", "0"},  {"kz", "0.00"},
-            {"optQ", "1"},   {"optKT", "0"}, {"Low_net", "0"}, {"path_net", "Net_base.xml"}};
+        const Workspace::Attributes expected{{"pQreg", "49"}, {"kz", "0.00"},   {"optQ", "1"},
+                                             {"optKT", "0"},  {"Low_net", "0"}, {"path_net", "Net_base.xml"}};
         const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
         for (const QString& name : expected.keys())
             QCOMPARE(name + saved[name], name + expected[name]);
@@ -74,6 +72,43 @@ private slots:
         const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
         for (const QString& name : expected.keys())
             QCOMPARE(name + saved[name], name + expected[name]);
+    }
+
+    // The fields are narrower than what the tasks take: a spin box clamps and rounds, the month list ends at the year,
+    // and the optimisation takes an option only as 1. A setting that its field cannot show is named, and saved as the
+    // file had it until the user changes the field.
+    void settingsBeyondTheirFieldsAreToldAndKept()
+    {
+        const Workspace workspace;
+        const Workspace::Attributes stored{{"print", "9"},   {"pQreg", "49.9"}, {"korPn", "5"},     {"korQn", "1.005"},
+                                           {"optQ", "2"},    {"period", "13"},  {"kz", "0.55"},     {"OS_kU", "0.5"},
+                                           {"year", "2031"}, {"nopt", "7"},     {"Log_level", "-1"}};
+        workspace.writeSettings(stored);
+        RunningModule module(workspace);
+        QCOMPARE(module.takeMessages(),
+                 {"В файле " + workspace.path("taskparam.xml")
+                  + " значения print, korPn, korQn, optQ, period, Log_level, OS_kU не помещаются в поля страницы "
+                    "настроек: пока поле не изменено, сохраняется значение из файла"});
+        const auto saved = [&workspace] { return workspace.elements("taskparam.xml", "Params").value(0); };
+        module.press("SaveURbutt");
+        Workspace::Attributes expected = stored;
+        expected["pQreg"] = "49";
+        expected["kz"] = "0.55";
+        for (const QString& name : expected.keys())
+            QCOMPARE(name + saved()[name], name + expected[name]);
+
+        // Once changed, a field is saved as it shows, and showing again what it showed at first does not bring the
+        // file's figure back.
+        auto* korPn = child<QDoubleSpinBox>(&module.main(), "kPn");
+        QCOMPARE(korPn->value(), 3.0);
+        for (const auto& [shown, written] : {std::pair(2.0, "2.00"), {3.0, "3.00"}}) {
+            korPn->setValue(shown);
+            module.press("SaveToolButt");
+            QCOMPARE(saved()["korPn"], written);
+            QCOMPARE(saved()["korQn"], "1.005");
+            QCOMPARE(Settings::read().number("korPn", 1), shown);
+        }
+        QCOMPARE(module.takeMessages(), QStringList());
     }
 
     void withoutAFileTheWorkingDefaultsAreSaved()

@@ -1,5 +1,6 @@
 #include "editor/types/CTransfParamDlg.h"
 
+#include "common/Plausible.h"
 #include "editor/DiagramScene.h"
 #include "widgets/Messages.h"
 
@@ -50,10 +51,22 @@ void CTransfParamDlg::slot_SaveTrans()
         showError(this, "Число обмоток этой марки не соответствует трансформатору на схеме");
     } else if (std::any_of(windings.begin(), windings.end(), [](const Record& winding) { return !winding; })) {
         showError(this, "В каталоге нет параметров всех обмоток этой марки");
+    } else if (!ratingsArePlausible(windings)) {
+        showError(this, QString("Недопустимая мощность обмотки марки %1 (ratedS): меньше %2 или больше %3 кВА")
+                            .arg(type.text("type_"))
+                            .arg(smallestTransformerKva)
+                            .arg(plausibleBound(Unit::KilovoltAmpere), 0, 'f', 0));
     } else {
         passOn(type, windings);
         close();
     }
+}
+
+// The model's reader refuses a rating that no transformer has, and with it every model that the edit is saved into.
+bool CTransfParamDlg::ratingsArePlausible(const std::vector<Record>& windings)
+{
+    return std::all_of(windings.begin(), windings.end(),
+                       [](const Record& winding) { return isPlausibleTransformerRating(winding.number("ratedS")); });
 }
 
 void CTransfParamDlg::passOn(const Record& type, const std::vector<Record>& windings)

@@ -21,6 +21,7 @@ private:
     bool belongsTo(double classKv) const override;
     // One entry a winding of the transformer; no record where the type lacks it.
     std::vector<Record> windingsOf(const Record& type) const;
+    static bool ratingsArePlausible(const std::vector<Record>& windings);
     void passOn(const Record& type, const std::vector<Record>& windings);
 
     CMDArray m_ends;
