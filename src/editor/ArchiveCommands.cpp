@@ -79,8 +79,9 @@ void CGraph_DMS::slot_fileSelected(const QString& name)
     if (isBareFileName(name) && showsSameNetwork(ReadSxem(m_fileName), ReadSxem(refreshFile))) {
         m_pScene->ChangeGraph(refreshFile);
         showClampedFiles();
-    } else
+    } else {
         showError(this, "Данная схема не может быть использована");
+    }
 }
 
 void CGraph_DMS::slot_OpenGraph()

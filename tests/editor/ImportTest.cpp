@@ -279,19 +279,21 @@ void ImportTest::figuresBeyondTheSheetAreNamed()
         <Object lib-item-class="static-text" x="1" y="2" width="3" height="-1e308">
             <Property_View inText="big" fontColor="red"/><Property_Podpis font-family="Arial" font-size="1e5"/></Object>
         <Object lib-item-class="static-text" x="1" y="2" width="3" height="-1e308">
-            <Property_View inText="edge" fontColor="red"/><Property_Podpis font-family="Arial" font-size="-1000"/></Object>
+            <Property_View inText="edge" fontColor="red"/>
+            <Property_Podpis font-family="Arial" font-size="-1000"/></Object>
         <Object x="nan" y="1e6" id="7" lib-item-class="substationTP"><Property_View state="1"/>
             <Property_Tech DispName="TP" voltage="10"/></Object>
         <Conductor lib-item-class="busExt" id="1"><Property_View points="0,0 125001,5"/>
             <Property_Tech keyLink="Bus" voltage="110"/></Conductor>
-        <Conductor lib-item-class="electric-line" id="2" points="1,1 1e30,nan"><Property_Tech keyLink="L" voltage="1"/></Conductor>
-        <Conductor lib-item-class="electric-line" id="3" points="1,1 3,3,1e30 inf"><Property_Tech keyLink="M" voltage="1"/>
-        </Conductor></Tarks_Scheme>)");
+        <Conductor lib-item-class="electric-line" id="2" points="1,1 1e30,nan">
+            <Property_Tech keyLink="L" voltage="1"/></Conductor>
+        <Conductor lib-item-class="electric-line" id="3" points="1,1 3,3,1e30 inf">
+            <Property_Tech keyLink="M" voltage="1"/></Conductor></Tarks_Scheme>)");
     const ImportedDrawing drawing(workspace.path("A.xml"));
 
-    QCOMPARE(drawing.clamped.lines(), QStringList({"строка 8: busExt: недопустимое значение points",
-                                                   "строка 6: substationTP: недопустимое значение x",
-                                                   "строка 10: electric-line: недопустимое значение points",
+    QCOMPARE(drawing.clamped.lines(), QStringList({"строка 9: busExt: недопустимое значение points",
+                                                   "строка 7: substationTP: недопустимое значение x",
+                                                   "строка 11: electric-line: недопустимое значение points",
                                                    "строка 2: static-text: недопустимое значение height",
                                                    "строка 2: static-text: недопустимое значение font-size"}));
     // The substation's name, then the free texts.
