@@ -1,16 +1,13 @@
 #include "diagram/StaticTextItem.h"
 
 #include "common/Numbers.h"
+#include "model/ReadSxem.h"
 
 #include <QFont>
 #include <QImage>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace {
-
-constexpr int largestFontPt = 1000;
 
 class SealedDocument : public QTextDocument {
 public:
@@ -43,7 +40,8 @@ void StaticTextItem::setStaticText(const QString& text, const QString& colorText
     m_colorText = colorText;
     m_fontFamily = fontFamily;
     m_fontSize = fontSize;
-    setFont(QFont(fontFamily, std::min(truncateToInt(fontSize), largestFontPt), QFont::Thin, false));
+    // The readers cut a font size already; a text given its size otherwise is held to the same bound.
+    setFont(QFont(fontFamily, truncateToInt(withinBound(fontSize, largestFontSize)), QFont::Thin, false));
     setDefaultTextColor(color);
     setHtml(text);
 }

@@ -44,6 +44,7 @@ CRegimShow::CRegimShow(const QString& scheme, QWidget* parent)
     QTimer::singleShot(0, this, [this] {
         if (m_pScene->regimeRead.damaged())
             showReadError(this, DMS_PATH + "regim.xml", m_pScene->regimeRead);
+        showClampedFigures(this, m_pScene->schemeFile, m_pScene->schemeClamped);
         if (m_pDlgRegion->fileUnopened() || m_pScene->regionFileUnsaved)
             showWriteError(this, RegionFile::name);
         else if (!m_pScene->unwrittenReport.isEmpty())

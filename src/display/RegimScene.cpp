@@ -18,6 +18,7 @@ void RegimScene::ShowModel(const QString& scheme, const QString& model)
 void RegimScene::AddGraph_()
 {
     const ReadSxem diagram(schemeFile);
+    schemeClamped = diagram.clamped;
     backgroundColor = colorFromText(diagram.backgroundColor);
     SceneExtent extent;
     addBuses(diagram, extent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "display/RegimColumns.h"
 
 #include <QGraphicsScene>
@@ -21,6 +22,7 @@ public:
     void ShowModel(const QString& scheme, const QString& model);
 
     QString schemeFile;
+    ClampedFigures schemeClamped; // of `schemeFile`, at the last AddGraph_
     QColor backgroundColor;
     // Keys of the lines and transformers that the user has switched off, which the calculations take as open.
     QStringList switchedOff;

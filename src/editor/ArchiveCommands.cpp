@@ -76,10 +76,12 @@ void CGraph_DMS::slot_RefreshGraph()
 void CGraph_DMS::slot_fileSelected(const QString& name)
 {
     const QString refreshFile = archiveFolder() + name;
-    if (isBareFileName(name) && showsSameNetwork(ReadSxem(m_fileName), ReadSxem(refreshFile)))
+    if (isBareFileName(name) && showsSameNetwork(ReadSxem(m_fileName), ReadSxem(refreshFile))) {
         m_pScene->ChangeGraph(refreshFile);
-    else
+        showClampedFiles();
+    } else {
         showError(this, "Данная схема не может быть использована");
+    }
 }
 
 void CGraph_DMS::slot_OpenGraph()

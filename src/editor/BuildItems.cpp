@@ -256,8 +256,10 @@ bool DiagramScene::CalcModel(int mode, const QString& file)
 {
     m_dragLayer.drop();
     m_objects.clear();
+    m_clampedFiles.clear();
     clear();
     const LoadGraph model(mode, file);
+    noteClamped(file, model.clamped);
     const bool imported = mode != GraphMode::SavedDiagram;
     const bool failed = imported && !model.diagramWritten;
     // After a failed import the file still holds the previous one.
@@ -275,10 +277,17 @@ void DiagramScene::AddXMLGraph(const LoadGraph& model)
 {
     const ReadSxem file(m_fileName);
     m_fileDamaged = file.result.damaged();
+    noteClamped(m_fileName, file.clamped);
     m_backColor = getColorFromRgbString(file.backgroundColor);
     if (!file.staticText_color.isEmpty())
         m_textColor = getColorFromRgbString(file.staticText_color.last());
     ItemBuilder(*this, file, model).build();
+}
+
+void DiagramScene::noteClamped(const QString& file, const ClampedFigures& clamped)
+{
+    if (!clamped.isEmpty())
+        m_clampedFiles.append({file, clamped});
 }
 
 QColor DiagramScene::getColorFromRgbString(const QString& text, bool* error)

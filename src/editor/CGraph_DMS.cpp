@@ -47,10 +47,20 @@ CGraph_DMS::CGraph_DMS(int mode, const QString& file, QWidget* parent)
     SaveXmLAction->setEnabled(mode != GraphMode::Import);
 
     // A message box runs an event loop, which must not find the window half built.
-    if (!m_pScene->CalcModel(mode, file))
-        QTimer::singleShot(0, this, [this] { showWriteError(this, LoadGraph::importedDiagramPath()); });
+    const bool shown = m_pScene->CalcModel(mode, file);
+    QTimer::singleShot(0, this, [this, shown] {
+        if (!shown)
+            showWriteError(this, LoadGraph::importedDiagramPath());
+        showClampedFiles();
+    });
     setUpView({m_pView, sceneScaleCombo, Scale_plus, Scale_minus, bkGroundButton}, m_pScene);
     m_pView->setBackgroundBrush(m_pScene->m_backColor);
+}
+
+void CGraph_DMS::showClampedFiles()
+{
+    for (const auto& [file, clamped] : m_pScene->clampedFiles())
+        showClampedFigures(this, file, clamped);
 }
 
 void CGraph_DMS::createActions()

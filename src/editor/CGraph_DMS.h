@@ -66,6 +66,7 @@ private:
     void connectMenus();
     void showTypeDialog(TypeDialog* dialog, double unom, QPointF pos);
     void restack(double direction);
+    void showClampedFiles();
 
     const QString m_fileName;
     DiagramScene* const m_pScene;

@@ -115,6 +115,8 @@ private:
 void DiagramScene::ChangeGraph(const QString& file)
 {
     const ReadSxem other(file);
+    m_clampedFiles.clear();
+    noteClamped(file, other.clamped);
     Rearranger(*this, other).run();
     update();
 }

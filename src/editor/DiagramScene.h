@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "diagram/DiagramElement.h"
 #include "editor/DragLayer.h"
 #include "editor/NetworkEdits.h"
@@ -41,6 +42,9 @@ public:
     static QColor getColorFromRgbString(const QString& text, bool* error = nullptr);
     // The file shown is there but was not read to its end.
     bool isFileDamaged() const { return m_fileDamaged; }
+    // The files read by the last CalcModel or ChangeGraph that held places or sizes no sheet can hold, and those.
+    using ClampedFile = std::pair<QString, ClampedFigures>;
+    const QVector<ClampedFile>& clampedFiles() const { return m_clampedFiles; }
 
     // ChangeGraph.cpp
 
@@ -127,6 +131,7 @@ protected:
 
 private:
     void AddXMLGraph(const LoadGraph& model);
+    void noteClamped(const QString& file, const ClampedFigures& clamped);
     // Moves the ends of the bus's lines by a step of the bus; the drag also paints them in its layer.
     void moveLineEnds(const BusItem& bus, double dx, double dy);
     void dragLinesAlong(BusItem& bus, double dx, double dy);
@@ -136,6 +141,7 @@ private:
 
     QString m_fileName;
     bool m_fileDamaged = false;
+    QVector<ClampedFile> m_clampedFiles;
     QMultiHash<QString, SORTED_OBJECT_INF> m_objects; // by key
     NetworkEdits m_edits;
     DragLayer m_dragLayer{*this};

@@ -5,16 +5,30 @@
 
 #include <QHash>
 
-#include <algorithm>
-
 // The attributes of the current element; one that it lacks has the value last asked for under that name.
 class ReadSxem::Carried {
 public:
-    void enter(const QXmlStreamReader& xml) { m_attributes = xml.attributes(); }
+    explicit Carried(ClampedFigures& clamped) : m_clamped(clamped) {}
+
+    void enter(const QXmlStreamReader& xml)
+    {
+        m_attributes = xml.attributes();
+        m_element = xml.name().toString();
+        m_line = xml.lineNumber();
+    }
 
     QString text(const char* name) { return text(name, name); }
     double number(const char* name) { return toNumber(text(name)); }
-    double place(const char* name) { return withinDiagramReach(number(name)); }
+    double place(const char* name) { return within(name, diagramReach); }
+    double fontSize() { return within("size", largestFontSize); }
+    // The text as it stands; the scenes cut its points to the diagram's reach.
+    QString points(const char* name)
+    {
+        const QString points = text(name);
+        if (isOwn(name))
+            m_clamped.checkPoints(points, diagramReach, m_element, QLatin1String(name), m_line);
+        return points;
+    }
     int integer(const char* name) { return withinCodes(toInteger(text(name))); }
     // Written with a point at times, as "1.0".
     int flag(const char* name) { return withinCodes(truncateToInt(number(name))); }
@@ -24,6 +38,16 @@ public:
     double highVoltage() { return plausibleKv(toNumber(text("u_vn", "unom"))); }
 
 private:
+    // A figure carried over from an earlier element was named there.
+    double within(const char* name, double bound)
+    {
+        const QString figure = text(name);
+        if (isOwn(name))
+            return m_clamped.read(figure, bound, m_element, QLatin1String(name), m_line);
+        return withinBound(toNumber(figure), bound);
+    }
+    bool isOwn(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
+
     static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
     // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
     // written back.
@@ -37,7 +61,10 @@ private:
         return value;
     }
 
+    ClampedFigures& m_clamped;
     QXmlStreamAttributes m_attributes;
+    QString m_element;
+    qint64 m_line = 0;
     QHash<QLatin1String, QString> m_values{
         {QLatin1String("unom"), "110"},   {QLatin1String("u_sn"), "35"},
         {QLatin1String("u_nn"), "6"},     {QLatin1String("color"), "RGB(52,52,152)"},
@@ -47,12 +74,12 @@ private:
 
 double withinDiagramReach(double value)
 {
-    return std::clamp(value, -diagramReach, diagramReach);
+    return withinBound(value, diagramReach);
 }
 
 ReadSxem::ReadSxem(const QString& path)
 {
-    Carried value;
+    Carried value(clamped);
     result = walkXml(path, [&](const QXmlStreamReader& xml) {
         const QStringRef element = xml.name();
         value.enter(xml);
@@ -95,7 +122,7 @@ void ReadSxem::appendLine(Carried& value)
     electricLine_vert << value.flag("vert");
     electricLine_keyLink << value.text("keyLink");
     electricLine_name << value.text("name");
-    electricLine_points << value.text("points");
+    electricLine_points << value.points("points");
 }
 
 void ReadSxem::appendTransformer(Carried& value)
@@ -139,5 +166,5 @@ void ReadSxem::appendText(Carried& value)
     staticText_name << value.text("name");
     staticText_color << value.text("color");
     staticText_font << value.text("font");
-    staticText_size << value.number("size");
+    staticText_size << value.fontSize();
 }

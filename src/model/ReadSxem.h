@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "common/XmlWalk.h"
 
 #include <QVector>
@@ -7,6 +8,8 @@
 // Coordinates and sizes of a diagram are cut to this many units either way: far beyond any sheet, and small enough
 // that a scene at its largest zoom stays within the integer arithmetic of painting.
 constexpr double diagramReach = 1e6;
+// Font sizes are cut to this many points either way: a text of that size already fills a screen at any zoom.
+constexpr double largestFontSize = 1000;
 
 // `value` cut to the reach of a diagram.
 double withinDiagramReach(double value);
@@ -15,8 +18,9 @@ double withinDiagramReach(double value);
 //
 // `x`, `y`, `w`, `h` place the symbol; `xkt`, `ykt` place its label and `hide` hides that; `u_vn`, `u_sn`, `u_nn` are
 // a transformer's high, medium and low voltage, kV. An attribute that an element lacks is carried over from the last
-// element, of any kind, that had it. Coordinates and sizes are within the diagram's reach; a voltage that no network
-// can have reads as 0, as a text that is no number does.
+// element, of any kind, that had it. Coordinates and sizes are within the diagram's reach, font sizes within the
+// largest, and `clamped` names each element's attribute that was not; a voltage that no network can have reads as 0, as
+// a text that is no number does.
 class ReadSxem {
 public:
     explicit ReadSxem(const QString& path);
@@ -51,6 +55,7 @@ public:
     QString backgroundColor;
 
     ReadResult result;
+    ClampedFigures clamped;
 
 private:
     class Carried;

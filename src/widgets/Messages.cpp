@@ -1,5 +1,6 @@
 #include "widgets/Messages.h"
 
+#include "common/ClampedFigures.h"
 #include "common/XmlWalk.h"
 
 #include <QPointer>
@@ -43,6 +44,15 @@ void showWriteError(QWidget* parent, const QString& path)
 void showReadError(QWidget* parent, const QString& path, const ReadResult& read)
 {
     showError(parent, "Ошибка чтения файла " + path + (read.error.isEmpty() ? QString() : ' ' + read.error));
+}
+
+void showClampedFigures(QWidget* parent, const QString& path, const ClampedFigures& clamped)
+{
+    if (clamped.isEmpty())
+        return;
+    showWarning(parent, "Предупреждение",
+                "Файл " + path + " содержит значения, которых не может быть на схеме; они заменены допустимыми:\n"
+                    + clamped.lines().join('\n'));
 }
 
 void showNameRefusal(QWidget* parent, const QString& name)

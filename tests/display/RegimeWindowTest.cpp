@@ -205,17 +205,34 @@ void RegimeWindowTest::smallZoomHidesLabels()
 void RegimeWindowTest::figuresBeyondTheSheet_data()
 {
     QTest::addColumn<QString>("elements");
-    QTest::newRow("a bar of height -1e308") << R"(<busExt x="100" y="100" w="80" h="-1e308"/>)";
-    QTest::newRow("bars at x = ±1e308") << R"(<busExt x="1e308" y="9" w="8" h="6"/><busExt x="-1e308" w="8" h="6"/>)";
-    QTest::newRow("a line to 1e308") << R"(<electric-line points="0,0 1e308,-1e308" xkt="1e308" ykt="-1e308"/>)";
-    QTest::newRow("a transformer of 1e308") << R"(<transformer x="-1e308" y="1e308" w="1e308" h="-1e308"/>)";
-    QTest::newRow("a text at 1e308") << R"(<static-text x="-1e308" y="1e308" size="1e308" name="T"/>)";
+    QTest::addColumn<QStringList>("named"); // element: attribute, once each
+    QTest::newRow("a bar of height -1e308 and a text of 1e5 pt")
+        << R"(<busExt x="100" y="100" w="80" h="-1e308"/><static-text x="5" y="5" size="1e5" name="T"/>)"
+        << QStringList{"busExt: недопустимое значение h", "static-text: недопустимое значение size"};
+    QTest::newRow("bars at x = ±1e308") << R"(<busExt x="1e308" y="9" w="8" h="6"/><busExt x="-1e308" w="8" h="6"/>)"
+                                        << QStringList{"busExt: недопустимое значение x"};
+    QTest::newRow("a line to 1e308") << R"(<electric-line points="0,0 1e308,-1e308" xkt="1e308" ykt="-1e308"/>)"
+                                     << QStringList{"electric-line: недопустимое значение xkt",
+                                                    "electric-line: недопустимое значение ykt",
+                                                    "electric-line: недопустимое значение points"};
+    QTest::newRow("a transformer of 1e308")
+        << R"(<transformer x="-1e308" y="1e308" w="1e308" h="-1e308"/>)"
+        << QStringList{"transformer: недопустимое значение x", "transformer: недопустимое значение y",
+                       "transformer: недопустимое значение w", "transformer: недопустимое значение h"};
+    QTest::newRow("a text at 1e308") << R"(<static-text x="-1e308" y="1e308" size="1e308" name="T"/>)"
+                                     << QStringList{"static-text: недопустимое значение x",
+                                                    "static-text: недопустимое значение y",
+                                                    "static-text: недопустимое значение size"};
+    QTest::newRow("figures at the edge") << R"(<busExt x="-1e6" y="1e6" w="8" h="6"/><static-text size="1000"/>)"
+                                         << QStringList();
 }
 
-// Once such a figure took the host down as soon as the view was zoomed in.
+// Once such a figure took the host down as soon as the view was zoomed in. The window is drawn with each figure cut
+// to the sheet, and says which it cut, once each however often the diagram holds it.
 void RegimeWindowTest::figuresBeyondTheSheet()
 {
     QFETCH(QString, elements);
+    QFETCH(QStringList, named);
     RunningDisplay d;
     d.write("sxema/Схема.xml", ("<sxemes>" + elements + "</sxemes>").toUtf8());
     d.open();
@@ -226,7 +243,15 @@ void RegimeWindowTest::figuresBeyondTheSheet()
     QCOMPARE(d.view()->transform().m11(), 4.0);
     const QRectF reach(-2 * diagramReach, -2 * diagramReach, 4 * diagramReach, 4 * diagramReach);
     QVERIFY(reach.contains(d.scene().sceneRect()) && reach.contains(d.scene().itemsBoundingRect()));
-    QCOMPARE(d.takeMessages(), QStringList());
+    d.choose("m_pVidCombo", 1); // the diagram is read again, and not told again
+    const QStringList messages = d.takeMessages();
+    QCOMPARE(messages.size(), named.isEmpty() ? 0 : 1);
+    if (named.isEmpty())
+        return;
+    QVERIFY(messages[0].startsWith("Файл " + d.path("sxema/Схема.xml") + " "));
+    for (QString& line : named)
+        line.prepend("строка 1: ");
+    QCOMPARE(messages[0].split('\n').mid(1), named);
 }
 
 void RegimeWindowTest::searchMarksTexts()

@@ -3,12 +3,14 @@
 #include "editor/RunningEditor.h"
 #include "editor/import/LoadGraph.h"
 #include "host/gui/CVexColorDialog.h"
+#include "model/ReadSxem.h"
 #include "support/gui/Looks.h"
 #include "widgets/CFileDlg.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +45,28 @@ void importDrawing(const RunningEditor& editor, const QString& name)
     editor.press("Sx_Create");
 }
 
+// `file` with every value of those attributes set to `value`.
+void spoil(const RunningEditor& editor, const QString& file, const QStringList& attributes, const QString& value)
+{
+    QString text = editor.text(file);
+    for (const QString& attribute : attributes)
+        text.replace(QRegularExpression(QString(" %1=\"[^\"]*\"").arg(attribute)),
+                     QString(" %1=\"%2\"").arg(attribute, value));
+    editor.write(file, text.toUtf8());
+}
+
+// The elements and attributes that the one message names, in order; without its lines, which the files decide.
+QStringList namedFigures(RunningEditor& editor, const QString& file)
+{
+    const QStringList messages = editor.takeMessages();
+    if (messages.size() != 1 || !messages[0].startsWith("Файл " + file + " "))
+        return messages;
+    QStringList named = messages[0].split('\n').mid(1);
+    for (QString& line : named)
+        line = line.section(": ", 1);
+    return named;
+}
+
 // What the screen shows at a point of the scene; unlike QWidget::grab it repaints nothing.
 QColor colorOnScreen(const RunningEditor& editor, QPointF point)
 {
@@ -72,6 +96,7 @@ private slots:
     void leavingAsksFirst();
     void sampleDiagramShowsEveryBranchWithoutOverlaps();
     void everyBarOfTheSampleTakesItsOwnLinesAlong();
+    void figuresBeyondTheSheetAreNamed();
 };
 
 void EditorWindowTest::importIsSavedUnderANewName()
@@ -446,3 +471,30 @@ void EditorWindowTest::everyBarOfTheSampleTakesItsOwnLinesAlong()
 
 QTEST_MAIN(EditorWindowTest)
 #include "EditorWindowTest.moc"
+
+// A place, size or font size that no sheet can hold is shown cut, and the window names it once for each file that
+// held it: the diagram opened, the one whose layout it takes, the drawing imported.
+void EditorWindowTest::figuresBeyondTheSheetAreNamed()
+{
+    RunningEditor editor;
+    editor.write("sxema/Большая.xml", editor.read("sxema/Схема.xml"));
+    spoil(editor, "sxema/Большая.xml", {"h", "size"}, "-1e308");
+    spoil(editor, "sxema/Большая.xml", {"size"}, "1e5");
+    const QStringList named{"busExt: недопустимое значение h", "transformer_3: недопустимое значение h",
+                            "transformer: недопустимое значение h", "static-text: недопустимое значение size"};
+
+    editor.open("Большая.xml");
+    QCOMPARE(namedFigures(editor, editor.path("sxema/Большая.xml")), named);
+    QCOMPARE(editor.scene().itemsOf<DiagramTextItem>().value(0)->font().pointSize(), int(largestFontSize));
+
+    editor.open();
+    QCOMPARE(editor.takeMessages(), QStringList());
+    editor.trigger("ChangeAction");
+    chooseFile("Большая.xml");
+    QCOMPARE(namedFigures(editor, editor.path("sxema/Большая.xml")), named);
+
+    spoil(editor, "../Files/Forms/.xsde_/Сеть.xml", {"font-size"}, "1e5");
+    importDrawing(editor, "Сеть.xml");
+    QCOMPARE(namedFigures(editor, editor.drawingPath()), QStringList{"static-text: недопустимое значение font-size"});
+    QCOMPARE(editor.elements("sxema_base.xml", "static-text").value(0)["size"], "1000.0");
+}

@@ -1,6 +1,7 @@
 #include "common/Paths.h"
 #include "editor/import/LoadGraph.h"
 #include "host/drawing/HostDrawing.h"
+#include "model/ReadSxem.h"
 #include "support/NetworkBuilder.h"
 #include "support/Workspace.h"
 
@@ -61,6 +62,7 @@ private slots:
     void openEndsAreShownAtTheirBus();
     void foreignAndIncompleteObjectsAreNotRecorded();
     void brokenModelAndUnwritableDiagnosticsStillGiveADiagram();
+    void figuresBeyondTheSheetAreNamed();
 };
 
 void ImportTest::transformersHangUnderTheirBar()
@@ -265,6 +267,40 @@ void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()
     QCOMPARE(graph.branch_Obm.value(z, -1), 0);
     QCOMPARE(import.values("transformer_3", "T", "w u_sn u_nn"), "40.0 10.0 0.0");
     QCOMPARE(import.route("L"), "");
+}
+
+// A place, size or font size that no diagram can hold is cut where the drawing is read, and named once for each class
+// of object and attribute, at the line where the object starts. A part of a route that is no point is not read, and
+// not named.
+void ImportTest::figuresBeyondTheSheetAreNamed()
+{
+    const Workspace workspace;
+    workspace.write("A.xml", R"(<Tarks_Scheme>
+        <Object lib-item-class="static-text" x="1" y="2" width="3" height="-1e308">
+            <Property_View inText="big" fontColor="red"/><Property_Podpis font-family="Arial" font-size="1e5"/></Object>
+        <Object lib-item-class="static-text" x="1" y="2" width="3" height="-1e308">
+            <Property_View inText="edge" fontColor="red"/>
+            <Property_Podpis font-family="Arial" font-size="-1000"/></Object>
+        <Object x="nan" y="1e6" id="7" lib-item-class="substationTP"><Property_View state="1"/>
+            <Property_Tech DispName="TP" voltage="10"/></Object>
+        <Conductor lib-item-class="busExt" id="1"><Property_View points="0,0 125001,5"/>
+            <Property_Tech keyLink="Bus" voltage="110"/></Conductor>
+        <Conductor lib-item-class="electric-line" id="2" points="1,1 1e30,nan">
+            <Property_Tech keyLink="L" voltage="1"/></Conductor>
+        <Conductor lib-item-class="electric-line" id="3" points="1,1 3,3,1e30 inf">
+            <Property_Tech keyLink="M" voltage="1"/></Conductor></Tarks_Scheme>)");
+    const ImportedDrawing drawing(workspace.path("A.xml"));
+
+    QCOMPARE(drawing.clamped.lines(), QStringList({"строка 9: busExt: недопустимое значение points",
+                                                   "строка 7: substationTP: недопустимое значение x",
+                                                   "строка 11: electric-line: недопустимое значение points",
+                                                   "строка 2: static-text: недопустимое значение height",
+                                                   "строка 2: static-text: недопустимое значение font-size"}));
+    // The substation's name, then the free texts.
+    QCOMPARE(drawing.text_size, QVector<double>({8, largestFontSize, -largestFontSize}));
+    QCOMPARE(drawing.text_height, QVector<double>({10, -diagramReach, -diagramReach}));
+    QCOMPARE(drawing.text_x.value(0), 5.0);
+    QCOMPARE(drawing.obj_points.value(0), "1000000.0,40.0");
 }
 
 QTEST_GUILESS_MAIN(ImportTest)

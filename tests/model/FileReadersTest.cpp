@@ -141,24 +141,36 @@ void FileReadersTest::diagramCarriesMissingAttributesOver()
     QCOMPARE(diagram.transformer3_abon, QVector<int>({1}));
 }
 
-// A place beyond the sheet is cut to its edge; a voltage that no network has, or a code beyond any, reads as none.
+// A place beyond the sheet is cut to its edge, and a font size to the largest; a voltage that no network has, or a
+// code beyond any, reads as none. Each cut place or size is named once, where it was first met.
 void FileReadersTest::diagramKeepsFiguresWithinReason()
 {
     const ReadSxem diagram(file(R"(<sxemes>
-        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" unom="1e40" type="-2147483648" hide="2"/>
-        <electric-line vert="-2147483648" hide="1000000"/>
-        <transformer_3 u_vn="2001" u_sn="-3000" u_nn="10"/></sxemes>)"));
-    QCOMPARE(diagram.busExt_x, QVector<double>({diagramReach}));
-    QCOMPARE(diagram.busExt_y, QVector<double>({0}));
-    QCOMPARE(diagram.busExt_w, QVector<double>({-diagramReach}));
-    QCOMPARE(diagram.busExt_h, QVector<double>({0}));
-    QCOMPARE(diagram.busExt_xkt, QVector<double>({diagramReach}));
-    QCOMPARE(diagram.busExt_unom, QVector<double>({0}));
+        <busExt x="1e308" y="-inf" w="-1e308" h="nan" xkt="2e6" ykt="-1e6" unom="1e40" type="-2147483648" hide="2"/>
+        <electric-line vert="-2147483648" hide="1000000" points="0,0 1,1 1e308,1 -1e308,nan"/>
+        <transformer_3 u_vn="2001" u_sn="-3000" u_nn="10"/>
+        <static-text x="1" size="1e5"/><static-text size="-1000"/>
+        <busExt x="1" h="-1e308"/><transformer y="-1e308" w="1e-308"/></sxemes>)"));
+    QCOMPARE(diagram.busExt_x, QVector<double>({diagramReach, 1}));
+    QCOMPARE(diagram.busExt_y, QVector<double>({0, 0}));
+    QCOMPARE(diagram.busExt_w, QVector<double>({-diagramReach, -diagramReach}));
+    QCOMPARE(diagram.busExt_h, QVector<double>({0, -diagramReach}));
+    QCOMPARE(diagram.busExt_xkt, QVector<double>({diagramReach, diagramReach}));
+    QCOMPARE(diagram.staticText_size, QVector<double>({largestFontSize, -largestFontSize}));
+    QCOMPARE(diagram.transformer_y, QVector<double>({-diagramReach}));
+    QCOMPARE(diagram.clamped.lines(),
+             QStringList({"строка 2: busExt: недопустимое значение x", "строка 2: busExt: недопустимое значение y",
+                          "строка 2: busExt: недопустимое значение w", "строка 2: busExt: недопустимое значение h",
+                          "строка 2: busExt: недопустимое значение xkt",
+                          "строка 3: electric-line: недопустимое значение points",
+                          "строка 5: static-text: недопустимое значение size",
+                          "строка 6: transformer: недопустимое значение y"}));
+    QCOMPARE(diagram.busExt_unom, QVector<double>({0, 0}));
     QCOMPARE(diagram.transformer3_u_vn, QVector<double>({0}));
     QCOMPARE(diagram.transformer3_u_sn, QVector<double>({0}));
     QCOMPARE(diagram.transformer3_u_nn, QVector<double>({10}));
-    QCOMPARE(diagram.busExt_type, QVector<int>({0}));
-    QCOMPARE(diagram.busExt_hide, QVector<int>({2}));
+    QCOMPARE(diagram.busExt_type, QVector<int>({0, 0}));
+    QCOMPARE(diagram.busExt_hide, QVector<int>({2, 0}));
     QCOMPARE(diagram.electricLine_vert, QVector<int>({0}));
     QCOMPARE(diagram.electricLine_hide, QVector<int>({0}));
 }

@@ -135,7 +135,7 @@ private slots:
 
         QString told;
         QCOMPARE(reader.feed(files.join(Reader::separator).toUtf8(), -1, &told), QString());
-        if (implausibleValues.contains(value) && readsAsAFigure(place))
+        if (implausibleValues.contains(value) && (readsAsAFigure(place) || isCutToTheSheet(place)))
             // Named by its attribute, and not quoted, where it would read as a figure the module had found.
             QVERIFY2(told.contains("недопустимое значение " + place.attribute) && !told.contains(value),
                      qUtf8Printable(told.right(2000)));
@@ -143,13 +143,22 @@ private slots:
 
 private:
     // Where the module refuses such a figure with an error that names it. Elsewhere it reads as no number (a
-    // diagram's voltage, a setting), is cut to the sheet (a diagram's place) or makes a measurement unusable.
+    // diagram's voltage, a setting), is cut to the sheet and named (isCutToTheSheet) or makes a measurement unusable.
     static bool readsAsAFigure(const Place& place)
     {
         const QByteArray& reader = place.reader;
         const bool measured = place.element == "MeasurementValue";
         return place.original.contains('.')
                && ((reader == "model" && !measured) || reader == "loads" || (reader == "variants" && place.file == 2));
+    }
+
+    // A place, size or font size of a diagram, or of a drawing that is imported: the window names what it cut.
+    static bool isCutToTheSheet(const Place& place)
+    {
+        static const QStringList diagram{"x", "y", "w", "h", "xkt", "ykt", "size"};
+        static const QStringList drawing{"x", "y", "width", "height", "font-size"};
+        return (place.reader == "diagram" && diagram.contains(place.attribute))
+               || (place.reader == "drawing" && place.file == 0 && drawing.contains(place.attribute));
     }
 };
 

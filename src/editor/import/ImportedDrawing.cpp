@@ -29,10 +29,11 @@ struct ObjectKind {
 
 using Values = QHash<QString, QString>;
 
-// Reports each object of one kind as soon as all its attributes are seen; an incomplete one is dropped.
+// Reports each object of one kind, with the line where it starts, as soon as all its attributes are seen; an
+// incomplete one is dropped.
 class ObjectReader {
 public:
-    using Handler = std::function<void(const Values&)>;
+    using Handler = std::function<void(const Values&, qint64 line)>;
 
     ObjectReader(ObjectKind kind, Handler onObject) : m_kind(std::move(kind)), m_onObject(std::move(onObject)) {}
 
@@ -45,15 +46,16 @@ public:
     {
         const QStringRef name = xml.name();
         if (name == QLatin1String("Object") || name == QLatin1String("Conductor"))
-            startObject(name, xml.attributes());
+            startObject(name, xml.attributes(), xml.lineNumber());
         else if (m_missing != 0)
             readProperty(name, xml.attributes());
     }
 
 private:
-    void startObject(const QStringRef& element, const QXmlStreamAttributes& attributes)
+    void startObject(const QStringRef& element, const QXmlStreamAttributes& attributes, qint64 line)
     {
         m_missing = 0;
+        m_line = line;
         if (element != m_kind.element)
             return;
         take(attributes, m_kind.optionalOwn);
@@ -74,7 +76,7 @@ private:
             m_missing -= take(attributes, m_kind.caption);
         }
         if (m_missing == 0)
-            m_onObject(m_values);
+            m_onObject(m_values, m_line);
     }
 
     // Returns how many of `names` were there.
@@ -94,12 +96,36 @@ private:
     Handler m_onObject;
     Values m_values;
     int m_missing = 0; // 0 outside an object of this kind
+    qint64 m_line = 0;
 };
 
-double single(const QString& text)
-{
-    return toSingle(withinDiagramReach(toNumber(text)));
-}
+// The places and sizes of one object, each cut to what a diagram can hold and named by the object's class where it
+// had to be.
+class ObjectFigures {
+public:
+    ObjectFigures(const Values& values, const QString& itemClass, qint64 line, ClampedFigures& clamped)
+        : m_values(values), m_itemClass(itemClass), m_line(line), m_clamped(clamped)
+    {}
+
+    double place(const char* name) const { return read(name, diagramReach); }
+    double fontSize(const char* name) const { return read(name, largestFontSize); }
+    // A point list is only looked at here: the import cuts its points where it takes them.
+    void checkPoints(const char* name, double bound = diagramReach) const
+    {
+        m_clamped.checkPoints(m_values[name], bound, m_itemClass, QLatin1String(name), m_line);
+    }
+
+private:
+    double read(const char* name, double bound) const
+    {
+        return toSingle(m_clamped.read(m_values[name], bound, m_itemClass, QLatin1String(name), m_line));
+    }
+
+    const Values& m_values;
+    const QString& m_itemClass;
+    qint64 m_line;
+    ClampedFigures& m_clamped;
+};
 
 // A colour passes on as the drawing has it unless a component lies outside 0..255 or is no number: then each is
 // clamped, so that the diagram never holds a component that no colour has. A text that is neither three components nor
@@ -195,7 +221,9 @@ void ImportedDrawing::ReadXML_(const QString& path)
 void ImportedDrawing::ReadBus(const QString& path)
 {
     const ObjectKind kind{"Conductor", "busExt", {"id"}, {"points"}, {"keyLink", "voltage"}, {}};
-    ObjectReader(kind, [this](const Values& bus) {
+    ObjectReader(kind, [&](const Values& bus, qint64 line) {
+        // A bar's points count grid steps, so fewer of them reach the diagram's edge.
+        ObjectFigures(bus, kind.itemClass, line, clamped).checkPoints("points", diagramReach / unitsPerGridStep);
         addObject(equipByRtid.value(bus["id"]), bus["keyLink"], bus["voltage"],
                   pointText(lastPoint(bus["points"]) * unitsPerGridStep));
     }).read(path);
@@ -204,11 +232,13 @@ void ImportedDrawing::ReadBus(const QString& path)
 void ImportedDrawing::ReadTP(const QString& path)
 {
     const ObjectKind kind{"Object", "substationTP", {}, {"state"}, {"DispName", "voltage"}, {}, {"id", "x", "y"}};
-    ObjectReader(kind, [this](const Values& station) {
+    ObjectReader(kind, [&](const Values& station, qint64 line) {
+        const ObjectFigures figures(station, kind.itemClass, line, clamped);
+        const QPointF place(figures.place("x"), figures.place("y"));
         addObject(equipByRtid.value(station["id"]), station["DispName"], station["voltage"],
                   station["x"] + ',' + station["y"], station["state"], station["colorAbonent"] == "ABONENT");
-        addText(station["DispName"], {single(station["x"]) + 5.0, single(station["y"]), 50.0, 10.0}, "Arial Unicode MS",
-                8.0, "rgb(128,128,128)");
+        addText(station["DispName"], {place.x() + 5.0, place.y(), 50.0, 10.0}, "Arial Unicode MS", 8.0,
+                "rgb(128,128,128)");
     }).read(path);
 }
 
@@ -216,7 +246,8 @@ void ImportedDrawing::ReadLine(const QString& path)
 {
     Diagnostics log("Read_Line.txt");
     const ObjectKind kind{"Conductor", "electric-line", {"points", "id"}, {}, {"keyLink", "voltage"}, {}};
-    ObjectReader(kind, [&](const Values& line) {
+    ObjectReader(kind, [&](const Values& line, qint64 at) {
+        ObjectFigures(line, kind.itemClass, at, clamped).checkPoints("points");
         const QString key = equipByRtid.value(line["id"]);
         addObject(key, line["keyLink"], line["voltage"], line["points"]);
         log.add(" Line %s %s %s", qUtf8Printable(key), qUtf8Printable(line["keyLink"]),
@@ -232,9 +263,10 @@ void ImportedDrawing::ReadText(const QString& path)
                           {"inText", "fontColor"},
                           {},
                           {"font-family", "font-size"}};
-    ObjectReader texts(kind, [this](const Values& text) {
-        const QRectF box(single(text["x"]), single(text["y"]), single(text["width"]), single(text["height"]));
-        addText(withoutTabMarks(text["inText"]), box, text["font-family"], single(text["font-size"]),
+    ObjectReader texts(kind, [&](const Values& text, qint64 line) {
+        const ObjectFigures figures(text, kind.itemClass, line, clamped);
+        const QRectF box(figures.place("x"), figures.place("y"), figures.place("width"), figures.place("height"));
+        addText(withoutTabMarks(text["inText"]), box, text["font-family"], figures.fontSize("font-size"),
                 soundColor(text["fontColor"], "Property_View/fontColor"));
     });
     walkXml(path, [&](QXmlStreamReader& xml) {

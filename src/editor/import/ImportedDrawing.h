@@ -1,13 +1,16 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
+
 #include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QVector>
 
 // What the import takes from a drawing of the host's scheme editor and its companion file: the objects, still untied
-// to the model, and the free texts. A text's place and size are finite and within the diagram's reach, and a colour
-// has no component outside 0..255; an object's points stay as the drawing has them, for parsePoints().
+// to the model, and the free texts. A text's place and size are finite and within the diagram's reach, its font size
+// within the largest, and a colour has no component outside 0..255; an object's points are cut to the reach as well.
+// `clamped` names each object's attribute that had to be cut.
 //
 // Columns of one group share their row numbers. Geometry is in scene units; y grows downwards.
 class ImportedDrawing {
@@ -29,6 +32,8 @@ public:
     QVector<double> text_x, text_y, text_height, text_width, text_size;
 
     QHash<QString, QString> equipByRtid; // a drawing object's id to its equipment key
+
+    ClampedFigures clamped;
 
 protected:
     void addObject(const QString& key, const QString& label, const QString& voltage, const QString& points,
