@@ -5,7 +5,8 @@
 #include <QStringView>
 
 // The places and sizes of a diagram or a drawing that no sheet can hold: beyond their bound, or not finite. Each is
-// read as the nearest figure that a sheet can hold (one that is not finite as 0, as a text that is no number), and
+// read as the nearest figure that a sheet can hold (one that is not finite as 0, as a text that is no number); a
+// voltage or a code that no network has is read as 0 by its reader. Each is
 // named for the user once per element and attribute, at the line where it was first met: a file spoilt throughout
 // gives one line a kind of figure, not one a symbol.
 class ClampedFigures {
@@ -16,13 +17,14 @@ public:
     // Only the parts that are points, two fields between blanks, are looked at: the others are not read.
     void checkPoints(const QString& text, double bound, const QString& element, QLatin1String attribute, qint64 line);
 
+    // Names `element`'s `attribute`, read as a text that is no number since no network has its figure.
+    void name(const QString& element, QLatin1String attribute, qint64 line);
+
     bool isEmpty() const { return m_lines.isEmpty(); }
     // "строка 3: busExt: недопустимое значение h", one a figure named.
     const QStringList& lines() const { return m_lines; }
 
 private:
-    void name(const QString& element, QLatin1String attribute, qint64 line);
-
     QSet<QString> m_named; // "element attribute"
     QStringList m_lines;
 };

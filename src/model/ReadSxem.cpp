@@ -29,15 +29,40 @@ public:
             m_clamped.checkPoints(points, diagramReach, m_element, QLatin1String(name), m_line);
         return points;
     }
-    int integer(const char* name) { return withinCodes(toInteger(text(name))); }
+    int integer(const char* name) { return code(name, toInteger(text(name))); }
     // Written with a point at times, as "1.0".
-    int flag(const char* name) { return withinCodes(truncateToInt(number(name))); }
+    int flag(const char* name) { return code(name, truncateToInt(number(name))); }
     // A voltage that no network can have reads as one that is no number.
-    double voltage(const char* name) { return plausibleKv(number(name)); }
+    double voltage(const char* name) { return voltage(name, name); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
-    double highVoltage() { return plausibleKv(toNumber(text("u_vn", "unom"))); }
+    double highVoltage() { return voltage("u_vn", "unom"); }
 
 private:
+    double voltage(const char* name, const char* carriedAs)
+    {
+        const QString figure = text(name, carriedAs);
+        const std::optional<double> kv = toFiniteNumber(figure);
+        if (kv && isPlausible(*kv, Unit::Kilovolt))
+            return *kv;
+        nameOwn(name);
+        return 0;
+    }
+    // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
+    // written back. A text beyond int is no whole number, so it is told by its figure.
+    int code(const char* name, int read)
+    {
+        const std::optional<double> figure = toFiniteNumber(text(name));
+        if (!figure || !isPlausible(*figure, Unit::Code))
+            nameOwn(name);
+        return isPlausible(read, Unit::Code) ? read : 0;
+    }
+    // A figure carried over from an earlier element was named there.
+    void nameOwn(const char* name)
+    {
+        if (isOwn(name))
+            m_clamped.name(m_element, QLatin1String(name), m_line);
+    }
+
     // A figure carried over from an earlier element was named there.
     double within(const char* name, double bound)
     {
@@ -47,11 +72,6 @@ private:
         return withinBound(toNumber(figure), bound);
     }
     bool isOwn(const char* name) const { return m_attributes.hasAttribute(QLatin1String(name)); }
-
-    static double plausibleKv(double kv) { return isPlausible(kv, Unit::Kilovolt) ? kv : 0; }
-    // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
-    // written back.
-    static int withinCodes(int code) { return isPlausible(code, Unit::Code) ? code : 0; }
 
     QString text(const char* name, const char* carriedAs)
     {

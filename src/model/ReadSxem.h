@@ -19,8 +19,8 @@ double withinDiagramReach(double value);
 // `x`, `y`, `w`, `h` place the symbol; `xkt`, `ykt` place its label and `hide` hides that; `u_vn`, `u_sn`, `u_nn` are
 // a transformer's high, medium and low voltage, kV. An attribute that an element lacks is carried over from the last
 // element, of any kind, that had it. Coordinates and sizes are within the diagram's reach, font sizes within the
-// largest, and `clamped` names each element's attribute that was not; a voltage that no network can have reads as 0, as
-// a text that is no number does.
+// largest; a voltage or a code that no network can have reads as 0, as a text that is no number does. `clamped` names
+// each element's attribute that was not within its bound.
 class ReadSxem {
 public:
     explicit ReadSxem(const QString& path);

@@ -161,8 +161,13 @@ void FileReadersTest::diagramKeepsFiguresWithinReason()
     QCOMPARE(diagram.clamped.lines(),
              QStringList({"строка 2: busExt: недопустимое значение x", "строка 2: busExt: недопустимое значение y",
                           "строка 2: busExt: недопустимое значение w", "строка 2: busExt: недопустимое значение h",
-                          "строка 2: busExt: недопустимое значение xkt",
+                          "строка 2: busExt: недопустимое значение unom", "строка 2: busExt: недопустимое значение xkt",
+                          "строка 2: busExt: недопустимое значение type",
+                          "строка 3: electric-line: недопустимое значение hide",
+                          "строка 3: electric-line: недопустимое значение vert",
                           "строка 3: electric-line: недопустимое значение points",
+                          "строка 4: transformer_3: недопустимое значение u_vn",
+                          "строка 4: transformer_3: недопустимое значение u_sn",
                           "строка 5: static-text: недопустимое значение size",
                           "строка 6: transformer: недопустимое значение y"}));
     QCOMPARE(diagram.busExt_unom, QVector<double>({0, 0}));
