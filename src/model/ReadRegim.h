@@ -3,6 +3,7 @@
 #include "common/XmlWalk.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 
 class XmlRecord;
@@ -53,9 +54,9 @@ public:
         int row = -1;
         QStringList attributes;
 
-        bool at(int row_, const char* attribute) const
+        bool at(int rowAsked, const char* attribute) const
         {
-            return row_ == row && attributes.contains(QLatin1String(attribute));
+            return rowAsked == row && attributes.contains(QLatin1String(attribute));
         }
     };
     Refused refusedNode, refusedLine;
