@@ -16,6 +16,8 @@ void showUnreadTable(QWidget* parent, const QString& path, const ReadResult& res
 void showWriteError(QWidget* parent, const QString& path);
 // The error for a file that is there but could not be read to its end, with the reader's account of what is wrong.
 void showReadError(QWidget* parent, const QString& path, const ReadResult& read);
+// Its text, for a window that tells it below a message of its own.
+QString readErrorText(const QString& path, const ReadResult& read);
 // The error for a typed or stored file name that is not a bare name in its folder.
 void showNameRefusal(QWidget* parent, const QString& name);
 // The error for a catalog that the server did not deliver.
