@@ -44,12 +44,9 @@ QTableWidgetItem* numberCell(double value, int decimals, const QColor& backgroun
     return cell;
 }
 
-QTableWidgetItem* limitedCell(double value, int decimals, Limits limits)
+QColor limitColour(double value, Limits limits)
 {
-    return numberCell(value, decimals,
-                      value > limits.alarm     ? Qt::red
-                      : value > limits.warning ? Qt::yellow
-                                               : Qt::white);
+    return value > limits.alarm ? Qt::red : value > limits.warning ? Qt::yellow : Qt::white;
 }
 
 QColor voltageColour(double u, double nominal)
@@ -61,23 +58,35 @@ QColor voltageColour(double u, double nominal)
     return u < lowVoltageShare * nominal - roundingKv ? QColor(Qt::cyan) : QColor();
 }
 
+// A figure that the reader refused shows as none, with no colour: the 0 that its column holds would look read.
+QTableWidgetItem* figureCell(const ReadRegim::Refused& refused, int row, const char* attribute, double value,
+                             int decimals, const QColor& background = {})
+{
+    return refused.at(row, attribute) ? new NumberItem(QString()) : numberCell(value, decimals, background);
+}
+
 QVector<QTableWidgetItem*> nodeCells(const ReadRegim& regime, int i)
 {
     const int source = regime.node_tip_nagr[i];
-    const auto power = [source](double value, int decimals) {
-        return numberCell(value, decimals, powerColour(value, source));
+    const auto figure = [&](const char* attribute, double value, int decimals, const QColor& background = {}) {
+        return figureCell(regime.refusedNode, i, attribute, value, decimals, background);
     };
+    const auto power = [&](const char* attribute, double value, int decimals) {
+        return figure(attribute, value, decimals, powerColour(value, source));
+    };
+    const double angle = regime.node_s[i];
+    const bool nominalRead = !regime.refusedNode.at(i, "unom");
     return {
         new QTableWidgetItem(regime.node_id[i]),
         numberCell(source, 0),
         new QTableWidgetItem(regime.node_name[i]),
-        numberCell(regime.node_unom[i], 1),
-        numberCell(regime.node_u[i], 2, voltageColour(regime.node_u[i], regime.node_unom[i])),
-        numberCell(regime.node_s[i], 1, std::abs(regime.node_s[i]) > largeAngleDegrees ? QColor(Qt::yellow) : QColor()),
-        power(regime.node_pl[i], 2),
-        power(regime.node_ql[i], 2),
-        power(regime.node_pg[i], 1),
-        power(regime.node_qg[i], 2),
+        figure("unom", regime.node_unom[i], 1),
+        figure("u", regime.node_u[i], 2, nominalRead ? voltageColour(regime.node_u[i], regime.node_unom[i]) : QColor()),
+        figure("s", angle, 1, std::abs(angle) > largeAngleDegrees ? QColor(Qt::yellow) : QColor()),
+        power("pl", regime.node_pl[i], 2),
+        power("ql", regime.node_ql[i], 2),
+        power("pg", regime.node_pg[i], 1),
+        power("qg", regime.node_qg[i], 2),
     };
 }
 
@@ -89,17 +98,20 @@ QVector<QTableWidgetItem*> branchCells(const ReadRegim& regime, int i, const QSt
     const QString adjacentKey = atFirstEnd ? regime.line_Node2[i] : regime.line_Node1[i];
     auto* adjacent = new QTableWidgetItem(regime.node_name.value(regime.nodeById.value(adjacentKey, -1)));
     adjacent->setForeground(Qt::blue);
+    const auto figure = [&](const char* attribute, double value, int decimals, const QColor& background = {}) {
+        return figureCell(regime.refusedLine, i, attribute, value, decimals, background);
+    };
     return {
         new QTableWidgetItem(keyOfBranch(regime.line_id[i])),
         new QTableWidgetItem(regime.line_name[i]),
         adjacent,
-        numberCell(sign * regime.line_ptk1[i], 2),
-        numberCell(sign * regime.line_qtk1[i], 2),
-        numberCell(regime.line_tok1[i], 0),
-        numberCell(regime.line_dp[i], 4),
-        numberCell(regime.line_dq[i], 2),
-        limitedCell(regime.line_duvl[i], 1, voltageDropPercent),
-        limitedCell(regime.line_kz[i], 2, loadingShare),
+        figure("ptk1", sign * regime.line_ptk1[i], 2),
+        figure("qtk1", sign * regime.line_qtk1[i], 2),
+        figure("tok1", regime.line_tok1[i], 0),
+        figure("dp", regime.line_dp[i], 4),
+        figure("dq", regime.line_dq[i], 2),
+        figure("duvl", regime.line_duvl[i], 1, limitColour(regime.line_duvl[i], voltageDropPercent)),
+        figure("kz", regime.line_kz[i], 2, limitColour(regime.line_kz[i], loadingShare)),
         new QTableWidgetItem(adjacentKey),
     };
 }

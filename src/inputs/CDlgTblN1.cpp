@@ -65,7 +65,12 @@ void CDlgTblN1::slot_addAuto()
 {
     if (!askQuestion(this, "Создать новые автоварианты?", "Замена автовариантов"))
         return;
-    const ReadRegim regime(DMS_PATH + "regim.xml");
+    const QString path = DMS_PATH + "regim.xml";
+    const ReadRegim regime(path);
+    if (regime.result.damaged()) {
+        showReadError(this, path, regime.result);
+        return;
+    }
     if (!regime.result.whole()) {
         showError(this, "Невозможно открыть файл regim.xml");
         return;

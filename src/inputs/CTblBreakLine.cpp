@@ -1,12 +1,11 @@
 #include "inputs/CTblBreakLine.h"
 
-#include "common/Paths.h"
 #include "inputs/LineKeys.h"
 #include "model/ReadRegim.h"
 
 void CTblBreakLine::LoadTables()
 {
-    const ReadRegim regime(DMS_PATH + "regim.xml");
+    const ReadRegim regime(regimeFile());
     learnNames(regime);
     for (const int kv : {35, 110}) {
         QStandardItem* group = addGroup(root(), QString::number(kv) + " кВ");

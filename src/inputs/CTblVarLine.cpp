@@ -66,7 +66,7 @@ void CTblVarLine::LoadTables()
 {
     ModelLinks model;
     model.ReadNet(BaseModel);
-    const ReadRegim regime(DMS_PATH + "regim.xml");
+    const ReadRegim regime(regimeFile());
     learnNames(regime);
 
     QStandardItem* lines = addGroup(root(), "Линии");

@@ -1,12 +1,16 @@
 #include "inputs/LinePicker.h"
 
+#include "common/Paths.h"
 #include "inputs/LineKeys.h"
 #include "model/ReadRegim.h"
+#include "widgets/Messages.h"
 
 #include <QHeaderView>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,8 +40,15 @@ LinePicker::LinePicker() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
             &LinePicker::LineView_currentChanged);
 }
 
+QString LinePicker::regimeFile()
+{
+    return DMS_PATH + "regim.xml";
+}
+
 void LinePicker::learnNames(const ReadRegim& regime)
 {
+    if (regime.result.damaged())
+        m_regimeUntold = regime.result;
     // By key, not by id: a line inside a substation has another suffix than one in a line container.
     for (int i = 0; i < regime.lineCount; ++i)
         m_nameByKey.insert(keyOfBranch(regime.line_id[i]), regime.line_name[i]);
@@ -123,6 +134,10 @@ void LinePicker::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     shareTheWidth();
+    // Queued: a message box's event loop must not run inside the showing.
+    if (m_regimeUntold.damaged())
+        QTimer::singleShot(
+            0, this, [this, read = std::exchange(m_regimeUntold, {})] { showReadError(this, regimeFile(), read); });
 }
 
 void LinePicker::showChosenWhole()

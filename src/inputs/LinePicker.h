@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XmlWalk.h"
 #include "ui_CTblVarLine.h"
 #include "widgets/Trees.h"
 
@@ -26,7 +27,10 @@ signals:
 protected:
     LinePicker();
 
-    // Lets the chosen list show the regime's names.
+    // "regim.xml", from which the tree is built.
+    static QString regimeFile();
+    // Lets the chosen list show the regime's names. A regime that was not read to its end is named to the user when the
+    // picker is first shown: its tree lacks the lines that the file holds beyond the fault.
     void learnNames(const ReadRegim& regime);
     // The rows of the regime's branches that lie in line containers and have exactly this nominal voltage.
     static QVector<int> linesOfClass(const ReadRegim& regime, int kv);
@@ -55,4 +59,5 @@ private:
     QStandardItemModel m_chosen;
     QHash<QString, QString> m_nameByKey;
     TreeSearch m_search;
+    ReadResult m_regimeUntold; // how the regime's reading ended, until the user has been told
 };

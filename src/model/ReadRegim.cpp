@@ -23,7 +23,7 @@ void ReadRegim::appendNode(const XmlRecord& record)
     node_tip_uzl << record.truncated("tip_uzl");
     node_tip_nagr << record.truncated("tip_nagr");
     node_u << record.figure("u", Unit::Kilovolt);
-    node_s << qRadiansToDegrees(2 * std::atan(record.finiteFigure("s") / regimeAngleScale));
+    node_s << qRadiansToDegrees(2 * std::atan(record.figure("s", Unit::Degree) / regimeAngleScale));
     node_pg << record.figure("pg", Unit::Megawatt);
     node_qg << record.figure("qg", Unit::Megavar);
     node_pl << record.figure("pl", Unit::Megawatt);
@@ -31,6 +31,7 @@ void ReadRegim::appendNode(const XmlRecord& record)
     node_tkz << record.figure("tkz", Unit::Ampere);
     if (record.has("id"))
         nodeById.insert(node_id.last(), nodeCount);
+    noteRefused(refusedNode, nodeCount, record);
     ++nodeCount;
 }
 
@@ -53,5 +54,12 @@ void ReadRegim::appendLine(const XmlRecord& record)
     line_Node2 << record.text("Node2");
     if (record.has("id"))
         lineById.insert(id, lineCount);
+    noteRefused(refusedLine, lineCount, record);
     ++lineCount;
+}
+
+void ReadRegim::noteRefused(Refused& refused, int row, const XmlRecord& record)
+{
+    if (!record.refused().isEmpty())
+        refused = {row, record.refused()};
 }

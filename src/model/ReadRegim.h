@@ -3,12 +3,13 @@
 #include "common/XmlWalk.h"
 
 #include <QMap>
+#include <QStringList>
 #include <QVector>
 
 class XmlRecord;
 
 // A regime file holds a voltage angle δ as s = regimeAngleScale * tan(δ / 2): about half the angle in degrees.
-// Archived regimes hold it so.
+// Archived regimes hold it so. It is bounded as a figure in degrees is: 360 stands for 162°, beyond any solved network.
 constexpr double regimeAngleScale = 56.7;
 
 // A regime file in columns, one row per `Nodes` and per `Lines` element up to the file's first error.
@@ -47,7 +48,21 @@ public:
 
     ReadResult result;
 
+    // The figures that the reader refused in the row where it stopped. Their columns hold 0 there, which is no figure:
+    // whoever shows the row shows them as none.
+    struct Refused {
+        int row = -1;
+        QStringList attributes;
+
+        bool at(int rowAsked, const char* attribute) const
+        {
+            return rowAsked == row && attributes.contains(QLatin1String(attribute));
+        }
+    };
+    Refused refusedNode, refusedLine;
+
 private:
     void appendNode(const XmlRecord& record);
     void appendLine(const XmlRecord& record);
+    static void noteRefused(Refused& refused, int row, const XmlRecord& record);
 };

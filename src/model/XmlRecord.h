@@ -4,6 +4,7 @@
 #include "common/Plausible.h"
 #include "common/XmlWalk.h"
 
+#include <QStringList>
 #include <QXmlStreamReader>
 
 // The attributes of the element a reader stands at, by name. A missing one reads as empty or 0.
@@ -22,13 +23,13 @@ public:
     double figure(const char* name, Unit unit, double fallback = 0) const;
     // As integer(), but a code beyond any ends the reading as figure() does.
     int code(const char* name) const;
-    // The same for a figure that may have any finite size.
-    double finiteFigure(const char* name) const;
+    // The attributes that figure() and code() refused, in the order they were asked for.
+    const QStringList& refused() const { return m_refused; }
 
 private:
     QStringRef value(const char* name) const { return m_attributes.value(QLatin1String(name)); }
-    double checked(const char* name, bool (*sound)(double, Unit), Unit unit, double fallback) const;
 
     QXmlStreamReader& m_xml;
     QXmlStreamAttributes m_attributes;
+    mutable QStringList m_refused;
 };

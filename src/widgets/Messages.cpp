@@ -43,7 +43,12 @@ void showWriteError(QWidget* parent, const QString& path)
 
 void showReadError(QWidget* parent, const QString& path, const ReadResult& read)
 {
-    showError(parent, "Ошибка чтения файла " + path + (read.error.isEmpty() ? QString() : ' ' + read.error));
+    showError(parent, readErrorText(path, read));
+}
+
+QString readErrorText(const QString& path, const ReadResult& read)
+{
+    return "Ошибка чтения файла " + path + (read.error.isEmpty() ? QString() : ' ' + read.error);
 }
 
 void showClampedFigures(QWidget* parent, const QString& path, const ClampedFigures& clamped)

@@ -17,8 +17,10 @@ void showUnreadTable(QWidget* parent, const QString& path, const ReadResult& res
 void showWriteError(QWidget* parent, const QString& path);
 // The error for a file that is there but could not be read to its end, with the reader's account of what is wrong.
 void showReadError(QWidget* parent, const QString& path, const ReadResult& read);
-// The warning for a diagram or drawing `path` that held places or sizes no sheet can hold, each element's attribute
-// on a line of its own; nothing when it held none.
+// Its text, for a window that tells it below a message of its own.
+QString readErrorText(const QString& path, const ReadResult& read);
+// The warning for a diagram or drawing `path` that held places, sizes, voltages or codes beyond their bounds, each
+// element's attribute on a line of its own; nothing when it held none.
 void showClampedFigures(QWidget* parent, const QString& path, const ClampedFigures& clamped);
 // The error for a typed or stored file name that is not a bare name in its folder.
 void showNameRefusal(QWidget* parent, const QString& name);

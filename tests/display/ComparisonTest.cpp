@@ -107,6 +107,7 @@ void ComparisonTest::refusesWhatCannotBeShown()
     workspace.write("regim/cut.xml", R"(<r><Nodes id="a" u="1"/>)");
     workspace.write("regim/empty.xml", "<r/>");
     workspace.write("regim/good.xml", R"(<r><Nodes id="a" u="1"/></r>)");
+    workspace.write("regim/spoilt.xml", R"(<r><Nodes id="a" u="1"/><Nodes id="b" u="2" s="1e300"/></r>)");
     RunningModule module(workspace);
     module.press("Reg_Compare");
     auto* window = openWindow<CDlgCompare>();
@@ -122,9 +123,18 @@ void ComparisonTest::refusesWhatCannotBeShown()
         const FullDisk full;
         click(window, "View2");
     }
-    QCOMPARE(module.takeMessages(), (QStringList{"Выбрано два одинаковых режима", "Режим-2. Нет данных для сравнения",
-                                                 "Режим-1. Нет данных для сравнения", workspace.path("regim/empty.xml"),
-                                                 "Невозможно создать файл " + workspace.path("html/regim2u.html")}));
+    // A file that is there but was not read to its end is named with what the reader found wrong in it.
+    compare("spoilt.xml", "good.xml");
+    click(window, "View1");
+    const QString spoilt =
+        "Ошибка чтения файла " + workspace.path("regim/spoilt.xml") + " Nodes: недопустимое значение s";
+    QCOMPARE(module.takeMessages(),
+             (QStringList{"Выбрано два одинаковых режима",
+                          "Режим-2. Нет данных для сравнения\nОшибка чтения файла " + workspace.path("regim/cut.xml")
+                              + " Неожиданный конец документа.",
+                          "Режим-1. Нет данных для сравнения", workspace.path("regim/empty.xml"),
+                          "Невозможно создать файл " + workspace.path("html/regim2u.html"),
+                          "Режим-1. Нет данных для сравнения\n" + spoilt, spoilt}));
     QCOMPARE(module.takeReports(), QStringList());
 }
 

@@ -87,21 +87,36 @@ private slots:
     }
 
     // A figure that no network can have refuses the file there, as a malformed one does: the user is told which element
-    // and attribute, once for each file opened, and sees the rows read before it.
+    // and attribute, once for each file opened, and sees the rows read before it. The row that holds the figure shows
+    // it as none, not as the 0 its column holds, and keeps its other figures.
     void namesTheFaultOfADamagedFile_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a voltage of 1e19 kV") << R"(<Nodes id="c" u="1e19"/>)"
-                                              << "Nodes: недопустимое значение u";
-        QTest::newRow("a loading of 3e38") << R"(<Lines id="2" Node1="a" Node2="b" kz="3e38"/>)"
-                                           << "Lines: недопустимое значение kz";
+        QTest::addColumn<QString>("shown"); // the faulty node's row, or the faulty branch's row at node A
+        QTest::newRow("a voltage of 1e19 kV") << R"(<Nodes id="c" name="C" unom="110" u="1e19" s="-2" pl="3"/>)"
+                                              << "Nodes: недопустимое значение u"
+                                              << "C|110.0||-4.0|3.00|0.00|0.0|0.00";
+        // 56.7 · tan(δ/2) of 1e300 would be an angle of 180°, which no solved network has
+        QTest::newRow("an angle of 1e300") << R"(<Nodes id="c" name="C" unom="110" u="112" s="1e300" pl="3"/>)"
+                                           << "Nodes: недопустимое значение s"
+                                           << "C|110.0|112.00||3.00|0.00|0.0|0.00";
+        QTest::newRow("a load of 1e20 MW") << R"(<Nodes id="c" name="C" unom="110" u="112" s="-2" pl="1e20" ql="1"/>)"
+                                           << "Nodes: недопустимое значение pl"
+                                           << "C|110.0|112.00|-4.0||1.00|0.0|0.00";
+        QTest::newRow("a loading of 3e38") << R"(<Lines id="2" name="L2" Node1="a" Node2="b" ptk1="-5" kz="3e38"/>)"
+                                           << "Lines: недопустимое значение kz"
+                                           << "L2|B|-5.00|0.00|0|0.0000|0.00|0.0|";
+        QTest::newRow("a flow of 1e20 MW") << R"(<Lines id="2" name="L2" Node1="a" Node2="b" ptk1="1e20" qtk1="-2"/>)"
+                                           << "Lines: недопустимое значение ptk1"
+                                           << "L2|B||-2.00|0|0.0000|0.00|0.0|0.00";
     }
 
     void namesTheFaultOfADamagedFile()
     {
         QFETCH(QString, fault);
         QFETCH(QString, message);
+        QFETCH(QString, shown);
         const Workspace workspace;
         const QString sound =
             R"(<a><Nodes id="a" name="A" unom="110" u="115"/><Nodes id="b" name="B" unom="110" u="113"/>
@@ -115,9 +130,14 @@ private slots:
         QCOMPARE(module.takeMessages(),
                  QStringList{"Ошибка чтения файла " + workspace.path("regim.xml") + ' ' + message});
         auto* nodes = child<QTableWidget>(viewer, "NodesTbl");
+        auto* branches = child<QTableWidget>(viewer, "LineTbl");
+        if (fault.startsWith("<Nodes"))
+            QCOMPARE(rowText(nodes, 2), shown);
+        else
+            QCOMPARE(rowText(branches, 1), shown);
         QCOMPARE(rowText(nodes, 1).section('|', 0, 2), "B|110.0|113.00");
         clickCell(nodes, 1, 2);
-        QCOMPARE(rowText(child<QTableWidget>(viewer, "LineTbl"), 0).section('|', 0, 2), "L1|A|10.00");
+        QCOMPARE(rowText(branches, 0).section('|', 0, 2), "L1|A|10.00");
         QCOMPARE(module.takeMessages(), QStringList());
 
         viewer->slot_fileSelected("Зима.xml");

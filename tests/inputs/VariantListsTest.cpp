@@ -8,6 +8,7 @@
 #include "widgets/CVexViewText.h"
 
 #include <QHelpEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -252,6 +253,41 @@ private slots:
         QVERIFY(!openList(module));
         QVERIFY(openList(module));
         QCOMPARE(module.takeMessages().size(), 1);
+    }
+
+    // A regime that was not read to its end is named by the windows that read it: by the picker when it is first shown
+    // (its tree was built from the rows before the fault), and by the N-1 list whenever it forms automatic variants.
+    void namesTheFaultOfTheRegime_data() { bothLists(); }
+    void namesTheFaultOfTheRegime()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        writeSmallNetwork(workspace);
+        RunningModule module(workspace);
+        module.press("UR_Calc");
+        const QString regime = QString::fromUtf8(workspace.read("regim.xml"));
+        workspace.write("regim.xml",
+                        QString(regime).replace(QRegularExpression(" kz=\"[^\"]*\""), " kz=\"1e300\"").toUtf8());
+        const QStringList told{"Ошибка чтения файла " + workspace.path("regim.xml")
+                               + " Lines: недопустимое значение kz"};
+        QWidget* list = openList(module);
+        settle();
+        QCOMPARE(module.takeMessages(), QStringList());
+
+        click(list, "AddButton");
+        click(list, "AddManual");
+        settle();
+        QCOMPARE(module.takeMessages(), told);
+        openWindow<LinePicker>()->hide();
+        click(list, "AddManual");
+        settle();
+        QCOMPARE(module.takeMessages(), QStringList());
+
+        if (file == "VariantN1.xml") {
+            click(list, "AddAuto");
+            QCOMPARE(module.takeMessages().mid(1), told);
+            QCOMPARE(child<QTableWidget>(list)->rowCount(), 1);
+        }
     }
 
     void failuresShowNoOldResult_data() { bothLists(); }

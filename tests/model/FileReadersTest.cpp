@@ -25,6 +25,7 @@ private slots:
     void regime();
     void implausibleFiguresEndTheRead_data();
     void implausibleFiguresEndTheRead();
+    void angleIsBoundWhereTheFileHoldsIt();
     void loadTableTellsHowItEnded();
     void loadTableSurvivesRewriting();
     void diagramCarriesMissingAttributesOver();
@@ -87,6 +88,20 @@ void FileReadersTest::implausibleFiguresEndTheRead()
     const ReadRegim regime(file(QByteArray(content).replace(" u=", " unom=")));
     QVERIFY(regime.result.damaged());
     QCOMPARE(regime.result.error, attribute == "u" ? QString(expected).append("nom") : expected);
+}
+
+// The file holds 56.7 · tan(δ/2), which grows without bound as δ nears 180°: the bound is on what the file holds, as on
+// a figure in degrees, and 360 is an angle of 162°.
+void FileReadersTest::angleIsBoundWhereTheFileHoldsIt()
+{
+    const ReadRegim regime(file(R"(<a><Nodes id="a" s="-360"/><Nodes id="b" pl="5" s="360.5" ql="2"/></a>)"));
+    QCOMPARE_NEAR(regime.node_s[0], -162.1, 0.05);
+    QCOMPARE(regime.result.error, "Nodes: недопустимое значение s");
+    QCOMPARE(regime.nodeCount, 2);
+    QCOMPARE(regime.node_pl[1], 5.0);
+    QCOMPARE(regime.node_ql[1], 2.0);
+    QVERIFY(regime.refusedNode.at(1, "s") && !regime.refusedNode.at(1, "pl") && !regime.refusedNode.at(0, "s"));
+    QCOMPARE(regime.refusedLine.row, -1);
 }
 
 void FileReadersTest::loadTableTellsHowItEnded()

@@ -45,6 +45,12 @@ bool hasData(const ReadRegim& regime)
     return regime.result.whole() && regime.nodeCount > 0 && isPlausible(regime);
 }
 
+// Below a refusal to compare, what the reader found wrong in a file that is there but was not read to its end.
+QString withFault(const QString& text, const QString& path, const ReadRegim& regime)
+{
+    return regime.result.damaged() ? text + '\n' + readErrorText(path, regime.result) : text;
+}
+
 QVector<bool> ticks(std::initializer_list<const QCheckBox*> boxes)
 {
     QVector<bool> ticked;
@@ -99,9 +105,11 @@ void CDlgCompare::ViewHtml(int regime)
     const QString& name = regime == 1 ? m_fileRegim1 : m_fileRegim2;
     if (name.isEmpty())
         return warn(QString("Режим-%1 не выбран").arg(regime));
-    const ReadRegim data(archivePath(name));
+    const QString path = archivePath(name);
+    const ReadRegim data(path);
     if (!hasData(data))
-        return showWarning(this, "Нет данных для вывода", archivePath(name));
+        return showWarning(this, "Нет данных для вывода",
+                           data.result.damaged() ? readErrorText(path, data.result) : path);
     showPages({{QString("html/regim%1u.html").arg(regime), "Данные о режиме по узлам", nodeTable(data)},
                {QString("html/regim%1v.html").arg(regime), "Данные о режиме по ветвям", branchTable(data)}});
 }
@@ -112,10 +120,10 @@ void CDlgCompare::slot_Compare()
         return warn("Выбрано два одинаковых режима");
     const ReadRegim first(archivePath(m_fileRegim1));
     if (!hasData(first))
-        return warn("Режим-1. Нет данных для сравнения");
+        return warn(withFault("Режим-1. Нет данных для сравнения", archivePath(m_fileRegim1), first));
     const ReadRegim second(archivePath(m_fileRegim2));
     if (!hasData(second))
-        return warn("Режим-2. Нет данных для сравнения");
+        return warn(withFault("Режим-2. Нет данных для сравнения", archivePath(m_fileRegim2), second));
 
     const Comparison comparison{ticks({checkU, checkPG, checkQG, checkPL, checkQL}),
                                 ticks({checkLineP, checkLineQ, checkLinI, checkDP, checkDQ}), SpinBox->value() * 0.01};
