@@ -102,7 +102,7 @@ QStringList CTopoXmlItem::implausibleFigures() const
 
 QStringList CTopoXmlNode::implausibleFigures() const
 {
-    return implausible({
+    QStringList found = implausible({
         {"Unom", Unom, Unit::Kilovolt},
         {"U", U, Unit::Kilovolt},
         {"PN", PN, Unit::Megawatt},
@@ -123,6 +123,10 @@ QStringList CTopoXmlNode::implausibleFigures() const
         {"PG", measured.PG, Unit::Megawatt},
         {"QG", measured.QG, Unit::Megavar},
     });
+    // The model's reader refuses a nominal voltage below any network's.
+    if (isPlausible(Unom, Unit::Kilovolt) && !isPlausibleNominalKv(Unom))
+        found << QString("Unom: меньше %1 кВ").arg(lowestNominalKv);
+    return found;
 }
 
 QStringList CTopoXmlBranch::implausibleFigures() const

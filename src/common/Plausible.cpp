@@ -46,6 +46,11 @@ bool isPlausibleTransformerRating(double kva)
     return kva == 0 || (kva >= smallestTransformerKva && isPlausible(kva, Unit::KilovoltAmpere));
 }
 
+bool isPlausibleNominalKv(double kv)
+{
+    return kv == 0 || (kv >= lowestNominalKv && isPlausible(kv, Unit::Kilovolt));
+}
+
 namespace {
 constexpr double largestVoltageOverNominal = 2.0;
 constexpr double smallestVoltageOverNominal = 0.5;

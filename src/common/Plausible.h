@@ -35,6 +35,13 @@ constexpr double smallestTransformerKva = 10;
 // up to the bound of a rating.
 bool isPlausibleTransformerRating(double kva);
 
+// The lowest low-voltage network, kV.
+constexpr double lowestNominalKv = 0.1;
+
+// A node's nominal voltage, kV: none (0, which the preparation tells) or from the lowest low-voltage network up to the
+// bound of a voltage. A capacity or a loading worked out at a voltage of next to nothing is of any size.
+bool isPlausibleNominalKv(double kv);
+
 // A voltage that a regulator can hold at a node of `nominalKv`: no tap range or exciter takes a node below half its
 // nominal voltage or beyond twice it, and a set point outside that is a typing error, not a regime.
 bool isPlausibleSetPoint(double kv, double nominalKv);

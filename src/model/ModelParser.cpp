@@ -150,6 +150,8 @@ void ModelParser::readNode()
             setNodeType(value);
         } else if (is(name, "Unom")) {
             m_model.node_Unom[node] = figure(attribute, Unit::Kilovolt);
+            if (!isPlausibleNominalKv(m_model.node_Unom[node]))
+                refuse(attribute);
             m_model.container_Umax.last() = std::max(m_model.container_Umax.last(), m_model.node_Unom[node]);
         } else if (is(name, "name2")) {
             m_model.node_name2[node] = value.toString();

@@ -176,6 +176,10 @@ private slots:
         QTest::newRow("transformer too small") << "UPDATE PowerTransformerEndInfo SET ratedS = 9.4"
                                                << "Т-1"
                                                << "Sobm: меньше 10 кВА";
+        QTest::newRow("nominal voltage too low")
+            << "UPDATE BaseVoltage SET nominalVoltage = 0.01 WHERE nominalVoltage = 10"
+            << "СШ 10"
+            << "Unom: меньше 0.1 кВ";
         QTest::newRow("load") << "UPDATE ConformLoad SET pfixed = -1e9"
                               << "СШ 10"
                               << "PN: меньше -100000 МВт";

@@ -128,6 +128,10 @@ void ReadModelTest::brokenFiles_data()
     // Figures that no network can have are refused as those that are no number are.
     QTest::newRow("a nominal voltage of 1e40 kV") << start + "<node Unom='1e40'/></m>"
                                                   << "node: недопустимое значение Unom";
+    // Capacities and loadings at a voltage of next to nothing would be of any size.
+    for (const char* kv : {"1e-30", "0.05", "-110"})
+        QTest::addRow("a nominal voltage of %s kV", kv) << start + "<node Unom='" + kv + "'/></m>"
+                                                        << "node: недопустимое значение Unom";
     QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
                                          << "StaticVariables: недопустимое значение PN";
     QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
@@ -449,8 +453,6 @@ void ReadModelTest::rejectedBranches_data()
                                           << "заданы неверно";
     QTest::newRow("transformer to no voltage") << 3 << "0.3"
                                                << "заданы неверно";
-    QTest::newRow("transformer to a voltage of 1e-310") << 4 << "0.3"
-                                                        << "заданы неверно";
 }
 
 void ReadModelTest::rejectedBranches()
@@ -459,7 +461,7 @@ void ReadModelTest::rejectedBranches()
     QFETCH(QString, ratio);
     QFETCH(QString, message);
     const QString file = R"(<m><node number="1" Unom="110"/><node number="2" Unom="35"/><node number="3"/>
-        <node number="4" Unom="1e-310"/><branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
+        <branch NB="1" NE="%1" Obm="4"><StaticVariables U="110" KTR="%2"/><MeasurementValue IB="50"/></branch></m>)";
     workspace->write("net/Net_base.xml", file.arg(end).arg(ratio).toUtf8());
     QVERIFY(readBase(ReadMode::Estimation));
     QCOMPARE(model->branch_State[0], int(BranchState::Rejected));
