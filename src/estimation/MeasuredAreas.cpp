@@ -7,7 +7,8 @@
 // bounds the areas with its measured twin, and the reading stands for both.
 //
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
-// moves between the loads near its ends until its reading is met.
+// moves between the loads near its ends until its reading is met. Where the loads nearest one end are spent, the next
+// ones that lie nearer that end than any other way into the area give the rest: they draw through it too.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
@@ -65,6 +66,8 @@ struct Ring {
     int shift = -1;   // the move that serves it
     int sign = 1;     // -1 where that move goes toward its end
     bool fed = false; // in the source's area, whose total no reading fixes
+    // The loads beyond the nearest ones that lie nearer the end than any other way into its area
+    QVector<int> beyondBegin = {}, beyondEnd = {};
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
@@ -73,6 +76,8 @@ struct Shift {
     QVector<int> toward, from;
     bool fed = false;
     double moved = 0; // MW
+    // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
+    QVector<int> beyondToward = {}, beyondFrom = {};
 };
 
 // A load as near to one end of a ring as to the other moves nothing between them.
@@ -144,6 +149,7 @@ private:
     bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
@@ -528,9 +534,54 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
-        return end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+        QVector<int> beyond = loadsNearestEntry(end, m_areas.at(*area), closing);
+        beyond.erase(std::remove_if(beyond.begin(), beyond.end(), [&near](int i) { return near.contains(i); }),
+                     beyond.end());
+        if (end == c.nodeB.at(branch))
+            return Ring{branch, near, rest, -1, 1, false, beyond};
+        return Ring{branch, rest, near, -1, 1, false, {}, beyond};
     }
     return Ring{-1, {}, {}};
+}
+
+// The loads of the area that unmeasured branches reach sooner from `entry` than from the area's other ways in, the
+// other ends of its loops, in rising order. One that two ways in reach as soon draws through both.
+QVector<int> MeasuredAreas::loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const
+{
+    constexpr int several = -1;
+    QHash<int, int> nearest{{entry, entry}}; // per node reached: the way in that reaches it first, or `several`
+    QVector<int> level{entry};
+    for (const auto& [branch, node] : area.border) {
+        if (closing.contains(branch) && !nearest.contains(node)) {
+            nearest.insert(node, node);
+            level << node;
+        }
+    }
+    while (!level.isEmpty()) {
+        QHash<int, int> next;
+        for (const int node : std::as_const(level)) {
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (isCut(b) || !isSolved(other) || isSource(other) || nearest.contains(other))
+                    continue;
+                const int way = nearest.value(node);
+                const auto found = next.constFind(other);
+                next.insert(other, found == next.constEnd() || *found == way ? way : several);
+            }
+        }
+        level.clear();
+        for (auto reached = next.cbegin(); reached != next.cend(); ++reached) {
+            nearest.insert(reached.key(), reached.value());
+            if (reached.value() != several)
+                level << reached.key();
+        }
+    }
+    QVector<int> loads;
+    for (const int i : area.nodes) {
+        if (isLoad(i) && nearest.value(i, several) == entry)
+            loads << i;
+    }
+    return loads;
 }
 
 AreaLinks MeasuredAreas::areaLinks()
@@ -879,6 +930,15 @@ void MeasuredAreas::shareShifts()
             ring.shift = m_shifts.size();
             m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
+        Shift& shift = m_shifts[ring.shift];
+        const auto add = [](QVector<int>& to, const QVector<int>& loads) {
+            for (const int i : loads) {
+                if (!to.contains(i))
+                    to << i;
+            }
+        };
+        add(ring.sign > 0 ? shift.beyondToward : shift.beyondFrom, ring.beyondBegin);
+        add(ring.sign > 0 ? shift.beyondFrom : shift.beyondToward, ring.beyondEnd);
         shiftOf << ring.shift;
         signOf << ring.sign;
     }
@@ -906,18 +966,28 @@ double MeasuredAreas::shiftRings()
     return largest;
 }
 
-// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. Returns what it moved.
+// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads
+// have no more of, the loads beyond them give, to the receiving loads but those. Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
-    double moved = std::abs(mw);
+    const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    double moved = std::abs(mw), givenBeyond = 0;
     if (!from.isEmpty()) {
         const double given = -addLoad(from, -moved);
+        if (!shift.fed && given < moved - roundTolerance && !beyond.isEmpty())
+            givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
     if (!to.isEmpty())
         moved = addLoad(to, moved);
+    if (givenBeyond > 0) {
+        QVector<int> others = to;
+        others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),
+                     others.end());
+        moved += addLoad(others, givenBeyond);
+    }
     moved = mw > 0 ? moved : -moved;
     shift.moved += moved;
     return moved;
