@@ -133,8 +133,8 @@ private:
     bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
-    int root(int node);
-    int bareRoot(int node) const;
+    int root(int node) const { return m_root.at(node); }
+    void joinAreas();
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
@@ -144,9 +144,9 @@ private:
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
-    AreaLinks areaLinks();
-    QSet<int> loopBranches(const AreaLinks& nodeLinks);
-    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
+    AreaLinks areaLinks() const;
+    QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
+    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
@@ -185,7 +185,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
-    QVector<int> m_root;
+    QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
     QVector<Ring> m_rings;
@@ -200,19 +200,21 @@ private:
     int m_loadFlows = 0;                  // that the rounds have run
 };
 
-// The root of a node's area, leaving the links as they are: ringInArea reads them as they stand.
-int MeasuredAreas::bareRoot(int node) const
+// Joins the ends of every branch that no load flow may cross between areas into one area, and then links each node
+// straight to its area's root, so that whatever asks for an area later, in whatever order, reads the same answer.
+void MeasuredAreas::joinAreas()
 {
-    while (m_root.at(node) != node)
-        node = m_root.at(node);
-    return node;
-}
-
-int MeasuredAreas::root(int node)
-{
-    while (m_root[node] != node)
-        node = m_root[node] = m_root[m_root[node]];
-    return node;
+    const auto find = [this](int node) {
+        while (m_root.at(node) != node)
+            node = m_root[node] = m_root.at(m_root.at(node));
+        return node;
+    };
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+            m_root[find(c.nodeB.at(b))] = find(c.nodeE.at(b));
+    }
+    for (int i = 0; i < c.nodeCount; ++i)
+        m_root[i] = find(i);
 }
 
 // Parallel branches share their flow in inverse proportion to their impedances. The share only sets how far a round
@@ -306,10 +308,7 @@ QVector<int> MeasuredAreas::farSide(int branch, int node) const
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
 void MeasuredAreas::findAreas()
 {
-    for (int b = 0; b < c.branchCount; ++b) {
-        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
-            m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
-    }
+    joinAreas();
     QHash<int, int> areaOf;
     QVector<bool> free;
     for (int i = 0; i < c.nodeCount; ++i) {
@@ -446,7 +445,7 @@ QHash<int, QVector<int>> MeasuredAreas::ringsIntoFixedAreas() const
     QHash<int, QVector<int>> ringsInto;
     for (const Ring& ring : m_rings) {
         for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
-            const int area = bareRoot(end);
+            const int area = root(end);
             if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
                 ringsInto[area] << ring.branch;
         }
@@ -517,7 +516,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 {
     const int begin = c.nodeB.at(branch), last = c.nodeE.at(branch);
     for (const int end : endFirst ? std::array{last, begin} : std::array{begin, last}) {
-        const auto area = m_bounded.constFind(m_root.at(end));
+        const auto area = m_bounded.constFind(root(end));
         if (area == m_bounded.constEnd())
             continue;
         const QVector<QPair<int, int>>& border = m_areas.at(*area).border;
@@ -584,7 +583,7 @@ QVector<int> MeasuredAreas::loadsNearestEntry(int entry, const Area& area, const
     return loads;
 }
 
-AreaLinks MeasuredAreas::areaLinks()
+AreaLinks MeasuredAreas::areaLinks() const
 {
     AreaLinks links;
     for (int b = 0; b < c.branchCount; ++b) {
@@ -601,7 +600,7 @@ AreaLinks MeasuredAreas::areaLinks()
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
 // whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
 // source's area at `from`, comes back at `from`.
-bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links)
+bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
 {
     const int beyond = root(v.otherEnd(branch, from));
     QVector<int> areas{beyond};
@@ -624,7 +623,7 @@ bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& 
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
 // the edges that are no bridge.
-QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
+QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 {
     QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
     for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
