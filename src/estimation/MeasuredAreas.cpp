@@ -7,7 +7,8 @@
 // bounds the areas with its measured twin, and the reading stands for both.
 //
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
-// moves between the loads near its ends until its reading is met.
+// moves between the loads near its ends until its reading is met. Where the loads nearest one end are spent, the next
+// ones that lie nearer that end than any other way into the area give the rest: they draw through it too.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
@@ -66,6 +67,8 @@ struct Ring {
     int shift = -1;   // the move that serves it
     int sign = 1;     // -1 where that move goes toward its end
     bool fed = false; // in the source's area, whose total no reading fixes
+    // The loads beyond the nearest ones that lie nearer the end than any other way into its area
+    QVector<int> beyondBegin = {}, beyondEnd = {};
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
@@ -74,6 +77,8 @@ struct Shift {
     QVector<int> toward, from;
     bool fed = false;
     double moved = 0; // MW
+    // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
+    QVector<int> beyondToward = {}, beyondFrom = {};
 };
 
 // A load as near to one end of a ring as to the other moves nothing between them.
@@ -129,8 +134,8 @@ private:
     bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
     bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
     bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
-    int root(int node);
-    int bareRoot(int node) const;
+    int root(int node) const { return m_root.at(node); }
+    void joinAreas();
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
@@ -140,11 +145,12 @@ private:
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
-    AreaLinks areaLinks();
-    QSet<int> loopBranches(const AreaLinks& nodeLinks);
-    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links);
+    AreaLinks areaLinks() const;
+    QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
+    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
@@ -191,7 +197,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
-    QVector<int> m_root;
+    QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
     QVector<Ring> m_rings;
@@ -206,19 +212,21 @@ private:
     int m_loadFlows = 0;                  // that the rounds have run
 };
 
-// The root of a node's area, leaving the links as they are: ringInArea reads them as they stand.
-int MeasuredAreas::bareRoot(int node) const
+// Joins the ends of every branch that no load flow may cross between areas into one area, and then links each node
+// straight to its area's root, so that whatever asks for an area later, in whatever order, reads the same answer.
+void MeasuredAreas::joinAreas()
 {
-    while (m_root.at(node) != node)
-        node = m_root.at(node);
-    return node;
-}
-
-int MeasuredAreas::root(int node)
-{
-    while (m_root[node] != node)
-        node = m_root[node] = m_root[m_root[node]];
-    return node;
+    const auto find = [this](int node) {
+        while (m_root.at(node) != node)
+            node = m_root[node] = m_root.at(m_root.at(node));
+        return node;
+    };
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
+            m_root[find(c.nodeB.at(b))] = find(c.nodeE.at(b));
+    }
+    for (int i = 0; i < c.nodeCount; ++i)
+        m_root[i] = find(i);
 }
 
 // Parallel branches share their flow in inverse proportion to their impedances. The share only sets how far a round
@@ -312,10 +320,7 @@ QVector<int> MeasuredAreas::farSide(int branch, int node) const
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
 void MeasuredAreas::findAreas()
 {
-    for (int b = 0; b < c.branchCount; ++b) {
-        if (!isCut(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
-            m_root[root(c.nodeB.at(b))] = root(c.nodeE.at(b));
-    }
+    joinAreas();
     QHash<int, int> areaOf;
     QVector<bool> free;
     for (int i = 0; i < c.nodeCount; ++i) {
@@ -452,7 +457,7 @@ QHash<int, QVector<int>> MeasuredAreas::ringsIntoFixedAreas() const
     QHash<int, QVector<int>> ringsInto;
     for (const Ring& ring : m_rings) {
         for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
-            const int area = bareRoot(end);
+            const int area = root(end);
             if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
                 ringsInto[area] << ring.branch;
         }
@@ -523,7 +528,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 {
     const int begin = c.nodeB.at(branch), last = c.nodeE.at(branch);
     for (const int end : endFirst ? std::array{last, begin} : std::array{begin, last}) {
-        const auto area = m_bounded.constFind(m_root.at(end));
+        const auto area = m_bounded.constFind(root(end));
         if (area == m_bounded.constEnd())
             continue;
         const QVector<QPair<int, int>>& border = m_areas.at(*area).border;
@@ -544,12 +549,57 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
-        return end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+        QVector<int> beyond = loadsNearestEntry(end, m_areas.at(*area), closing);
+        beyond.erase(std::remove_if(beyond.begin(), beyond.end(), [&near](int i) { return near.contains(i); }),
+                     beyond.end());
+        if (end == c.nodeB.at(branch))
+            return Ring{branch, near, rest, -1, 1, false, beyond};
+        return Ring{branch, rest, near, -1, 1, false, {}, beyond};
     }
     return Ring{-1, {}, {}};
 }
 
-AreaLinks MeasuredAreas::areaLinks()
+// The loads of the area that unmeasured branches reach sooner from `entry` than from the area's other ways in, the
+// other ends of its loops, in rising order. One that two ways in reach as soon draws through both.
+QVector<int> MeasuredAreas::loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const
+{
+    constexpr int several = -1;
+    QHash<int, int> nearest{{entry, entry}}; // per node reached: the way in that reaches it first, or `several`
+    QVector<int> level{entry};
+    for (const auto& [branch, node] : area.border) {
+        if (closing.contains(branch) && !nearest.contains(node)) {
+            nearest.insert(node, node);
+            level << node;
+        }
+    }
+    while (!level.isEmpty()) {
+        QHash<int, int> next;
+        for (const int node : std::as_const(level)) {
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (isCut(b) || !isSolved(other) || isSource(other) || nearest.contains(other))
+                    continue;
+                const int way = nearest.value(node);
+                const auto found = next.constFind(other);
+                next.insert(other, found == next.constEnd() || *found == way ? way : several);
+            }
+        }
+        level.clear();
+        for (auto reached = next.cbegin(); reached != next.cend(); ++reached) {
+            nearest.insert(reached.key(), reached.value());
+            if (reached.value() != several)
+                level << reached.key();
+        }
+    }
+    QVector<int> loads;
+    for (const int i : area.nodes) {
+        if (isLoad(i) && nearest.value(i, several) == entry)
+            loads << i;
+    }
+    return loads;
+}
+
+AreaLinks MeasuredAreas::areaLinks() const
 {
     AreaLinks links;
     for (int b = 0; b < c.branchCount; ++b) {
@@ -566,7 +616,7 @@ AreaLinks MeasuredAreas::areaLinks()
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
 // whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
 // source's area at `from`, comes back at `from`.
-bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links)
+bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
 {
     const int beyond = root(v.otherEnd(branch, from));
     QVector<int> areas{beyond};
@@ -589,7 +639,7 @@ bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& 
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
 // the edges that are no bridge.
-QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
+QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 {
     QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
     for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
@@ -727,11 +777,11 @@ QVector<int> MeasuredAreas::loadsOf(const QVector<int>& nodes) const
 // True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.
 bool MeasuredAreas::crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const
 {
-    const int beyond = bareRoot(v.otherEnd(branch, end));
+    const int beyond = root(v.otherEnd(branch, end));
     const QVector<int> section = sectionOf(end, branch);
     return std::any_of(border.begin(), border.end(), [&](const QPair<int, int>& entry) {
         return entry.first != branch && !section.contains(entry.second)
-               && bareRoot(v.otherEnd(entry.first, entry.second)) == beyond;
+               && root(v.otherEnd(entry.first, entry.second)) == beyond;
     });
 }
 
@@ -939,6 +989,15 @@ void MeasuredAreas::shareShifts()
             ring.shift = m_shifts.size();
             m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
+        Shift& shift = m_shifts[ring.shift];
+        const auto add = [](QVector<int>& to, const QVector<int>& loads) {
+            for (const int i : loads) {
+                if (!to.contains(i))
+                    to << i;
+            }
+        };
+        add(ring.sign > 0 ? shift.beyondToward : shift.beyondFrom, ring.beyondBegin);
+        add(ring.sign > 0 ? shift.beyondFrom : shift.beyondToward, ring.beyondEnd);
         shiftOf << ring.shift;
         signOf << ring.sign;
     }
@@ -966,18 +1025,28 @@ double MeasuredAreas::shiftRings()
     return largest;
 }
 
-// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. Returns what it moved.
+// Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads
+// have no more of, the loads beyond them give, to the receiving loads but those. Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
-    double moved = std::abs(mw);
+    const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    double moved = std::abs(mw), givenBeyond = 0;
     if (!from.isEmpty()) {
         const double given = -addLoad(from, -moved);
+        if (!shift.fed && given < moved - roundTolerance && !beyond.isEmpty())
+            givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
     if (!to.isEmpty())
         moved = addLoad(to, moved);
+    if (givenBeyond > 0) {
+        QVector<int> others = to;
+        others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),
+                     others.end());
+        moved += addLoad(others, givenBeyond);
+    }
     moved = mw > 0 ? moved : -moved;
     shift.moved += moved;
     return moved;

@@ -969,6 +969,38 @@ StatedNetwork tiedBesideAHeavyLoad()
             {{"ПС A", {"A35", "A10"}}, {"ПС B", {"B35", "B10"}}, {"ПС C", {"C10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, and R, 110/35 kV, whose 35 kV bus feeds Q, 35/10 kV, and through it P's 35 kV bus. What
+// RQ carries is what the 35 kV side draws: Q's small load, and P's 35 kV bus beyond it, which lies nearer Q than P's
+// own 110 kV bus does.
+StatedNetwork ringDrawnBeyondItsEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 1.5, 36).rating(16000);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        net.line("SR", "S", "R", 3, 6.3).charging(50).rating(400);
+        net.line("RQ", "R35", "Q35", 3.6, 3.5).rating(600);
+        net.line("QP", "Q35", "P35", 4, 3.9).rating(600);
+    };
+    return {body,
+            {{"P35", 0.3}, {"P10", 8}, {"R35", 3}, {"Q10", 0.5}},
+            {"SP", "SR", "RQ", "QP"},
+            {"TP-1", "TP-2", "TP-3", "TR", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1262,6 +1294,8 @@ private slots:
             << tiedTwiceBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
             << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a ring drawn beyond the substation at its end")
+            << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
     }
 
     void statedNetworks()
