@@ -68,10 +68,13 @@ struct Ring {
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
-// what the giving loads no longer have the source gives: the receiving loads take the whole move.
+// what the giving loads no longer have the source gives: the receiving loads take the whole move. Elsewhere what the
+// nearest loads on the giving side no longer have, the next loads beyond them give: the area's total holds, and the
+// reading still asks for the rest.
 struct Shift {
     QVector<int> toward, from;
     bool fed = false;
+    QVector<int> beyondToward, beyondFrom;
     double moved = 0; // MW
 };
 
@@ -174,6 +177,7 @@ private:
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
     double move(Shift& shift, double mw);
+    QVector<int> loadsBeyond(const Ring& ring, int end);
     void shareShifts();
 
     Verification& v;
@@ -877,7 +881,8 @@ void MeasuredAreas::shareShifts()
         }
         if (ring.shift < 0) {
             ring.shift = m_shifts.size();
-            m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
+            m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed, loadsBeyond(ring, c.nodeB.at(ring.branch)),
+                             loadsBeyond(ring, c.nodeE.at(ring.branch))});
         }
         shiftOf << ring.shift;
         signOf << ring.sign;
@@ -906,14 +911,30 @@ double MeasuredAreas::shiftRings()
     return largest;
 }
 
+// The loads next beyond a ring's own at its `end`, for a ring inside an area: they draw through the same end. A ring
+// between areas moves its area's loads near the branch against all the others, and has none beyond them.
+QVector<int> MeasuredAreas::loadsBeyond(const Ring& ring, int end)
+{
+    if (ring.fed || bareRoot(c.nodeB.at(ring.branch)) != bareRoot(c.nodeE.at(ring.branch)))
+        return {};
+    m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end());
+    m_passedOver.unite(QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end()));
+    const QVector<int> beyond = loadsNear(end, ring.branch, false);
+    m_passedOver.clear();
+    return beyond;
+}
+
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
+    const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     double moved = std::abs(mw);
     if (!from.isEmpty()) {
-        const double given = -addLoad(from, -moved);
+        double given = -addLoad(from, -moved);
+        if (!shift.fed && moved - given >= metMw && !beyond.isEmpty())
+            given -= addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
     if (!to.isEmpty())

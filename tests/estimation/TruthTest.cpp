@@ -1084,6 +1084,11 @@ private slots:
                             {"F", "G", "3", "5"},
                             {"D", "E"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB", "AD", "CE", "TB", "TD", "TE", "TF"};
+        // AB's reading asks B for more than A's own load can give up: the rest comes from C's, the next beyond A, and
+        // the feed's reading keeps the three together.
+        QTest::newRow("a ring whose nearest load at one end is spent")
+            << substations({{"A10", 0.3}, {"B10", 15}, {"C10", 0.5}}, {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
         QTest::newRow("a tie whose reading asks more than one side's load can give")
             << tieBesideAGenerator() << int(SomeBranches) << int(NoLoad) << QStringList{"RG", "TR", "TR2"};
         // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.
