@@ -624,25 +624,31 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks)
 
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
 // level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
-// `inStation` says so.
+// `inStation` says so. Sections that couplers join are one bus, and lie on one level.
 void MeasuredAreas::walk(int from, int across, bool inStation,
                          const std::function<bool(const QVector<int>&)>& further) const
 {
     const int station = n.node_container.at(from);
-    QVector<int> level{from};
     QSet<int> seen{from};
-    while (!level.isEmpty() && further(level)) {
-        QVector<int> next;
-        for (const int node : std::as_const(level)) {
-            for (const int b : v.branchesAt(node)) {
-                const int other = v.otherEnd(b, node);
-                if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
-                    && (!inStation || n.node_container.at(other) == station)) {
+    // Adds to `reached` what the nodes of `level` reach, over couplers only where `coupled` says so.
+    const auto reach = [&](const QVector<int>& level, bool coupled, QVector<int>& reached) {
+        for (int k = 0; k < level.size(); ++k) {
+            for (const int b : v.branchesAt(level.at(k))) {
+                const int other = v.otherEnd(b, level.at(k));
+                if (b != across && !isCut(b) && c.isCoupler(b) == coupled && isSolved(other) && !isSource(other)
+                    && !seen.contains(other) && (!inStation || n.node_container.at(other) == station)) {
                     seen.insert(other);
-                    next << other;
+                    reached << other;
                 }
             }
         }
+    };
+    QVector<int> level{from};
+    reach(level, true, level);
+    while (!level.isEmpty() && further(level)) {
+        QVector<int> next;
+        reach(level, false, next);
+        reach(next, true, next);
         level = next;
     }
 }
