@@ -630,25 +630,29 @@ void MeasuredAreas::walk(int from, int across, bool inStation,
 {
     const int station = n.node_container.at(from);
     QSet<int> seen{from};
-    // Adds to `reached` what the nodes of `level` reach, over couplers only where `coupled` says so.
-    const auto reach = [&](const QVector<int>& level, bool coupled, QVector<int>& reached) {
-        for (int k = 0; k < level.size(); ++k) {
-            for (const int b : v.branchesAt(level.at(k))) {
-                const int other = v.otherEnd(b, level.at(k));
-                if (b != across && !isCut(b) && c.isCoupler(b) == coupled && isSolved(other) && !isSource(other)
-                    && !seen.contains(other) && (!inStation || n.node_container.at(other) == station)) {
-                    seen.insert(other);
-                    reached << other;
-                }
+    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
+    const auto step = [&](int node, bool coupled, QVector<int>& into) {
+        for (const int b : v.branchesAt(node)) {
+            const int other = v.otherEnd(b, node);
+            if (b != across && !isCut(b) && c.isCoupler(b) == coupled && isSolved(other) && !isSource(other)
+                && !seen.contains(other) && (!inStation || n.node_container.at(other) == station)) {
+                seen.insert(other);
+                into << other;
             }
         }
     };
+    // Adds to `nodes` the sections that couplers join to them, and those joined to these in turn.
+    const auto joinSections = [&step](QVector<int>& nodes) {
+        for (int k = 0; k < nodes.size(); ++k)
+            step(nodes.at(k), true, nodes);
+    };
     QVector<int> level{from};
-    reach(level, true, level);
+    joinSections(level);
     while (!level.isEmpty() && further(level)) {
         QVector<int> next;
-        reach(level, false, next);
-        reach(next, true, next);
+        for (const int node : std::as_const(level))
+            step(node, false, next);
+        joinSections(next);
         level = next;
     }
 }
