@@ -67,7 +67,8 @@ struct Ring {
     int shift = -1;   // the move that serves it
     int sign = 1;     // -1 where that move goes toward its end
     bool fed = false; // in the source's area, whose total no reading fixes
-    // The loads beyond the nearest ones that lie nearer the end than any other way into its area
+    // The loads beyond the nearest ones that give what those have no more of: for a ring into an enclosed part, those
+    // that lie nearer the end than any other way in; for a ring inside an area, the next ones beyond its own
     QVector<int> beyondBegin = {}, beyondEnd = {};
 };
 
@@ -192,6 +193,7 @@ private:
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
     double move(Shift& shift, double mw);
+    QVector<int> loadsBeyond(const Ring& ring, int end);
     void shareShifts();
 
     Verification& v;
@@ -686,25 +688,35 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
 // level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
-// `inStation` says so.
+// `inStation` says so. Sections that couplers join are one bus, and lie on one level.
 void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
                          bool crossesTies) const
 {
     const int station = n.node_container.at(from);
-    QVector<int> level{from};
     QSet<int> seen{from};
-    while (!level.isEmpty() && further(level)) {
-        QVector<int> next;
-        for (const int node : std::as_const(level)) {
-            for (const int b : v.branchesAt(node)) {
-                const int other = v.otherEnd(b, node);
-                if (b != across && !isCut(b) && isSolved(other) && !isSource(other) && !seen.contains(other)
-                    && (!inStation || n.node_container.at(other) == station) && (crossesTies || !isTie(b))) {
-                    seen.insert(other);
-                    next << other;
-                }
+    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
+    const auto step = [&](int node, bool coupled, QVector<int>& into) {
+        for (const int b : v.branchesAt(node)) {
+            const int other = v.otherEnd(b, node);
+            if (b != across && !isCut(b) && c.isCoupler(b) == coupled && (crossesTies || !isTie(b)) && isSolved(other)
+                && !isSource(other) && !seen.contains(other) && (!inStation || n.node_container.at(other) == station)) {
+                seen.insert(other);
+                into << other;
             }
         }
+    };
+    // Adds to `nodes` the sections that couplers join to them, and those joined to these in turn.
+    const auto joinSections = [&step](QVector<int>& nodes) {
+        for (int k = 0; k < nodes.size(); ++k)
+            step(nodes.at(k), true, nodes);
+    };
+    QVector<int> level{from};
+    joinSections(level);
+    while (!level.isEmpty() && further(level)) {
+        QVector<int> next;
+        for (const int node : std::as_const(level))
+            step(node, false, next);
+        joinSections(next);
         level = next;
     }
 }
@@ -978,6 +990,10 @@ void MeasuredAreas::shareShifts()
 {
     QVector<int> shiftOf, signOf;
     for (Ring& ring : m_rings) {
+        if (ring.beyondBegin.isEmpty() && ring.beyondEnd.isEmpty()) {
+            ring.beyondBegin = loadsBeyond(ring, c.nodeB.at(ring.branch));
+            ring.beyondEnd = loadsBeyond(ring, c.nodeE.at(ring.branch));
+        }
         for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
             const Shift& shift = m_shifts.at(k);
             if (shift.toward == ring.nearBegin && shift.from == ring.nearEnd)
@@ -1023,6 +1039,19 @@ double MeasuredAreas::shiftRings()
     for (int k = 0; k < m_shifts.size(); ++k)
         largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
     return largest;
+}
+
+// The loads next beyond a ring's own at its `end`, for a ring inside an area: they draw through the same end. A ring
+// between areas moves its area's loads near the branch against all the others, and has none beyond them.
+QVector<int> MeasuredAreas::loadsBeyond(const Ring& ring, int end)
+{
+    if (ring.fed || root(c.nodeB.at(ring.branch)) != root(c.nodeE.at(ring.branch)))
+        return {};
+    m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end());
+    m_passedOver.unite(QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end()));
+    const QVector<int> beyond = loadsNear(end, ring.branch, false);
+    m_passedOver.clear();
+    return beyond;
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

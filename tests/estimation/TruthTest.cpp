@@ -1001,6 +1001,70 @@ StatedNetwork ringDrawnBeyondItsEnd()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// Two loops through one area: the 220 kV line from U1 to U2 closes one through their autotransformers and the lines
+// to C and B, and the 35 kV line from C to D another through C's and D's windings. E, fed from C, has two 110 kV
+// sections joined by a coupler, each with a load of its own: one bus, as near to C as the other.
+StatedNetwork loopsThroughCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U1").bus("U1220", 220).balancing(231.7);
+        bus("U1110", 110);
+        bus("U110", 10);
+        autotransformer(net, "AT1", "U1220", "U1110", "U110");
+        net.substation("ПС U2");
+        bus("U2220", 220);
+        bus("U2110", 110);
+        bus("U210", 10);
+        autotransformer(net, "AT2", "U2220", "U2110", "U210");
+        net.atBranch("AT2-2").ratio(0.51);
+        for (const QString& name : QStringList{"C", "D"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+        }
+        net.transformer3("TC", "C", "C35", "C10", 0.5, 22, 63000);
+        net.atBranch("TC-2").set({{"X", 0.3}});
+        net.atBranch("TC-3").set({{"X", 14}});
+        net.transformer3("TD", "D", "D35", "D10", 1.5, 56.9, 25000);
+        net.atBranch("TD-2").set({{"X", 0.5}});
+        net.atBranch("TD-3").set({{"X", 35.7}});
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B10", 10);
+        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        net.substation("ПС E");
+        bus("E1", 110);
+        bus("E2", 110);
+        bus("E110", 10);
+        bus("E210", 10);
+        net.tie("ШСВE", "E1", "E2", 0, 0);
+        net.transformer("TE1", "E1", "E110", 2.54, 55.9).rating(25000);
+        net.transformer("TE2", "E2", "E210", 4.38, 86.7).rating(16000);
+        net.line("U1U2", "U1220", "U2220", 7.92, 28.38).charging(178).rating(600);
+        net.line("U1C", "U1110", "C", 2.4, 8.1).charging(54).rating(600);
+        net.line("U2B", "U2110", "B", 2.75, 5.77).charging(37).rating(600);
+        net.line("CB", "C", "B", 1.57, 3.3).charging(21).rating(600);
+        net.line("BD", "B", "D", 2.9, 6.08).charging(39).rating(600);
+        net.line("CE", "C", "E1", 3.37, 7.08).charging(46).rating(600);
+        net.line("CD35", "C35", "D35", 6.83, 6.67).rating(600);
+    };
+    return {body,
+            {{"U110", 3.68},
+             {"U210", 0.06},
+             {"C35", 6.57},
+             {"C10", 9.26},
+             {"B10", 13.09},
+             {"D35", 3.77},
+             {"D10", 9.96},
+             {"E110", 14.36},
+             {"E210", 10.48}},
+            {"U1U2", "U1C", "U2B", "CB", "BD", "CE", "CD35"},
+            {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TC-1", "TC-2", "TC-3", "TB", "TD-1", "TD-2", "TD-3",
+             "TE1", "TE2"},
+            {}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1143,6 +1207,15 @@ private slots:
                             {"F", "G", "3", "5"},
                             {"D", "E"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB", "AD", "CE", "TB", "TD", "TE", "TF"};
+        // AB's reading asks B for more than A's own load can give up: the rest comes from C's, the next beyond A, and
+        // the feed's reading keeps the three together.
+        QTest::newRow("a ring whose nearest load at one end is spent")
+            << substations({{"A10", 0.3}, {"B10", 15}, {"C10", 0.5}}, {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
+        QTest::newRow("two loops through an area with coupled sections")
+            << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
+                           "U1C",   "TC-1",  "TC-2",  "TC-3",  "TD-2",  "CD35"};
         QTest::newRow("a tie whose reading asks more than one side's load can give")
             << tieBesideAGenerator() << int(SomeBranches) << int(NoLoad) << QStringList{"RG", "TR", "TR2"};
         // The small flows of a twin tie inside a mesh: the loads that a first load flow starts from can turn them.

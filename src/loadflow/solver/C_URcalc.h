@@ -50,6 +50,8 @@ public:
     void restore(const NodeState& state) { static_cast<NodeState&>(*this) = state; }
 
     bool isTransformer(int branch) const { return KTR[branch] > 0; }
+    // A line of next to no impedance between two sections of a bus.
+    bool isCoupler(int branch) const;
     // Load and no-load losses, MW.
     double activeLosses() const { return dPn + dPxx; }
     // Series losses, line charging and shunts, each counted once, Mvar.

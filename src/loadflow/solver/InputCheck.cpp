@@ -67,7 +67,6 @@ public:
     void demoteAdjacentReferenceNodes();
 
 private:
-    bool isCouplerBranch(int branch) const;
     void findCoupledBuses();
     void levelBus(const CoupledBus& bus);
     void warnOfRivalSetPoints(const CoupledBus& bus);
@@ -218,12 +217,6 @@ void InputCheck::flattenStart()
     }
 }
 
-bool InputCheck::isCouplerBranch(int branch) const
-{
-    return !c.isTransformer(branch) && c.nodeB.at(branch) != c.nodeE.at(branch)
-           && isCoupler(c.Rv.at(branch), c.Xv.at(branch));
-}
-
 void InputCheck::findCoupledBuses()
 {
     std::vector<int> root(c.nodeCount);
@@ -234,14 +227,14 @@ void InputCheck::findCoupledBuses()
         return node;
     };
     for (int m = 0; m < c.branchCount; ++m) {
-        if (isCouplerBranch(m))
+        if (c.isCoupler(m))
             root[find(c.nodeB.at(m))] = find(c.nodeE.at(m));
     }
     m_buses.clear();
     m_busOf.assign(c.nodeCount, -1);
     std::vector<int> entryOfRoot(c.nodeCount, -1);
     for (int m = 0; m < c.branchCount; ++m) {
-        if (!isCouplerBranch(m))
+        if (!c.isCoupler(m))
             continue;
         int& entry = entryOfRoot[find(c.nodeB.at(m))];
         if (entry < 0) {
@@ -332,7 +325,7 @@ bool InputCheck::checkBranches()
             ok &= checkRatio(m);
         } else {
             ok &= checkLineVoltages(m);
-            if (!isCouplerBranch(m))
+            if (!c.isCoupler(m))
                 levelStartVoltages(m);
         }
     }
@@ -411,6 +404,11 @@ void InputCheck::demoteAdjacentReferenceNodes()
 }
 
 } // namespace
+
+bool C_URcalc::isCoupler(int branch) const
+{
+    return !isTransformer(branch) && nodeB.at(branch) != nodeE.at(branch) && ::isCoupler(Rv.at(branch), Xv.at(branch));
+}
 
 bool C_URcalc::contr()
 {
