@@ -3,6 +3,7 @@
 #include "common/Plausible.h"
 #include "support/Workspace.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -89,21 +90,29 @@ std::optional<Bound> attributeBound(const QString& name)
     return std::nullopt;
 }
 
-// The unit of a word that follows a figure or heads a column, in lower case.
+// The unit of a word that follows a figure or heads a column, in lower case. Looked up, not matched: a log of a
+// thousand load flows holds a hundred thousand figures, each asked about the word after it.
 std::optional<Bound> unitOfWord(const QString& word, const char* name)
 {
-    static const QVector<std::tuple<QRegularExpression, Unit, double>> units{
-        {unicode("^ква$"), Unit::KilovoltAmpere, 1}, {unicode("^мва$"), Unit::Megawatt, 1},
-        {unicode("^мвар$"), Unit::Megavar, 1},       {unicode("^квар$"), Unit::Megavar, 1e3},
-        {unicode("^мвт$"), Unit::Megawatt, 1},       {unicode("^квт$"), Unit::Megawatt, 1e3},
-        {unicode("^кв$"), Unit::Kilovolt, 1},        {unicode("^ом$"), Unit::Ohm, 1},
-        {unicode("^мксм$"), Unit::Microsiemens, 1},  {unicode("^а$"), Unit::Ampere, 1},
-        {unicode("^%$"), Unit::Percent, 1},          {unicode("^град"), Unit::Degree, 1},
+    static const QHash<QString, std::pair<Unit, double>> units{
+        {QString("ква"), {Unit::KilovoltAmpere, 1}},
+        {QString("мва"), {Unit::Megawatt, 1}},
+        {QString("мвар"), {Unit::Megavar, 1}},
+        {QString("квар"), {Unit::Megavar, 1e3}},
+        {QString("мвт"), {Unit::Megawatt, 1}},
+        {QString("квт"), {Unit::Megawatt, 1e3}},
+        {QString("кв"), {Unit::Kilovolt, 1}},
+        {QString("ом"), {Unit::Ohm, 1}},
+        {QString("мксм"), {Unit::Microsiemens, 1}},
+        {QString("а"), {Unit::Ampere, 1}},
+        {"%", {Unit::Percent, 1}},
     };
-    for (const auto& [pattern, unit, factor] : units) {
-        if (pattern.match(word).hasMatch())
-            return boundOf(unit, name, factor);
-    }
+    if (word.isEmpty())
+        return std::nullopt;
+    if (const auto unit = units.constFind(word); unit != units.constEnd())
+        return boundOf(unit->first, name, unit->second);
+    if (word.startsWith(QString("град")))
+        return boundOf(Unit::Degree, name, 1);
     return std::nullopt;
 }
 
