@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -149,6 +150,9 @@ const QRegularExpression& notANumber()
 
 // A figure that does not belong to a date, a key or a name, with what follows it: a unit glued to it or after a
 // blank, a word, or nothing. A per cent sign that runs on into a word, as in "%s", is text.
+// The groups of number(), by their place: a figure is met too often to look its groups up by name.
+constexpr int figureGroup = 1, glued = 2, after = 3;
+
 const QRegularExpression& number()
 {
     static const QRegularExpression figure = unicode("(?<![\\w.])(?<figure>[-+]?\\d+(?:\\.\\d+)?(?:[eE][-+]?\\d+)?)"
@@ -161,9 +165,9 @@ const QRegularExpression& number()
 // Letters glued to a figure that are no unit make it a part of a name or a key: "10кВ" is a figure, "2БСК" not.
 bool isPartOfAName(const QString& text, const QRegularExpressionMatch& found)
 {
-    if (found.capturedLength("glued") > 0)
-        return !unitOfWord(found.captured("glued").toLower(), "");
-    const int next = found.capturedEnd("figure");
+    if (found.capturedLength(glued) > 0)
+        return !unitOfWord(found.captured(glued).toLower(), "");
+    const int next = found.capturedEnd(figureGroup);
     return next < text.size() && text.at(next).isLetter();
 }
 
@@ -190,9 +194,9 @@ public:
             const QRegularExpressionMatch found = it.next();
             if (isPartOfAName(text, found))
                 continue;
-            const QString unit = found.capturedLength("glued") > 0 ? found.captured("glued") : found.captured("after");
+            const QString unit = found.capturedLength(glued) > 0 ? found.captured(glued) : found.captured(after);
             const Bound own = boundAfter(unit, bound);
-            const QString figure = found.captured("figure");
+            const QString figure = found.captured(figureGroup);
             if (!(std::abs(figure.toDouble()) <= own.limit))
                 fail(place, figure, own);
         }
@@ -258,6 +262,10 @@ public:
         static const QRegularExpression quotesAReading(unicode("значени[ея] P, Q, I "));
         const QStringList lines = content.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
+            // A line with no digit and no "n" holds neither a figure nor a "nan" or an "inf".
+            if (std::none_of(lines[i].begin(), lines[i].end(),
+                             [](QChar c) { return c.isDigit() || c == 'n' || c == 'N'; }))
+                continue;
             const bool reading = quotesAReading.match(lines[i]).hasMatch();
             text(QString("line %1").arg(i + 1), withoutQuotedTexts(lines[i]),
                  reading ? boundOf(Unit::Megawatt, "a reading", wattsPerMegawatt) : bound);
@@ -270,27 +278,37 @@ private:
     // Lines that quote what an input file holds as text: each group is a name or a file's own words, not a figure.
     static QString withoutQuotedTexts(QString text)
     {
-        const auto line = [](const char* pattern) { return unicode(pattern, QRegularExpression::MultilineOption); };
-        static const QVector<QRegularExpression> quotes{
-            // the file names of the model and the load table, as the settings give them
-            line("^Расчетная схема - (.*?)[.;] Расчетные нагрузки - (.*)$"),
-            // a path in the working directory, named as the user or a file named it
-            line("(/\\S*/DMS/.*)$"),
-            // the XML reader's account of a malformed file, which quotes the file
-            line("^\\*\\*\\* Ошибка в (?:файле расчетной модели|таблице нагрузок) (.*), строка \\d+: (.*)$"),
-            line("^Ошибка чтения файла (.*)$"),
-            // the names of the nodes that a weighting loads
-            line("Нагрузки в узлах: (.*)$"),
-            // the key and the label of a drawn object, as the drawing has them, before its points
-            line("^ Line (\\S*) (.*?)(?: [-+\\d.eE]+,[-+\\d.eE]+)*$"),
-            line(" Не найден ID (.*) объекта (.*) c координатами: "),
-            // the substation and the branch that a new diagram could not place, after their nodes' numbers
-            line("^\t\\*\\*\\*\\* Нет координат для -?\\d+ -?\\d+ (.*)$"),
-            line(" для -?\\d+ -?\\d+ pst=(.*) uzel=(.*) vetv=(.*)$"),
+        // Each with a word that a line quoting so must hold, which spares the pattern the lines that do not.
+        struct Quote {
+            QString word;
+            QRegularExpression pattern;
         };
-        for (const QRegularExpression& quote : quotes) {
+        const auto line = [](const char* word, const char* pattern) {
+            return Quote{QString(word), unicode(pattern, QRegularExpression::MultilineOption)};
+        };
+        static const QVector<Quote> quotes{
+            // the file names of the model and the load table, as the settings give them
+            line("Расчетная схема", "^Расчетная схема - (.*?)[.;] Расчетные нагрузки - (.*)$"),
+            // a path in the working directory, named as the user or a file named it
+            line("/DMS/", "(/\\S*/DMS/.*)$"),
+            // the XML reader's account of a malformed file, which quotes the file
+            line("Ошибка в",
+                 "^\\*\\*\\* Ошибка в (?:файле расчетной модели|таблице нагрузок) (.*), строка \\d+: (.*)$"),
+            line("Ошибка чтения файла", "^Ошибка чтения файла (.*)$"),
+            // the names of the nodes that a weighting loads
+            line("Нагрузки в узлах", "Нагрузки в узлах: (.*)$"),
+            // the key and the label of a drawn object, as the drawing has them, before its points
+            line(" Line ", "^ Line (\\S*) (.*?)(?: [-+\\d.eE]+,[-+\\d.eE]+)*$"),
+            line("Не найден ID", " Не найден ID (.*) объекта (.*) c координатами: "),
+            // the substation and the branch that a new diagram could not place, after their nodes' numbers
+            line("Нет координат", "^\t\\*\\*\\*\\* Нет координат для -?\\d+ -?\\d+ (.*)$"),
+            line(" pst=", " для -?\\d+ -?\\d+ pst=(.*) uzel=(.*) vetv=(.*)$"),
+        };
+        for (const Quote& quote : quotes) {
+            if (!text.contains(quote.word))
+                continue;
             QVector<QPair<int, int>> quoted;
-            for (auto it = quote.globalMatch(text); it.hasNext();) {
+            for (auto it = quote.pattern.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch found = it.next();
                 for (int group = 1; group <= found.lastCapturedIndex(); ++group)
                     quoted.append({found.capturedStart(group), found.capturedLength(group)});
