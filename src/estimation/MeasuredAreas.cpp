@@ -144,6 +144,7 @@ private:
     void orientAtGenerators();
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    void giveBeyondFedEnds();
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
@@ -152,6 +153,7 @@ private:
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
+    QVector<int> loadsNearer(int entry, const QVector<int>& ways, const Area& area) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
@@ -410,6 +412,45 @@ void MeasuredAreas::findRings()
         }
     }
     separateLevers(ringAt, closing);
+    giveBeyondFedEnds();
+}
+
+// Where a fed ring's loads at an end are spent, the loads that lie nearer that end than the source or its other end
+// give the rest: they draw through the ring too, and what they no longer draw the source keeps. The loads that a ring
+// moves first are its own. Without them a ring
+// whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading.
+void MeasuredAreas::giveBeyondFedEnds()
+{
+    QHash<int, Area> areas; // per root of an area that holds a source: its nodes and sources
+    QHash<int, QVector<int>> sources;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i))
+            areas[root(i)].nodes << i;
+        if (isSolved(i) && isSource(i))
+            sources[root(i)] << i;
+    }
+    QSet<int> levers; // the loads that some ring moves first: another ring's beyond them would undo its moves
+    for (const Ring& ring : std::as_const(m_rings)) {
+        for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd})
+            levers.unite(QSet<int>(near->begin(), near->end()));
+    }
+    const auto beyond = [&](int end, int other) {
+        if (!sources.contains(root(end)))
+            return QVector<int>();
+        QVector<int> loads = loadsNearer(end, sources.value(root(end)) + QVector<int>{other}, areas.value(root(end)));
+        loads.erase(std::remove_if(loads.begin(), loads.end(), [&levers](int i) { return levers.contains(i); }),
+                    loads.end());
+        return loads;
+    };
+    for (Ring& ring : m_rings) {
+        if (!ring.fed)
+            continue;
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        if (!ring.nearBegin.isEmpty() && ring.beyondBegin.isEmpty())
+            ring.beyondBegin = beyond(begin, end);
+        if (!ring.nearEnd.isEmpty() && ring.beyondEnd.isEmpty())
+            ring.beyondEnd = beyond(end, begin);
+    }
 }
 
 // Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
@@ -565,11 +606,22 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 // other ends of its loops, in rising order. One that two ways in reach as soon draws through both.
 QVector<int> MeasuredAreas::loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const
 {
+    QVector<int> ways;
+    for (const auto& [branch, node] : area.border) {
+        if (closing.contains(branch))
+            ways << node;
+    }
+    return loadsNearer(entry, ways, area);
+}
+
+// The loads of the area that unmeasured branches reach sooner from `entry` than from any of `ways`.
+QVector<int> MeasuredAreas::loadsNearer(int entry, const QVector<int>& ways, const Area& area) const
+{
     constexpr int several = -1;
     QHash<int, int> nearest{{entry, entry}}; // per node reached: the way in that reaches it first, or `several`
     QVector<int> level{entry};
-    for (const auto& [branch, node] : area.border) {
-        if (closing.contains(branch) && !nearest.contains(node)) {
+    for (const int node : ways) {
+        if (!nearest.contains(node)) {
             nearest.insert(node, node);
             level << node;
         }
@@ -1064,13 +1116,13 @@ double MeasuredAreas::move(Shift& shift, double mw)
     double moved = std::abs(mw), givenBeyond = 0;
     if (!from.isEmpty()) {
         const double given = -addLoad(from, -moved);
-        if (!shift.fed && given < moved - roundTolerance && !beyond.isEmpty())
+        if (given < moved - roundTolerance && !beyond.isEmpty())
             givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
     if (!to.isEmpty())
         moved = addLoad(to, moved);
-    if (givenBeyond > 0) {
+    if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
         others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),
                      others.end());

@@ -1065,6 +1065,30 @@ StatedNetwork loopsThroughCoupledSections()
             {}};
 }
 
+// S feeds K and, through P, Q, which a line from K ties in. Only K's line is measured, and reads less than the
+// guessed loads beyond it draw: once K's own load is spent, Q's gives the rest, and the source sends it through P.
+StatedNetwork ringBeyondASpentLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const char* name : {"K", "Q", "P"}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("10"), 10);
+            net.transformer(QString("T") + name, name, name + QString("10"), 8, 139).rating(10000);
+        }
+        net.line("SK", "S", "K", 5, 10).charging(60).rating(400);
+        net.line("KQ", "K", "Q", 1, 2).charging(15).rating(400);
+        net.line("QP", "Q", "P", 6, 12).charging(70).rating(400);
+        net.line("SP", "S", "P", 1, 2).charging(15).rating(400);
+    };
+    return {body,
+            {{"K10", 0.05}, {"Q10", 0.1}, {"P10", 3}},
+            {"SK", "KQ", "QP", "SP"},
+            {"TK", "TQ", "TP"},
+            {{"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1369,6 +1393,8 @@ private slots:
             << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a ring drawn beyond the substation at its end")
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
+        QTest::newRow("a ring beyond a spent load")
+            << ringBeyondASpentLoad() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
     }
 
     void statedNetworks()
