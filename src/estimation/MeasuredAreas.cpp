@@ -451,6 +451,28 @@ void MeasuredAreas::giveBeyondFedEnds()
         if (!ring.nearEnd.isEmpty() && ring.beyondEnd.isEmpty())
             ring.beyondEnd = beyond(end, begin);
     }
+    // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those
+    // are not the same loads, it would move back and forth between the two.
+    QHash<int, QVector<int>> beyondWhat; // per load beyond a ring's end: the loads of that end
+    QSet<int> shared;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        for (const auto& [far, near] :
+             {std::pair{&ring.beyondBegin, &ring.nearBegin}, {&ring.beyondEnd, &ring.nearEnd}}) {
+            for (const int i : *far) {
+                if (!beyondWhat.contains(i))
+                    beyondWhat.insert(i, *near);
+                else if (beyondWhat.value(i) != *near)
+                    shared.insert(i);
+            }
+        }
+    }
+    const auto isShared = [&shared](int i) { return shared.contains(i); };
+    for (Ring& ring : m_rings) {
+        if (!ring.fed)
+            continue;
+        for (QVector<int>* loads : {&ring.beyondBegin, &ring.beyondEnd})
+            loads->erase(std::remove_if(loads->begin(), loads->end(), isShared), loads->end());
+    }
 }
 
 // Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
