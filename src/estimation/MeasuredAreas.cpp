@@ -416,9 +416,9 @@ void MeasuredAreas::findRings()
 }
 
 // Where a fed ring's loads at an end are spent, the loads that lie nearer that end than the source or its other end
-// give the rest: they draw through the ring too, and what they no longer draw the source keeps. The loads that a ring
-// moves first are its own. Without them a ring
-// whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading.
+// give the rest: they draw through the ring too, and what they no longer draw the source keeps. Without them a ring
+// whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading. The
+// loads that a ring moves first are its own.
 void MeasuredAreas::giveBeyondFedEnds()
 {
     QHash<int, Area> areas; // per root of an area that holds a source: its nodes and sources
