@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("load by lines") << fed(110) << load << "H" << 0.5 * 600 * 110 * 1.7e-5 * 11 << "загрузке линий";
         QTest::newRow("implausible guess")
             << withLowBus(fed(110)).rating(125000) << load << "L" << 5.0 << "Sобм= 125.0";
+        QTest::newRow("implausible guess beside a metered transformer")
+            << withLowBus(fed(110), 12).transformer("T2", "H", "L", 0.4, 4).rating(125000) << ruledLoad << "L" << 17.0
+            << "Слишком высокая нагрузка";
         QTest::newRow("de-energised") << withLowBus(fed(110)).substation("off").bus("X", 110).load(2, 1) << load << "X"
                                       << 0.0 << "Подстанция обесточена";
         QTest::newRow("idle line") << fed(110).node("X", 110).line("SX", "S", "X", 1, 2) << load << "X" << 0.0
