@@ -78,6 +78,8 @@ private:
     bool balanceIsKnown() const;
     void transferToLine();
     void assignUnmeasuredLines(const char* tag, double mw);
+    double measuredInflow() const;
+    void assignIntoSubstation(const char* tag, double mw);
 
     bool contains(int node) const { return n.node_container[node] == m_container; }
     int& type() { return n.container_type[m_container]; }
