@@ -160,6 +160,16 @@ private slots:
         // H draws 14 MW and passes 8 on to X, so its feed brings both.
         QTest::newRow("last line brings what the load takes and the lines pass on")
             << onward(withLowBus(fed(110), 14), "H", "X", 110, 8) << ruledReading << "SH" << 22.0 << "_Peretok *110";
+        // L's load is a guess beside its metered transformer, so H's loads do not close the balance of its lines.
+        QTest::newRow("a guessed load leaves the last line open") << onward(fed(110)
+                                                                                .bus("L", 10)
+                                                                                .load(1, 0)
+                                                                                .transformer("T2", "H", "L", 0.4, 4)
+                                                                                .rating(16000)
+                                                                                .transformer("T", "H", "L", 0.5, 5)
+                                                                                .measured({{"PB", 12}}),
+                                                                            "H", "X", 110, 8)
+                                                                  << ruledReading << "SH" << 0.0 << "";
         // The source supplies whatever is drawn, so its measured line says nothing of its other one.
         QTest::newRow("the source's last line stays open")
             << onward(withLowBus(fed(110, 20), 8), "S", "X", 110) << flow << "X" << 0.0 << "";
