@@ -82,7 +82,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
 {
     LoadEstimate estimate;
     double mw = 0;
-    bool measured = false, unmeteredPair = false;
+    bool measured = false, guessedTwoWinding = false;
     const double generation = std::max(n.node_PG[node], 0.0);
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
@@ -101,14 +101,14 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             estimate.guessedMw += guess;
             const int far =
                 n.branch_begin[link.branch] == node ? n.branch_end[link.branch] : n.branch_begin[link.branch];
-            unmeteredPair |= n.node_TypeNode[far] != TypeNode::StarPoint;
+            guessedTwoWinding |= n.node_TypeNode[far] != TypeNode::StarPoint;
             n.node_loadType[node] = LoadSource::TransformerLoading;
             estimated = true;
             estimate.source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
         }
     }
     n.node_PN[node] = measured && generation > 0 ? std::max(mw + generation, 0.0) : mw;
-    const bool guessedBesideMeter = measured && unmeteredPair && estimate.guessedMw > 0;
+    const bool guessedBesideMeter = measured && guessedTwoWinding && estimate.guessedMw > 0;
     estimate.guessedMw = std::min(estimate.guessedMw, n.node_PN[node]);
     // Part of it a guess beside a metered transformer, it is no measured load, whichever came last. A star point's
     // windings are settled by their own balance.
