@@ -48,8 +48,13 @@ private:
     void estimateLoads();
     bool needsFirstLoad(int node) const;
     void estimateLoad(int node, bool byWindings);
-    QString loadByLines(int node);
-    QString loadByWindings(int node);
+    // What a bus's estimate was made of: the part that only typical loading gives is `guessedMw`.
+    struct LoadEstimate {
+        QString source;
+        double guessedMw = 0;
+    };
+    LoadEstimate loadByLines(int node);
+    LoadEstimate loadByWindings(int node);
     int measuredTwin(int branch) const;
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
@@ -73,6 +78,8 @@ private:
     bool balanceIsKnown() const;
     void transferToLine();
     void assignUnmeasuredLines(const char* tag, double mw);
+    double measuredInflow() const;
+    void assignIntoSubstation(const char* tag, double mw);
 
     bool contains(int node) const { return n.node_container[node] == m_container; }
     int& type() { return n.container_type[m_container]; }

@@ -360,10 +360,36 @@ void Substation::transferToLine()
         const bool feeds = lines35.mw > feedingMw || (buses35 > 1 && lines35.mw > 0.01);
         assignUnmeasuredLines("35", feeds ? pnag - lines35.mw : pnag + lines35.mw);
     } else if (Umax > 60 && Umax < 160 && allLines.count == 2 && pgen == 0) {
-        assignUnmeasuredLines("110", plin > feedingMw || pnag > 10 ? pnag - plin : pnag + plin);
+        assignIntoSubstation("110", pnag - measuredInflow());
     }
     n.say.above(2, "_Peretok peretok=%7.2f: pnag=%7.2f pgen=%7.2f plin=%7.2f plin35=%7.2f",
                 pnag - pgen + lines35.mw - plin, pnag, pgen, plin, lines35.mw);
+}
+
+// What the measured lines from 50 kV up bring in less what they take out, each in its meter's direction.
+double Substation::measuredInflow() const
+{
+    double mw = 0;
+    for (const int j : lines) {
+        if (n.branch_U[j] < 50 || !n.isMeasured(j))
+            continue;
+        const double awayFromBegin = n.branch_meterP[j] != 0 ? n.branch_meterP[j] : n.branch_Pmeas[j];
+        const double signedFlow = awayFromBegin < 0 ? -n.flow(j) : n.flow(j);
+        mw += contains(n.branch_begin[j]) ? -signedFlow : signedFlow;
+    }
+    return mw;
+}
+
+// The unmeasured line brings `mw` in, so its reading, away from its begin, takes the direction that says so.
+void Substation::assignIntoSubstation(const char* tag, double mw)
+{
+    for (const int j : std::as_const(lines)) {
+        if (!n.isMeasured(j)) {
+            const double awayFromBegin = contains(n.branch_begin[j]) ? -mw : mw;
+            n.setFlow(j, awayFromBegin, Measurement::Transferred);
+            n.say.above(2, "_Peretok *%s присваиваем замер %8.2f ветви %s", tag, awayFromBegin, n.branch_fullName[j]);
+        }
+    }
 }
 
 void Substation::assignUnmeasuredLines(const char* tag, double mw)

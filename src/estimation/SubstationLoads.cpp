@@ -45,23 +45,25 @@ bool Substation::needsFirstLoad(int node) const
     return !simple && n.node_TypeNode[node] == TypeNode::Plain && kv > 50 && buses == 0;
 }
 
+// A load far beyond what a bus of its voltage can draw is taken for a wrong guess and cut. Only the guess is: what the
+// measured windings bring is the bus's load whatever its size.
 void Substation::estimateLoad(int node, bool byWindings)
 {
     double& mw = n.node_PN[node];
     if (generationMw > powerStationMw && mw == 0)
         return;
-    const QString source = byWindings ? loadByWindings(node) : loadByLines(node);
+    const LoadEstimate estimate = byWindings ? loadByWindings(node) : loadByLines(node);
     n.node_QN[node] = n.tgPhi * mw;
-    if (const double limit = plausibleLoadMw(n.node_Unom[node]); estimated && mw > limit) {
-        n.say.above(1, "_Load_calc *** Слишком высокая нагрузка %8.2f в узле %i %s", mw, n.node_number[node],
-                    n.node_fullName[node]);
-        mw = limit / 2;
+    if (const double limit = plausibleLoadMw(n.node_Unom[node]); estimated && estimate.guessedMw > limit) {
+        n.say.above(1, "_Load_calc *** Слишком высокая нагрузка %8.2f в узле %i %s", estimate.guessedMw,
+                    n.node_number[node], n.node_fullName[node]);
+        mw += limit / 2 - estimate.guessedMw;
     }
-    n.say.above(2, "_Load_calc Расчет нагрузки по %s %7.2f в узле %i %s", source, mw, n.node_number[node],
+    n.say.above(2, "_Load_calc Расчет нагрузки по %s %7.2f в узле %i %s", estimate.source, mw, n.node_number[node],
                 n.node_fullName[node]);
 }
 
-QString Substation::loadByLines(int node)
+Substation::LoadEstimate Substation::loadByLines(int node)
 {
     double mw = 0;
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
@@ -71,16 +73,16 @@ QString Substation::loadByLines(int node)
     n.node_PN[node] = 0.5 * mw / branches.size();
     n.node_loadType[node] = LoadSource::PseudoMeasurement;
     estimated = true;
-    return "загрузке линий";
+    return {"загрузке линий", n.node_PN[node]};
 }
 
 // A bus that generates draws what its measured windings bring less what they take away, plus its generation; no load
 // flow has given their directions yet, so they are the meter's.
-QString Substation::loadByWindings(int node)
+Substation::LoadEstimate Substation::loadByWindings(int node)
 {
-    QString source;
+    LoadEstimate estimate;
     double mw = 0;
-    bool measured = false;
+    bool measured = false, guessedTwoWinding = false;
     const double generation = std::max(n.node_PG[node], 0.0);
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
@@ -90,17 +92,29 @@ QString Substation::loadByWindings(int node)
             mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
             measured = true;
             n.node_loadType[node] = LoadSource::RawTelemetry;
-            source = "по замеру";
+            estimate.source = "по замеру";
         } else if (const double mva = n.branch_Imax[link.branch] / 1000; mva != 0) {
             const bool tertiary = Umax > 150 && n.node_Unom[node] < 15 && mva > 20;
-            mw += 0.007 * mva * n.trLoadPct * (generationMw > smallStationMw ? 0.5 : 1) * (tertiary ? 0.2 : 1);
+            const double guess =
+                0.007 * mva * n.trLoadPct * (generationMw > smallStationMw ? 0.5 : 1) * (tertiary ? 0.2 : 1);
+            mw += guess;
+            estimate.guessedMw += guess;
+            const int far =
+                n.branch_begin[link.branch] == node ? n.branch_end[link.branch] : n.branch_begin[link.branch];
+            guessedTwoWinding |= n.node_TypeNode[far] != TypeNode::StarPoint;
             n.node_loadType[node] = LoadSource::TransformerLoading;
             estimated = true;
-            source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
+            estimate.source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
         }
     }
     n.node_PN[node] = measured && generation > 0 ? std::max(mw + generation, 0.0) : mw;
-    return source;
+    const bool guessedBesideMeter = measured && guessedTwoWinding && estimate.guessedMw > 0;
+    estimate.guessedMw = std::min(estimate.guessedMw, n.node_PN[node]);
+    // Part of it a guess beside a metered transformer, it is no measured load, whichever came last. A star point's
+    // windings are settled by their own balance.
+    if (guessedBesideMeter)
+        n.node_loadType[node] = LoadSource::TransformerLoading;
+    return estimate;
 }
 
 // The branch itself when it is measured, or a measured one identical to it in parallel, which carries the same flow:

@@ -186,6 +186,8 @@ void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign)
 double TailSearch::leaving(int branch, int from) const
 {
     const Verification::Reading& r = v.readings[branch];
+    if (r.flag == Measurement::Transferred) // its balance gave it the direction
+        return c.nodeB.at(branch) == from ? r.P1 : -r.P1;
     if (r.flag != Measurement::Telemetry)
         return std::abs(r.P1);
     const double mw = r.meterP < 0 ? -std::abs(r.P1) : std::abs(r.P1);

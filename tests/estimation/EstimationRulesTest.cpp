@@ -13,6 +13,10 @@ const Reading ruledLoad = [](const Estimate& e, const QString& name) {
     return e.task.net35->node_PN[e.task.net35->modelRows.nodes.indexOf(e.node(name))];
 };
 const Reading flow = [](const Estimate& e, const QString& name) { return e.flow(name); };
+// The reading that the rules gave a branch, MW away from its begin.
+const Reading ruledReading = [](const Estimate& e, const QString& name) {
+    return e.task.net35->branch_Pmeas[e.task.net35->modelRows.branches.indexOf(e.branch(name))];
+};
 const Reading generation = [](const Estimate& e, const QString& name) { return e.task.PG[e.node(name)]; };
 const Reading reactiveLoad = [](const Estimate& e, const QString& name) { return e.task.QN[e.node(name)]; };
 const Reading ratio = [](const Estimate& e, const QString& name) { return e.task.net35->solver->KTR[e.branch(name)]; };
@@ -133,6 +137,9 @@ private slots:
         QTest::newRow("load by lines") << fed(110) << load << "H" << 0.5 * 600 * 110 * 1.7e-5 * 11 << "загрузке линий";
         QTest::newRow("implausible guess")
             << withLowBus(fed(110)).rating(125000) << load << "L" << 5.0 << "Sобм= 125.0";
+        QTest::newRow("implausible guess beside a metered transformer")
+            << withLowBus(fed(110), 12).transformer("T2", "H", "L", 0.4, 4).rating(125000) << ruledLoad << "L" << 17.0
+            << "Слишком высокая нагрузка";
         QTest::newRow("de-energised") << withLowBus(fed(110)).substation("off").bus("X", 110).load(2, 1) << load << "X"
                                       << 0.0 << "Подстанция обесточена";
         QTest::newRow("idle line") << fed(110).node("X", 110).line("SX", "S", "X", 1, 2) << load << "X" << 0.0
@@ -150,6 +157,19 @@ private slots:
             << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 2.0 << "_VL35";
         QTest::newRow("last line closes the balance")
             << onward(withLowBus(fed(110, 20), 8), "H", "X", 110) << flow << "X" << 12.0 << "_Peretok *110";
+        // H draws 14 MW and passes 8 on to X, so its feed brings both.
+        QTest::newRow("last line brings what the load takes and the lines pass on")
+            << onward(withLowBus(fed(110), 14), "H", "X", 110, 8) << ruledReading << "SH" << 22.0 << "_Peretok *110";
+        // L's load is a guess beside its metered transformer, so H's loads do not close the balance of its lines.
+        QTest::newRow("a guessed load leaves the last line open") << onward(fed(110)
+                                                                                .bus("L", 10)
+                                                                                .load(1, 0)
+                                                                                .transformer("T2", "H", "L", 0.4, 4)
+                                                                                .rating(16000)
+                                                                                .transformer("T", "H", "L", 0.5, 5)
+                                                                                .measured({{"PB", 12}}),
+                                                                            "H", "X", 110, 8)
+                                                                  << ruledReading << "SH" << 0.0 << "";
         // The source supplies whatever is drawn, so its measured line says nothing of its other one.
         QTest::newRow("the source's last line stays open")
             << onward(withLowBus(fed(110, 20), 8), "S", "X", 110) << flow << "X" << 0.0 << "";

@@ -1089,6 +1089,43 @@ StatedNetwork ringBeyondASpentLoad()
             {{"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10"}}}};
 }
 
+// S feeds P, and through P a line tapped twice: at T to R, which feeds B through a tapped line of its own, and at U to
+// Z and Q. R draws more through its two unlike transformers than a 10 kV bus is ever guessed to; only the larger is
+// metered, so the smaller one's guess is R's only doubtful part.
+StatedNetwork heavyBusBehindUnlikeTransformers()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116.5);
+        for (const QString& name : QStringList{"P", "Z", "R", "Q", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+        }
+        net.transformer("TP", "P", "P10", 4.4, 87).rating(16000);
+        net.transformer("TZ", "Z", "Z10", 14.7, 220).rating(6300);
+        net.transformer("TR1", "R", "R10", 1.4, 34.8).rating(40000);
+        net.transformer("TR2", "R", "R10", 0.87, 22).rating(63000);
+        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
+        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        net.line("SP", "S", "P", 2.9, 6.1).charging(39).rating(600);
+        net.route("ВЛ P-Z").tap("T", 110).tap("U", 110);
+        net.line("PT", "P", "T", 0.5, 1.7).charging(12).rating(600);
+        net.line("TU", "T", "U", 0.6, 2.2).charging(14).rating(600);
+        net.line("UZ", "U", "Z", 4.1, 6.8).charging(44).rating(600);
+        net.line("TR", "T", "R", 0.5, 1).charging(7).rating(600);
+        net.line("UQ", "U", "Q", 0.6, 2.2).charging(14).rating(600);
+        net.route("ВЛ R-B").tap("V", 110).tap("W", 110);
+        net.line("RV", "R", "V", 3.6, 5.8).charging(39).rating(600);
+        net.line("VW", "V", "W", 1.2, 2.5).charging(16).rating(600);
+        net.line("WB", "W", "B", 0.7, 2.3).charging(15).rating(600);
+    };
+    return {body,
+            {{"P10", 12}, {"Z10", 0.01}, {"R10", 43.4}, {"Q10", 17.3}, {"B10", 10.5}},
+            {"SP", "PT", "TU", "UZ", "TR", "UQ", "RV", "VW", "WB"},
+            {"TP", "TZ", "TR1", "TR2", "TQ", "TB"},
+            {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}, {"ПС R", {"R10"}}, {"ПС Q", {"Q10"}}, {"ПС B", {"B10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1395,6 +1432,9 @@ private slots:
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
         QTest::newRow("a ring beyond a spent load")
             << ringBeyondASpentLoad() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
+        QTest::newRow("a heavy bus behind unlike transformers, one metered")
+            << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
+            << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
     }
 
     void statedNetworks()
