@@ -4,6 +4,7 @@
 #include "loadflow/C_URtask.h"
 #include "model/ReadRegim.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
@@ -155,6 +156,10 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         check.fail("load is said to be dropped");
     if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
         check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
+    // A star point draws nothing and its windings lose little: exact readings of all three balance there.
+    static const QRegularExpression claimedAtStar(R"(\*Небаланс Р в узле[^\n]*PL=\s+0\.0,[^\n]*-0\n)");
+    if (const QRegularExpressionMatch claim = claimedAtStar.match(e.text("os.log")); claim.hasMatch())
+        check.fail("readings said not to balance: " + claim.captured().trimmed());
 }
 
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
