@@ -227,6 +227,7 @@ void Verification::balanceNode(int node, bool correct, int detail)
     }
     if (correct && load > -0.01 && load < highestCorrectedLoadMw && c.PN[node] > 0) {
         c.PN[node] = load;
+        c.QN[node] = assumedMvarPerMw * load;
         say.above(detail, "*** Скорректирована нагрузка Р в узле %i %s до %6.1f мвт", c.number.at(node),
                   c.name.at(node), load);
     }

@@ -18,6 +18,7 @@ enum Fixed { EachLoad, EachSubstation, AllLoads, NoLoad };
 
 constexpr int networksPerCase = 24;
 constexpr double wrongLoadMw = 0.7;
+constexpr double mvarPerMw = 0.4; // of every estimated load
 
 QStringList measuredBranches(const TruthPlan& plan, int measured, unsigned seed)
 {
@@ -148,6 +149,9 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         return check.fail("no estimate");
 
     checkLoads(check, e, plan, fixed, totals);
+    // Whatever set a load, its reactive part follows it.
+    for (const QString& bus : plan.trueLoads().keys())
+        check.near("the reactive load of " + bus, e.task.QN[e.node(bus)], mvarPerMw * e.load(bus), 0.01);
     const ReadRegim regime(e.path("regim.xml"));
     checkFlows(check, e, regime, flows);
     checkBalances(check, regime);
