@@ -165,11 +165,36 @@ void Verification::listFlows() const
     say.always("\n Всего замеров: Р - %4i Q -  %i I -  %i\n", countP, countQ, 0);
 }
 
+// A reading takes the direction of the load flow, which the guessed loads set, but for where the meters themselves
+// balance at a node that neither draws nor generates, a star point above all, and the load flow's directions do not:
+// a winding that a circulating current or a plant runs up through it reads so, and turning it claims an imbalance
+// between readings that have none.
 void Verification::alignActiveFlows()
 {
     say.above(1, "\n ------ Расчет балансов ТИ по узлам ------\n");
+    QVector<bool> borneOut(c.branchCount, false);
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.PN[i] != 0 || c.PG[i] != 0 || isExcluded(c.nodeType[i]))
+            continue;
+        const QVector<int> branches = branchesAt(i);
+        double byMeters = 0, byFlow = 0;
+        bool measured = !branches.isEmpty();
+        for (const int b : branches) {
+            const Reading& r = readings[b];
+            measured &= r.validP;
+            const double intoNode = std::abs(r.P1) * (c.nodeB[b] == i ? 1 : -1);
+            byMeters += r.meterP > 0 ? -intoNode : intoNode;
+            byFlow += c.ptk1[b] < 0 ? -intoNode : intoNode;
+        }
+        if (measured && std::abs(byMeters) <= toleratedImbalanceMw && std::abs(byFlow) > toleratedImbalanceMw) {
+            for (const int b : branches)
+                borneOut[b] = true;
+        }
+    }
     for (int b = 0; b < c.branchCount; ++b) {
-        if (Reading& r = readings[b]; r.validP && r.P1 * c.ptk1[b] < 0)
+        Reading& r = readings[b];
+        const double direction = borneOut[b] ? -r.meterP : c.ptk1[b];
+        if (r.validP && r.P1 * direction < 0)
             r.P1 = -r.P1;
     }
 }
@@ -202,6 +227,7 @@ void Verification::balanceNode(int node, bool correct, int detail)
     }
     if (correct && load > -0.01 && load < highestCorrectedLoadMw && c.PN[node] > 0) {
         c.PN[node] = load;
+        c.QN[node] = assumedMvarPerMw * load;
         say.above(detail, "*** Скорректирована нагрузка Р в узле %i %s до %6.1f мвт", c.number.at(node),
                   c.name.at(node), load);
     }

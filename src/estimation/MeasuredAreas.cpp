@@ -140,6 +140,7 @@ private:
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
+    QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();
     void orientAtGenerators();
     void findRings();
@@ -211,6 +212,7 @@ private:
     QVector<bool> m_turnable;             // per branch: its reading may still be tried the other way
     QVector<int> m_twinOf;                // per branch: the measured branch in parallel that it goes with, or -1
     QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_circulating;              // measured branches with a twin of unlike ratios
     QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
     QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
     int m_loadFlows = 0;                  // that the rounds have run
@@ -235,6 +237,8 @@ void MeasuredAreas::joinAreas()
 
 // Parallel branches share their flow in inverse proportion to their impedances. The share only sets how far a round
 // moves the load: the rounds end where the measured branch's own flow meets its reading, whatever its twins carry.
+// Transformers of unlike ratios drive a current round their loop as well, which the loads do not change and which can
+// run one winding against the other: then the share holds for what a round moves, but not for the flow itself.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -248,6 +252,8 @@ void MeasuredAreas::findTwins()
             if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0 && farSide(twin, from) == across) {
                 m_twinOf[twin] = b;
                 group += admittance(twin);
+                if (ratiosAcross(twin, from) != ratiosAcross(b, from))
+                    m_circulating.insert(b);
             }
         }
         if (group > admittance(b))
@@ -319,6 +325,24 @@ QVector<int> MeasuredAreas::farSide(int branch, int node) const
     }
     std::sort(reached.begin(), reached.end());
     return reached;
+}
+
+// The ratios of the branch and, beyond a star point, of its other windings in the order of the nodes they reach.
+QVector<double> MeasuredAreas::ratiosAcross(int branch, int node) const
+{
+    QVector<double> ratios{c.KTR.at(branch), c.KTI.at(branch)};
+    const int other = v.otherEnd(branch, node);
+    if (n.node_TypeNode.at(other) != TypeNode::StarPoint)
+        return ratios;
+    QVector<QPair<int, int>> windings;
+    for (const int b : v.branchesAt(other)) {
+        if (b != branch)
+            windings.append({v.otherEnd(b, other), b});
+    }
+    std::sort(windings.begin(), windings.end());
+    for (const auto& [far, b] : std::as_const(windings))
+        ratios << c.KTR.at(b) << c.KTI.at(b);
+    return ratios;
 }
 
 // An area that holds the source, or that no measurement bounds, has no load that the telemetry fixes.
@@ -896,12 +920,15 @@ int MeasuredAreas::direction(int branch) const
 // direction where by the meters no area on either side of it gives out load that it cannot have: one that holds a
 // generator may well give it out. A meter read the wrong way round leaves some area without generation giving out
 // what it never had, and the readings around it follow the load flow. A reading that stands for its twins brings in or
-// takes out their flow too.
+// takes out their flow too; where a current circulates through them, what they carry is not known, nor what the area
+// gives out.
 void MeasuredAreas::takeBorneOutDirections()
 {
     QSet<int> denied; // the roots of the areas that would give out load by the meters
     for (const Area& area : std::as_const(m_areas)) {
-        if (std::any_of(area.nodes.begin(), area.nodes.end(), [this](int i) { return c.PG.at(i) > 0; }))
+        if (std::any_of(area.nodes.begin(), area.nodes.end(), [this](int i) { return c.PG.at(i) > 0; })
+            || std::any_of(area.border.begin(), area.border.end(),
+                           [this](const QPair<int, int>& entry) { return m_circulating.contains(entry.first); }))
             continue;
         double inflow = 0;
         for (const auto& [branch, node] : area.border)

@@ -4,6 +4,7 @@
 #include "loadflow/C_URtask.h"
 #include "model/ReadRegim.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
@@ -17,6 +18,7 @@ enum Fixed { EachLoad, EachSubstation, AllLoads, NoLoad };
 
 constexpr int networksPerCase = 24;
 constexpr double wrongLoadMw = 0.7;
+constexpr double mvarPerMw = 0.4; // of every estimated load
 
 QStringList measuredBranches(const TruthPlan& plan, int measured, unsigned seed)
 {
@@ -147,6 +149,9 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         return check.fail("no estimate");
 
     checkLoads(check, e, plan, fixed, totals);
+    // Whatever set a load, its reactive part follows it.
+    for (const QString& bus : plan.trueLoads().keys())
+        check.near("the reactive load of " + bus, e.task.QN[e.node(bus)], mvarPerMw * e.load(bus), 0.01);
     const ReadRegim regime(e.path("regim.xml"));
     checkFlows(check, e, regime, flows);
     checkBalances(check, regime);
@@ -155,6 +160,10 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         check.fail("load is said to be dropped");
     if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
         check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
+    // A star point draws nothing and its windings lose little: exact readings of all three balance there.
+    static const QRegularExpression claimedAtStar(R"(\*Небаланс Р в узле[^\n]*PL=\s+0\.0,[^\n]*-0\n)");
+    if (const QRegularExpressionMatch claim = claimedAtStar.match(e.text("os.log")); claim.hasMatch())
+        check.fail("readings said not to balance: " + claim.captured().trimmed());
 }
 
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
@@ -373,6 +382,48 @@ StatedNetwork twinStarPoints(double softer = 1)
             {"SP"},
             {"TPa-1", "TPa-2", "TPa-3", "TPb-1", "TPb-2", "TPb-3"},
             {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, whose two 110/35/10 kV transformers lie in parallel with unlike 35 kV taps, so that a current runs round
+// through their 35 kV windings: with little load on the 35 kV bus, one of them carries power up into its star point.
+// With `behind`, P feeds Q, 110/6 kV, and the second transformer is the larger one.
+StatedNetwork unlikeTaps(bool behind)
+{
+    struct Winding {
+        double r, high, medium, low;
+        int kva;
+        double mediumKv;
+    };
+    const Winding a{1.5, 56.9, 0.5, 35.7, 25000, behind ? 34.24 : 36.75};
+    const Winding b = behind ? Winding{0.8, 35.5, 0.5, 22.3, 40000, 35.87} : Winding{2.6, 88.9, 0.5, 52, 16000, 38.5};
+    const auto body = [a, b, behind](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(behind ? 117 : 115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        for (const auto& [name, w] : {std::pair("Ta", a), {"Tb", b}}) {
+            net.transformer3(name, "P", "P35", "P10", w.r, w.high, w.kva);
+            net.atBranch(QString(name) + "-2").set({{"X", w.medium}}).ratio(w.mediumKv / 115);
+            net.atBranch(QString(name) + "-3").set({{"X", w.low}}).ratio(10.4 / 115);
+        }
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        if (behind) {
+            net.substation("ПС Q");
+            bus("Q", 110);
+            bus("Q6", 6);
+            net.transformer("TQ", "Q", "Q6", 7.95, 139).rating(10000);
+            net.line("PQ", "P", "Q", 2, 6.9).charging(44).rating(400);
+        }
+    };
+    const QStringList transformers{"Ta-1", "Ta-2", "Ta-3", "Tb-1", "Tb-2", "Tb-3"};
+    if (!behind)
+        return {body, {{"P35", 0.04}, {"P10", 9.2}}, {"SP"}, transformers, {{"ПС P", {"P35", "P10"}}}};
+    return {body,
+            {{"P35", 2}, {"P10", 0.04}, {"Q6", 6.45}},
+            {"SP", "PQ"},
+            transformers + QStringList{"TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q6"}}}};
 }
 
 // S feeds P, whose twin transformers are metered at one, and C, 110/35/10 kV, whose 35 kV bus feeds D; P and C are
@@ -1428,6 +1479,11 @@ private slots:
             << tiedTwiceBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
             << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
+        // Transformers of unlike taps share no flow as their impedances would: a winding may run against its twin.
+        QTest::newRow("transformers of unlike taps, one winding running up")
+            << unlikeTaps(false) << int(SomeBranches) << int(EachLoad) << QStringList{"Ta-1", "Ta-2", "Ta-3", "Tb-3"};
+        QTest::newRow("transformers of unlike taps, a substation behind")
+            << unlikeTaps(true) << int(SomeBranches) << int(NoLoad) << QStringList{"Ta-2", "Tb-1", "Tb-3", "SP"};
         QTest::newRow("a ring drawn beyond the substation at its end")
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
         QTest::newRow("a ring beyond a spent load")
