@@ -29,7 +29,7 @@ double plausibleBound(Unit unit)
     case Unit::Ratio:
         return 1e4; // beyond 750 kV over 0.4 kV, either way up
     case Unit::NodeNumber:
-        return 1e7; // seven digits: every class with room to spare
+        return 9999999; // seven digits: every class with room to spare
     case Unit::Code:
         return 1e3; // every code is a small number
     }

@@ -61,6 +61,7 @@ private:
     int whole(const QXmlStreamAttribute& attribute, std::optional<Unit> unit = std::nullopt);
     void refuse(const QXmlStreamAttribute& attribute);
     void refuseShunt(const QXmlStreamAttributes& attributes, const char* name, double siemens, double kv);
+    void refuseSetPoint(const QXmlStreamAttributes& attributes);
     void readRating(const QXmlStreamAttribute& attribute);
     void refuseImplausibleRating(const QXmlStreamAttributes& attributes);
     QString textOrBlank(const char* name) const;
@@ -194,6 +195,7 @@ void ModelParser::readNodeStatics()
         else if (is(name, "SLCN"))
             m_model.node_SLCN.last() = whole(attribute);
     }
+    refuseSetPoint(attributes);
     const double kv = std::max(m_model.node_Unom.last(), m_model.node_U.last());
     refuseShunt(attributes, "G", m_model.node_G.last(), kv);
     refuseShunt(attributes, "B", m_model.node_B.last(), kv);
@@ -202,7 +204,8 @@ void ModelParser::readNodeStatics()
 void ModelParser::readNodeTelemetry()
 {
     ModelSource::Node& source = m_source.nodes.back();
-    const NodeTelemetry measured = nodeTelemetry(source.telemetry.emplace(readings()), m_model.node_Unom.last(), m_log);
+    const NodeTelemetry measured = nodeTelemetry(source.telemetry.emplace(readings()), m_model.node_Unom.last(),
+                                                 m_model.node_fullName.last(), m_log);
     keepPlausible(source.telemetry);
     m_model.node_hasMeas.last() = 1;
     m_model.node_Umeas.last() = measured.kv;
@@ -308,7 +311,8 @@ void ModelParser::readBranchStatics()
 void ModelParser::readBranchTelemetry()
 {
     ModelSource::Branch& source = m_source.branches.back();
-    const BranchTelemetry measured = branchTelemetry(source.telemetry.emplace(readings()), m_log);
+    const BranchTelemetry measured =
+        branchTelemetry(source.telemetry.emplace(readings()), m_model.branch_fullName.last(), m_log);
     keepPlausible(source.telemetry);
     const double ratio = m_model.branch_KTR.last() * source.tapFactor();
     const double toBeginSide = ratio > 0 && m_model.branch_Obm.last() == Winding::TwoWinding ? ratio : 1;
@@ -326,7 +330,8 @@ void ModelParser::raiseContainerKind(int kind)
     m_model.container_kind.last() = std::max(m_model.container_kind.last(), kind);
 }
 
-// A figure that is no number, or that no network can have, makes the file malformed.
+// A figure that is not finite, or that no network can have, makes the file malformed. A text that is no number at
+// all reads as 0, as an attribute left out does.
 double ModelParser::figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const std::optional<double> value = toFiniteNumber(attribute.value());
@@ -383,6 +388,20 @@ void ModelParser::refuseShunt(const QXmlStreamAttributes& attributes, const char
                                     [name](const QXmlStreamAttribute& attribute) { return attribute.name() == name; });
     if (shunt != attributes.end())
         refuse(*shunt);
+}
+
+// A node's voltage is the one its regulator holds, and a regime at twice the nominal voltage is a typing error, not a
+// regime. None (0) is left to the preparation, which starts the node near its nominal voltage; so is any voltage of a
+// node whose nominal voltage the file does not give.
+void ModelParser::refuseSetPoint(const QXmlStreamAttributes& attributes)
+{
+    const double kv = m_model.node_U.last(), nominalKv = m_model.node_Unom.last();
+    if (kv == 0 || nominalKv == 0 || isPlausibleSetPoint(kv, nominalKv))
+        return;
+    const auto setPoint = std::find_if(attributes.rbegin(), attributes.rend(),
+                                       [](const QXmlStreamAttribute& attribute) { return is(attribute.name(), "U"); });
+    if (setPoint != attributes.rend())
+        refuse(*setPoint);
 }
 
 void ModelParser::refuse(const QXmlStreamAttribute& attribute)

@@ -33,7 +33,7 @@ bool isFlowName(const QByteArray& name)
 
 // Each reading that no network can have is named in the log, never quoted: its value would read there as a figure
 // that the estimation had found.
-void logImplausible(const std::vector<ModelSource::Reading>& readings, const ModelLog& log)
+void logImplausible(const std::vector<ModelSource::Reading>& readings, const QString& owner, const ModelLog& log)
 {
     for (const ModelSource::Reading& reading : readings) {
         if (isPlausibleReading(reading))
@@ -43,25 +43,28 @@ void logImplausible(const std::vector<ModelSource::Reading>& readings, const Mod
                                : isFlowName(name)   ? "P, Q, I"
                                : name.endsWith('N') ? "нагрузки"
                                                     : "генерации";
-        log.estimationAbove(1, "Недостоверное значение %s в замере %s", quantity, reading.name);
+        log.estimationAbove(1, "Недостоверное значение %s в замере %s - %s", quantity, reading.name, owner);
     }
 }
 
-// In kV, or in V when it is too large for kV. One that no network can have reads as none.
-double plausibleVoltage(const ModelSource::Reading& reading, double factor, double nominalKv, const ModelLog& log)
+// In kV, or in V when it is too large for kV. One that no network can have, or that is too large even for volts at
+// the node, reads as none, and the line names the node: that is the meter to look at.
+double plausibleVoltage(const ModelSource::Reading& reading, double factor, double nominalKv, const QString& owner,
+                        const ModelLog& log)
 {
     if (!isPlausibleReading(reading))
         return 0;
     const double value = factor * toNumber(reading.value);
     const double kv = value < 2 * nominalKv ? value : value < 2000 * nominalKv ? value * 0.001 : 0;
-    if (!isPlausible(kv, Unit::Kilovolt)) {
-        log.estimationAbove(1, "Недостоверное значение U в замере %s", reading.name);
+    if (kv == 0 || !isPlausible(kv, Unit::Kilovolt)) {
+        if (value != 0)
+            log.estimationAbove(1, "Недостоверное значение U в замере %s - %s", reading.name, owner);
         return 0;
     }
     return kv;
 }
 
-double plausibleFlow(const ModelSource::Reading& reading, const ModelLog& log)
+double plausibleFlow(const ModelSource::Reading& reading, const QString& owner, const ModelLog& log)
 {
     if (!isPlausibleReading(reading))
         return 0;
@@ -69,7 +72,7 @@ double plausibleFlow(const ModelSource::Reading& reading, const ModelLog& log)
     const double size = std::abs(value);
     if (size <= 1000)
         return value;
-    log.estimationAbove(1, "Нарушение порядка значения P, Q, I %9f", value);
+    log.estimationAbove(1, "Нарушение порядка значения P, Q, I %9f - %s", value, owner);
     return value * (size > 1e6 ? 1e-6 : 0.001);
 }
 
@@ -104,9 +107,10 @@ bool isPlausibleReading(const ModelSource::Reading& reading)
     return true;
 }
 
-NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log)
+NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const QString& owner,
+                            const ModelLog& log)
 {
-    logImplausible(readings, log);
+    logImplausible(readings, owner, log);
     NodeTelemetry node;
     for (const ModelSource::Reading& reading : readings) {
         const QByteArray& name = reading.name;
@@ -115,17 +119,18 @@ NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, d
             (name == "PG" ? node.generationMw : node.generationMvar) =
                 (isPlausibleReading(reading) ? toNumber(reading.value) : 0) + generationMarker;
         } else if (node.kv == 0 && (name == "UAB" || name == "UBC" || name == "UCA")) {
-            node.kv = plausibleVoltage(reading, 1, nominalKv, log);
+            node.kv = plausibleVoltage(reading, 1, nominalKv, owner, log);
         } else if (node.kv == 0 && (name == "UA" || name == "UB" || name == "UC")) {
-            node.kv = plausibleVoltage(reading, phaseToLineVoltage, nominalKv, log);
+            node.kv = plausibleVoltage(reading, phaseToLineVoltage, nominalKv, owner, log);
         }
     }
     return node;
 }
 
-BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const ModelLog& log)
+BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const QString& owner,
+                                const ModelLog& log)
 {
-    logImplausible(readings, log);
+    logImplausible(readings, owner, log);
     enum End { Begin, Far };
     double mw[2] = {}, mvar[2] = {}, amperes[2] = {}, mva = 0;
     for (const ModelSource::Reading& reading : readings) {
@@ -137,7 +142,7 @@ BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& reading
         double& slot = quantity == 'P' ? mw[end] : quantity == 'Q' ? mvar[end] : quantity == 'I' ? amperes[end] : mva;
         if (slot != 0) // the first reading of a quantity holds
             continue;
-        slot = plausibleFlow(reading, log);
+        slot = plausibleFlow(reading, owner, log);
         if (quantity != 'I' && slot != 0)
             slot *= (end == Begin ? 1 : -1) * (name.size() == 3 ? 3 : 1);
     }

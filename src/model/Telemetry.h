@@ -26,5 +26,8 @@ struct BranchTelemetry {
 // reads as none, is named in the log and is left out of a model written back.
 bool isPlausibleReading(const ModelSource::Reading& reading);
 
-NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const ModelLog& log);
-BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const ModelLog& log);
+// `owner` is the node's or branch's full name, which each line about a reading names.
+NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const QString& owner,
+                            const ModelLog& log);
+BranchTelemetry branchTelemetry(const std::vector<ModelSource::Reading>& readings, const QString& owner,
+                                const ModelLog& log);

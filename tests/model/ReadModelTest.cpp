@@ -65,6 +65,8 @@ private slots:
     void telemetryBeyondTheRating();
     void generationTelemetry();
     void telemetryNoNetworkHas();
+    void droppedMetersAreNamed_data();
+    void droppedMetersAreNamed();
     void distributionNetwork();
     void distributionRatios();
     void rejectedBranches_data();
@@ -132,6 +134,17 @@ void ReadModelTest::brokenFiles_data()
     for (const char* kv : {"1e-30", "0.05", "-110"})
         QTest::addRow("a nominal voltage of %s kV", kv) << start + "<node Unom='" + kv + "'/></m>"
                                                         << "node: недопустимое значение Unom";
+    // A balancing node held at twice its nominal voltage puts every bus over voltage, and one held at 0.45 of it would
+    // pass for a flat start. Half and twice the nominal voltage are the bounds, whatever the node's type.
+    for (const char* kv : {"441", "600", "99", "-220"})
+        QTest::addRow("a 220 kV node held at %s kV", kv)
+            << QByteArray("<m>\n<node number='1' Unom='220' TypeNode='BLN'/><StaticVariables PG='10' U='") + kv
+                   + "' QG='5'/>\n<node number='2' Unom='220'/><branch NB='1' NE='2'/>\n</m>"
+            << "StaticVariables: недопустимое значение U";
+    QTest::newRow("an eight-digit node number") << start + "<node number='10000000'/></m>"
+                                                << "node: недопустимое значение number";
+    QTest::newRow("a branch to an eight-digit node") << start + "<branch NB='1' NE='10000000'/></m>"
+                                                     << "branch: недопустимое значение NE";
     QTest::newRow("a load of -1e308 MW") << start + "<node/><StaticVariables PN='-1e308'/></m>"
                                          << "StaticVariables: недопустимое значение PN";
     QTest::newRow("a rating of 1e20 A") << start + "<StaticVariables Imax='1e20'/></m>"
@@ -145,7 +158,7 @@ void ReadModelTest::brokenFiles_data()
                                      << "недопустимое значение KTR";
     // A shunt is bounded by the power that it takes at its voltage, wherever that stands among the attributes.
     QTest::newRow("5.5 S at a 220 kV star point")
-        << QByteArray("<m>\n<node number='1' Unom='220'/><StaticVariables U='10.0' G='5.50' B='47.50'/>\n"
+        << QByteArray("<m>\n<node number='1' Unom='220'/><StaticVariables G='5.50' B='47.50'/>\n"
                       "<node number='2'/><branch NB='1' NE='2'/>\n</m>")
         << "StaticVariables: недопустимое значение G";
     QTest::newRow("1 S of charging at 500 kV") << start + "<StaticVariables B='-1000000' U='500'/></m>"
@@ -196,6 +209,14 @@ void ReadModelTest::nodeTypesAndStartVoltage()
     QCOMPARE(model->node_Qmax, QVector<double>({9999, 30, 0, 0}));
     QCOMPARE(model->node_U[node("A")], 116.6);
     QCOMPARE(model->node_U[node("D")], 0.0);
+
+    // A set point at either bound is read; one below 0.85 of the nominal voltage still starts near it.
+    NetworkBuilder bounds;
+    bounds.substation("1").bus("A", 220).balancing(440);
+    bounds.substation("2").bus("B", 220).reference(110, 20).line("AB", "A", "B", 1, 2);
+    QVERIFY2(read(bounds), qUtf8Printable(model->log.join('\n')));
+    QCOMPARE(model->node_U[node("A")], 440.0);
+    QCOMPARE(model->node_U[node("B")], 233.2);
 }
 
 void ReadModelTest::measuredVoltage_data()
@@ -401,6 +422,48 @@ void ReadModelTest::telemetryNoNetworkHas()
     QVERIFY(saved.contains(R"(QB="5")"));
     QVERIFY2(!saved.contains("e+30") && !saved.contains("nan") && !saved.contains("IE=") && !saved.contains("12abc"),
              qPrintable(saved));
+}
+
+void ReadModelTest::droppedMetersAreNamed_data()
+{
+    QTest::addColumn<Values>("atNode");
+    QTest::addColumn<Values>("atBranch");
+    QTest::addColumn<QString>("told"); // followed by the node's or the branch's full name
+    QTest::addColumn<double>("kv");
+    const QString voltage = "Недостоверное значение U в замере ";
+    QTest::newRow("volts beyond any class") << Values{{"UAB", 2000001}} << Values{} << voltage + "UAB" << 0.0;
+    // 1999999 V is more than twice 110 kV even in volts, though a 1150 kV network may have it.
+    QTest::newRow("volts beyond the node's class") << Values{{"UAB", 1999999}} << Values{} << voltage + "UAB" << 0.0;
+    QTest::newRow("phase volts beyond the node's class")
+        << Values{{"UA", 1.2e6}, {"UBC", 112}} << Values{} << voltage + "UA" << 112.0;
+    QTest::newRow("a generation beyond any")
+        << Values{{"PG", 100000.1}} << Values{} << "Недостоверное значение генерации в замере PG" << 0.0;
+    QTest::newRow("a flow beyond any unit")
+        << Values{} << Values{{"PB", 1000000001}} << "Недостоверное значение P, Q, I в замере PB" << 0.0;
+    QTest::newRow("a flow in kilowatts") << Values{} << Values{{"QE", 5000}}
+                                         << "Нарушение порядка значения P, Q, I 5000.000000" << 0.0;
+}
+
+// The estimation goes on without a meter that it drops, so the log says which meter that was.
+void ReadModelTest::droppedMetersAreNamed()
+{
+    QFETCH(Values, atNode);
+    QFETCH(Values, atBranch);
+    QFETCH(QString, told);
+    NetworkBuilder net;
+    net.substation("Северная").bus("СШ 110", 110).substation("Южная").bus("СШ 110 кВ", 110);
+    net.line("ВЛ 110 Северная - Южная", "СШ 110", "СШ 110 кВ", 1, 2);
+    if (!atBranch.isEmpty())
+        net.measured(atBranch);
+    if (!atNode.isEmpty())
+        net.atNode("СШ 110").measured(atNode);
+    net.save(BaseModel);
+    QVERIFY(readBase(ReadMode::Estimation, {}, 2));
+
+    const QString owner = atBranch.isEmpty() ? model->node_fullName[node("СШ 110")] : model->branch_fullName[0];
+    QCOMPARE(owner, atBranch.isEmpty() ? "Северная СШ 110" : "ВЛ 110 Северная - Южная");
+    QVERIFY2(model->log.contains(told + " - " + owner), qUtf8Printable(model->log.join('\n')));
+    QTEST(model->node_Umeas[node("СШ 110")], "kv");
 }
 
 void ReadModelTest::distributionNetwork()

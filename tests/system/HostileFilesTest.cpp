@@ -71,6 +71,11 @@ private slots:
         // Node numbers and codes beyond any are refused as a malformed number is.
         everywhere("model", "branches from node -2147483648", "NB", "-2147483648");
         everywhere("model", "windings of 1e9", "Obm", "1000000000");
+        everywhere("model", "nodes numbered with eight digits", "number", "10000000");
+        // A set point beyond twice the nominal voltage put every bus of the sample over voltage.
+        for (const char* kv : {"441", "600", "99"})
+            row("model", qPrintable(QString("the 220 kV balancing node held at %1 kV").arg(kv)),
+                "(number=\"3500002\"[^>]*>\\s*<StaticVariables) U=\"[^\"]*\"", QString("\\1 U=\"%1\"").arg(kv));
         everywhere("loads", "rows of type -2147483648", "type", "-2147483648");
         everywhere("variants", "violations of 1e30", "nar_u", "1e30");
         everywhere("variants", "calculated at -1e9", "time", "-1e9");
