@@ -45,6 +45,11 @@ QString pointsText(const QVector<QPointF>& points)
     return QString::fromLatin1(text);
 }
 
+QPointF withinDiagramReach(QPointF point)
+{
+    return {withinDiagramReach(point.x()), withinDiagramReach(point.y())};
+}
+
 double toSingle(double value)
 {
     return float(withinSingleRange(value));

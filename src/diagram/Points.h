@@ -16,6 +16,9 @@ QVector<QPointF> parseRoute(const QString& text);
 // One decimal a coordinate.
 QString pointsText(const QVector<QPointF>& points);
 
+// Each coordinate cut to the reach of a diagram.
+QPointF withinDiagramReach(QPointF point);
+
 // Rounded to single precision; 0 when that cannot hold it.
 double toSingle(double value);
 

@@ -78,7 +78,7 @@ QVector<QTableWidgetItem*> nodeCells(const ReadRegim& regime, int i)
     const bool nominalRead = !regime.refusedNode.at(i, "unom");
     return {
         new QTableWidgetItem(regime.node_id[i]),
-        numberCell(source, 0),
+        figure("tip_nagr", source, 0),
         new QTableWidgetItem(regime.node_name[i]),
         figure("unom", regime.node_unom[i], 1),
         figure("u", regime.node_u[i], 2, nominalRead ? voltageColour(regime.node_u[i], regime.node_unom[i]) : QColor()),

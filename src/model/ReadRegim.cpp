@@ -20,8 +20,8 @@ void ReadRegim::appendNode(const XmlRecord& record)
     node_id2 << record.text("id2");
     node_name << record.text("name");
     node_unom << record.figure("unom", Unit::Kilovolt);
-    node_tip_uzl << record.truncated("tip_uzl");
-    node_tip_nagr << record.truncated("tip_nagr");
+    node_tip_uzl << record.truncatedCode("tip_uzl");
+    node_tip_nagr << record.truncatedCode("tip_nagr");
     node_u << record.figure("u", Unit::Kilovolt);
     node_s << qRadiansToDegrees(2 * std::atan(record.figure("s", Unit::Degree) / regimeAngleScale));
     node_pg << record.figure("pg", Unit::Megawatt);

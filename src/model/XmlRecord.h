@@ -16,13 +16,14 @@ public:
     QString text(const char* name) const { return attributeText(value(name)); }
     double number(const char* name) const { return toNumber(value(name)); }
     int integer(const char* name) const { return toInteger(value(name)); }
-    int truncated(const char* name) const { return truncateToInt(number(name)); }
 
     // As number(), but a figure that is not finite, or beyond what `unit` can have, ends the reading as malformed
     // with an error that names the element and the attribute. Such a figure, or a missing one, reads as `fallback`.
     double figure(const char* name, Unit unit, double fallback = 0) const;
     // As integer(), but a code beyond any ends the reading as figure() does.
     int code(const char* name) const;
+    // As code(), for files that may hold a code with a fraction: it reads cut towards zero.
+    int truncatedCode(const char* name) const { return truncateToInt(figure(name, Unit::Code)); }
     // The attributes that figure() and code() refused, in the order they were asked for.
     const QStringList& refused() const { return m_refused; }
 

@@ -137,7 +137,8 @@ private:
         QLineEdit* field;
     };
     enum PathChoice { InitialState, Model, Loads, QuickDiagram }; // in the order of pathSettings()
-    // A stored setting that the tasks take but its field cannot show, with what the field showed instead.
+    // A setting as the tasks take it, the stored one or the 0 of a refused one, that its field cannot show, with what
+    // the field showed instead.
     struct KeptSetting {
         QString stored;
         QString shown;

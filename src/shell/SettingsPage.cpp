@@ -117,7 +117,8 @@ void CVex_DMS::readOptions(const Settings& settings)
     ui->OS_full->setChecked(true);
 
     // Read as the tasks read them, so that the page shows, and saves, the figure that a calculation takes. One that
-    // its field cannot show is kept as it stands, and the user is told.
+    // its field cannot show is kept as it stands, and the user is told. A refused one is kept as the 0 that the tasks
+    // take, which a field that starts higher cannot show either; the refusal names it.
     m_keptSettings.clear();
     QStringList kept;
     for (const auto& [attribute, field] : fieldSettings(*ui)) {
@@ -125,10 +126,13 @@ void CVex_DMS::readOptions(const Settings& settings)
             continue;
         const double value = isDecimal(*ui, field) ? settings.number(attribute, 0) : settings.integer(attribute, 0);
         showValue(field, value);
-        if (settings.refused().contains(attribute) || holds(*ui, field, value, month))
+        if (holds(*ui, field, value, month))
             continue;
-        m_keptSettings.insert(attribute, {settings.text(attribute).trimmed(), textOf(field, month)});
-        kept << attribute;
+        const bool refused = settings.refused().contains(attribute);
+        m_keptSettings.insert(
+            attribute, {refused ? QString::number(value) : settings.text(attribute).trimmed(), textOf(field, month)});
+        if (!refused)
+            kept << attribute;
     }
     if (!settings.refused().isEmpty())
         showError(this, settings.refusal());

@@ -1,3 +1,4 @@
+#include "common/Numbers.h"
 #include "common/Paths.h"
 #include "editor/import/LoadGraph.h"
 #include "host/drawing/HostDrawing.h"
@@ -63,6 +64,8 @@ private slots:
     void foreignAndIncompleteObjectsAreNotRecorded();
     void brokenModelAndUnwritableDiagnosticsStillGiveADiagram();
     void figuresBeyondTheSheetAreNamed();
+    void placesDerivedAtTheEdgeStayOnTheSheet_data();
+    void placesDerivedAtTheEdgeStayOnTheSheet();
 };
 
 void ImportTest::transformersHangUnderTheirBar()
@@ -301,6 +304,38 @@ void ImportTest::figuresBeyondTheSheetAreNamed()
     QCOMPARE(drawing.text_height, QVector<double>({10, -diagramReach, -diagramReach}));
     QCOMPARE(drawing.text_x.value(0), 5.0);
     QCOMPARE(drawing.obj_points.value(0), "1000000.0,40.0");
+}
+
+void ImportTest::placesDerivedAtTheEdgeStayOnTheSheet_data()
+{
+    QTest::addColumn<QPointF>("corner");
+    for (const double x : {-diagramReach, diagramReach}) {
+        for (const double y : {-diagramReach, diagramReach})
+            QTest::addRow("%g,%g", x, y) << QPointF(x, y);
+    }
+}
+
+// A substation drawn at a corner of the sheet places its bus there, and from it the transformers under it, the bars
+// they feed, a second section beside its first, a higher bar above it and the substation's name: none of them beyond
+// the edge, so that the diagram reads back without a figure cut.
+void ImportTest::placesDerivedAtTheEdgeStayOnTheSheet()
+{
+    QFETCH(QPointF, corner);
+    Import import;
+    import.net.bus("A", 110).bus("B", 10).secondSection("B2").bus("M", 35).bus("L", 10).bus("H", 220).bus("F", 110);
+    import.net.line("FA", "F", "A", 1, 1).transformer("T", "A", "B", 1, 1).transformer3("T3", "A", "M", "L", 1, 1);
+    import.net.transformer("TH", "H", "A", 1, 1);
+    import.drawLine("FA", {corner * 0.999, corner});
+    import.drawing.substation({}, "S", 110, corner);
+    QVERIFY(import.run().diagramWritten);
+
+    const ReadSxem diagram(import.path("sxema_base.xml"));
+    QVERIFY(diagram.result.whole());
+    QCOMPARE(diagram.clamped.lines(), QStringList());
+    QCOMPARE(diagram.busExt_name, (QVector<QString>{"A", "B", "B2", "M", "L", "H", "F"}));
+    QCOMPARE(diagram.transformer_x.size() + diagram.transformer3_x.size(), 3);
+    const QPointF label(std::min(corner.x() + 5, diagramReach), corner.y());
+    QCOMPARE(import.values("static-text", "S", "x y"), toFixed(label.x(), 1) + ' ' + toFixed(label.y(), 1));
 }
 
 QTEST_GUILESS_MAIN(ImportTest)

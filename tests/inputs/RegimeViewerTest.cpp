@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("a load of 1e20 MW") << R"(<Nodes id="c" name="C" unom="110" u="112" s="-2" pl="1e20" ql="1"/>)"
                                            << "Nodes: недопустимое значение pl"
                                            << "C|110.0|112.00|-4.0||1.00|0.0|0.00";
+        QTest::newRow("a load source of 1e20")
+            << R"(<Nodes id="c" name="C" unom="110" u="112" s="-2" pl="3" tip_nagr="1e20"/>)"
+            << "Nodes: недопустимое значение tip_nagr"
+            << "C|110.0|112.00|-4.0|3.00|0.00|0.0|0.00";
         QTest::newRow("a loading of 3e38") << R"(<Lines id="2" name="L2" Node1="a" Node2="b" ptk1="-5" kz="3e38"/>)"
                                            << "Lines: недопустимое значение kz"
                                            << "L2|B|-5.00|0.00|0|0.0000|0.00|0.0|";

@@ -7,8 +7,6 @@
 
 #include <QTest>
 
-#include <climits>
-
 // Regimes, load tables and diagrams.
 class FileReadersTest : public QObject {
     Q_OBJECT
@@ -25,6 +23,8 @@ private slots:
     void regime();
     void implausibleFiguresEndTheRead_data();
     void implausibleFiguresEndTheRead();
+    void regimeCodesBeyondAnyEndTheRead_data();
+    void regimeCodesBeyondAnyEndTheRead();
     void angleIsBoundWhereTheFileHoldsIt();
     void loadTableTellsHowItEnded();
     void loadTableSurvivesRewriting();
@@ -36,8 +36,8 @@ private slots:
 void FileReadersTest::regime()
 {
     const ReadRegim regime(file(R"(<any>
-        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="1e300" pl="2,5" pg="12abc"/>
-        <nested><Nodes id="a" id2="b" tip_uzl="nan"/></nested><nodes id="c"/><Nodes/>
+        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="4.9" pl="2,5" pg="12abc"/>
+        <nested><Nodes id="a" id2="b" tip_uzl="2abc"/></nested><nodes id="c"/><Nodes/>
         <Lines id="key 4" Node1="a" ptk1="-7.5" kz="0.4"/><Lines id="xy"/><Lines id="cut)"));
 
     QCOMPARE(regime.nodeCount, 3);
@@ -46,7 +46,7 @@ void FileReadersTest::regime()
     QCOMPARE(regime.node_u[0], 115.5);
     QCOMPARE_NEAR(regime.node_s[0], -30, 1e-3); // 56.7 * tan 15°
     QCOMPARE(regime.node_tip_uzl, QVector<int>({-1, 0, 0}));
-    QCOMPARE(regime.node_tip_nagr[0], INT_MAX);
+    QCOMPARE(regime.node_tip_nagr[0], 4);
     QCOMPARE(regime.node_pl[0], 0.0);
     QCOMPARE(regime.node_pg[0], 0.0);
     QCOMPARE(regime.lineCount, 2);
@@ -88,6 +88,35 @@ void FileReadersTest::implausibleFiguresEndTheRead()
     const ReadRegim regime(file(QByteArray(content).replace(" u=", " unom=")));
     QVERIFY(regime.result.damaged());
     QCOMPARE(regime.result.error, attribute == "u" ? QString(expected).append("nom") : expected);
+}
+
+void FileReadersTest::regimeCodesBeyondAnyEndTheRead_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("value");
+    for (const char* value : {"1001", "-1e20", "-inf", "nan"})
+        QTest::addRow("tip_uzl=%s", value) << "tip_uzl" << value;
+    for (const char* value : {"1e20", "2147483648", "-1000.5"})
+        QTest::addRow("tip_nagr=%s", value) << "tip_nagr" << value;
+}
+
+// A node or load type beyond any code is no code: cut to an int it would pass for one, so it ends the reading as a
+// figure beyond its unit does, and the row holds 0 for it.
+void FileReadersTest::regimeCodesBeyondAnyEndTheRead()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, value);
+    const ReadRegim regime(file(QString(R"(<t><Nodes id="a" tip_uzl="-1000" tip_nagr="1000"/>
+        <Nodes id="b" pl="5" %1="%2"/><Nodes id="c"/></t>)")
+                                    .arg(attribute, value)
+                                    .toUtf8()));
+
+    QCOMPARE(regime.result.error, "Nodes: недопустимое значение " + attribute);
+    QCOMPARE(regime.nodeCount, 2);
+    QCOMPARE(regime.node_tip_uzl, QVector<int>({-1000, 0}));
+    QCOMPARE(regime.node_tip_nagr, QVector<int>({1000, 0}));
+    QCOMPARE(regime.node_pl[1], 5.0);
+    QVERIFY(regime.refusedNode.at(1, qPrintable(attribute)));
 }
 
 // The file holds 56.7 · tan(δ/2), which grows without bound as δ nears 180°: the bound is on what the file holds, as on

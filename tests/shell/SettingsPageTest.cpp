@@ -59,16 +59,16 @@ private slots:
                                  {"korQn", "0.90"},
                                  {"OS_Tg", "12abc"},
                                  {"Low_net", "1.5"},
-                                 {"year", "2031"}});
+                                 {"year", "１０"}});
         RunningModule module(workspace);
         QCOMPARE(module.takeMessages(), {"Ошибка в файле " + workspace.path("taskparam.xml")
-                                         + ": Params: недопустимое значение pQreg, korPn, nopt, OS_Tg, Low_net"});
+                                         + ": Params: недопустимое значение pQreg, korPn, nopt, year, OS_Tg, Low_net"});
         const Settings tasks = Settings::read();
         QCOMPARE(child<QDoubleSpinBox>(&module.main(), "kPn")->value(), tasks.number("korPn", 1));
         module.press("SaveToolButt");
 
-        const Workspace::Attributes expected{{"korPn", "0.00"}, {"pQreg", "0"},   {"nopt", "0"},   {"korQn", "0.90"},
-                                             {"OS_Tg", "0.00"}, {"Low_net", "0"}, {"year", "2031"}};
+        const Workspace::Attributes expected{{"korPn", "0.00"}, {"pQreg", "0"},   {"nopt", "0"}, {"korQn", "0.90"},
+                                             {"OS_Tg", "0.00"}, {"Low_net", "0"}, {"year", "0"}};
         const auto saved = workspace.elements("taskparam.xml", "Params").value(0);
         for (const QString& name : expected.keys())
             QCOMPARE(name + saved[name], name + expected[name]);

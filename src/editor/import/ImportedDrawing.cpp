@@ -237,8 +237,8 @@ void ImportedDrawing::ReadTP(const QString& path)
         const QPointF place(figures.place("x"), figures.place("y"));
         addObject(equipByRtid.value(station["id"]), station["DispName"], station["voltage"],
                   station["x"] + ',' + station["y"], station["state"], station["colorAbonent"] == "ABONENT");
-        addText(station["DispName"], {place.x() + 5.0, place.y(), 50.0, 10.0}, "Arial Unicode MS", 8.0,
-                "rgb(128,128,128)");
+        addText(station["DispName"], {withinDiagramReach(place + QPointF(5.0, 0)), QSizeF(50.0, 10.0)},
+                "Arial Unicode MS", 8.0, "rgb(128,128,128)");
     }).read(path);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/import/LoadGraph.h"
 
 #include "common/Paths.h"
+#include "diagram/Points.h"
 
 LoadGraph::LoadGraph(int mode, const QString& path)
     : ImportedDrawing(mode == GraphMode::SavedDiagram ? ImportedDrawing() : ImportedDrawing(path))
@@ -18,10 +19,13 @@ QString LoadGraph::importedDiagramPath()
     return DMS_PATH + "sxema_base.xml";
 }
 
+// A place derived from a drawn one, a bar under a transformer or beside another, may lie beyond the edge that the
+// drawing was cut to: it is cut there as well, so that the diagram written holds only places that a diagram can.
 void LoadGraph::place(int node, QPointF position)
 {
-    node_x[node] = position.x();
-    node_y[node] = position.y();
+    const QPointF within = withinDiagramReach(position);
+    node_x[node] = within.x();
+    node_y[node] = within.y();
 }
 
 QVector<LoadGraph::Ends> LoadGraph::branchEnds() const

@@ -1,5 +1,6 @@
 #include "editor/import/LoadGraph.h"
 
+#include "diagram/Points.h"
 #include "editor/import/DiagramXml.h"
 #include "model/Codes.h"
 
@@ -13,13 +14,16 @@ void endElement(XmlWriter& xml, const QString& key, const QString& name)
     xml.text("keyLink", key).text("name", name).text("xkt", "0.").text("ykt", "0.").integer("hide", 0).end();
 }
 
+// A bar is placed by the left end of its centre line, and a second section stands beside the first: their corners are
+// cut to the diagram's reach, as the places are.
 void writeBus(XmlWriter& xml, const LoadGraph& g, int n)
 {
-    const QRectF bar(g.node_x[n], g.node_y[n] - g.node_h[n] / 2, g.node_w[n], g.node_h[n]);
+    const QSizeF size(g.node_w[n], g.node_h[n]);
+    const QRectF bar(withinDiagramReach({g.node_x[n], g.node_y[n] - size.height() / 2}), size);
     endElement(diagramXml::beginBus(xml, bar, g.node_Unom[n], g.node_TypeNode[n]), g.node_key[n], g.node_name[n]);
     if (g.node_hasKey2[n] == LoadGraph::OneSection)
         return;
-    const QRectF second = bar.translated(bar.width() - 1.0, 0);
+    const QRectF second(withinDiagramReach(bar.topLeft() + QPointF(size.width() - 1.0, 0)), size);
     endElement(diagramXml::beginBus(xml, second, g.node_Unom[n], g.node_TypeNode[n]), g.node_key2[n], g.node_name2[n]);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/import/TransformerPlacer.h"
 
 #include "common/Numbers.h"
+#include "diagram/Points.h"
 #include "diagram/VoltageClasses.h"
 #include "editor/import/Diagnostics.h"
 #include "model/Codes.h"
@@ -50,14 +51,16 @@ int TransformerPlacer::placeFrom(double fromKv)
     return placed;
 }
 
-// Takes the next place on the bar, which grows by it. The box starts one bar thickness below the centre line.
+// Takes the next place on the bar, which grows by it. The box starts one bar thickness below the centre line, and
+// no further than the diagram's reach: a bar at its edge hangs its symbols there.
 QRectF TransformerPlacer::hangSymbol(int high, int windings)
 {
     const int c = voltageClassRow(g.node_Unom[high]);
     const QSizeF size = windings == 2 ? QSizeF(LoadGraph::tr2WidthByClass[c], LoadGraph::tr2HeightByClass[c])
                                       : QSizeF(LoadGraph::tr3WidthByClass[c], LoadGraph::tr3HeightByClass[c]);
     const double pitch = size.width() * (windings == 2 ? 2.0 : 1.5);
-    const QPointF corner = g.position(high) + QPointF(g.node_trPlaced[high] * pitch, barThickness(g.node_Unom[high]));
+    const QPointF corner =
+        withinDiagramReach(g.position(high) + QPointF(g.node_trPlaced[high] * pitch, barThickness(g.node_Unom[high])));
     ++g.node_trPlaced[high];
     g.node_w[high] += pitch;
     m_log.add(" **** tr%i BusWidth = %f:  %s", windings, g.node_w[high], qUtf8Printable(g.node_name[high]));
@@ -123,7 +126,7 @@ void TransformerPlacer::placeWindingNodes(int star, double symbolWidth, double y
 void TransformerPlacer::placeWindingNode(int node, QPointF position, const QString& entryName)
 {
     if (g.node_hasKey2[node] == LoadGraph::TwoSectionsPlaced) {
-        g.node_x[node] = std::min(g.node_x[node], position.x());
+        g.place(node, {std::min(g.node_x[node], position.x()), g.node_y[node]});
         return;
     }
     g.place(node, position);
