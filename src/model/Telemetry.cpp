@@ -39,11 +39,15 @@ void logImplausible(const std::vector<ModelSource::Reading>& readings, const QSt
         if (isPlausibleReading(reading))
             continue;
         const QByteArray& name = reading.name;
-        const char* quantity = isVoltageName(name)  ? "U"
-                               : isFlowName(name)   ? "P, Q, I"
-                               : name.endsWith('N') ? "нагрузки"
-                                                    : "генерации";
-        log.estimationAbove(1, "Недостоверное значение %s в замере %s - %s", quantity, reading.name, owner);
+        const char* quantity = isVoltageName(name)            ? "U"
+                               : isFlowName(name)             ? "P, Q, I"
+                               : name == "PN" || name == "QN" ? "нагрузки"
+                               : name == "PG" || name == "QG" ? "генерации"
+                                                              : nullptr;
+        if (quantity)
+            log.estimationAbove(1, "Недостоверное значение %s в замере %s - %s", quantity, reading.name, owner);
+        else
+            log.estimationAbove(1, "Недостоверное значение в замере %s - %s", reading.name, owner);
     }
 }
 
@@ -104,7 +108,9 @@ bool isPlausibleReading(const ModelSource::Reading& reading)
     // a load that the reader passes over but a model written back carries
     if (reading.name == "PN" || reading.name == "QN")
         return isPlausible(*value, reading.name == "PN" ? Unit::Megawatt : Unit::Megavar);
-    return true;
+    // A reading of a name that the module does not read is carried into a model written back as it stands: whatever
+    // its unit, no network has a figure beyond the largest bound of any.
+    return std::abs(*value) <= plausibleBound(Unit::KilovoltAmpere);
 }
 
 NodeTelemetry nodeTelemetry(const std::vector<ModelSource::Reading>& readings, double nominalKv, const QString& owner,

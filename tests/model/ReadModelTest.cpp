@@ -440,6 +440,9 @@ void ReadModelTest::droppedMetersAreNamed_data()
         << Values{{"PG", 100000.1}} << Values{} << "Недостоверное значение генерации в замере PG" << 0.0;
     QTest::newRow("a flow beyond any unit")
         << Values{} << Values{{"PB", 1000000001}} << "Недостоверное значение P, Q, I в замере PB" << 0.0;
+    // A name the module does not read is carried into a model written back, so it too must be a figure.
+    QTest::newRow("a reading of no known name")
+        << Values{} << Values{{"IB_", -1e308}} << "Недостоверное значение в замере IB_" << 0.0;
     QTest::newRow("a flow in kilowatts") << Values{} << Values{{"QE", 5000}}
                                          << "Нарушение порядка значения P, Q, I 5000.000000" << 0.0;
 }
