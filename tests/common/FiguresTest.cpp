@@ -79,6 +79,12 @@ private slots:
                           " Line inf 1e155 0,0\n"
                           " !!! Не найден ID -1e9 объекта -1e9 c координатами:  -1e9,330")
             << 2;
+        QTest::newRow("names of the owners of dropped meters")
+            << "os.log"
+            << QByteArray("Недостоверное значение U в замере UAB - 1e30 -999\n"
+                          "Недостоверное значение в замере IB_ - inf 1e308\n"
+                          "Нарушение порядка значения P, Q, I 1e300 - 1e30 ПС\n")
+            << 1;
         QTest::newRow("names of what a new diagram could not place")
             << "create_graph.txt"
             << QByteArray("\t**** Нет координат для 2300038 2300012 1e308 -1e9\n"

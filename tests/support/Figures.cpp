@@ -303,6 +303,9 @@ private:
             // the substation and the branch that a new diagram could not place, after their nodes' numbers
             line("Нет координат", "^\t\\*\\*\\*\\* Нет координат для -?\\d+ -?\\d+ (.*)$"),
             line(" pst=", " для -?\\d+ -?\\d+ pst=(.*) uzel=(.*) vetv=(.*)$"),
+            // the node or the branch whose meter the model's reader dropped or took in another unit
+            line("Недостоверное значение", "^Недостоверное значение .*в замере \\S+ - (.*)$"),
+            line("Нарушение порядка", "^Нарушение порядка значения P, Q, I \\S+ - (.*)$"),
         };
         for (const Quote& quote : quotes) {
             if (!text.contains(quote.word))
