@@ -146,6 +146,8 @@ private:
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     void giveBeyondFedEnds();
+    QSet<int> ringLevers() const;
+    void leaveSharedBeyondFedEnds();
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
@@ -453,11 +455,7 @@ void MeasuredAreas::giveBeyondFedEnds()
         if (isSolved(i) && isSource(i))
             sources[root(i)] << i;
     }
-    QSet<int> levers; // the loads that some ring moves first: another ring's beyond them would undo its moves
-    for (const Ring& ring : std::as_const(m_rings)) {
-        for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd})
-            levers.unite(QSet<int>(near->begin(), near->end()));
-    }
+    const QSet<int> levers = ringLevers();
     const auto beyond = [&](int end, int other) {
         if (!sources.contains(root(end)))
             return QVector<int>();
@@ -475,8 +473,24 @@ void MeasuredAreas::giveBeyondFedEnds()
         if (!ring.nearEnd.isEmpty() && ring.beyondEnd.isEmpty())
             ring.beyondEnd = beyond(end, begin);
     }
-    // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those
-    // are not the same loads, it would move back and forth between the two.
+    leaveSharedBeyondFedEnds();
+}
+
+// The loads that some ring moves first: another ring's beyond them would undo its moves.
+QSet<int> MeasuredAreas::ringLevers() const
+{
+    QSet<int> levers;
+    for (const Ring& ring : m_rings) {
+        for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd})
+            levers.unite(QSet<int>(near->begin(), near->end()));
+    }
+    return levers;
+}
+
+// A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not
+// the same loads, it would move back and forth between the two, so the fed rings leave it.
+void MeasuredAreas::leaveSharedBeyondFedEnds()
+{
     QHash<int, QVector<int>> beyondWhat; // per load beyond a ring's end: the loads of that end
     QSet<int> shared;
     for (const Ring& ring : std::as_const(m_rings)) {
