@@ -42,6 +42,7 @@ private:
 
     // PrepareNodes.cpp
     void completeNodes();
+    void startNear(int node);
     bool shuntsArePlausible() const;
     void capDistributionLoads();
     void takeNodeTelemetry();

@@ -16,6 +16,8 @@ namespace {
 
 // A bus that generates more than this counts as a power station.
 constexpr double powerStationMw = 5.0;
+// A node below this share of its nominal voltage starts at the other, where any regime of the network lies near.
+constexpr double lowestStartOverNominal = 0.85, startOverNominal = 1.06;
 // A measured generation below this is noise.
 constexpr double runningGeneratorMw = 0.1;
 
@@ -51,14 +53,27 @@ void ModelPreparation::completeNodes()
     for (int i = 0; i < m_view.nodeCount; ++i) {
         if (!m_source.nodes[i].hasStatics)
             continue;
-        if (m_view.node_U[i] < 0.85 * m_view.node_Unom[i])
-            m_model.node_U[i] = 1.06 * m_view.node_Unom[i];
+        startNear(i);
         if (m_view.node_PG[i] > powerStationMw && m_view.node_TypeNode[i] == TypeNode::Bus) {
             m_model.node_TypeNode[i] = TypeNode::Reference; // but it does not hold its voltage: node_calcType stays
             int& kind = m_model.container_kind[m_view.node_container[i]];
             kind = std::max<int>(kind, ContainerKind::WithGeneration);
         }
     }
+}
+
+// A node without a voltage starts near its nominal one, and so does one below the share that any regime has: a voltage
+// that low stated for a node that holds it is more likely a slip than a set point. The solver then holds the node at
+// the new figure, so the user is told of any other than none.
+void ModelPreparation::startNear(int node)
+{
+    const double kv = m_view.node_U[node], nominalKv = m_view.node_Unom[node];
+    if (!(kv < lowestStartOverNominal * nominalKv))
+        return;
+    m_model.node_U[node] = startOverNominal * nominalKv;
+    if (kv != 0)
+        m_log.always("Напряжение %.2f кВ ниже %.2f Uном заменено на %.2f кВ в узле - %s", kv, lowestStartOverNominal,
+                     m_view.node_U[node], m_view.node_fullName[node]);
 }
 
 // Each shunt is within what it may take at its voltage, or the reader has refused it; but the no-load losses and

@@ -209,14 +209,20 @@ void ReadModelTest::nodeTypesAndStartVoltage()
     QCOMPARE(model->node_Qmax, QVector<double>({9999, 30, 0, 0}));
     QCOMPARE(model->node_U[node("A")], 116.6);
     QCOMPARE(model->node_U[node("D")], 0.0);
+    const auto replacements = [this] { return model->log.filter("Uном заменено"); };
+    QCOMPARE(replacements(), QStringList()); // no voltage is none, not a set point
 
-    // A set point at either bound is read; one below 0.85 of the nominal voltage still starts near it.
+    // A set point at either bound is read; one below 0.85 of the nominal voltage still starts near it, and the log
+    // says so: the solver holds the node there.
     NetworkBuilder bounds;
     bounds.substation("1").bus("A", 220).balancing(440);
-    bounds.substation("2").bus("B", 220).reference(110, 20).line("AB", "A", "B", 1, 2);
+    bounds.substation("2").bus("B", 220).reference(110, 20);
+    bounds.substation("3").bus("C", 220).reference(187.5, 10).line("AB", "A", "B", 1, 2).line("BC", "B", "C", 1, 2);
     QVERIFY2(read(bounds), qUtf8Printable(model->log.join('\n')));
     QCOMPARE(model->node_U[node("A")], 440.0);
     QCOMPARE(model->node_U[node("B")], 233.2);
+    QCOMPARE(model->node_U[node("C")], 187.5);
+    QCOMPARE(replacements(), QStringList("Напряжение 110.00 кВ ниже 0.85 Uном заменено на 233.20 кВ в узле - 2 B"));
 }
 
 void ReadModelTest::measuredVoltage_data()
