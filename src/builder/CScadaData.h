@@ -32,6 +32,9 @@ struct MeasuredValue {
     Type type = None;
     quint32 status = invalidBit;
     double value = 0;
+    // The snapshot's text was no number, or one that no measurement of its kind has, and the line did not say
+    // that it was not to be used.
+    bool unreadable = false;
 
     bool valid() const { return !(status & invalidBit); }
     bool usable() const { return !(status & unusableBits); }
@@ -39,6 +42,11 @@ struct MeasuredValue {
 
 // The values of a snapshot's text by measurement identifier; of two lines for one, the last counts.
 QHash<int, MeasuredValue> parseSnapshot(const QString& text);
+
+// FigureChecks.cpp. Whether an analog value of a measurement of `measType` passes the figure check of the model that
+// it goes into, in the unit or the unit's base that the model's reader takes. One that the model does not read need
+// only be finite.
+bool isPlausibleReading(const QByteArray& measType, double value);
 
 // The containers around a piece of equipment or a connectivity node; those it is not in are no record.
 struct ContanersFind {
@@ -102,6 +110,7 @@ private:
     QSet<QByteArray> containersInFilter() const;
     // 0 when the snapshot was read.
     int GetIC();
+    MeasuredValue valueOf(const Record& measurement, const QHash<int, MeasuredValue>& lines);
     void note(const QString& message) { m_listMsg << "CScadaData.Prepare: " + message; }
 
     CVexCliSes* m_pSes;

@@ -95,6 +95,13 @@ public:
         {{"SBB", "PBB", "QBB", "IBB"}, {"SEB", "PEB", "QEB", "IEB"}},
         {{"SBC", "PBC", "QBC", "IBC"}, {"SEC", "PEC", "QEC", "IEC"}},
     };
+    // The server's measurement types of the flows, [phase][quantity].
+    static constexpr const char* flowTypes[4][4] = {
+        {"FullPower", "ActivePower", "ReactivePower", "Current"},
+        {"FullPower_A", "ActivePower_A", "ReactivePower_A", "Current_A"},
+        {"FullPower_B", "ActivePower_B", "ReactivePower_B", "Current_B"},
+        {"FullPower_C", "ActivePower_C", "ReactivePower_C", "Current_C"},
+    };
 
     CTopoXmlBranch(int begin, int end) : NB(begin), NE(end) {}
     Type type() const override { return Branch; }

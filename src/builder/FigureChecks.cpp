@@ -1,11 +1,13 @@
 // What no network can have: a model that carried such a figure would be solved as if it were true.
 
+#include "builder/CScadaData.h"
 #include "builder/CTopoXmlItem.h"
 
 #include "common/Plausible.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -93,7 +95,33 @@ Figure flowReading(const char* name, size_t quantity, double value)
     return {name, value, units[quantity], units[quantity] == Unit::Ampere ? 1 : basePerMega};
 }
 
+// The figure that the model's check makes of a reading of this measurement type.
+std::optional<Figure> readingFigure(const QByteArray& measType, double value)
+{
+    if (measType.startsWith("Voltage"))
+        return voltageReading("U", value);
+    if (measType == "ActiveGeneration")
+        return Figure("PG", value, Unit::Megawatt);
+    if (measType == "ReactiveGeneration")
+        return Figure("QG", value, Unit::Megavar);
+    if (measType == "TVR_POS")
+        return Figure("TVR", value, maxTapPosition);
+    for (const auto& phase : CTopoXmlBranch::flowTypes) {
+        for (size_t quantity = 0; quantity < std::size(phase); ++quantity) {
+            if (measType == phase[quantity])
+                return flowReading("", quantity, value);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool isPlausibleReading(const QByteArray& measType, double value)
+{
+    const std::optional<Figure> figure = readingFigure(measType, value);
+    return figure ? implausible({*figure}).isEmpty() : std::isfinite(value);
+}
 
 QStringList CTopoXmlItem::implausibleFigures() const
 {

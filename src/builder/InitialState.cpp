@@ -26,13 +26,15 @@ MeasuredValue valueOfLine(int kind, const QVector<QStringRef>& fields)
     // Counters may be large.
     const std::optional<double> number = toFiniteNumber(fields[Value]);
     const bool usable = number && (kind != Analog || isPlausible(*number / wattsPerMegawatt, Unit::Megawatt));
-    const quint32 status = quint32(fields[Status].toLongLong()) | (usable ? 0 : MeasuredValue::invalidBit);
+    const quint32 stated = quint32(fields[Status].toLongLong());
+    const quint32 status = stated | (usable ? 0 : MeasuredValue::invalidBit);
+    const bool unreadable = !usable && !(stated & MeasuredValue::unusableBits); // else it is left out anyway
     const double value = usable ? *number : 0;
     if (kind == Discrete)
-        return {MeasuredValue::Boolean, status, value != 0 ? 1.0 : 0.0};
+        return {MeasuredValue::Boolean, status, value != 0 ? 1.0 : 0.0, unreadable};
     if (kind == Accumulator)
-        return {MeasuredValue::Integer, status, double(truncateToInt(value))};
-    return {MeasuredValue::Double, status, value};
+        return {MeasuredValue::Integer, status, double(truncateToInt(value)), unreadable};
+    return {MeasuredValue::Double, status, value, unreadable};
 }
 
 MeasuredValue absentValue(const Record& measurement)
@@ -68,11 +70,27 @@ int CScadaData::GetIC()
         return 1;
     }
     const QHash<int, MeasuredValue> lines = parseSnapshot(QString::fromLatin1(content->constData(), content->size()));
-    for (const Record& record : measurement.records()) {
-        const auto line = record.isNull("locId") ? lines.end() : lines.find(record.integer("locId"));
-        m_values.push_back(line != lines.end() ? *line : absentValue(record));
-    }
+    for (const Record& record : measurement.records())
+        m_values.push_back(valueOf(record, lines));
     return 0;
+}
+
+// A value that its measurement cannot have is left out, as one that is no number is, and the rest of the snapshot
+// still builds the model. The log names each, for the model lacks it.
+MeasuredValue CScadaData::valueOf(const Record& measurement, const QHash<int, MeasuredValue>& lines)
+{
+    const auto line = measurement.isNull("locId") ? lines.end() : lines.find(measurement.integer("locId"));
+    if (line == lines.end())
+        return absentValue(measurement);
+    MeasuredValue value = *line;
+    if (value.type == MeasuredValue::Double && value.usable()
+        && !isPlausibleReading(measurement.bytes("MeasType"), value.value))
+        value = {value.type, value.status | MeasuredValue::invalidBit, 0, true};
+    if (value.unreadable)
+        note(QString("Недостоверное значение измерения %1 (%2) не учтено: %3")
+                 .arg(measurement.integer("locId"))
+                 .arg(measurement.text("MeasType"), EquipmentInfo_(equipment.find(measurement.bytes("PSRKey")))));
+    return value;
 }
 
 const MeasuredValue* CScadaData::MeasurementValue(const Record& measurement) const

@@ -16,14 +16,6 @@ constexpr double measuredZero = 0.01; // tells a measured 0 from no measurement
 constexpr double maxOwnResistanceOhm = 15;
 constexpr double maxOwnReactanceOhm = 50;
 
-// In the layout of CTopoXmlBranch::Flows.
-constexpr const char* flowTypes[4][4] = {
-    {"FullPower", "ActivePower", "ReactivePower", "Current"},
-    {"FullPower_A", "ActivePower_A", "ReactivePower_A", "Current_A"},
-    {"FullPower_B", "ActivePower_B", "ReactivePower_B", "Current_B"},
-    {"FullPower_C", "ActivePower_C", "ReactivePower_C", "Current_C"},
-};
-
 // A typical line of a voltage, per km, for what the database leaves out.
 struct TypicalLine {
     double r, x, b, km;
@@ -140,9 +132,9 @@ void CTopologicalToXml::LineParams(CTopoXmlBranch& branch, const TGraphLink* lin
         target = measured->value != 0 ? measured->value : measuredZero;
         branch.hasMeasured = true;
     };
-    for (size_t phase = 0; phase < std::size(flowTypes); ++phase) {
-        for (size_t quantity = 0; quantity < std::size(flowTypes[phase]); ++quantity)
-            measure(flowTypes[phase][quantity], branch.measured[end][phase][quantity]);
+    for (size_t phase = 0; phase < std::size(CTopoXmlBranch::flowTypes); ++phase) {
+        for (size_t quantity = 0; quantity < std::size(CTopoXmlBranch::flowTypes[phase]); ++quantity)
+            measure(CTopoXmlBranch::flowTypes[phase][quantity], branch.measured[end][phase][quantity]);
     }
     measure("TVR_POS", branch.TVR);
 }

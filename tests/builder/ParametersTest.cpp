@@ -223,62 +223,54 @@ private slots:
         verifyRefused(build, {{named, figure}});
     }
 
-    // Readings may be in volts and watts, which the reader scales; beyond that no network reaches.
-    void telemetryOfNoNetworkKeepsTheOldModel_data()
+    // Readings may be in volts and watts, which the reader scales; beyond that no network reaches. A reading beyond
+    // what its measurement can have is left out of the model, and named, while the rest of the snapshot builds it.
+    void telemetryOfNoNetworkIsLeftOut_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("terminal");
         QTest::addColumn<double>("reading");
-        QTest::addColumn<QString>("written"); // in the model; empty when it is refused
-        QTest::addColumn<QString>("figure");
-        QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49"
-                                 << "";
-        // A reading that no measurement in any unit can have is dropped by the snapshot itself, as one that is no
-        // number.
-        QTest::newRow("current of no measurement") << "Current" << 1 << 1e300 << "mIB -"
-                                                   << "";
-        // The snapshot lets it through, for a power may be that large in watts; no current is.
-        QTest::newRow("current of no network") << "Current" << 1 << 5e7 << ""
-                                               << "IB: больше 1000000 А";
-        QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00"
-                                       << "";
-        QTest::newRow("flow of no measurement") << "ActivePower" << 2 << -1e12 << "mPE -"
-                                                << "";
-        QTest::newRow("voltage in volts") << "Voltage_AB" << 0 << 118000.0 << "mUAB 118000.00"
-                                          << "";
-        QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << ""
-                                               << "UAB: больше 2000 кВ";
+        QTest::addColumn<QString>("written"); // in the model
+        QTest::addColumn<bool>("named");      // in the log, as left out
+        QTest::newRow("current") << "Current" << 1 << 66.49 << "mIB 66.49" << false;
+        QTest::newRow("current of no measurement") << "Current" << 1 << 1e300 << "mIB -" << true;
+        // A power may be that large in watts; no current is.
+        QTest::newRow("current of no network") << "Current" << 1 << 5e7 << "mIB -" << true;
+        QTest::newRow("flow in watts") << "ActivePower" << 2 << -5.7e6 << "mPE -5700000.00" << false;
+        QTest::newRow("flow of no measurement") << "ActivePower" << 2 << -1e12 << "mPE -" << true;
+        QTest::newRow("voltage in volts") << "Voltage_AB" << 0 << 118000.0 << "mUAB 118000.00" << false;
+        QTest::newRow("voltage of no network") << "Voltage_AB" << 0 << 3e6 << "mUAB -" << true;
+        QTest::newRow("voltage of no number") << "Voltage_AB" << 0 << qQNaN() << "mUAB -" << true;
         // The model's reader takes a generation in MW only.
-        QTest::newRow("generation") << "ActiveGeneration" << 0 << 120.5 << "mPG 120.50"
-                                    << "";
-        QTest::newRow("generation of no network") << "ActiveGeneration" << 0 << 2147483647.0 << ""
-                                                  << "PG: больше 100000 МВт";
+        QTest::newRow("generation") << "ActiveGeneration" << 0 << 120.5 << "mPG 120.50" << false;
+        QTest::newRow("generation of no network") << "ActiveGeneration" << 0 << 2147483647.0 << "mPG -" << true;
     }
 
-    void telemetryOfNoNetworkKeepsTheOldModel()
+    void telemetryOfNoNetworkIsLeftOut()
     {
         QFETCH(QString, type);
         QFETCH(int, terminal);
         QFETCH(double, reading);
         QFETCH(QString, written);
-        QFETCH(QString, figure);
+        QFETCH(bool, named);
         SmallUtility net;
         net.source.generating = type == "ActiveGeneration";
         const bool atBusbar = terminal == 0;
         const Named& metered = atBusbar ? static_cast<const Named&>(net.source) : net.supply;
         ModelBuild build(net);
-        build.workspace.write(CCalcModel::modelFile, "earlier model");
         build.set(metered, qPrintable(type), terminal, reading);
-        if (figure.isEmpty()) {
-            QCOMPARE(build.run(), 0);
-            const ModelBuild::Item item = atBusbar ? build.node(net.source) : build.branch(net.supply);
-            const QString name = written.section(' ', 0, 0);
-            QCOMPARE(name + ' ' + values(item, name), written);
-            QVERIFY(!build.errors().contains("Недопустимое значение"));
-            return;
-        }
-        QCOMPARE(build.run(), 1);
-        verifyRefused(build, {{metered.name, figure}});
+        build.set(net.stepDown, "ReactivePower", 1, 1.5); // a reading of another equipment
+        QCOMPARE(build.run(), 0);
+
+        const ModelBuild::Item item = atBusbar ? build.node(net.source) : build.branch(net.supply);
+        const QString name = written.section(' ', 0, 0);
+        QCOMPARE(name + ' ' + values(item, name), written);
+        QCOMPARE(values(build.branch(net.stepDown), "mQB"), "1.50");
+        QVERIFY(!build.errors().contains("Недопустимое значение"));
+        const QRegularExpression leftOut("Недостоверное значение измерения \\d+ \\(" + type
+                                         + "\\) не учтено: " + metered.key + "; [^\\n]*" + metered.name);
+        QVERIFY2(build.log().contains(leftOut) == named, qPrintable(build.log()));
+        QCOMPARE(implausibleFigures("CalcModel.log", build.workspace.read("CalcModel.log")), QStringList());
     }
 
     // A three-winding transformer is one equipment, however many of its windings carry the figure.
