@@ -81,7 +81,7 @@ void CDlgKatLin::slot_addRow()
 
 void CDlgKatLin::slot_copyRow()
 {
-    if (!shownRecord() || !acceptName() || !confirm("Копирование", "Сделать копию?"))
+    if (!shownRecord() || !acceptEdits() || !confirm("Копирование", "Сделать копию?"))
         return;
     FieldValues values = copyOfShown();
     values.push_back(storedValue(m_arrLine, shownRecord(), "kind"));

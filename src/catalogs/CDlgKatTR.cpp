@@ -122,7 +122,7 @@ void CDlgKatTR::addTr(int windings)
 
 void CDlgKatTR::slot_copyTr()
 {
-    if (!isTypeShown() || !acceptName() || !confirm("Копирование", "Сделать копию трансформатора?"))
+    if (!isTypeShown() || !acceptEdits() || !confirm("Копирование", "Сделать копию трансформатора?"))
         return;
     Change change(*this);
     const QByteArray key = change.type.insert(copyOfShown());

@@ -176,6 +176,11 @@ FieldValues CatalogWindow::editedValues() const
     return edits;
 }
 
+bool CatalogWindow::acceptEdits()
+{
+    return acceptName() && acceptFigures();
+}
+
 bool CatalogWindow::acceptName()
 {
     if (!m_editedKeys.contains(nameKey))
@@ -191,9 +196,22 @@ bool CatalogWindow::acceptName()
     return true;
 }
 
+bool CatalogWindow::acceptFigures()
+{
+    for (const Passport::Row& row : m_passport->rows()) {
+        if (!row.refusal || !m_editedKeys.contains(row.key))
+            continue;
+        if (const QString refusal = row.refusal(editedValue(row).value.toDouble()); !refusal.isEmpty()) {
+            showError(this, QString("Недопустимое значение «%1»: %2").arg(row.caption, refusal));
+            return false;
+        }
+    }
+    return true;
+}
+
 void CatalogWindow::savePassport()
 {
-    if (!m_passport || !acceptName())
+    if (!m_passport || !acceptEdits())
         return;
     const FieldValues edits = editedValues();
     TableUpdate update(m_passport->table, *m_table);

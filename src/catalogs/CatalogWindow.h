@@ -63,8 +63,9 @@ protected:
     // Another row has become current; the passport is empty and its edits are gone.
     virtual void currentRowChanged(const QModelIndex& current) = 0;
     void showPassport(const Passport& passport, CMDArray& table, const Record& record);
-    // False, after a warning, for a typed name with a character that the server's code page would turn into "?".
-    [[nodiscard]] bool acceptName();
+    // False, after a warning, for a typed name with a character that the server's code page would turn into "?", or
+    // a typed figure that its row refuses.
+    [[nodiscard]] bool acceptEdits();
     void savePassport();
     const Record& shownRecord() const { return m_shown; }
 
@@ -89,6 +90,8 @@ private:
     void on_editor_valueChanged(const QString& key);
     void setTreeArrangement();
     void clearPassport();
+    bool acceptName();
+    bool acceptFigures();
     FieldValue editedValue(const Passport::Row& row) const;
     FieldValues editedValues() const;
 

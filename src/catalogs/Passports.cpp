@@ -1,5 +1,7 @@
 #include "catalogs/Passports.h"
 
+#include "common/Plausible.h"
+
 namespace {
 
 constexpr auto text = MyEditorType::LineEdit;
@@ -11,6 +13,16 @@ constexpr auto decimal = MyEditorType::DoubleSpinBox;
 const Passport::Row keyRow{"KeyLink", "Идентификатор", text, "KeyLink", Passport::Text, 0, Passport::Identity};
 const Passport::Row nameRow{"name", "Наименование", text, "type_", Passport::Text};
 const Passport::Row classRow{"Ukey", "Напряжение", text, "BaseVoltageKey", Passport::Text, 0, Passport::NeverSaved};
+
+// The model's reader refuses a winding rated below the smallest transformer, and with it every model built from it.
+QString windingRatingRefusal(double kva)
+{
+    if (isPlausibleTransformerRating(kva))
+        return {};
+    return QString("меньше %1 или больше %2 кВА")
+        .arg(smallestTransformerKva)
+        .arg(plausibleBound(Unit::KilovoltAmpere), 0, 'f', 0);
+}
 
 } // namespace
 
@@ -79,7 +91,7 @@ const Passport& Passport::winding()
             keyRow,
             {"parentKey", "ID трансформатора", text, "PowerTransformerInfoKey", Text, 0, Identity},
             {"Obm_Number", "Номер обмотки", whole, "Winding", Integer, 0, Shown},
-            {"Obm_S", "Мощность обмотки, кВА", decimal, "ratedS", Real},
+            {"Obm_S", "Мощность обмотки, кВА", decimal, "ratedS", Real, 0, Edited, windingRatingRefusal},
             {"Obm_U", "Напряжение обмотки, кВ", decimal, "ratedU", Real, 1},
             {"Obm_R", "Активное сопротивление, Ом", decimal, "r", Real, 2},
             {"Obm_X", "Реактивное сопротивление, Ом", decimal, "x", Real, 2},

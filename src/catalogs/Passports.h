@@ -22,6 +22,8 @@ struct Passport {
         Type type;
         int decimals = 0;
         Use use = Edited;
+        // Why a typed figure is not saved, or nothing when it is.
+        QString (*refusal)(double value) = nullptr;
     };
 
     struct Category {

@@ -207,6 +207,49 @@ private slots:
         QCOMPARE(sql(workspace, "SELECT Winding FROM PowerTransformerEndInfo WHERE x = 77.5 AND" + ofType), {"3"});
     }
 
+    // The model's reader refuses a winding rated below the smallest transformer, and with it every model built from
+    // the catalog, so the catalog refuses it where it is typed.
+    void windingRatingNoTransformerHasIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty when it is refused
+        QTest::newRow("a few kVA") << "9"
+                                   << "";
+        QTest::newRow("negative") << "-10"
+                                  << "";
+        QTest::newRow("the smallest transformer") << "10"
+                                                  << "10";
+        QTest::newRow("none") << "0"
+                              << "0";
+    }
+
+    void windingRatingNoTransformerHasIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        const Workspace workspace(Workspace::Sample);
+        const QStringList before = allTransformers(workspace);
+        RunningModule module(workspace);
+        module.press("KatTR_Show");
+        find("ТДН-16000/110");
+        auto* tree = child<QTreeView>(catalog(), "TransView");
+        clickItem(tree, tree->model()->index(1, 0, tree->currentIndex()));
+        edit("Obm_S", typed);
+        click(catalog(), "SaveButton");
+        const QString winding =
+            "SELECT ratedS FROM PowerTransformerEndInfo WHERE Winding = 2 AND PowerTransformerInfoKey"
+            " = (SELECT KeyLink FROM PowerTransformerInfo WHERE type_ = 'ТДН-16000/110')";
+        if (!saved.isEmpty()) {
+            QCOMPARE(module.takeMessages(), QStringList());
+            QCOMPARE(sql(workspace, winding), {saved});
+            return;
+        }
+        QCOMPARE(module.takeMessages(),
+                 {"Недопустимое значение «Мощность обмотки, кВА»: меньше 10 или больше 10000000 кВА"});
+        QVERIFY(canSave());
+        QCOMPARE(allTransformers(workspace), before);
+    }
+
     void checkBoxTogglesOnAClickOnly()
     {
         const Workspace workspace(Workspace::Sample);
