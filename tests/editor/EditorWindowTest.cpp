@@ -99,6 +99,7 @@ private slots:
     void figuresBeyondTheSheetAreNamed();
     void elementsNotShownAreSaved_data();
     void elementsNotShownAreSaved();
+    void sceneKeepsToTheSheet();
 };
 
 void EditorWindowTest::importIsSavedUnderANewName()
@@ -518,6 +519,21 @@ void EditorWindowTest::elementsNotShownAreSaved()
     QVERIFY(asRead(kind).contains(expected));
     QVERIFY(asRead("busExt").contains(otherAsRead));
     QCOMPARE(asRead("busExt").size(), 2 - int(kind != "busExt"));
+}
+
+// A bus or a text cut to the edge of the diagram's reach is shown there, but the scene, and so the view and its zoom,
+// keep to the network.
+void EditorWindowTest::sceneKeepsToTheSheet()
+{
+    RunningEditor editor;
+    editor.open();
+    const QRectF sheet = editor.scene().sceneRect();
+    const QString cut = R"(<busExt x="1e308" y="9" unom="110"/><static-text x="9" y="-1e308" name="T"/></sxemes>)";
+    editor.write("sxema/Схема.xml", editor.text("sxema/Схема.xml").replace("</sxemes>", cut).toUtf8());
+    editor.open();
+    QCOMPARE(editor.scene().sceneRect(), sheet);
+    const QVector<BusItem*> buses = editor.scene().itemsOf<BusItem>();
+    QVERIFY(std::any_of(buses.begin(), buses.end(), [](const BusItem* bus) { return bus->x() == diagramReach; }));
 }
 
 QTEST_MAIN(EditorWindowTest)
