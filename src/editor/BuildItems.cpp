@@ -100,14 +100,11 @@ private:
         return item;
     }
 
-    // A voltage that the file does not give, or gives beyond any network's, reads as 0; the bus then has its node's.
     double busKv(int i) const
     {
-        if (f.busExt_unom[i] != 0)
-            return f.busExt_unom[i];
         const QString& key = f.busExt_keyLink[i];
         const int node = m_model.nodeByKey.value(key, m_model.nodeByKey2.value(key, -1));
-        return m_model.node_Unom.value(node, 0);
+        return drawnBusKv(f.busExt_unom[i], m_model.node_Unom.value(node, 0));
     }
 
     template <class Unshown>

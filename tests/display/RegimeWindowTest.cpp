@@ -52,6 +52,7 @@ private slots:
     void figuresBeyondTheSheet();
     void zoomKeepsTheNetworkInView_data();
     void zoomKeepsTheNetworkInView();
+    void busWithoutAVoltageHasItsNodes();
     void searchMarksTexts();
     void menusOpenOnlyForTheTopElement();
     void leadsToTheEditorAndBack();
@@ -297,6 +298,21 @@ void RegimeWindowTest::zoomKeepsTheNetworkInView()
     const QVector<QRectF> asDrawn = seenAtEveryZoom();
     d.write("sxema/Схема.xml", d.text("sxema/Схема.xml").replace("</sxemes>", element + "</sxemes>").toUtf8());
     QCOMPARE(seenAtEveryZoom(), asDrawn);
+}
+
+// The buses A, B and B2 take the voltage of the first, and none that the file gives is a network's.
+void RegimeWindowTest::busWithoutAVoltageHasItsNodes()
+{
+    RunningDisplay d;
+    QString diagram = d.text("sxema/Схема.xml");
+    d.write("sxema/Схема.xml", diagram.replace(diagram.indexOf(R"(unom="110")"), 10, R"(unom="1e40")").toUtf8());
+    d.open();
+    QCOMPARE(d.takeMessages().value(0).split('\n').value(1), "строка 2: busExt: недопустимое значение unom");
+    for (const QPointF on : {D::onA, D::onB, D::onB2}) {
+        const BussItem* bus = d.item<BussItem>(on);
+        QVERIFY(bus);
+        QCOMPARE(bus->m_unom, 110.0);
+    }
 }
 
 void RegimeWindowTest::searchMarksTexts()
