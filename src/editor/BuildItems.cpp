@@ -87,16 +87,21 @@ public:
     }
 
 private:
+    void describe(DiagramElement& element, ElementKind kind, int i) const
+    {
+        const ElementColumns columns = columnsOf(f, kind);
+        element.m_key = columns.key[i];
+        element.m_name = columns.name[i];
+        element.m_xkt = columns.xkt[i];
+        element.m_ykt = columns.ykt[i];
+        element.m_hide = columns.hide[i];
+    }
+
     template <class Item>
     Item* newElement(ElementKind kind, int i) const
     {
-        const ElementColumns columns = columnsOf(f, kind);
         auto* item = new Item;
-        item->m_key = columns.key[i];
-        item->m_name = columns.name[i];
-        item->m_xkt = columns.xkt[i];
-        item->m_ykt = columns.ykt[i];
-        item->m_hide = columns.hide[i];
+        describe(*item, kind, i);
         return item;
     }
 
@@ -107,22 +112,10 @@ private:
         return drawnBusKv(f.busExt_unom[i], m_model.node_Unom.value(node, 0));
     }
 
-    template <class Unshown>
-    Unshown unshownElement(ElementKind kind, int i) const
-    {
-        const ElementColumns columns = columnsOf(f, kind);
-        Unshown element;
-        element.m_key = columns.key[i];
-        element.m_name = columns.name[i];
-        element.m_xkt = columns.xkt[i];
-        element.m_ykt = columns.ykt[i];
-        element.m_hide = columns.hide[i];
-        return element;
-    }
-
     void keepBus(int i, double kv)
     {
-        auto bus = unshownElement<UnshownBus>(ElementKind::Bus, i);
+        UnshownBus bus;
+        describe(bus, ElementKind::Bus, i);
         bus.box = {f.busExt_x[i], f.busExt_y[i], f.busExt_w[i], f.busExt_h[i]};
         bus.kv = kv;
         bus.type = f.busExt_type[i];
@@ -131,7 +124,8 @@ private:
 
     void keepLine(int i, const QVector<QPointF>& route)
     {
-        auto line = unshownElement<UnshownLine>(ElementKind::Line, i);
+        UnshownLine line;
+        describe(line, ElementKind::Line, i);
         line.route = route;
         line.kv = f.electricLine_unom[i];
         line.vert = f.electricLine_vert[i];
