@@ -300,7 +300,8 @@ void RegimeWindowTest::zoomKeepsTheNetworkInView()
     QCOMPARE(seenAtEveryZoom(), asDrawn);
 }
 
-// The buses A, B and B2 take the voltage of the first, and none that the file gives is a network's.
+// The voltage of A's bar, which the bars of B and B2 take over, is one that no network has: each is drawn at its
+// node's.
 void RegimeWindowTest::busWithoutAVoltageHasItsNodes()
 {
     RunningDisplay d;
