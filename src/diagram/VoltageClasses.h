@@ -30,3 +30,10 @@ int voltageClassRow(double kv);
 
 QColor classColor(double kv);
 double classPenWidth(double kv);
+
+// A bus's voltage as the diagrams draw it: the file's, or its node's where the file gives none (a figure beyond any
+// voltage reads as none, as one that is no number does).
+inline double drawnBusKv(double fileKv, double nodeKv)
+{
+    return fileKv != 0 ? fileKv : nodeKv;
+}

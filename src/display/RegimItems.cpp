@@ -34,16 +34,18 @@ void describe(DiagramElement& element, const QString& key, const QString& name, 
 void RegimScene::addBuses(const ReadSxem& diagram, SceneExtent& extent)
 {
     for (int i = 0; i < diagram.busExt_x.size(); ++i) {
-        if (diagram.busExt_unom[i] <= supplyNetworkKv)
-            continue;
         const QString& drawnKey = diagram.busExt_keyLink[i];
+        const int row = nodeByKey.value(drawnKey, nodeByKey2.value(drawnKey, -1));
+        const double kv = drawnBusKv(diagram.busExt_unom[i], node_Unom.value(row, 0));
+        if (kv <= supplyNetworkKv)
+            continue;
         auto* bus = new BussItem;
-        bus->m_regimIndex = nodeByKey.value(drawnKey, nodeByKey2.value(drawnKey, -1));
+        bus->m_regimIndex = row;
         // A second section goes by its node's first key, the only one that the calculations know.
         describe(*bus, node_key.value(bus->m_regimIndex, drawnKey), diagram.busExt_name[i],
                  {diagram.busExt_xkt[i], diagram.busExt_ykt[i]}, diagram.busExt_hide[i]);
         bus->m_type = diagram.busExt_type[i];
-        bus->m_unom = diagram.busExt_unom[i];
+        bus->m_unom = kv;
         bus->m_color = classColor(bus->m_unom);
         bus->m_w = symbols::wholeSize(diagram.busExt_w[i]);
         bus->m_h = symbols::wholeSize(diagram.busExt_h[i]);

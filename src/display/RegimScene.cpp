@@ -26,7 +26,7 @@ void RegimScene::AddGraph_()
     addLines(diagram);
     addTwoWindingTransformers(diagram);
     addThreeWindingTransformers(diagram);
-    setSceneRect(extent.rect().united(itemsBoundingRect()));
+    setSceneRect(extent.rect().united(boundsOnSheet(*this)));
 }
 
 void RegimScene::listAsSwitched(const QString& key, bool off)

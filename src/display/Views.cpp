@@ -2,6 +2,7 @@
 
 #include "display/CRegimShow.h"
 
+#include "diagram/SceneExtent.h"
 #include "diagram/VoltageClasses.h"
 #include "display/ColorRules.h"
 #include "display/RegimPanels.h"
@@ -87,7 +88,7 @@ void CRegimShow::applyView()
         else if (RegimTransformer* transformer = asTransformer(item))
             drawTransformer(*transformer, rules);
     }
-    m_pScene->setSceneRect(m_pScene->sceneRect().united(m_pScene->itemsBoundingRect())); // labels stick out
+    m_pScene->setSceneRect(m_pScene->sceneRect().united(boundsOnSheet(*m_pScene))); // labels stick out
     m_pScene->update();
 }
 

@@ -63,15 +63,17 @@ LabelPlace lineLabelPlace(const QVector<QPointF>& route)
 // Makes a scene's items: geometry from the diagram file, label texts and the buses' lines from the model.
 class ItemBuilder {
 public:
-    ItemBuilder(DiagramScene& scene, const ReadSxem& file, const LoadGraph& model)
-        : m_scene(scene), f(file), m_model(model)
+    ItemBuilder(DiagramScene& scene, const ReadSxem& file, const LoadGraph& model, UnshownElements& unshown)
+        : m_scene(scene), f(file), m_model(model), m_unshown(unshown)
     {}
 
     void build()
     {
         for (int i = 0; i < f.busExt_keyLink.size(); ++i) {
-            if (f.busExt_unom[i] > busesShownAboveKv)
-                addBus(i);
+            if (const double kv = busKv(i); kv > busesShownAboveKv)
+                addBus(i, kv);
+            else
+                keepBus(i, kv);
         }
         for (int i = 0; i < f.staticText_name.size(); ++i)
             addText(i);
@@ -85,23 +87,55 @@ public:
     }
 
 private:
+    void describe(DiagramElement& element, ElementKind kind, int i) const
+    {
+        const ElementColumns columns = columnsOf(f, kind);
+        element.m_key = columns.key[i];
+        element.m_name = columns.name[i];
+        element.m_xkt = columns.xkt[i];
+        element.m_ykt = columns.ykt[i];
+        element.m_hide = columns.hide[i];
+    }
+
     template <class Item>
     Item* newElement(ElementKind kind, int i) const
     {
-        const ElementColumns columns = columnsOf(f, kind);
         auto* item = new Item;
-        item->m_key = columns.key[i];
-        item->m_name = columns.name[i];
-        item->m_xkt = columns.xkt[i];
-        item->m_ykt = columns.ykt[i];
-        item->m_hide = columns.hide[i];
+        describe(*item, kind, i);
         return item;
     }
 
-    void addBus(int i)
+    double busKv(int i) const
+    {
+        const QString& key = f.busExt_keyLink[i];
+        const int node = m_model.nodeByKey.value(key, m_model.nodeByKey2.value(key, -1));
+        return drawnBusKv(f.busExt_unom[i], m_model.node_Unom.value(node, 0));
+    }
+
+    void keepBus(int i, double kv)
+    {
+        UnshownBus bus;
+        describe(bus, ElementKind::Bus, i);
+        bus.box = {f.busExt_x[i], f.busExt_y[i], f.busExt_w[i], f.busExt_h[i]};
+        bus.kv = kv;
+        bus.type = f.busExt_type[i];
+        m_unshown.buses.append(bus);
+    }
+
+    void keepLine(int i, const QVector<QPointF>& route)
+    {
+        UnshownLine line;
+        describe(line, ElementKind::Line, i);
+        line.route = route;
+        line.kv = f.electricLine_unom[i];
+        line.vert = f.electricLine_vert[i];
+        m_unshown.lines.append(line);
+    }
+
+    void addBus(int i, double kv)
     {
         auto* bus = newElement<BusItem>(ElementKind::Bus, i);
-        bus->m_unom = f.busExt_unom[i];
+        bus->m_unom = kv;
         bus->m_type = f.busExt_type[i];
         bus->m_color = bus->m_type == subscriberBusType ? subscriberColor : classColor(bus->m_unom);
         bus->resize({f.busExt_w[i], f.busExt_h[i]});
@@ -139,6 +173,8 @@ private:
             line->setRoute(route);
             m_scene.addElement(line);
             linkEnds(*line, {line->mapToScene(route.constFirst()), line->mapToScene(route.constLast())});
+        } else {
+            keepLine(i, route);
         }
         addLabel(ElementKind::Line, i, lineLabelPlace(route));
     }
@@ -245,6 +281,7 @@ private:
     DiagramScene& m_scene;
     const ReadSxem& f;
     const LoadGraph& m_model;
+    UnshownElements& m_unshown;
     QVector<BusItem*> m_buses;
     QMultiHash<QString, BusItem*> m_busesByBranch; // the bars of the nodes at each branch's ends
     SceneExtent m_extent;
@@ -281,7 +318,8 @@ void DiagramScene::AddXMLGraph(const LoadGraph& model)
     m_backColor = getColorFromRgbString(file.backgroundColor);
     if (!file.staticText_color.isEmpty())
         m_textColor = getColorFromRgbString(file.staticText_color.last());
-    ItemBuilder(*this, file, model).build();
+    m_unshown = {};
+    ItemBuilder(*this, file, model, m_unshown).build();
 }
 
 void DiagramScene::noteClamped(const QString& file, const ClampedFigures& clamped)

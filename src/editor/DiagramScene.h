@@ -22,6 +22,23 @@ struct SORTED_OBJECT_INF {
     QGraphicsItem* item;
 };
 
+// A bus or a line of the file that the scene does not show: a bus of the distribution network, a line of fewer than
+// two points. The user cannot have deleted it, so the diagram saved keeps it as it was read.
+struct UnshownBus : DiagramElement {
+    QRectF box;
+    double kv = 0;
+    int type = 0;
+};
+struct UnshownLine : DiagramElement {
+    QVector<QPointF> route;
+    double kv = 0;
+    int vert = 0;
+};
+struct UnshownElements {
+    QVector<UnshownBus> buses;
+    QVector<UnshownLine> lines;
+};
+
 // The editor's scene: a diagram file as items that can be moved, added and deleted, and the changes to the network
 // that were made on it since the last save.
 class DiagramScene : public QGraphicsScene {
@@ -45,6 +62,7 @@ public:
     // The files read by the last CalcModel or ChangeGraph that held places or sizes no sheet can hold, and those.
     using ClampedFile = std::pair<QString, ClampedFigures>;
     const QVector<ClampedFile>& clampedFiles() const { return m_clampedFiles; }
+    const UnshownElements& unshown() const { return m_unshown; }
 
     // ChangeGraph.cpp
 
@@ -142,6 +160,7 @@ private:
     QString m_fileName;
     bool m_fileDamaged = false;
     QVector<ClampedFile> m_clampedFiles;
+    UnshownElements m_unshown;
     QMultiHash<QString, SORTED_OBJECT_INF> m_objects; // by key
     NetworkEdits m_edits;
     DragLayer m_dragLayer{*this};

@@ -40,16 +40,24 @@ XmlWriter& beginTransformer(XmlWriter& xml, const char* element, const Transform
     return xml.integer("abon", symbol.m_abon).fixed("u_vn", symbol.m_uvn, 1);
 }
 
+void writeBus(XmlWriter& xml, const QRectF& box, double kv, int type, const DiagramElement& bus)
+{
+    describe(diagramXml::beginBus(xml, box, kv, type), bus).end();
+}
+
+void writeLine(XmlWriter& xml, const QVector<QPointF>& route, double kv, int vert, const DiagramElement& line)
+{
+    describe(diagramXml::beginLine(xml, pointsText(route), kv), line).integer("vert", vert).end();
+}
+
 void write(XmlWriter& xml, const BusItem& bus)
 {
-    describe(diagramXml::beginBus(xml, {bus.pos(), bus.rect().size()}, bus.m_unom, bus.m_type), bus).end();
+    writeBus(xml, {bus.pos(), bus.rect().size()}, bus.m_unom, bus.m_type, bus);
 }
 
 void write(XmlWriter& xml, const VLKL_Item& line)
 {
-    describe(diagramXml::beginLine(xml, pointsText(line.route()), line.m_unom), line)
-        .integer("vert", line.m_vert)
-        .end();
+    writeLine(xml, line.route(), line.m_unom, line.m_vert, line);
 }
 
 void write(XmlWriter& xml, const Transf2& symbol)
@@ -118,8 +126,13 @@ bool CGraph_DMS::SaveGraphToXML(const QString& path)
     XmlWriter xml;
     diagramXml::beginRoot(xml, "sxema-model", colorText(m_pView->backgroundBrush().color()));
     const auto writeItem = [&xml](const auto& item) { write(xml, item); };
+    const UnshownElements& unshown = m_pScene->unshown();
     items.forEach<BusItem>(writeItem);
+    for (const UnshownBus& bus : unshown.buses)
+        writeBus(xml, bus.box, bus.kv, bus.type, bus);
     items.forEach<VLKL_Item>(writeItem);
+    for (const UnshownLine& line : unshown.lines)
+        writeLine(xml, line.route, line.kv, line.vert, line);
     items.forEach<Transf2>(writeItem);
     items.forEach<Transf3>(writeItem);
     items.forEach<DiagramTextItem>(writeItem);

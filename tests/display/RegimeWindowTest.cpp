@@ -50,6 +50,9 @@ private slots:
     void smallZoomHidesLabels();
     void figuresBeyondTheSheet_data();
     void figuresBeyondTheSheet();
+    void zoomKeepsTheNetworkInView_data();
+    void zoomKeepsTheNetworkInView();
+    void busWithoutAVoltageHasItsNodes();
     void searchMarksTexts();
     void menusOpenOnlyForTheTopElement();
     void leadsToTheEditorAndBack();
@@ -252,6 +255,65 @@ void RegimeWindowTest::figuresBeyondTheSheet()
     for (QString& line : named)
         line.prepend("строка 1: ");
     QCOMPARE(messages[0].split('\n').mid(1), named);
+}
+
+void RegimeWindowTest::zoomKeepsTheNetworkInView_data()
+{
+    QTest::addColumn<QString>("element"); // the last of the diagram, so that it passes no figure on
+    QTest::newRow("a bar at x = 1e308") << R"(<busExt x="1e308" y="9" w="8" h="6" unom="110"/>)";
+    QTest::newRow("a bar at y = -1e308") << R"(<busExt x="9" y="-1e308" w="8" h="6" unom="110"/>)";
+    QTest::newRow("a bar of height -1e308") << R"(<busExt x="100" y="100" w="80" h="-1e308" unom="110"/>)";
+    QTest::newRow("a label at 1e308") << QString(
+                                             R"(<busExt keyLink="%1" x="9" y="9" w="8" h="6" unom="110" xkt="1e308"/>)")
+                                             .arg(NetworkBuilder::key("B"));
+    QTest::newRow("a line to 1e308") << R"(<electric-line points="100,100 1e308,-1e308" unom="110"/>)";
+    QTest::newRow("a transformer 1e308 wide") << R"(<transformer x="100" y="100" w="1e308" h="20"/>)";
+    QTest::newRow("a text at 1e308") << R"(<static-text x="-1e308" y="1e308" name="T"/>)";
+}
+
+// An element cut to the edge of the diagram's reach is drawn there, but the window opens on the network and zooms
+// about what it shows, as it would without that element: the scene does not stretch out to it.
+void RegimeWindowTest::zoomKeepsTheNetworkInView()
+{
+    QFETCH(QString, element);
+    RunningDisplay d;
+    const auto seenAtEveryZoom = [&d] {
+        d.press("Sx_Show");
+        chooseFile("Схема.xml");
+        settle();
+        QVector<QRectF> seen;
+        const auto look = [&] { seen.append(d.view()->mapToScene(d.view()->viewport()->rect()).boundingRect()); };
+        for (const char* step : {"Scale_plus", "Scale_plus", "Scale_minus", "Scale_minus", "Scale_minus"}) {
+            look();
+            d.trigger(step);
+        }
+        d.view()->centerOn(D::onB2);
+        for (const char* step : {"Scale_plus", "Scale_plus", "Scale_plus", "Scale_plus"}) {
+            look();
+            d.trigger(step);
+        }
+        look();
+        return seen;
+    };
+    const QVector<QRectF> asDrawn = seenAtEveryZoom();
+    d.write("sxema/Схема.xml", d.text("sxema/Схема.xml").replace("</sxemes>", element + "</sxemes>").toUtf8());
+    QCOMPARE(seenAtEveryZoom(), asDrawn);
+}
+
+// The voltage of A's bar, which the bars of B and B2 take over, is one that no network has: each is drawn at its
+// node's.
+void RegimeWindowTest::busWithoutAVoltageHasItsNodes()
+{
+    RunningDisplay d;
+    QString diagram = d.text("sxema/Схема.xml");
+    d.write("sxema/Схема.xml", diagram.replace(diagram.indexOf(R"(unom="110")"), 10, R"(unom="1e40")").toUtf8());
+    d.open();
+    QCOMPARE(d.takeMessages().value(0).split('\n').value(1), "строка 2: busExt: недопустимое значение unom");
+    for (const QPointF on : {D::onA, D::onB, D::onB2}) {
+        const BussItem* bus = d.item<BussItem>(on);
+        QVERIFY(bus);
+        QCOMPARE(bus->m_unom, 110.0);
+    }
 }
 
 void RegimeWindowTest::searchMarksTexts()

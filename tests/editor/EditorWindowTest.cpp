@@ -97,6 +97,9 @@ private slots:
     void sampleDiagramShowsEveryBranchWithoutOverlaps();
     void everyBarOfTheSampleTakesItsOwnLinesAlong();
     void figuresBeyondTheSheetAreNamed();
+    void elementsNotShownAreSaved_data();
+    void elementsNotShownAreSaved();
+    void sceneKeepsToTheSheet();
 };
 
 void EditorWindowTest::importIsSavedUnderANewName()
@@ -467,6 +470,70 @@ void EditorWindowTest::everyBarOfTheSampleTakesItsOwnLinesAlong()
         press(Qt::Key_W, "w");
     }
     QVERIFY(endsOnBars >= lines.size());
+}
+
+void EditorWindowTest::elementsNotShownAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("element"); // with each figure as the editor writes it
+    QTest::addColumn<double>("shownKv");     // 0: not shown
+    QTest::addColumn<QString>("savedKv");
+    QTest::addColumn<QStringList>("named");
+    const QByteArray place = "x='100.0' y='97.0' w='90.0' h='6.0' type='1' xkt='70.0' ykt='85.0' hide='0' ";
+    const QStringList unom{"busExt: недопустимое значение unom"};
+    QTest::newRow("a voltage beyond any, of a node of 110 kV")
+        << bus("A", place + "unom='1e40'") << 110.0 << "110.0" << unom;
+    QTest::newRow("a voltage that is no number, of a node of 110 kV")
+        << bus("A", place + "unom='12abc'") << 110.0 << "110.0" << QStringList();
+    QTest::newRow("a voltage beyond any, of no node") << bus("Z", place + "unom='1e40'") << 0.0 << "0.0" << unom;
+    QTest::newRow("a bus of 0.4 kV") << bus("Z", place + "unom='0.4'") << 0.0 << "0.4" << QStringList();
+    QTest::newRow("a line of one point") << QByteArray(
+        "<electric-line keyLink='" + NetworkBuilder::key("AB").toUtf8()
+        + "' name='AB' points='60.0,60.0' unom='110.0' xkt='0.0' ykt='0.0' hide='0' vert='0'/>")
+                                         << 0.0 << "110.0" << QStringList();
+}
+
+// The editor shows neither the buses of the distribution network nor a line that has no second point, and reads a
+// voltage beyond any network's as none; what it does not show the user cannot have deleted, and saving keeps it.
+void EditorWindowTest::elementsNotShownAreSaved()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(double, shownKv);
+    QFETCH(QString, savedKv);
+    QFETCH(QStringList, named);
+    RunningEditor editor;
+    const QByteArray other = bus("C", "x='700.0' y='97.0' w='90.0' h='6.0' unom='110.0' type='1' xkt='670.0' "
+                                      "ykt='85.0' hide='0'");
+    editor.write("sxema/Целая.xml", "<sxemes>" + element + other + "</sxemes>");
+    const auto asRead = [&editor](const QString& kind) { return editor.elements("sxema/Целая.xml", kind); };
+    const QString kind = element.startsWith("<busExt") ? "busExt" : "electric-line";
+    Workspace::Attributes expected = asRead(kind).value(0);
+    expected["unom"] = savedKv;
+    const Workspace::Attributes otherAsRead = asRead("busExt").constLast();
+
+    editor.open("Целая.xml");
+    QCOMPARE(namedFigures(editor, editor.path("sxema/Целая.xml")), named);
+    const BusItem* shown = editor.item<BusItem>(expected["name"]);
+    QCOMPARE(shown ? shown->m_unom : 0.0, shownKv);
+    editor.save();
+    QCOMPARE(editor.takeMessages(), QStringList());
+    QVERIFY(asRead(kind).contains(expected));
+    QVERIFY(asRead("busExt").contains(otherAsRead));
+    QCOMPARE(asRead("busExt").size(), 2 - int(kind != "busExt"));
+}
+
+// A bus or a text cut to the edge of the diagram's reach is shown there, but the scene, and so the view and its zoom,
+// keep to the network.
+void EditorWindowTest::sceneKeepsToTheSheet()
+{
+    RunningEditor editor;
+    editor.open();
+    const QRectF sheet = editor.scene().sceneRect();
+    const QString cut = R"(<busExt x="1e308" y="9" unom="110"/><static-text x="9" y="-1e308" name="T"/></sxemes>)";
+    editor.write("sxema/Схема.xml", editor.text("sxema/Схема.xml").replace("</sxemes>", cut).toUtf8());
+    editor.open();
+    QCOMPARE(editor.scene().sceneRect(), sheet);
+    const QVector<BusItem*> buses = editor.scene().itemsOf<BusItem>();
+    QVERIFY(std::any_of(buses.begin(), buses.end(), [](const BusItem* bus) { return bus->x() == diagramReach; }));
 }
 
 QTEST_MAIN(EditorWindowTest)
