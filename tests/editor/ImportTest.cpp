@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -24,10 +25,13 @@ struct Import : Workspace {
     void drawBus(const QString& name, QPointF position) { drawing.bus(key(name), name, 0, position); }
     void drawLine(const QString& name, const QVector<QPointF>& route) { drawing.line(key(name), name, 0, route); }
 
-    LoadGraph run() const
+    // `edit` changes the model's file as saved, for what the builder does not write.
+    LoadGraph run(const std::function<QByteArray(QByteArray)>& edit = {}) const
     {
         const QString file = root() + "Forms.xml/Схема.xml";
         net.save(BaseModel);
+        if (edit)
+            write("net/Net_base.xml", edit(read("net/Net_base.xml")));
         if (!drawing.save(file))
             qFatal("the drawing was not saved");
         return {GraphMode::Import, file};
@@ -61,6 +65,8 @@ private slots:
     void junctionsStandWhereTheirLinesMeet();
     void substationsAreTiedToTheNearestLineEnd();
     void openEndsAreShownAtTheirBus();
+    void openEndsAreShownOnlyAtABusThatTheyCanName_data();
+    void openEndsAreShownOnlyAtABusThatTheyCanName();
     void foreignAndIncompleteObjectsAreNotRecorded();
     void brokenModelAndUnwritableDiagnosticsStillGiveADiagram();
     void figuresBeyondTheSheetAreNamed();
@@ -206,6 +212,31 @@ void ImportTest::openEndsAreShownAtTheirBus()
     QVERIFY(import.text("connect_pst.txt")
                 .startsWith("\n +Подключен тр-р Main : T end к 1\n +Подключен тр-р Main : T end к 2\n"
                             " +Подключена линия 1  5 L Main L end к 1\n"));
+}
+
+void ImportTest::openEndsAreShownOnlyAtABusThatTheyCanName_data()
+{
+    QTest::addColumn<QByteArray>("lost");
+    QTest::newRow("no number") << QByteArray(R"(number="1e30")");
+    QTest::newRow("taken by another node") << QByteArray(R"(number="4")");
+}
+
+// A bus whose number names no node, or another one, is passed over: the line's end would be lost, or moved to a bus of
+// another substation.
+void ImportTest::openEndsAreShownOnlyAtABusThatTheyCanName()
+{
+    QFETCH(QByteArray, lost);
+    // Main is joined before Source, which then looks the line's ends up again.
+    Import import;
+    NetworkBuilder& net = import.net;
+    net.substation("Main").bus("1", 110).bus("Lost", 110).node("L end", 110);
+    net.substation("Source").bus("S", 110).line("L", "S", "L end", 1, 1);
+    QCOMPARE(net.number("S"), 4);
+    const QByteArray number = QString(R"(number="%1")").arg(net.number("Lost")).toUtf8();
+    const LoadGraph graph = import.run([&](QByteArray model) { return model.replace(number, lost); });
+
+    QCOMPARE(graph.branch_NE[graph.branchByKey[key("L")]], net.number("1"));
+    QCOMPARE(import.text("connect_pst.txt"), "\n +Подключена линия 4  3 L Main L end к 1");
 }
 
 void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()

@@ -41,6 +41,9 @@ private:
 
     bool isInside(int node) const { return g.node_container[node] == m_container; }
     bool isBus(int node) const { return g.node_TypeNode[node] > TypeNode::Plain; }
+    // A branch's end is a node's number: one that the model left without a number, or whose number another node took,
+    // cannot be moved to.
+    bool isNumbered(int node) const { return g.nodeRow(g.node_number[node]) == node; }
 
     void addEntry(int b)
     {
@@ -57,7 +60,7 @@ private:
     {
         QVector<int> buses;
         std::copy_if(m_nodes.begin(), m_nodes.end(), std::back_inserter(buses),
-                     [&](int node) { return isBus(node) && g.node_Unom[node] == kv; });
+                     [&](int node) { return isBus(node) && isNumbered(node) && g.node_Unom[node] == kv; });
         return buses;
     }
 
@@ -104,7 +107,7 @@ private:
     int transformerNodeOf(double kv) const
     {
         const auto found = std::find_if(m_nodes.begin(), m_nodes.end(), [&](int node) {
-            return g.node_TypeNode[node] == TypeNode::Plain && g.node_Unom[node] == kv
+            return g.node_TypeNode[node] == TypeNode::Plain && isNumbered(node) && g.node_Unom[node] == kv
                    && transformerAt(node, &Entry::begin);
         });
         return found == m_nodes.end() ? -1 : *found;

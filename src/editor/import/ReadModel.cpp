@@ -79,7 +79,8 @@ private:
     void addNode(const QXmlStreamAttributes& attributes)
     {
         const int number = plausibleOrNone(attributes.value("number"), Unit::NodeNumber);
-        if (attributes.hasAttribute("number"))
+        // A number that was refused names no node: a branch that gives it ends nowhere.
+        if (isInteger(attributes.value("number")) && number == toInteger(attributes.value("number")))
             g.nodeByNumber[number] = g.node_number.size();
         g.node_number.append(number);
         g.node_TypeNode.append(nodeType(attributes.value("TypeNode")));
