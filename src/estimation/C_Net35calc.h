@@ -57,10 +57,19 @@ public:
     bool readsNoFlow(int branch) const { return isMeasured(branch) && flow(branch) <= zeroReadingMw; }
     double flow(int branch) const { return std::abs(branch_Pmeas[branch]); }
     double netLoad(int node) const { return node_PN[node] - node_PG[node]; }
+    // At a distribution bus a measured generation has taken the place of the bus's load in the model: what the bus
+    // draws is open until the readings around it give it. A plant's supply bus has no load of its own.
+    bool loadGivenWayToGeneration(int node) const
+    {
+        return node_hasGenMeas[node] && node_PG[node] > 0 && node_Unom[node] < distributionKv;
+    }
+    static constexpr double distributionKv = 50;
     double containerKv(int node) const { return container_Umax[node_container[node]]; }
     // The measured voltage, or 0 when it is too far from the nominal one to come from a working sensor.
     double trustedVoltage(int node) const;
     void setFlow(int branch, double mw, int measurement);
+    // What a transformer winding typically carries, 0.007 · rating (MVA) · typical loading (%), MW.
+    double typicalWindingMw(int branch) const { return 0.007 * branch_Imax[branch] / 1000 * trLoadPct; }
     // The series losses of a branch carrying its reading at its begin, (P² + Q²) R / U², MW.
     double readingLossMw(int branch) const;
 

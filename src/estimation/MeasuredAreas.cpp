@@ -46,7 +46,6 @@ constexpr double deniedMw = 0.1;
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
 constexpr double tieOhms = 1e-6;
-constexpr double distributionKv = 50;
 
 // Per area: the measured branches that leave it, each with its node on the other side.
 using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
@@ -172,10 +171,7 @@ private:
     }
     // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
     // left it there, and a plant's supply bus has none.
-    double measuredGeneration(int node) const
-    {
-        return n.node_hasGenMeas.at(node) && c.Unom.at(node) < distributionKv ? c.PG.at(node) : 0;
-    }
+    double measuredGeneration(int node) const { return n.loadGivenWayToGeneration(node) ? c.PG.at(node) : 0; }
     // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
     bool carriesLoad(int node) const
     {
@@ -186,6 +182,13 @@ private:
     double fileLoad(int node) const
     {
         return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
+    }
+    double typicalWindingsMw(int node) const
+    {
+        double mw = 0;
+        for (const int b : v.branchesAt(node))
+            mw += n.isLine(n.solverBranches.at(b)) ? 0 : n.typicalWindingMw(n.solverBranches.at(b));
+        return mw;
     }
     bool isLoad(int node) const
     {
@@ -996,12 +999,19 @@ double MeasuredAreas::setLoads(bool logged)
 // How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
 // shared the load, counting what a measured generation has taken the place of, or else as their measured generation:
 // what a bus draws is what enters it plus what it generates, and a measured generation leaves the bus with no load of
-// its own until the readings around it give one. All 0 when the nodes have none of these: a plant that the model gives
-// no load keeps none.
+// its own until the readings around it give one. Where the file gave it a load, that load is open, not none: beside
+// the loads that the rules have guessed from their windings, such a bus weighs what its own windings typically carry,
+// its generation being in what is shared. All 0 when the nodes have none of these: a plant that the model gives no
+// load keeps none.
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
-    const std::array<std::function<double(int)>, 3> weights{[this](int i) { return c.PN.at(i); },
-                                                            [this](int i) { return fileLoad(i); },
+    const bool loadsLeft = std::any_of(nodes.begin(), nodes.end(), [this](int i) { return c.PN.at(i) > 0; });
+    const auto load = [this, loadsLeft](int i) {
+        if (!loadsLeft || c.PN.at(i) > 0 || measuredGeneration(i) == 0)
+            return loadsLeft ? c.PN.at(i) : 0;
+        return fileLoad(i) > 0 ? typicalWindingsMw(i) : 0;
+    };
+    const std::array<std::function<double(int)>, 3> weights{load, [this](int i) { return fileLoad(i); },
                                                             [this](int i) { return measuredGeneration(i); }};
     QVector<double> share(nodes.size(), 0.0);
     for (const auto& weight : weights) {

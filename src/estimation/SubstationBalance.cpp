@@ -52,6 +52,8 @@ void Substation::balance()
             pgen += n.node_PG[i];
             hasUnmeasuredLoad |= n.node_loadType[i] != LoadSource::RawTelemetry;
         }
+        // A load that has given way to a measured generation is open, not a measured none.
+        hasUnmeasuredLoad |= n.loadGivenWayToGeneration(i);
     }
     if (hasUnmeasuredLoad && (allLines.allMeasured() || (lines110.count > 0 && lines110.allMeasured())))
         balanceLoads();
@@ -352,7 +354,8 @@ bool Substation::balanceIsKnown() const
     return n.container_kind[m_container] < ContainerKind::WithBalancing;
 }
 
-// All loads are measured, so the one unmeasured line carries the rest.
+// All loads are measured, so the one unmeasured line carries what they draw less what the measured lines bring in
+// and the generators make.
 void Substation::transferToLine()
 {
     const double feedingMw = (estimated ? 0.5 : 0.9) * pnag; // a line that carries more is the supply
@@ -360,7 +363,7 @@ void Substation::transferToLine()
         const bool feeds = lines35.mw > feedingMw || (buses35 > 1 && lines35.mw > 0.01);
         assignUnmeasuredLines("35", feeds ? pnag - lines35.mw : pnag + lines35.mw);
     } else if (Umax > 60 && Umax < 160 && allLines.count == 2 && pgen == 0) {
-        assignIntoSubstation("110", pnag - measuredInflow());
+        assignIntoSubstation("110", pnag - generationMw - measuredInflow());
     }
     n.say.above(2, "_Peretok peretok=%7.2f: pnag=%7.2f pgen=%7.2f plin=%7.2f plin35=%7.2f",
                 pnag - pgen + lines35.mw - plin, pnag, pgen, plin, lines35.mw);

@@ -96,7 +96,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
         } else if (const double mva = n.branch_Imax[link.branch] / 1000; mva != 0) {
             const bool tertiary = Umax > 150 && n.node_Unom[node] < 15 && mva > 20;
             const double guess =
-                0.007 * mva * n.trLoadPct * (generationMw > smallStationMw ? 0.5 : 1) * (tertiary ? 0.2 : 1);
+                n.typicalWindingMw(link.branch) * (generationMw > smallStationMw ? 0.5 : 1) * (tertiary ? 0.2 : 1);
             mw += guess;
             estimate.guessedMw += guess;
             const int far =

@@ -484,6 +484,27 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P, 110/6 kV, whose 6 kV bus holds its voltage with a measured 10 MW and draws 22; P feeds Q, 110/10 kV,
+// through a 2.5 MVA transformer.
+StatedNetwork generatorBusFeedingOn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P6", 6);
+        net.reference(6.3, 10).reactiveLimits(-6, 10).measured({{"PG", 10}});
+        net.transformer("TP", "P", "P6", 2.54, 55.9).rating(25000);
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q", "Q10", 46, 555).rating(2500);
+        net.line("SP", "S", "P", 2, 4.1).charging(27).rating(600);
+        net.line("PQ", "P", "Q", 2.3, 4.8).charging(31).rating(600);
+    };
+    return {body, {{"P6", 22}, {"Q10", 1.5}}, {"SP", "PQ"}, {"TP", "TQ"}, {{"ПС P", {"P6"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
 // far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
@@ -1363,6 +1384,11 @@ private slots:
             << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
+        // Only the feed is read: P's load is open, and Q's small transformer cannot take what P's generator makes too.
+        QTest::newRow("a generator bus that feeds on")
+            << generatorBusFeedingOn() << int(SomeBranches) << int(NoLoad) << QStringList{"SP"};
+        QTest::newRow("a generator bus that feeds on, the lines measured")
+            << generatorBusFeedingOn() << int(Lines) << int(EachSubstation) << none;
         // The readings of a substation that sends power back balance only with both windings counted where one of
         // two identical transformers is measured: they keep their meters' directions.
         QTest::newRow("a generator sending back through two identical transformers")
