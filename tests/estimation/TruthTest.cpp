@@ -1052,6 +1052,46 @@ StatedNetwork ringDrawnBeyondItsEnd()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, which feeds B, and R, 110/35 kV; a 35 kV line from P through Q, 35/10 kV, to R closes a
+// ring between the two. Both 35 kV taps hold the ring low; P's 35 kV bus meets no reading, but Q's line to R does.
+StatedNetwork ringClosedAt35kv()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        net.atBranch("TP-2").set({{"X", 0.5}}).ratio(33.0 / 110);
+        net.atBranch("TP-3").set({{"X", 35.7}}).ratio(10.5 / 110);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B10", 10);
+        net.transformer("TB", "B", "B10", 14.7, 220).rating(6300).ratio(10.5 / 110);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 2.8, 58.7).rating(25000).ratio(33.0 / 110);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 2.6, 23.4).rating(4000).ratio(10.5 / 35);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP", "S", "P", 1.1, 2.3, 14.0),
+                                                                 {"PB", "P", "B", 0.9, 3.0, 19.0},
+                                                                 {"SB", "S", "B", 1.4, 4.8, 31.0},
+                                                                 {"SR", "S", "R", 1.4, 4.8, 31.0}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("PQ", "P35", "Q35", 2.2, 3.6).rating(600);
+        net.line("QR", "Q35", "R35", 1.2, 1.6).rating(600);
+    };
+    return {body,
+            {{"P10", 13.6}, {"B10", 2}, {"R35", 5.2}, {"Q35", 1.5}, {"Q10", 3.5}},
+            {"SP", "PB", "SB", "SR", "PQ", "QR"},
+            {"TP-1", "TP-2", "TP-3", "TB", "TR", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС B", {"B10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
 // Two loops through one area: the 220 kV line from U1 to U2 closes one through their autotransformers and the lines
 // to C and B, and the 35 kV line from C to D another through C's and D's windings. E, fed from C, has two 110 kV
 // sections joined by a coupler, each with a load of its own: one bus, as near to C as the other.
@@ -1488,6 +1528,9 @@ private slots:
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
         QTest::newRow("a ring beyond a spent load")
             << ringBeyondASpentLoad() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
+        // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
+        QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
+            << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
