@@ -2,6 +2,8 @@
 
 #include "estimation/Verification.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int toleratedHighNodes = 10;
@@ -73,7 +75,9 @@ void Verification::correctRatios220()
 }
 
 // The guessed ratio moves the 35 kV voltages and with them the losses of the 35 kV lines. Where a measured flow meets
-// the substation's 35 kV buses, those losses come off a load that the readings fix, so the model's ratio is kept.
+// the substation's 35 kV buses, those losses come off a load that the readings fix, so the model's ratio is kept. So it
+// is where its 35 kV lines lead to another substation fed from above: a ratio there drives a current round the loop
+// through both, which moves every flow on the way and which no load can undo.
 void Verification::correctRatios110()
 {
     const auto metAt35 = [this](int container) {
@@ -89,13 +93,38 @@ void Verification::correctRatios110()
     };
     for (int k = 0; k < n.container_nodes.size(); ++k) {
         const double computed = c.U.value(lastNodeOf(k, 35, anyType));
-        if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0 || metAt35(k))
+        if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0
+            || (computed >= 35 && computed <= 38) || metAt35(k) || closesLoop35(k))
             continue;
-        if (computed < 35)
-            setRatios(k, 110, std::min(36 / computed, highestRatio), computed);
-        else if (computed > 38)
-            setRatios(k, 110, std::max(37 / computed, lowestRatio), computed);
+        setRatios(k, 110, computed < 35 ? std::min(36 / computed, highestRatio) : std::max(37 / computed, lowestRatio),
+                  computed);
     }
+}
+
+// True where the 35 kV lines from the container's 35 kV buses reach, one after another, a 35 kV bus of another
+// substation whose supply is of more than 50 kV.
+bool Verification::closesLoop35(int container) const
+{
+    QVector<int> reached;
+    QSet<int> seen;
+    for (const int i : n.container_nodes.at(container)) {
+        if (c.Unom.at(i) == 35) {
+            reached << i;
+            seen.insert(i);
+        }
+    }
+    for (int k = 0; k < reached.size(); ++k) {
+        for (const int b : branchesAt(reached[k])) {
+            const int far = otherEnd(b, reached[k]);
+            if (c.isTransformer(b) || c.Unom.at(far) != 35 || seen.contains(far))
+                continue;
+            if (n.node_container[far] != container && n.containerKv(far) > 50)
+                return true;
+            seen.insert(far);
+            reached << far;
+        }
+    }
+    return false;
 }
 
 // Of the windings that lead from the container's nodes of this voltage to a star point: their ratio is near 1.

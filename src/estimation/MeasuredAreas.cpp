@@ -144,6 +144,7 @@ private:
     void orientAtGenerators();
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondFedEnds();
     QSet<int> ringLevers() const;
     void leaveSharedBeyondFedEnds();
@@ -532,6 +533,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
                    return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
                });
     };
+    moveInsideFixedAreas(ringsInto, closing);
     const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
         return ((one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
                 || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin))
@@ -554,6 +556,32 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
+    }
+}
+
+// The source's rings into an area whose total is fixed share what enters it, as the area's loads lie between its ways
+// in. The source's loads move that share only so far as the loop through the source's area passes by them, and not at
+// all where they hang off the node by which the source feeds both ways in. So where the source enters such an area
+// more than once, each of its rings moves the area's loads nearest its end against the area's others; only an area
+// without two such sets leaves the lever to the source's loads.
+void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing)
+{
+    QSet<int> fed;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        if (ring.fed)
+            fed.insert(ring.branch);
+    }
+    QSet<int> sharing; // the source's rings into an area that the source enters by another ring too
+    for (const QVector<int>& rings : ringsInto) {
+        if (std::count_if(rings.begin(), rings.end(), [&fed](int b) { return fed.contains(b); }) >= 2)
+            sharing.unite(QSet<int>(rings.begin(), rings.end()).intersect(fed));
+    }
+    QVector<Ring> inside;
+    for (const Ring& ring : std::as_const(m_rings))
+        inside << (sharing.contains(ring.branch) ? ringInArea(ring.branch, closing) : Ring{-1, {}, {}});
+    for (int k = 0; k < m_rings.size(); ++k) {
+        if (inside[k].branch >= 0)
+            m_rings[k] = inside[k];
     }
 }
 

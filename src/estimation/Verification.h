@@ -54,6 +54,7 @@ private:
     void absorbHighVoltages();
     void correctRatios220();
     void correctRatios110();
+    bool closesLoop35(int container) const;
     int lastNodeOf(int container, double kv, int lowestType) const;
     void setRatios(int container, double kv, double ratio, double shownKv);
     void equaliseParallelBranches();

@@ -1073,6 +1073,87 @@ StatedNetwork ringDrawnBeyondItsEnd()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, which feeds B, and R, 110/35 kV; a 35 kV line from P through Q, 35/10 kV, to R closes a
+// ring between the two. Both 35 kV taps hold the ring low; P's 35 kV bus meets no reading, but Q's line to R does.
+StatedNetwork ringClosedAt35kv()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        net.atBranch("TP-2").set({{"X", 0.5}}).ratio(33.0 / 110);
+        net.atBranch("TP-3").set({{"X", 35.7}}).ratio(10.5 / 110);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B10", 10);
+        net.transformer("TB", "B", "B10", 14.7, 220).rating(6300).ratio(10.5 / 110);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 2.8, 58.7).rating(25000).ratio(33.0 / 110);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 2.6, 23.4).rating(4000).ratio(10.5 / 35);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP", "S", "P", 1.1, 2.3, 14.0),
+                                                                 {"PB", "P", "B", 0.9, 3.0, 19.0},
+                                                                 {"SB", "S", "B", 1.4, 4.8, 31.0},
+                                                                 {"SR", "S", "R", 1.4, 4.8, 31.0}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("PQ", "P35", "Q35", 2.2, 3.6).rating(600);
+        net.line("QR", "Q35", "R35", 1.2, 1.6).rating(600);
+    };
+    return {body,
+            {{"P10", 13.6}, {"B10", 2}, {"R35", 5.2}, {"Q35", 1.5}, {"Q10", 3.5}},
+            {"SP", "PB", "SB", "SR", "PQ", "QR"},
+            {"TP-1", "TP-2", "TP-3", "TB", "TR", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС B", {"B10"}}, {"ПС R", {"R35"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
+// S feeds J, and through J both P, 110/35 kV, and L, which feeds M, 110/35/6 kV; a 35 kV line from P through Q,
+// 35/10 kV, to M closes a loop. P's transformer and M's line and 6 kV winding are metered, so the source's area enters
+// the area of P's 35 kV bus, Q and M twice, and J's load hangs where the source feeds both ways in.
+StatedNetwork areaEnteredTwiceBesideTheSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114);
+        for (const auto& [name, low, kv] : {std::tuple("J", "J10", 10), {"P", "P35", 35}, {"L", "L10", 10}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(low, kv);
+        }
+        net.transformer("TJ", "J", "J10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP", "P", "P35", 2.79, 58.7).rating(25000).ratio(36.75 / 115);
+        net.transformer("TL", "L", "L10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M35", 35);
+        bus("M6", 6);
+        net.transformer3("TM", "M", "M35", "M6", 5, 142, 10000);
+        net.atBranch("TM-2").set({{"X", 0.5}}).ratio(39.77 / 115);
+        net.atBranch("TM-3").set({{"X", 82}}).ratio(7.26 / 115);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 2.6, 23.4).rating(4000).ratio(10.78 / 35);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SJ", "S", "J", 0.87, 3.05, 19.6),
+                                                                 {"JP", "J", "P", 1.38, 4.83, 31.0},
+                                                                 {"JL", "J", "L", 2.9, 6.1, 39.0},
+                                                                 {"LM", "L", "M", 1.38, 4.61, 31.0}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("PQ", "P35", "Q35", 2.2, 3.6).rating(600);
+        net.line("QM", "Q35", "M35", 1.2, 1.64).rating(600);
+    };
+    return {body,
+            {{"J10", 3.2}, {"P35", 5.8}, {"L10", 20}, {"M35", 3.1}, {"M6", 4.6}, {"Q35", 0.26}, {"Q10", 2.5}},
+            {"SJ", "JP", "JL", "LM", "PQ", "QM"},
+            {"TJ", "TP", "TL", "TM-1", "TM-2", "TM-3", "TQ"},
+            {}};
+}
+
 // Two loops through one area: the 220 kV line from U1 to U2 closes one through their autotransformers and the lines
 // to C and B, and the 35 kV line from C to D another through C's and D's windings. E, fed from C, has two 110 kV
 // sections joined by a coupler, each with a load of its own: one bus, as near to C as the other.
@@ -1514,6 +1595,14 @@ private slots:
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
         QTest::newRow("a ring beyond a spent load")
             << ringBeyondASpentLoad() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
+        // What splits the readings of the two ways in is how that area's loads lie between them: J's load moves
+        // neither.
+        QTest::newRow("an area entered twice beside the source")
+            << areaEnteredTwiceBesideTheSource() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP", "TL", "LM", "TM-3"};
+        // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
+        QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
+            << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
