@@ -37,8 +37,9 @@ struct MeasuredValue {
     bool usable() const { return !(status & unusableBits); }
 };
 
-// The values of a snapshot's text by measurement identifier; of two lines for one, the last counts.
-QHash<int, MeasuredValue> parseSnapshot(const QString& text);
+// The values of a snapshot's text by measurement identifier; of two lines for one, the last counts. `unread` gets a
+// line for each field that a line holds in no form that reads as written, named once, where it was first met.
+QHash<int, MeasuredValue> parseSnapshot(const QString& text, QStringList* unread = nullptr);
 
 // The containers around a piece of equipment or a connectivity node; those it is not in are no record.
 struct ContanersFind {
