@@ -202,7 +202,7 @@ QByteArray Reader::sampleInput() const
 
 QString Reader::feed(const QByteArray& input, int choice, QString* told) const
 {
-    Outcome outcome = run(input, choice);
+    const Outcome outcome = run(input, choice);
     if (told)
         *told = outcome.told;
     return outcome.fault;
