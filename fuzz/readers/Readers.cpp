@@ -202,6 +202,14 @@ QByteArray Reader::sampleInput() const
 
 QString Reader::feed(const QByteArray& input, int choice, QString* told) const
 {
+    const Outcome outcome = run(input, choice);
+    if (told)
+        *told = outcome.told;
+    return outcome.fault;
+}
+
+Reader::Outcome Reader::run(const QByteArray& input, int choice) const
+{
     const Workspace workspace(Workspace::Sample);
     const QStringList contents = QString::fromLatin1(input.constData(), input.size()).split(separator);
     QStringList malformed;
@@ -219,21 +227,32 @@ QString Reader::feed(const QByteArray& input, int choice, QString* told) const
         messages = module.takeMessages();
     }
     const auto after = workspace.snapshot();
-    if (told)
-        *told = (messages + writtenLogs(before, after)).join('\n');
+    Outcome outcome;
+    outcome.told = (messages + writtenLogs(before, after)).join('\n');
 
-    for (const QString& file : before.keys() + after.keys()) {
-        if (!after.contains(file))
-            return file + " is gone";
-        if (after[file] == before[file])
-            continue;
-        if (malformed.contains(file))
-            return file + " was malformed and has been rewritten";
-        if (isMalformed(workspace, file))
-            return file + " was written unsound";
-        // Whatever the module wrote is its own, a user's figure that it saved as well.
-        if (const QStringList figures = implausibleFigures(file, after[file]); !figures.isEmpty())
-            return figures.first();
+    QStringList written = before.keys() + after.keys();
+    written.removeDuplicates();
+    for (const QString& file : written) {
+        if (after.value(file) != before.value(file) || after.contains(file) != before.contains(file))
+            outcome.changed << file;
     }
-    return {};
+    // A drawing lies outside the workspace's folder, where no snapshot sees it.
+    for (int i = 0; i < std::min(int(files.size()), contents.size()); ++i) {
+        if (!after.contains(files[i]) && workspace.read(files[i]) != contents[i].toLatin1())
+            outcome.changed << files[i];
+    }
+    for (const QString& file : outcome.changed) {
+        if (!outcome.fault.isEmpty())
+            break;
+        if (!workspace.exists(file))
+            outcome.fault = file + " is gone";
+        else if (malformed.contains(file))
+            outcome.fault = file + " was malformed and has been rewritten";
+        else if (isMalformed(workspace, file))
+            outcome.fault = file + " was written unsound";
+        // Whatever the module wrote is its own, a user's figure that it saved as well.
+        else if (const QStringList figures = implausibleFigures(file, workspace.read(file)); !figures.isEmpty())
+            outcome.fault = figures.first();
+    }
+    return outcome;
 }

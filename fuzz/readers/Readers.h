@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,4 +28,13 @@ struct Reader {
     // the module wrote or changed, whatever the input held. Empty when nothing did. `told`,
     // when given, gets the messages shown and the logs written.
     QString feed(const QByteArray& input, int choice = -1, QString* told = nullptr) const;
+
+    // What feed() found, what the user was told, and the files that the run changed, wrote or removed (relative to
+    // DMS_PATH).
+    struct Outcome {
+        QString fault;
+        QString told;
+        QStringList changed;
+    };
+    Outcome run(const QByteArray& input, int choice = -1) const;
 };

@@ -40,8 +40,9 @@ struct MeasuredValue {
     bool usable() const { return !(status & unusableBits); }
 };
 
-// The values of a snapshot's text by measurement identifier; of two lines for one, the last counts.
-QHash<int, MeasuredValue> parseSnapshot(const QString& text);
+// The values of a snapshot's text by measurement identifier; of two lines for one, the last counts. `unread` gets a
+// line for each field that a line holds in no form that reads as written, named once, where it was first met.
+QHash<int, MeasuredValue> parseSnapshot(const QString& text, QStringList* unread = nullptr);
 
 // FigureChecks.cpp. Whether an analog value of a measurement of `measType` passes the figure check of the model that
 // it goes into, in the unit or the unit's base that the model's reader takes. One that the model does not read need

@@ -11,6 +11,10 @@
 #include "common/Plausible.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,22 +23,49 @@ enum LineKind { Analog = 1, Discrete = 2, Accumulator = 3 };
 
 constexpr double wattsPerMegawatt = 1e6;
 
+// Whether an analog value is one that a measurement can have. The snapshot does not say the unit, and a flow may
+// come in watts, so the widest reading is that of the largest power in watts. Counters may be large, up to an int.
+bool isUsable(int kind, QStringView text)
+{
+    if (!isFiniteNumber(text))
+        return false;
+    const double value = toNumber(text);
+    if (kind == Analog)
+        return isPlausible(value / wattsPerMegawatt, Unit::Megawatt);
+    return kind != Accumulator || std::abs(value) <= std::numeric_limits<int>::max();
+}
+
+// An analog value that no measurement can have is as unusable as one that is no number.
 MeasuredValue valueOfLine(int kind, const QVector<QStringRef>& fields)
 {
-    // An analog value that no measurement can have is as unusable as one that is no number. The snapshot does not
-    // say the unit, and a flow may come in watts, so the widest reading is that of the largest power in watts.
-    // Counters may be large.
-    const std::optional<double> number = toFiniteNumber(fields[Value]);
-    const bool usable = number && (kind != Analog || isPlausible(*number / wattsPerMegawatt, Unit::Megawatt));
+    const bool usable = isUsable(kind, fields[Value]);
     const quint32 stated = quint32(fields[Status].toLongLong());
     const quint32 status = stated | (usable ? 0 : MeasuredValue::invalidBit);
     const bool unreadable = !usable && !(stated & MeasuredValue::unusableBits); // else it is left out anyway
-    const double value = usable ? *number : 0;
+    const double value = usable ? toNumber(fields[Value]) : 0;
     if (kind == Discrete)
         return {MeasuredValue::Boolean, status, value != 0 ? 1.0 : 0.0, unreadable};
     if (kind == Accumulator)
         return {MeasuredValue::Integer, status, double(truncateToInt(value)), unreadable};
     return {MeasuredValue::Double, status, value, unreadable};
+}
+
+// The fields of a line that it holds in no form that reads as written: a kind, an identifier or a status that is no
+// whole number (a status is a set of 32 flags), or a value that is unusable. Counted from 1, as the user counts them.
+QVector<int> unreadFields(int kind, const QVector<QStringRef>& fields)
+{
+    QVector<int> unread;
+    if (!isInteger(fields[Kind]))
+        unread << Kind + 1;
+    if (!isInteger(fields[Identifier]))
+        unread << Identifier + 1;
+    bool whole = false;
+    const qlonglong status = fields[Status].toLongLong(&whole);
+    if (!whole || status < 0 || status > std::numeric_limits<quint32>::max())
+        unread << Status + 1;
+    if (kind >= Analog && kind <= Accumulator && !isUsable(kind, fields[Value]))
+        unread << Value + 1;
+    return unread;
 }
 
 MeasuredValue absentValue(const Record& measurement)
@@ -48,13 +79,24 @@ MeasuredValue absentValue(const Record& measurement)
 
 } // namespace
 
-QHash<int, MeasuredValue> parseSnapshot(const QString& text)
+QHash<int, MeasuredValue> parseSnapshot(const QString& text, QStringList* unread)
 {
     QHash<int, MeasuredValue> values;
+    QSet<int> named;
+    int number = 0;
     for (const QStringRef& line : text.splitRef('\n')) {
+        ++number;
         const QVector<QStringRef> fields = line.split(' ');
         const int kind = toInteger(fields[Kind]);
-        if (fields.size() > Value && kind >= Analog && kind <= Accumulator)
+        if (fields.size() <= Value)
+            continue;
+        for (const int field : unreadFields(kind, fields)) {
+            if (unread && !named.contains(field)) {
+                named.insert(field);
+                *unread << QString("строка %1: недопустимое значение в поле %2").arg(number).arg(field);
+            }
+        }
+        if (kind >= Analog && kind <= Accumulator)
             values.insert(toInteger(fields[Identifier]), valueOfLine(kind, fields));
     }
     return values;
@@ -69,7 +111,11 @@ int CScadaData::GetIC()
         note("Ошибка открытия файла исходного состояния:" + m_pathIC);
         return 1;
     }
-    const QHash<int, MeasuredValue> lines = parseSnapshot(QString::fromLatin1(content->constData(), content->size()));
+    QStringList unread;
+    const QHash<int, MeasuredValue> lines =
+        parseSnapshot(QString::fromLatin1(content->constData(), content->size()), &unread);
+    for (const QString& line : unread)
+        note("Ошибка в файле исходного состояния " + m_pathIC + ", " + line);
     for (const Record& record : measurement.records())
         m_values.push_back(valueOf(record, lines));
     return 0;

@@ -2,15 +2,17 @@
 
 #include "common/Numbers.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A text that is no number reads as 0 as well, and is named as one that had to be cut.
 bool isWithin(QStringView text, double bound)
 {
-    const std::optional<double> figure = toFiniteNumber(text);
-    return figure && std::abs(*figure) <= bound;
+    return isFiniteNumber(text) && std::abs(toNumber(text)) <= bound;
 }
 
 } // namespace
@@ -38,6 +40,18 @@ void ClampedFigures::checkPoints(const QString& text, double bound, const QStrin
             return;
         }
     }
+}
+
+void ClampedFigures::checkColor(const QString& text, const QString& element, QLatin1String attribute, qint64 line,
+                                Qt::CaseSensitivity prefixCase)
+{
+    constexpr int largestComponent = 255;
+    const QStringList parts = QString(text).remove("rgb", prefixCase).remove('(').remove(')').remove(' ').split(',');
+    const bool sound = parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+                           return isInteger(part) && toInteger(part) >= 0 && toInteger(part) <= largestComponent;
+                       });
+    if (!sound)
+        name(element, attribute, line);
 }
 
 void ClampedFigures::name(const QString& element, QLatin1String attribute, qint64 line)

@@ -36,6 +36,7 @@ void CDlgRegion::LoadRegion()
         appendRow(tableWgt, {new QTableWidgetItem(region.key), new QTableWidgetItem(region.name), swatch});
     }
     tableWgt->hideColumn(KeyColumn);
+    m_unreadColors = file.unreadColors;
 }
 
 bool CDlgRegion::slot_saveRegion()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "common/XmlWalk.h"
 #include "ui_CTableRegion.h"
 #include "widgets/TableSearch.h"
@@ -14,6 +15,8 @@ public:
     CDlgRegion();
 
     bool fileUnopened() const { return !m_read.opened(); }
+    // The regions' colours that the file holds in no form that is drawn as written; for the window to name.
+    const ClampedFigures& unreadColors() const { return m_unreadColors; }
 
 private slots:
     // Returns true when the file was not written.
@@ -26,4 +29,5 @@ private:
 
     TableSearch m_search{{NameColumn}};
     ReadResult m_read;
+    ClampedFigures m_unreadColors;
 };

@@ -45,6 +45,7 @@ CRegimShow::CRegimShow(const QString& scheme, QWidget* parent)
         if (m_pScene->regimeRead.damaged())
             showReadError(this, DMS_PATH + "regim.xml", m_pScene->regimeRead);
         showClampedFigures(this, m_pScene->schemeFile, m_pScene->schemeClamped);
+        showClampedFigures(this, DMS_PATH + RegionFile::name, m_pDlgRegion->unreadColors());
         if (m_pDlgRegion->fileUnopened() || m_pScene->regionFileUnsaved)
             showWriteError(this, RegionFile::name);
         else if (!m_pScene->unwrittenReport.isEmpty())

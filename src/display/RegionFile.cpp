@@ -24,6 +24,9 @@ RegionFile RegionFile::read()
             return record.has(attribute) ? record.text(attribute) : former;
         };
         region = {textOr("keylink", region.key), textOr("name", region.name), textOr("color", region.colorText)};
+        if (record.has("color"))
+            file.unreadColors.checkColor(region.colorText, "region", QLatin1String("color"), xml.lineNumber(),
+                                         Qt::CaseSensitive);
         file.regions << region;
     });
     return file;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "common/XmlWalk.h"
 
 #include <QColor>
@@ -26,4 +27,5 @@ struct RegionFile {
 
     QVector<Region> regions;
     ReadResult result;
+    ClampedFigures unreadColors; // each region's colour that is drawn as another one, or as none
 };

@@ -7,6 +7,9 @@
 #include "widgets/Tables.h"
 
 #include <QSet>
+#include <QTimer>
+
+#include <algorithm>
 
 VariantListWindow::VariantListWindow(Kind kind, std::unique_ptr<LinePicker> picker, QWidget* parent)
     : CPopTemplate(parent, -1), m_kind(std::move(kind)), m_picker(std::move(picker))
@@ -18,8 +21,9 @@ VariantListWindow::VariantListWindow(Kind kind, std::unique_ptr<LinePicker> pick
 VariantListWindow::~VariantListWindow()
 {
     m_table->setCurrentIndex({}); // commits a name that is still being typed
-    // A missing file is created here; a damaged one is left for someone to mend.
-    if (!m_fileDamaged)
+    // A missing file is created here, and one is saved only if the table differs from it: a list merely looked at
+    // keeps its file as it was. A damaged one is left for someone to mend.
+    if (!m_fileDamaged && (m_fileMissing || !isSaved(tableVariants())))
         saveList();
 }
 
@@ -39,11 +43,22 @@ void VariantListWindow::openTable(QTableWidget* table)
 bool VariantListWindow::loadList()
 {
     QVector<Variant> variants;
-    const ReadResult result = m_kind.file.read(variants);
+    ClampedFigures reset;
+    const ReadResult result = m_kind.file.read(variants, &reset);
     m_fileDamaged = result.damaged();
+    m_fileMissing = result.status == ReadStatus::Missing;
     if (!result.whole()) {
         showError(this, "Невозможно открыть файл " + m_kind.file.fileName);
         return false;
+    }
+    m_saved = variants;
+    if (!reset.isEmpty()) {
+        // A message box runs an event loop, which must not find the window half built.
+        const QString text = "Файл " + m_kind.file.fileName
+                             + " содержит значения, которых не может быть; варианты с ними"
+                               " прочитаны как нерассчитанные:\n"
+                             + reset.lines().join('\n');
+        QTimer::singleShot(0, this, [this, text] { showWarning(this, "Предупреждение", text); });
     }
     if (!variants.isEmpty()) {
         {
@@ -72,7 +87,7 @@ void VariantListWindow::showVariant(int row, const Variant& variant)
     setRow(m_table, row, cells);
 }
 
-bool VariantListWindow::saveList()
+QVector<Variant> VariantListWindow::tableVariants() const
 {
     QVector<Variant> variants(m_table->rowCount());
     for (int row = 0; row < variants.size(); ++row) {
@@ -80,8 +95,28 @@ bool VariantListWindow::saveList()
             variants[row].*m_kind.file.attributes[column].text = m_table->item(row, column)->text();
         variants[row].check = m_table->item(row, Tick)->checkState() == Qt::Checked ? "1" : "0";
     }
-    if (m_kind.file.save(variants))
+    return variants;
+}
+
+bool VariantListWindow::isSaved(const QVector<Variant>& variants) const
+{
+    const auto same = [this](const Variant& one, const Variant& other) {
+        const auto& attributes = m_kind.file.attributes;
+        return std::all_of(attributes.begin(), attributes.end(), [&](const VariantList::Attribute& attribute) {
+            return one.*attribute.text == other.*attribute.text;
+        });
+    };
+    return std::equal(variants.begin(), variants.end(), m_saved.begin(), m_saved.end(), same);
+}
+
+bool VariantListWindow::saveList()
+{
+    const QVector<Variant> variants = tableVariants();
+    if (m_kind.file.save(variants)) {
+        m_saved = variants;
+        m_fileMissing = false;
         return true;
+    }
     showWriteError(isVisible() ? this : nullptr, m_kind.file.fileName);
     return false;
 }

@@ -14,7 +14,7 @@ class LinePicker;
 
 // A list of variants, each a set of lines to switch off: what the N-1 and the split-point windows share.
 // The table has one column for each attribute of the list's file. The window deletes itself when closed, and saves
-// its list before each run and when it is destroyed.
+// its list before each run and, if it was changed, when it is destroyed.
 class VariantListWindow : public CPopTemplate {
     Q_OBJECT
 
@@ -82,6 +82,9 @@ private:
     void showVariant(int row, const Variant& variant);
     void makeCurrent(int row);
     int keysColumn() const { return m_table->columnCount() - 1; }
+    QVector<Variant> tableVariants() const;
+    // Whether these are the variants of the file as it was read or last saved.
+    bool isSaved(const QVector<Variant>& variants) const;
 
     const Kind m_kind;
     const std::unique_ptr<LinePicker> m_picker;
@@ -91,4 +94,6 @@ private:
     QPersistentModelIndex m_current;
     QPersistentModelIndex m_inPicker;
     bool m_fileDamaged = false;
+    bool m_fileMissing = false;
+    QVector<Variant> m_saved; // as the file has them
 };

@@ -299,7 +299,7 @@ void ModelParser::readBranchStatics()
         else if (is(name, "Sobm"))
             readRating(attribute);
         else if (is(name, "RPNpos"))
-            source.tapPosition = whole(attribute); // the ratio that it gives is checked
+            source.tapPosition = whole(attribute, Unit::Code); // the ratio that it gives is checked
         else if (is(name, "RPNstep"))
             source.tapStepPct = figure(attribute, Unit::Percent);
     }
@@ -330,12 +330,12 @@ void ModelParser::raiseContainerKind(int kind)
     m_model.container_kind.last() = std::max(m_model.container_kind.last(), kind);
 }
 
-// A figure that is not finite, or that no network can have, makes the file malformed. A text that is no number at
-// all reads as 0, as an attribute left out does.
+// A text that is no number, a figure that is not finite or one that no network can have makes the file malformed:
+// read as 0, a word in a figure's place would pass for a figure of the network.
 double ModelParser::figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
     const std::optional<double> value = toFiniteNumber(attribute.value());
-    if (!value || (unit && !isPlausible(*value, *unit))) {
+    if (!value || !isFiniteNumber(attribute.value()) || (unit && !isPlausible(*value, *unit))) {
         refuse(attribute);
         return 0;
     }

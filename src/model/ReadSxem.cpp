@@ -29,10 +29,18 @@ public:
             m_clamped.checkPoints(points, diagramReach, m_element, QLatin1String(name), m_line);
         return points;
     }
+    // The text as it stands; one that is no colour as the diagram writes it is named.
+    QString color(const char* name)
+    {
+        const QString color = text(name);
+        if (isOwn(name))
+            m_clamped.checkColor(color, m_element, QLatin1String(name), m_line);
+        return color;
+    }
     int integer(const char* name) { return code(name, toInteger(text(name))); }
     // Written with a point at times, as "1.0".
     int flag(const char* name) { return code(name, truncateToInt(number(name))); }
-    // A voltage that no network can have reads as one that is no number.
+    // A voltage that no network can have reads as one that is no number, 0, and either is named.
     double voltage(const char* name) { return voltage(name, name); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
     double highVoltage() { return voltage("u_vn", "unom"); }
@@ -41,18 +49,17 @@ private:
     double voltage(const char* name, const char* carriedAs)
     {
         const QString figure = text(name, carriedAs);
-        const std::optional<double> kv = toFiniteNumber(figure);
-        if (kv && isPlausible(*kv, Unit::Kilovolt))
-            return *kv;
+        if (isFiniteNumber(figure) && isPlausible(toNumber(figure), Unit::Kilovolt))
+            return toNumber(figure);
         nameOwn(name);
         return 0;
     }
     // A code or a flag beyond any reads as 0, as a text that is no number does, rather than pass into the diagram
-    // written back. A text beyond int is no whole number, so it is told by its figure.
+    // written back; either is named. A text beyond int is no whole number, so it is told by its figure.
     int code(const char* name, int read)
     {
-        const std::optional<double> figure = toFiniteNumber(text(name));
-        if (!figure || !isPlausible(*figure, Unit::Code))
+        const QString figure = text(name);
+        if (!isFiniteNumber(figure) || !isPlausible(toNumber(figure), Unit::Code))
             nameOwn(name);
         return isPlausible(read, Unit::Code) ? read : 0;
     }
@@ -104,7 +111,7 @@ ReadSxem::ReadSxem(const QString& path)
         const QStringRef element = xml.name();
         value.enter(xml);
         if (element == QLatin1String("sxemes"))
-            backgroundColor = value.text("background-color");
+            backgroundColor = value.color("background-color");
         else if (element == QLatin1String("busExt"))
             appendBus(value);
         else if (element == QLatin1String("electric-line"))
@@ -184,7 +191,7 @@ void ReadSxem::appendText(Carried& value)
     staticText_y << value.place("y");
     value.text("w"); // has no column, but is carried to later elements
     staticText_name << value.text("name");
-    staticText_color << value.text("color");
+    staticText_color << value.color("color");
     staticText_font << value.text("font");
     staticText_size << value.fontSize();
 }

@@ -17,8 +17,9 @@ public:
     double number(const char* name) const { return toNumber(value(name)); }
     int integer(const char* name) const { return toInteger(value(name)); }
 
-    // As number(), but a figure that is not finite, or beyond what `unit` can have, ends the reading as malformed
-    // with an error that names the element and the attribute. Such a figure, or a missing one, reads as `fallback`.
+    // As number(), but a text that is no number, a figure that is not finite or one beyond what `unit` can have ends
+    // the reading as malformed with an error that names the element and the attribute. Such a figure, or a missing
+    // one, reads as `fallback`.
     double figure(const char* name, Unit unit, double fallback = 0) const;
     // As integer(), but a code beyond any ends the reading as figure() does.
     int code(const char* name) const;

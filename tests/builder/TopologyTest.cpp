@@ -30,6 +30,19 @@ private slots:
         QTEST(value.value, "value");
     }
 
+    // Each field that a line holds in no form that reads as written is named once, with the line where it was first
+    // met, counted from 1 as the user counts them; a sound line is not named.
+    void snapshotNamesWhatItCannotRead()
+    {
+        QStringList unread;
+        parseSnapshot("1 7 0 0 0 115.5\n1 8 0 0 0 nan\n1 9 0 0 0 12abc\n3 10 0 0 1,5 1e20\n1 2abc 0 0 0 1\n"
+                      "1e308 11 0 0 0 1",
+                      &unread);
+        QCOMPARE(unread,
+                 QStringList({"строка 2: недопустимое значение в поле 6", "строка 4: недопустимое значение в поле 5",
+                              "строка 5: недопустимое значение в поле 2", "строка 6: недопустимое значение в поле 1"}));
+    }
+
     void aCouplerJoinsItsSections_data()
     {
         QTest::addColumn<QString>("snapshotLine"); // %1 is the coupler's identifier; it is normally closed

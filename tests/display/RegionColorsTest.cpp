@@ -118,12 +118,16 @@ void RegionColorsTest::missingFileIsMadeBySaving()
 
 void RegionColorsTest::fileIsCompletedInModelOrder()
 {
-    const TwoRegions d;
+    TwoRegions d;
     d.write("region.xml", "<regions>" + d.element("Запад", "blue") + d.element("Восток", "RGB(1, 2,3)")
                               + d.element("Восток", "rgb(300,9,9)") + "</regions>");
     d.openTable();
     QCOMPARE(d.saved(), (QStringList{"Юг rgb(128,128,128)", "Восток RGB(1, 2,3)"}));
     QCOMPARE(d.pixel(D::onB), QColor(0, 2, 3));
+    // Each colour that is not drawn as written is named, once, where it was first met.
+    QCOMPARE(d.takeMessages(), QStringList{"Файл " + d.path("region.xml")
+                                           + " содержит значения, которых не может быть на схеме; они заменены "
+                                             "допустимыми:\nстрока 1: region: недопустимое значение color"});
     d.save(); // the table holds the file as it was
     QCOMPARE(d.saved(), (QStringList{"Запад rgb(0,0,0)", "Восток rgb(0,2,3)", "Восток rgb(0,0,0)"}));
 }

@@ -271,6 +271,10 @@ void ImportTest::foreignAndIncompleteObjectsAreNotRecorded()
     // A name passes as it stands; a component that no colour has is clamped; a lone figure is no colour at all.
     QCOMPARE(drawing.text_color, QVector<QString>({"red", "rgb(255,12,0)", ""}));
     QCOMPARE(drawing.backgroundColor, "");
+    // Either is named, as a place that had to be cut is; the second colour of the same attribute is not named again.
+    QCOMPARE(drawing.clamped.lines(), QStringList({"строка 1: Tarks_Scheme: недопустимое значение background-color",
+                                                   "строка 9: static-text: недопустимое значение x",
+                                                   "строка 12: static-text: недопустимое значение fontColor"}));
 }
 
 void ImportTest::brokenModelAndUnwritableDiagnosticsStillGiveADiagram()

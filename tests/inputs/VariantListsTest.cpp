@@ -255,6 +255,35 @@ private slots:
         QCOMPARE(module.takeMessages().size(), 1);
     }
 
+    // A result that no list can hold reads as not yet calculated, and the window names it; a list that is only looked
+    // at keeps its file as it was, and one that is changed is saved with the result reset.
+    void namesWhatItResetsAndKeepsAListLookedAt_data() { bothLists(); }
+    void namesWhatItResetsAndKeepsAListLookedAt()
+    {
+        QFETCH(QString, file);
+        const Workspace workspace;
+        const QByteArray list = R"(<list created="x"><Variant number="1" check="0" name="a" poteri="nan"/>)"
+                                R"(<Variant number="2" check="1" name="b" poteri="1e20" nar_u="12abc"/></list>)";
+        workspace.write(file, list);
+        RunningModule module(workspace);
+        QWidget* window = openList(module);
+        QVERIFY(window);
+        settle();
+        QCOMPARE(module.takeMessages(),
+                 {"Файл " + file
+                  + " содержит значения, которых не может быть; варианты с ними "
+                    "прочитаны как нерассчитанные:\nстрока 1: Variant: недопустимое значение poteri"
+                    "\nстрока 1: Variant: недопустимое значение nar_u"});
+        window->close();
+        settle();
+        QCOMPARE(workspace.read(file), list);
+
+        click(openList(module), "AddButton");
+        openWindow<VariantListWindow>()->close();
+        settle();
+        QCOMPARE(column(workspace, file, "poteri"), (Workspace::Attributes{{"0", ""}, {"1", "0.0"}, {"2", "0.0"}}));
+    }
+
     // A regime that was not read to its end is named by the windows that read it: by the picker when it is first shown
     // (its tree was built from the rows before the fault), and by the N-1 list whenever it forms automatic variants.
     void namesTheFaultOfTheRegime_data() { bothLists(); }

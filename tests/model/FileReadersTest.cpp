@@ -30,14 +30,15 @@ private slots:
     void loadTableSurvivesRewriting();
     void diagramCarriesMissingAttributesOver();
     void diagramKeepsFiguresWithinReason();
+    void diagramNamesWordsAndColoursItCannotRead();
     void textsReadAsTheyAreWritten();
 };
 
 void FileReadersTest::regime()
 {
     const ReadRegim regime(file(R"(<any>
-        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="4.9" pl="2,5" pg="12abc"/>
-        <nested><Nodes id="a" id2="b" tip_uzl="2abc"/></nested><nodes id="c"/><Nodes/>
+        <Nodes u="115.5" id="a" s="-15.1927" tip_uzl="-1.5" tip_nagr="4.9"/>
+        <nested><Nodes id="a" id2="b"/></nested><nodes id="c"/><Nodes/>
         <Lines id="key 4" Node1="a" ptk1="-7.5" kz="0.4"/><Lines id="xy"/><Lines id="cut)"));
 
     QCOMPARE(regime.nodeCount, 3);
@@ -47,8 +48,6 @@ void FileReadersTest::regime()
     QCOMPARE_NEAR(regime.node_s[0], -30, 1e-3); // 56.7 * tan 15°
     QCOMPARE(regime.node_tip_uzl, QVector<int>({-1, 0, 0}));
     QCOMPARE(regime.node_tip_nagr[0], 4);
-    QCOMPARE(regime.node_pl[0], 0.0);
-    QCOMPARE(regime.node_pg[0], 0.0);
     QCOMPARE(regime.lineCount, 2);
     QCOMPARE(regime.line_idSuffix, QVector<int>({4, 0}));
     QCOMPARE(regime.line_ptk1[regime.lineById["key 4"]], -7.5);
@@ -61,6 +60,9 @@ void FileReadersTest::implausibleFiguresEndTheRead_data()
     QTest::addColumn<QString>("value");
     for (const char* value : {"nan", "-inf", "1e20", "-1e308", "2147483648"})
         QTest::addRow("pl=%s", value) << "pl" << value;
+    // A text that is no number would read as 0, a load or a generation that the file never gave.
+    for (const char* value : {"2,5", "12abc", ""})
+        QTest::addRow("pg=%s", value) << "pg" << value;
     QTest::newRow("u=1e40") << "u"
                             << "1e40";
     QTest::newRow("qg=-2e5") << "qg"
@@ -222,6 +224,23 @@ void FileReadersTest::diagramKeepsFiguresWithinReason()
     QCOMPARE(diagram.busExt_hide, QVector<int>({2, 0}));
     QCOMPARE(diagram.electricLine_vert, QVector<int>({0}));
     QCOMPARE(diagram.electricLine_hide, QVector<int>({0}));
+}
+
+// A word, a decimal comma or nothing where a figure stands reads as 0, and a colour that is not three whole
+// components as another one: each is named as a figure that was cut is, and a sound colour is not.
+void FileReadersTest::diagramNamesWordsAndColoursItCannotRead()
+{
+    const ReadSxem diagram(file(R"x(<sxemes background-color="rgb(1,2,nan)">
+        <busExt x="12abc" unom="1,5" type="" hide="0"/>
+        <static-text color="RGB(52,52,152)"/>
+        <static-text color="rgb(300,0,0)"/></sxemes>)x"));
+    QCOMPARE(diagram.busExt_x, QVector<double>({0}));
+    QCOMPARE(diagram.busExt_unom, QVector<double>({0}));
+    QCOMPARE(diagram.clamped.lines(),
+             QStringList({"строка 1: sxemes: недопустимое значение background-color",
+                          "строка 2: busExt: недопустимое значение x", "строка 2: busExt: недопустимое значение unom",
+                          "строка 2: busExt: недопустимое значение type",
+                          "строка 4: static-text: недопустимое значение color"}));
 }
 
 QTEST_GUILESS_MAIN(FileReadersTest)

@@ -156,6 +156,18 @@ void ReadModelTest::brokenFiles_data()
                                          << "недопустимое значение Sobm";
     QTest::newRow("a ratio of 1e20") << start + "<StaticVariables KTR='1e20'/></m>"
                                      << "недопустимое значение KTR";
+    // A word, a decimal comma or nothing in a figure's place would read as 0: a network that the file never gave.
+    QTest::newRow("a resistance of 12abc") << start + "<StaticVariables R='12abc'/></m>"
+                                           << "StaticVariables: недопустимое значение R";
+    QTest::newRow("a load of 1,5 MW") << start + "<node/><StaticVariables PN='1,5'/></m>"
+                                      << "StaticVariables: недопустимое значение PN";
+    QTest::newRow("an empty nominal voltage") << start + "<node Unom=''/></m>"
+                                              << "node: недопустимое значение Unom";
+    QTest::newRow("a branch from node 2abc") << start + "<branch NB='2abc' NE='1'/></m>"
+                                             << "branch: недопустимое значение NB";
+    // Cut to an int, a tap position beyond any would pass for none.
+    QTest::newRow("a tap position of 1e20") << start + "<StaticVariables KTR='0.1' RPNpos='1e20' RPNstep='1'/></m>"
+                                            << "StaticVariables: недопустимое значение RPNpos";
     // A shunt is bounded by the power that it takes at its voltage, wherever that stands among the attributes.
     QTest::newRow("5.5 S at a 220 kV star point")
         << QByteArray("<m>\n<node number='1' Unom='220'/><StaticVariables G='5.50' B='47.50'/>\n"

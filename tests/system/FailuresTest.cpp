@@ -163,9 +163,16 @@ class FailuresTest : public QObject {
         row("archive loads", pressing({"Load_Show"}), savingAs("CDialogTbl", "SaveAsButton"));
         row("archive the regime", pressing({"Reg_Show"}), savingAs("CDlgRegim", "SaveButton"));
         row("run outages", pressing({"N1_Calc"}), pressingIn("CDlgTblN1", "RunN1"));
-        row("close outages", pressing({"N1_Calc"}), closing("CDlgTblN1"));
+        // A list that was changed is saved when its window closes; one merely looked at is left as it was.
+        const auto adding = [](const char* button, const char* window) {
+            return [=](const Desk& desk) {
+                desk.press(button);
+                Desk::pressIn(window, "AddButton");
+            };
+        };
+        row("close outages", adding("N1_Calc", "CDlgTblN1"), closing("CDlgTblN1"));
         row("run split points", pressing({"Disc_Calc"}), pressingIn("CDlgTblBreak", "RunN1"));
-        row("close split points", pressing({"Disc_Calc"}), closing("CDlgTblBreak"));
+        row("close split points", adding("Disc_Calc", "CDlgTblBreak"), closing("CDlgTblBreak"));
         row(
             "run weighting", [](auto& desk) { desk.tickForWeighting("ПС Дальняя СШ 10"); },
             pressingIn("CDlgLoad", "CalcButton"));

@@ -1,25 +1,40 @@
 // Every numeric attribute of every kind of file that the module reads, set in turn to each hostile value, and the
-// module used on it. The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all
-// (run the program itself then, with QTEST_FUNCTION_TIMEOUT raised: ctest and Qt Test would stop it at their time
-// limits).
+// module used on it. Each case asks four questions: nothing crashes or hangs; nothing written holds a figure that no
+// network can have; no file changes that the commands were not to change, the files they read among them, nor any that
+// a refused input was to leave alone; and the user is told of every value that was refused, cut or replaced.
+// The whole table takes minutes; a sample of it runs by default, and REGIM_SWEEP=all runs it all (run the program
+// itself then, with QTEST_FUNCTION_TIMEOUT raised: ctest and Qt Test would stop it at their time limits).
 
+#include "common/Numbers.h"
 #include "fuzz/readers/Readers.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 const QStringList hostileValues{"0",   "-1", "1e308",      "-1e308", "1e-308", "nan",
                                 "inf", "",   "2147483648", "1e20",   "1,5",    "12abc"};
-// Those that no network can have in any unit.
-const QStringList implausibleValues{"1e308", "-1e308", "nan", "inf", "2147483648", "1e20"};
 
 // In CI, one case in so many, spread over the files and the values: prime to the number of values, or the sample
 // would take the same few of them for every attribute.
 constexpr int sampledOneIn = 41;
+
+// The largest figure of any unit (a transformer's kVA, a node's number): whatever lies beyond reads as no figure.
+constexpr double largestBound = 1e7;
+// A snapshot's analog value may be a flow in watts: the largest power, 10^5 MW, in watts. Its status is a set of 32
+// flags.
+constexpr double largestReadingInWatts = 1e11;
+constexpr double largestStatus = 4294967295.0;
+
+// One case runs in a second or two; one that has not ended in this time hangs.
+constexpr std::chrono::seconds hangsAfter{120};
 
 // One attribute's first appearance in one file of a reader's input. A colour's components are named by their place,
 // "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5".
@@ -93,6 +108,146 @@ bool wholeTable()
     return qgetenv("REGIM_SWEEP") == "all";
 }
 
+QString fileOf(const Place& place)
+{
+    return Reader::named(place.reader).files[size_t(place.file)];
+}
+
+QString key(const Place& place)
+{
+    return QString("%1 %2/%3").arg(fileOf(place).section('/', -1), place.element, place.attribute);
+}
+
+// What each reader's commands may write: the results of its studies, its windows' saves, the logs and reports. Any
+// other file, the inputs that they only read among them, must stay as it was.
+const QStringList& writtenBy(const QByteArray& reader)
+{
+    static const QMap<QByteArray, QStringList> written{
+        {"model",
+         {"regim.xml", "load/new_load.xml", "net/SaveNet.xml", "CDU.txt", "VariantN1.xml", "VariantBreak.xml",
+          "sxema_base.xml", "Sxema_base.xml", "create_graph.txt"}},
+        {"regime", {"VariantN1.xml"}}, // the automatic N-1 variants
+        {"loads", {"load/Load_base.xml", "VariantLoad.xml", "regim.xml", "VariantN1.xml"}},
+        {"diagram", {"sxema/Схема сети.xml"}},
+        {"drawing", {"sxema_base.xml", "Sxema_base.xml", "create_graph.txt"}},
+        {"variants", {"VariantN1.xml", "VariantBreak.xml", "regim.xml"}},
+        {"snapshot", {"IC/IC.xml", "taskparam.xml", "net/new_model.xml", "regim.xml", "load/new_load.xml"}},
+        {"settings", {"net/new_model.xml", "regim.xml", "load/new_load.xml"}},
+    };
+    return written.find(reader).value();
+}
+
+// The results that a model or a load table refused as a whole must leave as they were: no study ran on it.
+const QStringList& keptWhenRefused(const QByteArray& reader)
+{
+    static const QStringList none;
+    static const QMap<QByteArray, QStringList> kept{
+        {"model",
+         {"regim.xml", "load/new_load.xml", "net/SaveNet.xml", "CDU.txt", "VariantN1.xml", "VariantBreak.xml"}},
+        {"loads", {"load/Load_base.xml", "regim.xml", "VariantN1.xml"}},
+    };
+    const auto found = kept.find(reader);
+    return found == kept.end() ? none : *found;
+}
+
+bool isLogOrReport(const QString& file)
+{
+    return file.endsWith(".log") || file.startsWith("html/");
+}
+
+// Places that the module does not read as figures: keys, counts that a model file carries for its reader's eyes
+// only, a regime's columns that no window shows, a drawing's voltage and state, which the import keeps as texts, and
+// the snapshot's unused fields. Whatever they hold is kept or ignored, never refused.
+bool isReadAsAFigure(const Place& place)
+{
+    static const QStringList notFigures{
+        "Net_base.xml system/regions",
+        "Net_base.xml system/substations",
+        "Net_base.xml system/lines",
+        "Net_base.xml system/nodes",
+        "Net_base.xml system/branches",
+        "regim.xml Nodes/id",
+        "regim.xml Lines/Node1",
+        "regim.xml Lines/Node2",
+        "regim.xml Lines/tok2",
+        "regim.xml Lines/imax",
+        "Диспетчерская схема.xml Object/id",
+        "Диспетчерская схема.xml Property_Tech/voltage",
+        "Диспетчерская схема.xml Property_View/state",
+        "Диспетчерская схема.xsde_ sdeobject/rtid",
+        "IC.icarch /field 2",
+        "IC.icarch /field 3",
+    };
+    return !notFigures.contains(key(place));
+}
+
+// A text that is no finite number, or a figure beyond what its place can hold. In an N-1 or split-point list an empty
+// text is a figure not yet given, and is kept as it stands.
+bool isRefusable(const Place& place, const QString& value)
+{
+    if (value.isEmpty() && place.reader == "variants" && fileOf(place) != "VariantLoad.xml")
+        return false;
+    const bool snapshot = place.reader == "snapshot";
+    const double bound = snapshot && place.attribute == "field 5"   ? largestReadingInWatts
+                         : snapshot && place.attribute == "field 4" ? largestStatus
+                                                                    : largestBound;
+    return !isFiniteNumber(value) || std::abs(toNumber(value)) > bound;
+}
+
+// A line of what the user was told that names the place's attribute as refused, cut or replaced, with its element or,
+// for a meter, the node or branch that it measures; or one below a message that names the file. A snapshot's field
+// is named by its number from 1.
+bool isNamed(const QString& told, const Place& place)
+{
+    const bool snapshot = place.reader == "snapshot";
+    const QString attribute = snapshot ? QString("поле %1").arg(place.attribute.section(' ', 1).toInt() + 1)
+                                       : place.attribute.section(' ', 0, 0);
+    const QRegularExpression named("(?<![\\w-])" + QRegularExpression::escape(attribute) + "(?![\\w-])");
+    const QString file = fileOf(place).section('/', -1);
+    const bool fileNamed = told.contains(file);
+    const QStringList lines = told.split('\n');
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return line.contains("значени", Qt::CaseInsensitive) && named.match(line).hasMatch()
+               && (fileNamed || (!place.element.isEmpty() && line.contains(place.element + ':'))
+                   || line.contains("в замере "));
+    });
+}
+
+// Whether the model's or the load table's reader refused the file at the place, as it refuses a malformed one.
+bool isRefusedAsAWhole(const QString& told, const Place& place)
+{
+    return !keptWhenRefused(place.reader).isEmpty()
+           && told.contains(QString("%1: недопустимое значение %2").arg(place.element, place.attribute));
+}
+
+// Ends the process, naming the case, when a case runs past its time: Qt Test's own limit would only name the function.
+class Watchdog {
+public:
+    explicit Watchdog(const char* name)
+        : m_thread([this, name] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_ended.wait_for(lock, hangsAfter, [this] { return m_done; }))
+                  qFatal("%s hangs", name);
+          })
+    {}
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        m_thread.join();
+    }
+    Q_DISABLE_COPY_MOVE(Watchdog)
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Place)
@@ -113,9 +268,8 @@ private slots:
                     if (!wholeTable() && cases++ % sampledOneIn != 0)
                         continue;
                     ++sampled;
-                    const QString file = Reader::named(reader).files[size_t(place.file)];
-                    QTest::addRow("%s %s=%s", qUtf8Printable(file.section('/', -1)), qUtf8Printable(place.attribute),
-                                  qUtf8Printable(value))
+                    QTest::addRow("%s %s=%s", qUtf8Printable(fileOf(place).section('/', -1)),
+                                  qUtf8Printable(place.attribute), qUtf8Printable(value))
                         << place << value;
                 }
             }
@@ -123,8 +277,6 @@ private slots:
         qInfo("%d of %d cases", sampled, wholeTable() ? sampled : cases);
     }
 
-    // Nothing is lost or rewritten that was not to be, nothing unsound is written, and a figure that no network can
-    // have does not pass unnoticed where the module reads it as a figure.
     void hostileFigure()
     {
         QFETCH(Place, place);
@@ -133,32 +285,27 @@ private slots:
         QStringList files = filesOf(reader.sampleInput());
         files[place.file].replace(place.start, place.length, value);
 
-        QString told;
-        QCOMPARE(reader.feed(files.join(Reader::separator).toUtf8(), -1, &told), QString());
-        if (implausibleValues.contains(value) && (readsAsAFigure(place) || isCutToTheSheet(place)))
-            // Named by its attribute, and not quoted, where it would read as a figure the module had found.
-            QVERIFY2(told.contains("недопустимое значение " + place.attribute) && !told.contains(value),
-                     qUtf8Printable(told.right(2000)));
-    }
+        Reader::Outcome outcome;
+        {
+            const Watchdog watchdog(QTest::currentDataTag());
+            outcome = reader.run(files.join(Reader::separator).toUtf8());
+        }
+        QCOMPARE(outcome.fault, QString());
 
-private:
-    // Where the module refuses such a figure with an error that names it. Elsewhere it reads as no number (a
-    // diagram's voltage, a setting), is cut to the sheet and named (isCutToTheSheet) or makes a measurement unusable.
-    static bool readsAsAFigure(const Place& place)
-    {
-        const QByteArray& reader = place.reader;
-        const bool measured = place.element == "MeasurementValue";
-        return place.original.contains('.')
-               && ((reader == "model" && !measured) || reader == "loads" || (reader == "variants" && place.file == 2));
-    }
+        const bool refused = isRefusedAsAWhole(outcome.told, place);
+        for (const QString& file : outcome.changed) {
+            QVERIFY2(isLogOrReport(file) || writtenBy(place.reader).contains(file),
+                     qUtf8Printable(file + " has changed"));
+            QVERIFY2(!refused || !keptWhenRefused(place.reader).contains(file),
+                     qUtf8Printable(file + " has changed, though its input was refused"));
+        }
 
-    // A place, size or font size of a diagram, or of a drawing that is imported: the window names what it cut.
-    static bool isCutToTheSheet(const Place& place)
-    {
-        static const QStringList diagram{"x", "y", "w", "h", "xkt", "ykt", "size"};
-        static const QStringList drawing{"x", "y", "width", "height", "font-size"};
-        return (place.reader == "diagram" && diagram.contains(place.attribute))
-               || (place.reader == "drawing" && place.file == 0 && drawing.contains(place.attribute));
+        if (!isReadAsAFigure(place) || !isRefusable(place, value))
+            return;
+        QVERIFY2(isNamed(outcome.told, place), qUtf8Printable("not named: " + outcome.told.right(2000)));
+        // Named by its attribute, and not quoted: it would read as a figure the module had found.
+        if (isFiniteNumber(value))
+            QVERIFY2(!outcome.told.contains(value), qUtf8Printable(outcome.told.right(2000)));
     }
 };
 

@@ -129,15 +129,16 @@ private:
 
 // A colour passes on as the drawing has it unless a component lies outside 0..255 or is no number: then each is
 // clamped, so that the diagram never holds a component that no colour has. A text that is neither three components nor
-// a colour's name (a lone figure such as 1e9) is no colour at all: it is dropped, as if the drawing had none, and
-// `where` (element/attribute) is logged with it.
-QString soundColor(const QString& text, const char* where)
+// a colour's name (a lone figure such as 1e9) is no colour at all: it is dropped, as if the drawing had none. Either
+// way `element`'s `attribute` is named.
+QString soundColor(const QString& text, ClampedFigures& named, const QString& element, QLatin1String attribute,
+                   qint64 line)
 {
     QStringList parts = QString(text).remove("rgb", Qt::CaseInsensitive).remove('(').remove(')').split(',');
     if (parts.size() != 3) {
         if (text.isEmpty() || QColor::isValidColor(text))
             return text;
-        qWarning("%s: \"%s\" is no colour; it is left out", where, qUtf8Printable(text.left(40)));
+        named.name(element, attribute, line);
         return {};
     }
     bool clamped = false;
@@ -151,7 +152,10 @@ QString soundColor(const QString& text, const char* where)
         part = QString::number(std::isfinite(figure) ? static_cast<int>(std::clamp(figure, 0.0, 255.0)) : 0);
         clamped = true;
     }
-    return clamped ? QString("rgb(%1)").arg(parts.join(',')) : text;
+    if (!clamped)
+        return text;
+    named.name(element, attribute, line);
+    return QString("rgb(%1)").arg(parts.join(','));
 }
 
 // A point list passes on as the drawing has it unless a part is no point of finite coordinates within a diagram's
@@ -267,12 +271,12 @@ void ImportedDrawing::ReadText(const QString& path)
         const ObjectFigures figures(text, kind.itemClass, line, clamped);
         const QRectF box(figures.place("x"), figures.place("y"), figures.place("width"), figures.place("height"));
         addText(withoutTabMarks(text["inText"]), box, text["font-family"], figures.fontSize("font-size"),
-                soundColor(text["fontColor"], "Property_View/fontColor"));
+                soundColor(text["fontColor"], clamped, kind.itemClass, QLatin1String("fontColor"), line));
     });
     walkXml(path, [&](QXmlStreamReader& xml) {
         if (xml.name() == QLatin1String("Tarks_Scheme") && xml.attributes().hasAttribute("background-color"))
-            backgroundColor =
-                soundColor(xml.attributes().value("background-color").toString(), "Tarks_Scheme/background-color");
+            backgroundColor = soundColor(xml.attributes().value("background-color").toString(), clamped,
+                                         xml.name().toString(), QLatin1String("background-color"), xml.lineNumber());
         texts.visit(xml);
     });
 }

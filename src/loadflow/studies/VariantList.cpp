@@ -9,18 +9,24 @@
 namespace {
 
 // A count or a power that is no number, or that no list can hold, reads as one that the study has not yet
-// calculated, so that no window shows it and no save writes it again. Other texts stay as the file has them.
-void resetImplausible(Variant& variant)
+// calculated, so that no window shows it and no save writes it again. Other texts stay as the file has them. Returns
+// the attributes that were reset.
+QVector<const char*> resetImplausible(Variant& variant)
 {
-    const auto reset = [](QString& text, Unit unit, const char* none) {
-        if (!text.trimmed().isEmpty() && (!isFiniteNumber(text) || !isPlausible(toNumber(text), unit)))
+    QVector<const char*> reset;
+    const auto check = [&reset](QString& text, Unit unit, const char* none, const char* name) {
+        if (!text.trimmed().isEmpty() && (!isFiniteNumber(text) || !isPlausible(toNumber(text), unit))) {
             text = none;
+            reset << name;
+        }
     };
-    for (QString* count : {&variant.number, &variant.nar_u, &variant.nar_q})
-        reset(*count, Unit::NodeNumber, "0");
-    reset(variant.check, Unit::Code, "0");
-    for (QString* megawatts : {&variant.load_otkl, &variant.poteri})
-        reset(*megawatts, Unit::Megawatt, "0.0");
+    check(variant.number, Unit::NodeNumber, "0", "number");
+    check(variant.nar_u, Unit::NodeNumber, "0", "nar_u");
+    check(variant.nar_q, Unit::NodeNumber, "0", "nar_q");
+    check(variant.check, Unit::Code, "0", "check");
+    check(variant.load_otkl, Unit::Megawatt, "0.0", "load_otkl");
+    check(variant.poteri, Unit::Megawatt, "0.0", "poteri");
+    return reset;
 }
 
 } // namespace
@@ -62,7 +68,7 @@ QString VariantList::path() const
     return DMS_PATH + fileName;
 }
 
-ReadResult VariantList::read(QVector<Variant>& variants) const
+ReadResult VariantList::read(QVector<Variant>& variants, ClampedFigures* reset) const
 {
     variants.clear();
     return walkXml(path(), [&](QXmlStreamReader& xml) {
@@ -72,7 +78,10 @@ ReadResult VariantList::read(QVector<Variant>& variants) const
         Variant variant;
         for (const auto& [name, text] : attributes)
             variant.*text = record.text(name);
-        resetImplausible(variant);
+        for (const char* name : resetImplausible(variant)) {
+            if (reset)
+                reset->name(xml.name().toString(), QLatin1String(name), xml.lineNumber());
+        }
         variants << variant;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ClampedFigures.h"
 #include "common/XmlWalk.h"
 
 #include <QVector>
@@ -29,8 +30,9 @@ struct VariantList {
     static const VariantList& splitPoints();
 
     QString path() const;
-    // Gives the variants up to the file's first error; a damaged list must not be saved from them.
-    ReadResult read(QVector<Variant>& variants) const;
+    // Gives the variants up to the file's first error; a damaged list must not be saved from them. A count or a power
+    // that is no number, or that no list can hold, reads as not yet calculated, and `reset` names its attribute.
+    ReadResult read(QVector<Variant>& variants, ClampedFigures* reset = nullptr) const;
     // On false the old file is untouched.
     [[nodiscard]] bool save(const QVector<Variant>& variants) const;
 

@@ -67,7 +67,10 @@ int VariantStudy::run()
 
 int VariantStudy::readList()
 {
-    const ReadResult read = m_form.list.read(m_variants);
+    ClampedFigures reset;
+    const ReadResult read = m_form.list.read(m_variants, &reset);
+    for (const QString& line : reset.lines())
+        task.taskLog << "Ошибка в файле " + m_form.list.path() + ", " + line + ": вариант прочитан как нерассчитанный";
     if (read.damaged())
         task.logDamagedFile(m_form.list.path(), read);
     else if (!read.whole())
