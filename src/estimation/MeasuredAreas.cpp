@@ -1206,13 +1206,16 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     const QVector<double> share = shares(nodes);
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
+    // Load that comes off comes off what the buses draw, in proportion: a bus whose load is open and so far none has
+    // none to give up.
     double load = 0;
-    for (const int i : nodes)
-        load += std::max(c.PN.at(i), 0.0);
+    for (int k = 0; k < nodes.size(); ++k)
+        load += share[k] > 0 ? std::max(c.PN.at(nodes[k]), 0.0) : 0;
     const double added = std::max(mw, -load);
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
-        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share[k];
+        const double drawn = std::max(c.PN.at(i), 0.0);
+        c.PN[i] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }
