@@ -61,6 +61,7 @@ void C_Net35calc::copyNodes(const C_ReadNet& model)
     node_loadType.fill(LoadSource::Typical, nodeCount);
     node_balanced.fill(false, nodeCount);
     node_loadFromMeas.fill(false, nodeCount);
+    node_loadPassedOn.fill(false, nodeCount);
 }
 
 void C_Net35calc::copyBranches(const C_ReadNet& model)
@@ -180,4 +181,12 @@ void C_Net35calc::writeReport(const char* page, const QString& title, const QStr
         return;
     log << "Ошибка записи файла " + DMS_PATH + page;
     reportsWritten = false;
+}
+
+double C_Net35calc::typicalWindingsMw(int node) const
+{
+    double mw = 0;
+    for (const Link& link : node_links[node])
+        mw += isLine(link.branch) ? 0 : typicalWindingMw(link.branch);
+    return mw;
 }

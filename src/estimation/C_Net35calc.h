@@ -63,6 +63,7 @@ public:
     {
         return node_hasGenMeas[node] && node_PG[node] > 0 && node_Unom[node] < distributionKv;
     }
+    bool loadIsOpen(int node) const { return loadGivenWayToGeneration(node) || node_loadPassedOn[node]; }
     static constexpr double distributionKv = 50;
     double containerKv(int node) const { return container_Umax[node_container[node]]; }
     // The measured voltage, or 0 when it is too far from the nominal one to come from a working sensor.
@@ -70,6 +71,8 @@ public:
     void setFlow(int branch, double mw, int measurement);
     // What a transformer winding typically carries, 0.007 · rating (MVA) · typical loading (%), MW.
     double typicalWindingMw(int branch) const { return 0.007 * branch_Imax[branch] / 1000 * trLoadPct; }
+    // And what all the windings at a node typically carry.
+    double typicalWindingsMw(int node) const;
     // The series losses of a branch carrying its reading at its begin, (P² + Q²) R / U², MW.
     double readingLossMw(int branch) const;
 
@@ -98,6 +101,7 @@ public:
     QVector<bool> node_active;         // power can pass through the node or end there
     QVector<bool> node_balanced;       // a star point whose windings are settled
     QVector<bool> node_loadFromMeas;   // its load comes from a line's measurement
+    QVector<bool> node_loadPassedOn;   // its measured windings only carry power on to lower voltages: its load is open
     QVector<int> tkz;                  // short-circuit current, A
     QVector<double> node_filePN;       // the load of the model file, before any rule, MW
     QVector<double> node_replacedPN;   // the file's load that a measured generation has taken the place of, MW

@@ -184,13 +184,6 @@ private:
     {
         return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
     }
-    double typicalWindingsMw(int node) const
-    {
-        double mw = 0;
-        for (const int b : v.branchesAt(node))
-            mw += n.isLine(n.solverBranches.at(b)) ? 0 : n.typicalWindingMw(n.solverBranches.at(b));
-        return mw;
-    }
     bool isLoad(int node) const
     {
         return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
@@ -1029,15 +1022,16 @@ double MeasuredAreas::setLoads(bool logged)
 // what a bus draws is what enters it plus what it generates, and a measured generation leaves the bus with no load of
 // its own until the readings around it give one. Where the file gave it a load, that load is open, not none: beside
 // the loads that the rules have guessed from their windings, such a bus weighs what its own windings typically carry,
-// its generation being in what is shared. All 0 when the nodes have none of these: a plant that the model gives no
+// its generation being in what is shared. So does a bus whose measured windings only carry its power on to lower
+// voltages. All 0 when the nodes have none of these: a plant that the model gives no
 // load keeps none.
 QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const bool loadsLeft = std::any_of(nodes.begin(), nodes.end(), [this](int i) { return c.PN.at(i) > 0; });
     const auto load = [this, loadsLeft](int i) {
-        if (!loadsLeft || c.PN.at(i) > 0 || measuredGeneration(i) == 0)
+        if (!loadsLeft || c.PN.at(i) > 0 || (measuredGeneration(i) == 0 && !n.node_loadPassedOn.at(i)))
             return loadsLeft ? c.PN.at(i) : 0;
-        return fileLoad(i) > 0 ? typicalWindingsMw(i) : 0;
+        return fileLoad(i) > 0 ? n.typicalWindingsMw(i) : 0;
     };
     const std::array<std::function<double(int)>, 3> weights{load, [this](int i) { return fileLoad(i); },
                                                             [this](int i) { return measuredGeneration(i); }};
@@ -1240,13 +1234,16 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     const QVector<double> share = shares(nodes);
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
+    // Load that comes off comes off what the buses draw, in proportion: a bus whose load is open and so far none has
+    // none to give up.
     double load = 0;
-    for (const int i : nodes)
-        load += std::max(c.PN.at(i), 0.0);
+    for (int k = 0; k < nodes.size(); ++k)
+        load += share[k] > 0 ? std::max(c.PN.at(nodes[k]), 0.0) : 0;
     const double added = std::max(mw, -load);
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
-        c.PN[i] = std::max(c.PN.at(i), 0.0) + added * share[k];
+        const double drawn = std::max(c.PN.at(i), 0.0);
+        c.PN[i] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }

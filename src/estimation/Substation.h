@@ -56,6 +56,7 @@ private:
     LoadEstimate loadByLines(int node);
     LoadEstimate loadByWindings(int node);
     int measuredTwin(int branch) const;
+    bool leadsDown(int branch, int bus) const;
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp

@@ -52,8 +52,9 @@ void Substation::balance()
             pgen += n.node_PG[i];
             hasUnmeasuredLoad |= n.node_loadType[i] != LoadSource::RawTelemetry;
         }
-        // A load that has given way to a measured generation is open, not a measured none.
-        hasUnmeasuredLoad |= n.loadGivenWayToGeneration(i);
+        // A load that has given way to a measured generation, or whose bus only passes its windings' flow on, is
+        // open, not a measured none.
+        hasUnmeasuredLoad |= n.loadIsOpen(i);
     }
     if (hasUnmeasuredLoad && (allLines.allMeasured() || (lines110.count > 0 && lines110.allMeasured())))
         balanceLoads();

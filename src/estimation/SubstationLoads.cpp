@@ -77,17 +77,25 @@ Substation::LoadEstimate Substation::loadByLines(int node)
 }
 
 // A bus that generates draws what its measured windings bring less what they take away, plus its generation; no load
-// flow has given their directions yet, so they are the meter's.
+// flow has given their directions yet, so they are the meter's. A bus without generation draws what its measured
+// windings bring down to it less what those leading on to lower voltages carry away: a winding that feeds the
+// substation's lower buses passes power through the bus, and counted as its load it would be counted twice. A bus that
+// only passes power on has no measured load: its load is open, for the balances around it to give.
 Substation::LoadEstimate Substation::loadByWindings(int node)
 {
     LoadEstimate estimate;
     double mw = 0;
-    bool measured = false, guessedTwoWinding = false;
+    bool measured = false, guessedTwoWinding = false, passedOn = false;
     const double generation = std::max(n.node_PG[node], 0.0);
+    n.node_loadPassedOn[node] = false;
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
             continue;
-        if (const int twin = measuredTwin(link.branch); twin >= 0) {
+        const int twin = measuredTwin(link.branch);
+        if (twin >= 0 && generation == 0 && leadsDown(link.branch, node)) {
+            mw -= n.flow(twin);
+            passedOn = true;
+        } else if (twin >= 0) {
             const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
             mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
             measured = true;
@@ -107,7 +115,14 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             estimate.source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
         }
     }
-    n.node_PN[node] = measured && generation > 0 ? std::max(mw + generation, 0.0) : mw;
+    if (passedOn && !measured && estimate.guessedMw == 0) {
+        n.node_PN[node] = 0;
+        n.node_loadPassedOn[node] = true;
+        n.node_loadType[node] = LoadSource::TransformerLoading;
+        estimate.source = "по замеру";
+        return estimate;
+    }
+    n.node_PN[node] = measured && generation > 0 ? std::max(mw + generation, 0.0) : std::max(mw, 0.0);
     const bool guessedBesideMeter = measured && guessedTwoWinding && estimate.guessedMw > 0;
     estimate.guessedMw = std::min(estimate.guessedMw, n.node_PN[node]);
     // Part of it a guess beside a metered transformer, it is no measured load, whichever came last. A star point's
@@ -115,6 +130,15 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     if (guessedBesideMeter)
         n.node_loadType[node] = LoadSource::TransformerLoading;
     return estimate;
+}
+
+// Whether a transformer winding at `bus` carries power on to lower voltages: its other end, or past a star point every
+// other winding's bus, is of a lower voltage.
+bool Substation::leadsDown(int branch, int bus) const
+{
+    const QVector<FarWinding> beyond = windingsBeyond(branch, bus);
+    return std::all_of(beyond.begin(), beyond.end(),
+                       [&](const FarWinding& far) { return n.node_Unom[far.bus] < n.node_Unom[bus]; });
 }
 
 // The branch itself when it is measured, or a measured one identical to it in parallel, which carries the same flow:

@@ -33,6 +33,7 @@ private:
     struct Tail {
         QVector<int> nodes;           // the far end of the measured line first
         double collectedLoad = 0;     // net, of the others
+        double openMw = 0;            // what the windings of its buses with an open load typically carry
         double feed = 0, outflow = 0; // by the meters' directions
         double unsignedFeed = 0, unsignedOutflow = 0;
         QHash<int, int> border; // the nodes beyond the readings, and how a reading toward each counts unsigned
@@ -49,6 +50,12 @@ private:
     // MW that the meter says go from `from` into the branch; a flow that a rule set has no direction of its own.
     double leaving(int branch, int from) const;
     void scale(const Tail& tail, double load);
+    void shareAmongOpenLoads(const Tail& tail);
+    // A bus whose measured windings only pass power on has an open load, which only the tail's feed can give.
+    double openLoadMw(int node) const
+    {
+        return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
+    }
     double unbalancedScale(const Tail& tail, double load, double k) const;
     double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && c.PN.at(node) > 0 ? k : 1; }
 
@@ -124,8 +131,11 @@ void TailSearch::walk(int feed, int far, int near)
         }
     }
     const double load = c.PN[far] - c.PG[far] + tail.collectedLoad;
+    tail.openMw += openLoadMw(far);
     if (load > 0 && std::abs(tail.measuredFeed() - load) > balancedMw)
         scale(tail, load);
+    else if (load == 0 && tail.openMw > 0 && tail.measuredFeed() > balancedMw)
+        shareAmongOpenLoads(tail);
     say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
               tail.collectedLoad, 0.0, tail.countedOutflow());
 }
@@ -164,6 +174,7 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     } else if (classKv == 110 || classKv == 35) {
         tail.nodes << to;
         tail.collectedLoad += c.PN[to] - c.PG[to];
+        tail.openMw += openLoadMw(to);
         say.above(2, "\tУчитываем шины Рн = %8.2f %s ", c.PN[to], c.name.at(to));
     } else {
         say.above(2, " Дошли до шин ПС другого класса напряжения %s", c.name.at(to));
@@ -215,6 +226,21 @@ void TailSearch::scale(const Tail& tail, double load)
         c.PN[i] = scaled;
         c.QN[i] = 0.5 * scaled;
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+    }
+}
+
+// The tail's buses draw nothing that the rules have set, so what its readings leave is the open loads', each as much
+// as its windings typically carry.
+void TailSearch::shareAmongOpenLoads(const Tail& tail)
+{
+    const double feed = tail.measuredFeed();
+    for (const int i : tail.nodes) {
+        if (const double weight = openLoadMw(i); weight > 0) {
+            c.PN[i] = feed * weight / tail.openMw;
+            c.QN[i] = 0.5 * c.PN[i];
+            n.node_loadType[i] = LoadSource::EstimatedTelemetry;
+            say.above(2, " Нагрузки: Р=%7.2f  Pрас=%7.2f  Узел %i %s", 0.0, c.PN[i], i, c.name.at(i));
+        }
     }
 }
 

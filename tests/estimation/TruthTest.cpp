@@ -1154,6 +1154,39 @@ StatedNetwork areaEnteredTwiceBesideTheSource()
             {}};
 }
 
+// S feeds P, and P feeds R, both 110/35 kV, whose 35 kV buses are joined through A, 35/6 kV, and Q, 35/10 kV; Q draws
+// a load of its own at 35 kV as well as at 10 kV.
+StatedNetwork ringThroughTwo35kvSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : {QString("P"), QString("R")}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            net.transformer("T" + name, name, name + "35", 4.8, 91).rating(16000);
+        }
+        net.substation("ПС A");
+        bus("A35", 35);
+        bus("A6", 6);
+        net.transformer("TA", "A35", "A6", 8, 60).rating(1600);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 2.6, 23.4).rating(4000);
+        net.line("SP", "S", "P", 2.3, 4.9).charging(50).rating(600);
+        net.line("PR", "P", "R", 0.9, 1.4).charging(20).rating(600);
+        net.line("PA", "P35", "A35", 1.4, 1.4).rating(600);
+        net.line("AQ", "A35", "Q35", 1.3, 2.1).rating(600);
+        net.line("QR", "Q35", "R35", 1.4, 2).rating(600);
+    };
+    return {body,
+            {{"P35", 1}, {"A6", 0.9}, {"Q35", 0.6}, {"Q10", 2}, {"R35", 9}},
+            {"SP", "PR", "PA", "AQ", "QR"},
+            {"TP", "TR", "TA", "TQ"},
+            {{"ПС P", {"P35"}}, {"ПС R", {"R35"}}, {"ПС A", {"A35", "A6"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
 // Two loops through one area: the 220 kV line from U1 to U2 closes one through their autotransformers and the lines
 // to C and B, and the 35 kV line from C to D another through C's and D's windings. E, fed from C, has two 110 kV
 // sections joined by a coupler, each with a load of its own: one bus, as near to C as the other.
@@ -1593,6 +1626,11 @@ private slots:
             << unlikeTaps(true) << int(SomeBranches) << int(NoLoad) << QStringList{"Ta-2", "Tb-1", "Tb-3", "SP"};
         QTest::newRow("a ring drawn beyond the substation at its end")
             << ringDrawnBeyondItsEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "TR", "RQ"};
+        // Q's 35 kV bus passes its winding's reading on to its 10 kV bus: only what its lines bring beyond that is its
+        // own load, and with AQ unread that is open, not the winding's flow counted once more.
+        QTest::newRow("a 35 kV bus that passes its winding's reading on")
+            << ringThroughTwo35kvSubstations() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"PR", "TR", "TQ", "QR"};
         QTest::newRow("a ring beyond a spent load")
             << ringBeyondASpentLoad() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
         // What splits the readings of the two ways in is how that area's loads lie between them: J's load moves
