@@ -18,6 +18,9 @@ private slots:
         QTest::newRow("sound regime") << "regim.xml" << node + R"(u="10.139" pl="0.760" s="-1.65"/>)" << 0;
         QTest::newRow("not a number") << "regim.xml" << node + R"(u="-nan" pl="inf"/>)" << 2;
         QTest::newRow("a voltage no class has") << "regim.xml" << node + R"(u="10139.0"/>)" << 1;
+        QTest::newRow("ratings of a 1250 MVA transformer and a line")
+            << "regim.xml"
+            << QByteArray(R"(<r><Lines unom="500.0" imax="1250000.0"/><Lines unom="10.0" imax="2e7"/></r>)") << 1;
         QTest::newRow("a hundred digits") << "regim.xml" << node + "pl=\"1" + QByteArray(100, '0') + "\"/>" << 1;
         QTest::newRow("sound page") << "html/p.html" << page + "<td>0.215</p>\n<td>1200.5</p>\n</tr>" << 0;
         QTest::newRow("losses beyond a region") << "html/p.html" << page + "<td>2e5</p>\n<td>12.5</p>\n</tr>" << 1;

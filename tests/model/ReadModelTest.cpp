@@ -194,10 +194,12 @@ void ReadModelTest::brokenFiles()
     workspace->write("net/Net_base.xml", content);
     QVERIFY(!readBase());
     QVERIFY2(logged(message), qUtf8Printable(model->log.join('\n')));
-    // A refused text in the log would read as a figure the module had found.
+    // A refused text in the log would read as a figure the module had found. The workspace's folder, which the log
+    // names, has a random name that may hold such letters.
     for (const char* figure :
          {"nan", "1e999", "inf", "e300", "25000", "1e40", "1e308", "1e20", "2147483648", "9000000"})
-        QVERIFY2(!logged(figure), qUtf8Printable(model->log.join('\n')));
+        QVERIFY2(!model->log.join('\n').remove(workspace->root()).contains(figure),
+                 qUtf8Printable(model->log.join('\n')));
 
     workspace->remove("net/Net_base.xml");
     QVERIFY(!readBase());

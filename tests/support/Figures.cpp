@@ -69,10 +69,11 @@ std::optional<Bound> attributeBound(const QString& name)
         {QRegularExpression("^(u|unom|U|Unom|Ub|Ue|UE|u_[vsn]n)$"), Unit::Kilovolt, 1},
         {QRegularExpression("^(p[lg]|ptk[12]|dp|P[NG]|poteri|load_otkl|Pmax|Pmin)$"), Unit::Megawatt, 1},
         {QRegularExpression("^(q[lg]|qtk[12]|dq|qvl|Q[NG]|Qmax|Qmin)$"), Unit::Megavar, 1},
-        {QRegularExpression("^(tok[12]|imax|Imax|tkz|I)$"), Unit::Ampere, 1},
+        {QRegularExpression("^(tok[12]|Imax|tkz|I)$"), Unit::Ampere, 1},
         {QRegularExpression("^[RX]$"), Unit::Ohm, 1},
         {QRegularExpression("^[GB]$"), Unit::Microsiemens, 1},
-        {QRegularExpression("^(Sobm|Snom)$"), Unit::KilovoltAmpere, 1},
+        // A regime's imax is a line's rating in A or a transformer's in kVA, which may pass a million.
+        {QRegularExpression("^(Sobm|Snom|imax)$"), Unit::KilovoltAmpere, 1},
         {QRegularExpression("^s$"), Unit::Degree, 1},
         {QRegularExpression("^(duvl|kz|RPNstep)$"), Unit::Percent, 1},
         // readings of the model: of a node, line or phase voltages; of a branch, flows at its begin and end
