@@ -40,7 +40,8 @@ public:
     int integer(const char* name) { return code(name, toInteger(text(name))); }
     // Written with a point at times, as "1.0".
     int flag(const char* name) { return code(name, truncateToInt(number(name))); }
-    // A voltage that no network can have reads as one that is no number, 0, and either is named.
+    // A voltage that no network can have, beyond any or below the lowest low-voltage network's, reads as one that is
+    // no number, 0, and either is named.
     double voltage(const char* name) { return voltage(name, name); }
     // A transformer's high voltage and the voltage of a bus bar or line stand in for each other.
     double highVoltage() { return voltage("u_vn", "unom"); }
@@ -49,7 +50,7 @@ private:
     double voltage(const char* name, const char* carriedAs)
     {
         const QString figure = text(name, carriedAs);
-        if (isFiniteNumber(figure) && isPlausible(toNumber(figure), Unit::Kilovolt))
+        if (isFiniteNumber(figure) && isPlausibleNominalKv(toNumber(figure)))
             return toNumber(figure);
         nameOwn(name);
         return 0;

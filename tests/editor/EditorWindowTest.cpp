@@ -484,6 +484,8 @@ void EditorWindowTest::elementsNotShownAreSaved_data()
         << bus("A", place + "unom='1e40'") << 110.0 << "110.0" << unom;
     QTest::newRow("a voltage that is no number, of a node of 110 kV")
         << bus("A", place + "unom='12abc'") << 110.0 << "110.0" << unom;
+    QTest::newRow("a voltage below any network's, of a node of 110 kV")
+        << bus("A", place + "unom='0.04'") << 110.0 << "110.0" << unom;
     QTest::newRow("a voltage beyond any, of no node") << bus("Z", place + "unom='1e40'") << 0.0 << "0.0" << unom;
     QTest::newRow("a bus of 0.4 kV") << bus("Z", place + "unom='0.4'") << 0.0 << "0.4" << QStringList();
     QTest::newRow("a line of one point") << QByteArray(
