@@ -505,6 +505,31 @@ StatedNetwork generatorBusFeedingOn()
     return {body, {{"P6", 22}, {"Q10", 1.5}}, {"SP", "PQ"}, {"TP", "TQ"}, {{"ПС P", {"P6"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, 110/35 kV, whose 35 kV line feeds Q, 35/10 kV; Q's 10 kV bus has a measured generator that makes more
+// than the bus draws, so Q's transformer carries power up to its 35 kV bus.
+StatedNetwork generatorBehindA35kvBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.transformer("TP", "P", "P35", 4.8, 91).rating(16000);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.generation(6, 1).measured({{"PG", 6}, {"QG", 1}});
+        net.transformer("TQ", "Q35", "Q10", 2.6, 23.4).rating(10000);
+        net.line("SP", "S", "P", 2.3, 4.9).charging(50).rating(600);
+        net.line("PQ", "P35", "Q35", 1.4, 2.1).rating(600);
+    };
+    return {body,
+            {{"P35", 3}, {"Q35", 2}, {"Q10", 1}},
+            {"SP", "PQ"},
+            {"TP", "TQ"},
+            {{"ПС P", {"P35"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
 // far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
@@ -1499,6 +1524,10 @@ private slots:
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
         // Only the feed is read: P's load is open, and Q's small transformer cannot take what P's generator makes too.
+        QTest::newRow("a generator that sends power up through a metered transformer")
+            << generatorBehindA35kvBus() << int(SomeBranches) << int(EachLoad) << QStringList{"TP", "TQ", "PQ"};
+        QTest::newRow("a generator that sends power up, its transformer metered alone")
+            << generatorBehindA35kvBus() << int(SomeBranches) << int(NoLoad) << QStringList{"TQ"};
         QTest::newRow("a generator bus that feeds on")
             << generatorBusFeedingOn() << int(SomeBranches) << int(NoLoad) << QStringList{"SP"};
         QTest::newRow("a generator bus that feeds on, the lines measured")
