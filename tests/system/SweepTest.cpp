@@ -36,7 +36,8 @@ constexpr std::chrono::seconds hangsAfter{120};
 
 // The first element of a kind that carries an attribute, in one file of a reader's input: two kinds that name an
 // attribute alike, a node's U and a branch's, are two places. A colour's components are named by their place,
-// "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5".
+// "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5". A list of points is swept in
+// its first coordinate.
 struct Place {
     QByteArray reader;
     int file;
@@ -68,6 +69,9 @@ const std::vector<NumberPattern>& patternsOf(bool xml)
         {QRegularExpression(R"re( ([A-Za-z_][-\w]*)="rgb\((\d+),(\d+),(\d+)\)")re",
                             QRegularExpression::CaseInsensitiveOption),
          2, 4, [](const Match& match, int field) { return QString("%1 %2").arg(match.captured(1)).arg(field - 1); }},
+        // the first coordinate of a list of points: the rest are read by the same rule
+        {QRegularExpression(" (points)=\"(-?[0-9][0-9.eE+-]*)[, ]"), 2, 2,
+         [](const Match& match, int) { return match.captured(1); }},
     };
     static const std::vector<NumberPattern> linePatterns{
         {QRegularExpression(R"(^(\d+) (\d+) (\S+) (\S+) (\S+) (\S+)$)", QRegularExpression::MultilineOption), 1, 6,
@@ -263,7 +267,11 @@ bool isRefusable(const Place& place, const QString& value)
 {
     if (value.isEmpty() && place.reader == "variants" && fileOf(place) != "VariantLoad.xml")
         return false;
-    return !isFiniteNumber(value) || std::abs(toNumber(value)) > boundOf(place);
+    // In a list of points a comma parts the coordinates: "1,5" there is two of them.
+    const QStringList figures = place.attribute == "points" ? value.split(',') : QStringList{value};
+    return std::any_of(figures.begin(), figures.end(), [&place](const QString& figure) {
+        return !isFiniteNumber(figure) || std::abs(toNumber(figure)) > boundOf(place);
+    });
 }
 
 // A line of what the user was told that names the place's attribute as refused, cut or replaced, with its element or,
