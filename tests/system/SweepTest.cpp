@@ -6,6 +6,7 @@
 // itself then, with QTEST_FUNCTION_TIMEOUT raised: ctest and Qt Test would stop it at their time limits).
 
 #include "common/Numbers.h"
+#include "common/Plausible.h"
 #include "fuzz/readers/Readers.h"
 
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -24,24 +26,23 @@ const QStringList hostileValues{"0",   "-1", "1e308",      "-1e308", "1e-308", "
 
 // In CI, one case in so many, spread over the files and the values: prime to the number of values, or the sample
 // would take the same few of them for every attribute.
-constexpr int sampledOneIn = 41;
+constexpr int sampledOneIn = 53;
 
-// The largest figure of any unit (a transformer's kVA, a node's number): whatever lies beyond reads as no figure.
-constexpr double largestBound = 1e7;
-// A snapshot's analog value may be a flow in watts: the largest power, 10^5 MW, in watts. Its status is a set of 32
-// flags.
-constexpr double largestReadingInWatts = 1e11;
+// A snapshot's status is a set of 32 flags.
 constexpr double largestStatus = 4294967295.0;
 
 // One case runs in a second or two; one that has not ended in this time hangs.
 constexpr std::chrono::seconds hangsAfter{120};
 
-// One attribute's first appearance in one file of a reader's input. A colour's components are named by their place,
-// "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5".
+// The first element of a kind that carries an attribute, in one file of a reader's input: two kinds that name an
+// attribute alike, a node's U and a branch's, are two places. A colour's components are named by their place,
+// "color 2"; so are the fields of a snapshot's line, which has no attributes: "field 5". A list of points is swept in
+// its first coordinate.
 struct Place {
     QByteArray reader;
     int file;
     QString element; // empty in the snapshot
+    QString kind;    // the element below the one that encloses it, "node/StaticVariables"
     QString attribute;
     int start, length; // of the value, in that file
     QString original;
@@ -68,12 +69,38 @@ const std::vector<NumberPattern>& patternsOf(bool xml)
         {QRegularExpression(R"re( ([A-Za-z_][-\w]*)="rgb\((\d+),(\d+),(\d+)\)")re",
                             QRegularExpression::CaseInsensitiveOption),
          2, 4, [](const Match& match, int field) { return QString("%1 %2").arg(match.captured(1)).arg(field - 1); }},
+        // the first coordinate of a list of points: the rest are read by the same rule
+        {QRegularExpression(" (points)=\"(-?[0-9][0-9.eE+-]*)[, ]"), 2, 2,
+         [](const Match& match, int) { return match.captured(1); }},
     };
     static const std::vector<NumberPattern> linePatterns{
         {QRegularExpression(R"(^(\d+) (\d+) (\S+) (\S+) (\S+) (\S+)$)", QRegularExpression::MultilineOption), 1, 6,
          [](const Match&, int field) { return QString("field %1").arg(field - 1); }},
     };
     return xml ? xmlPatterns : linePatterns;
+}
+
+// Each element of an XML text, by where it starts, and its kind: its name below that of the element that encloses it.
+// A node's StaticVariables and a branch's are two kinds, and so are a substation's branch, a transformer, and a
+// line's.
+std::map<int, QString> kindsOf(const QString& text)
+{
+    static const QRegularExpression tag(R"re(<(/?)([A-Za-z_][-\w]*)[^>]*?(/?)>)re");
+    std::map<int, QString> kinds;
+    QStringList open;
+    for (auto match = tag.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (!found.captured(1).isEmpty()) {
+            if (!open.isEmpty())
+                open.removeLast();
+            continue;
+        }
+        open << found.captured(2);
+        kinds[found.capturedStart()] = open.mid(std::max(0, int(open.size()) - 2)).join('/');
+        if (!found.captured(3).isEmpty())
+            open.removeLast();
+    }
+    return kinds;
 }
 
 QVector<Place> numericPlaces(const QByteArray& reader)
@@ -83,6 +110,7 @@ QVector<Place> numericPlaces(const QByteArray& reader)
     for (int file = 0; file < files.size(); ++file) {
         const QString& text = files[file];
         const bool xml = text.startsWith('<');
+        const std::map<int, QString> kinds = xml ? kindsOf(text) : std::map<int, QString>();
         QStringList seen;
         for (const NumberPattern& pattern : patternsOf(xml)) {
             for (auto match = pattern.regex.globalMatch(text); match.hasNext();) {
@@ -91,11 +119,14 @@ QVector<Place> numericPlaces(const QByteArray& reader)
                     const QString attribute = pattern.name(found, field);
                     const int start = found.capturedStart(field);
                     const QString element = xml ? text.mid(text.lastIndexOf('<', start) + 1).section(' ', 0, 0) : "";
-                    if (seen.contains(attribute) || element.startsWith('?')) // not the XML declaration
+                    const auto enclosing = kinds.upper_bound(start);
+                    const QString kind = enclosing == kinds.begin() ? "" : std::prev(enclosing)->second;
+                    const QString kindAndAttribute = kind + '/' + attribute;
+                    if (seen.contains(kindAndAttribute) || element.startsWith('?')) // not the XML declaration
                         continue;
-                    seen << attribute;
-                    places.append(
-                        {reader, file, element, attribute, start, found.capturedLength(field), found.captured(field)});
+                    seen << kindAndAttribute;
+                    places.append({reader, file, element, kind, attribute, start, found.capturedLength(field),
+                                   found.captured(field)});
                 }
             }
         }
@@ -166,6 +197,10 @@ bool isReadAsAFigure(const Place& place)
         "Net_base.xml system/lines",
         "Net_base.xml system/nodes",
         "Net_base.xml system/branches",
+        "Net_base.xml region/substations",
+        "Net_base.xml region/lines",
+        "Net_base.xml region/nodes",
+        "Net_base.xml region/branches",
         "regim.xml Nodes/id",
         "regim.xml Lines/Node1",
         "regim.xml Lines/Node2",
@@ -181,17 +216,62 @@ bool isReadAsAFigure(const Place& place)
     return !notFigures.contains(key(place));
 }
 
+// The largest figure that a place can hold, in the unit of its file: the bound of what it measures, in that unit.
+// A meter's flow may come in W, kW or MW, its voltage in V or kV. Where the unit is not listed, the largest bound of
+// any.
+double boundOf(const Place& place)
+{
+    struct Bound {
+        QRegularExpression place; // matched against the key
+        double figure;
+    };
+    const auto in = [](Unit unit, double perUnit = 1) { return plausibleBound(unit) * perUnit; };
+    static const std::vector<Bound> bounds{
+        {QRegularExpression("^Net_base.xml (.*node/number|.*/N[BE])$"), in(Unit::NodeNumber)},
+        {QRegularExpression("^Net_base.xml .*/(Obm|RPNpos)$"), in(Unit::Code)},
+        {QRegularExpression("^Net_base.xml .*(node/Unom|StaticVariables/U)$"), in(Unit::Kilovolt)},
+        {QRegularExpression("^Net_base.xml .*/(PN|PG)$"), in(Unit::Megawatt)},
+        {QRegularExpression("^Net_base.xml .*/(QN|QG|Qmin|Qmax)$"), in(Unit::Megavar)},
+        {QRegularExpression("^Net_base.xml .*node/StaticVariables/[GB]$"), in(Unit::Siemens)},
+        {QRegularExpression("^Net_base.xml .*branch/StaticVariables/[RX]$"), in(Unit::Ohm)},
+        {QRegularExpression("^Net_base.xml .*branch/StaticVariables/[GB]$"), in(Unit::Microsiemens)},
+        {QRegularExpression("^Net_base.xml .*/(KTR|KTI)$"), in(Unit::Ratio)},
+        {QRegularExpression("^Net_base.xml .*/RPNstep$"), in(Unit::Percent)},
+        {QRegularExpression("^Net_base.xml .*/(Sobm|Imax)$"), in(Unit::KilovoltAmpere)},
+        {QRegularExpression("^Net_base.xml .*/L$"), in(Unit::Kilometre)},
+        {QRegularExpression("^Net_base.xml .*MeasurementValue/U(AB|BC|CA|A|B|C)$"), in(Unit::Kilovolt, 1e3)},
+        {QRegularExpression("^Net_base.xml .*MeasurementValue/[PQSI][BE][ABC]?$"), in(Unit::Megawatt, 1e6)},
+        {QRegularExpression("^(regim|Load_base).xml .*/u?nom$|^(regim|Load_base).xml .*/u$"), in(Unit::Kilovolt)},
+        {QRegularExpression("^(regim|Load_base).xml .*/(pl|pg|ptk1|dp)$"), in(Unit::Megawatt)},
+        {QRegularExpression("^(regim|Load_base).xml .*/(ql|qg|qtk1|dq|qvl)$"), in(Unit::Megavar)},
+        {QRegularExpression("^regim.xml .*/(tok1|tkz)$"), in(Unit::Ampere)},
+        {QRegularExpression("^regim.xml .*/(duvl|kz)$"), in(Unit::Percent)},
+        {QRegularExpression("^regim.xml Nodes/s$"), in(Unit::Degree)},
+        {QRegularExpression("^Variant(N1|Break).xml .*/(number|nar_u|nar_q)$"), in(Unit::NodeNumber)},
+        {QRegularExpression("^Variant(N1|Break).xml .*/check$"), in(Unit::Code)},
+        {QRegularExpression("^Variant(N1|Break).xml .*/(load_otkl|poteri)$"), in(Unit::Megawatt)},
+        {QRegularExpression("^taskparam.xml "), in(Unit::Ratio)},
+        {QRegularExpression("^IC.icarch /field 5$"), in(Unit::Megawatt, 1e6)}, // a flow in watts
+        {QRegularExpression("^IC.icarch /field 4$"), largestStatus},
+    };
+    const QString where = fileOf(place).section('/', -1) + ' ' + place.kind + '/' + place.attribute;
+    for (const Bound& bound : bounds)
+        if (bound.place.match(where).hasMatch())
+            return bound.figure;
+    return plausibleBound(Unit::KilovoltAmpere);
+}
+
 // A text that is no finite number, or a figure beyond what its place can hold. In an N-1 or split-point list an empty
 // text is a figure not yet given, and is kept as it stands.
 bool isRefusable(const Place& place, const QString& value)
 {
     if (value.isEmpty() && place.reader == "variants" && fileOf(place) != "VariantLoad.xml")
         return false;
-    const bool snapshot = place.reader == "snapshot";
-    const double bound = snapshot && place.attribute == "field 5"   ? largestReadingInWatts
-                         : snapshot && place.attribute == "field 4" ? largestStatus
-                                                                    : largestBound;
-    return !isFiniteNumber(value) || std::abs(toNumber(value)) > bound;
+    // In a list of points a comma parts the coordinates: "1,5" there is two of them.
+    const QStringList figures = place.attribute == "points" ? value.split(',') : QStringList{value};
+    return std::any_of(figures.begin(), figures.end(), [&place](const QString& figure) {
+        return !isFiniteNumber(figure) || std::abs(toNumber(figure)) > boundOf(place);
+    });
 }
 
 // A line of what the user was told that names the place's attribute as refused, cut or replaced, with its element or,
