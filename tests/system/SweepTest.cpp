@@ -160,7 +160,7 @@ const QStringList& writtenBy(const QByteArray& reader)
         {"regime", {"VariantN1.xml"}}, // the automatic N-1 variants
         {"loads", {"load/Load_base.xml", "VariantLoad.xml", "regim.xml", "VariantN1.xml"}},
         {"diagram", {"sxema/Схема сети.xml"}},
-        {"drawing", {"sxema_base.xml", "Sxema_base.xml", "create_graph.txt"}},
+        {"drawing", {"sxema_base.xml", "Sxema_base.xml", "create_graph.txt", "Read_Line.txt"}},
         {"variants", {"VariantN1.xml", "VariantBreak.xml", "regim.xml"}},
         {"snapshot", {"IC/IC.xml", "taskparam.xml", "net/new_model.xml", "regim.xml", "load/new_load.xml"}},
         {"settings", {"net/new_model.xml", "regim.xml", "load/new_load.xml"}},
@@ -207,6 +207,7 @@ bool isReadAsAFigure(const Place& place)
         "regim.xml Lines/tok2",
         "regim.xml Lines/imax",
         "Диспетчерская схема.xml Object/id",
+        "Диспетчерская схема.xml Conductor/id",
         "Диспетчерская схема.xml Property_Tech/voltage",
         "Диспетчерская схема.xml Property_View/state",
         "Диспетчерская схема.xsde_ sdeobject/rtid",
