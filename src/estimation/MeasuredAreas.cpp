@@ -556,7 +556,9 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 // in. The source's loads move that share only so far as the loop through the source's area passes by them, and not at
 // all where they hang off the node by which the source feeds both ways in. So where the source enters such an area
 // more than once, each of its rings moves the area's loads nearest its end against the area's others; only an area
-// without two such sets leaves the lever to the source's loads.
+// without two such sets leaves the lever to the source's loads. Two rings that enter the area at the same node draw
+// on the same loads inside it, which cannot tell them apart: how they share that node's intake is up to the source's
+// loads nearest their other ends, so such rings keep those.
 void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing)
 {
     QSet<int> fed;
@@ -565,9 +567,20 @@ void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsIn
             fed.insert(ring.branch);
     }
     QSet<int> sharing; // the source's rings into an area that the source enters by another ring too
-    for (const QVector<int>& rings : ringsInto) {
-        if (std::count_if(rings.begin(), rings.end(), [&fed](int b) { return fed.contains(b); }) >= 2)
-            sharing.unite(QSet<int>(rings.begin(), rings.end()).intersect(fed));
+    for (auto area = ringsInto.cbegin(); area != ringsInto.cend(); ++area) {
+        const QVector<int>& rings = area.value();
+        if (std::count_if(rings.begin(), rings.end(), [&fed](int b) { return fed.contains(b); }) < 2)
+            continue;
+        const auto entry = [this, &area](int b) {
+            return root(c.nodeB.at(b)) == area.key() ? c.nodeB.at(b) : c.nodeE.at(b);
+        };
+        for (const int b : rings) {
+            const bool entersBeside = std::any_of(rings.begin(), rings.end(), [&](int other) {
+                return other != b && fed.contains(other) && entry(other) == entry(b);
+            });
+            if (fed.contains(b) && !entersBeside)
+                sharing.insert(b);
+        }
     }
     QVector<Ring> inside;
     for (const Ring& ring : std::as_const(m_rings))

@@ -1179,6 +1179,34 @@ StatedNetwork areaEnteredTwiceBesideTheSource()
             {}};
 }
 
+// S feeds K and M, and N through both; Q, fed from S, is tied to N. K's and M's lines into N and S's into Q are
+// metered, so the source's area enters the area of N and Q three times, twice at N.
+StatedNetwork areaEnteredTwiceAtOneNode()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"K", "M", "N", "Q", "R"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, r, x] : {std::tuple("SK", "S", "K", 2.1, 4.2),
+                                                   {"SM", "S", "M", 1.3, 4.6},
+                                                   {"KN", "K", "N", 1.26, 2.0},
+                                                   {"MN", "M", "N", 1.42, 4.7},
+                                                   {"SQ", "S", "Q", 1.7, 5.7},
+                                                   {"QN", "Q", "N", 2.15, 7.2},
+                                                   {"QR", "Q", "R", 0.78, 2.6}})
+            net.line(name, from, to, r, x).charging(30).rating(600);
+    };
+    return {body,
+            {{"K10", 4}, {"M10", 13.9}, {"N10", 9.3}, {"Q10", 7.3}, {"R10", 3.1}},
+            {"SK", "SM", "KN", "MN", "SQ", "QN", "QR"},
+            {"TK", "TM", "TN", "TQ", "TR"},
+            {}};
+}
+
 // S feeds P, and P feeds R, both 110/35 kV, whose 35 kV buses are joined through A, 35/6 kV, and Q, 35/10 kV; Q draws
 // a load of its own at 35 kV as well as at 10 kV.
 StatedNetwork ringThroughTwo35kvSubstations()
@@ -1667,6 +1695,10 @@ private slots:
         QTest::newRow("an area entered twice beside the source")
             << areaEnteredTwiceBesideTheSource() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP", "TL", "LM", "TM-3"};
+        // K's and M's lines enter N's area at one node, where no load of that area can part their flows: K's and M's
+        // loads do.
+        QTest::newRow("an area entered twice at one node beside the source")
+            << areaEnteredTwiceAtOneNode() << int(SomeBranches) << int(NoLoad) << QStringList{"KN", "MN", "SQ"};
         // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
         QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
             << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
