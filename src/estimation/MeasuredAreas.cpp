@@ -463,10 +463,9 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         if (isSolved(i) && isSource(i))
             ways[root(i)] << i;
     }
-    const QHash<int, QVector<int>> sources = ways;
-    for (const Area& area : std::as_const(m_areas)) {
+    for (const Area& area : std::as_const(m_areas)) { // none holds the source
         for (const auto& [branch, node] : area.border) {
-            if (closing.contains(branch) && !sources.contains(root(node)))
+            if (closing.contains(branch))
                 ways[root(node)] << node;
         }
     }
@@ -508,8 +507,8 @@ QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
 // gives to whichever end asks, and stays.
 void MeasuredAreas::leaveSharedBeyond()
 {
-    QHash<int, QPair<int, const QVector<int>*>>
-        beyondWhat; // per load beyond a ring's end: the ring and that end's loads
+    // Per load beyond a ring's end: the ring and that end's loads
+    QHash<int, QPair<int, const QVector<int>*>> beyondWhat;
     QSet<int> shared;
     for (int k = 0; k < m_rings.size(); ++k) {
         const Ring& ring = m_rings.at(k);
