@@ -66,8 +66,7 @@ struct Ring {
     int shift = -1;   // the move that serves it
     int sign = 1;     // -1 where that move goes toward its end
     bool fed = false; // in the source's area, whose total no reading fixes
-    // The loads beyond the nearest ones that give what those have no more of: for a ring into an enclosed part, those
-    // that lie nearer the end than any other way in; for a ring inside an area, the next ones beyond its own
+    // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
 };
 
@@ -145,9 +144,15 @@ private:
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
-    void giveBeyondFedEnds();
-    QSet<int> ringLevers() const;
-    void leaveSharedBeyondFedEnds();
+    void giveBeyondSpentEnds(const QSet<int>& closing);
+    QSet<int> ringLevers(const QVector<Ring>& rings) const;
+    void leaveSharedBeyond();
+    // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.
+    bool ownsLoads(int end, const QVector<int>& near) const
+    {
+        return !near.isEmpty()
+               && std::all_of(near.begin(), near.end(), [this, end](int i) { return root(i) == root(end); });
+    }
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
@@ -155,8 +160,7 @@ private:
     bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
-    QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
-    QVector<int> loadsNearer(int entry, const QVector<int>& ways, const Area& area) const;
+    QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
     QVector<int> loadsNear(int from, int across, bool inStation) const;
@@ -195,7 +199,6 @@ private:
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
     double move(Shift& shift, double mw);
-    QVector<int> loadsBeyond(const Ring& ring, int end);
     void shareShifts();
 
     Verification& v;
@@ -435,76 +438,93 @@ void MeasuredAreas::findRings()
         }
     }
     separateLevers(ringAt, closing);
-    giveBeyondFedEnds();
+    giveBeyondSpentEnds(closing);
 }
 
-// Where a fed ring's loads at an end are spent, the loads that lie nearer that end than the source or its other end
-// give the rest: they draw through the ring too, and what they no longer draw the source keeps. Without them a ring
-// whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading. The
-// loads that a ring moves first are its own.
-void MeasuredAreas::giveBeyondFedEnds()
+// Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
+// ring whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading. They
+// are those of the end's area that unmeasured branches reach sooner from the end than from any other way by which what
+// they draw comes in: the source, where the area holds it, which takes up whatever they no longer draw, or else the
+// ends of the loops of measured branches into the area, whose shares its total leaves open. A measured branch that only
+// brings in what lies beyond it draws is no such way. A load that the ring's other end, in the same area, reaches as
+// soon draws through both ends, and gives to whichever asks. An end whose loads are the rest of an area beyond the
+// branch, not its own side's, has none beyond them.
+//
+// The loads that a ring moves first are its own. Where the source feeds the ring, what the loads beyond give up the
+// source keeps: taken from a load that another ring moves first, it would be lost to that ring, which takes it back, so
+// a fed ring passes over every ring's loads. Inside an area whose total the readings fix, what they give up stays in
+// the area with the loads that the move goes to, and a ring there passes over its own alone.
+void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 {
-    QHash<int, Area> areas; // per root of an area that holds a source: its nodes and sources
-    QHash<int, QVector<int>> sources;
+    QHash<int, QVector<int>> nodes, ways; // per root of an area
     for (int i = 0; i < c.nodeCount; ++i) {
         if (isSolved(i))
-            areas[root(i)].nodes << i;
+            nodes[root(i)] << i;
         if (isSolved(i) && isSource(i))
-            sources[root(i)] << i;
+            ways[root(i)] << i;
     }
-    const QSet<int> levers = ringLevers();
-    const auto beyond = [&](int end, int other) {
-        if (!sources.contains(root(end)))
+    for (const Area& area : std::as_const(m_areas)) { // none holds the source
+        for (const auto& [branch, node] : area.border) {
+            if (closing.contains(branch))
+                ways[root(node)] << node;
+        }
+    }
+    const QSet<int> levers = ringLevers(m_rings);
+    const auto beyond = [&](const Ring& ring, int end, const QVector<int>& near) {
+        if (!ownsLoads(end, near))
             return QVector<int>();
-        QVector<int> loads = loadsNearer(end, sources.value(root(end)) + QVector<int>{other}, areas.value(root(end)));
-        loads.erase(std::remove_if(loads.begin(), loads.end(), [&levers](int i) { return levers.contains(i); }),
+        const int other = v.otherEnd(ring.branch, end);
+        const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
+        QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+        const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        loads.erase(std::remove_if(loads.begin(), loads.end(), [&passed](int i) { return passed.contains(i); }),
                     loads.end());
         return loads;
     };
     for (Ring& ring : m_rings) {
-        if (!ring.fed)
-            continue;
-        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-        if (!ring.nearBegin.isEmpty() && ring.beyondBegin.isEmpty())
-            ring.beyondBegin = beyond(begin, end);
-        if (!ring.nearEnd.isEmpty() && ring.beyondEnd.isEmpty())
-            ring.beyondEnd = beyond(end, begin);
+        ring.beyondBegin = beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin);
+        ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
     }
-    leaveSharedBeyondFedEnds();
+    leaveSharedBeyond();
 }
 
-// The loads that some ring moves first: another ring's beyond them would undo its moves.
-QSet<int> MeasuredAreas::ringLevers() const
+// The loads that `rings` move first, at the ends whose side they lie on.
+QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
 {
     QSet<int> levers;
-    for (const Ring& ring : m_rings) {
-        for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd})
-            levers.unite(QSet<int>(near->begin(), near->end()));
+    for (const Ring& ring : rings) {
+        for (const auto& [end, near] :
+             {std::pair{c.nodeB.at(ring.branch), &ring.nearBegin}, {c.nodeE.at(ring.branch), &ring.nearEnd}}) {
+            if (ownsLoads(end, *near))
+                levers.unite(QSet<int>(near->begin(), near->end()));
+        }
     }
     return levers;
 }
 
 // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not
-// the same loads, it would move back and forth between the two, so the fed rings leave it.
-void MeasuredAreas::leaveSharedBeyondFedEnds()
+// the same loads, it would move back and forth between the two, so the rings leave it. One beyond both ends of one ring
+// gives to whichever end asks, and stays.
+void MeasuredAreas::leaveSharedBeyond()
 {
-    QHash<int, QVector<int>> beyondWhat; // per load beyond a ring's end: the loads of that end
+    // Per load beyond a ring's end: the ring and that end's loads
+    QHash<int, QPair<int, const QVector<int>*>> beyondWhat;
     QSet<int> shared;
-    for (const Ring& ring : std::as_const(m_rings)) {
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
         for (const auto& [far, near] :
              {std::pair{&ring.beyondBegin, &ring.nearBegin}, {&ring.beyondEnd, &ring.nearEnd}}) {
             for (const int i : *far) {
-                if (!beyondWhat.contains(i))
-                    beyondWhat.insert(i, *near);
-                else if (beyondWhat.value(i) != *near)
+                const auto first = beyondWhat.constFind(i);
+                if (first == beyondWhat.constEnd())
+                    beyondWhat.insert(i, {k, near});
+                else if (first->first != k && *first->second != *near)
                     shared.insert(i);
             }
         }
     }
     const auto isShared = [&shared](int i) { return shared.contains(i); };
     for (Ring& ring : m_rings) {
-        if (!ring.fed)
-            continue;
         for (QVector<int>* loads : {&ring.beyondBegin, &ring.beyondEnd})
             loads->erase(std::remove_if(loads->begin(), loads->end(), isShared), loads->end());
     }
@@ -689,40 +709,32 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
-        QVector<int> beyond = loadsNearestEntry(end, m_areas.at(*area), closing);
-        beyond.erase(std::remove_if(beyond.begin(), beyond.end(), [&near](int i) { return near.contains(i); }),
-                     beyond.end());
         if (end == c.nodeB.at(branch))
-            return Ring{branch, near, rest, -1, 1, false, beyond};
-        return Ring{branch, rest, near, -1, 1, false, {}, beyond};
+            return Ring{branch, near, rest};
+        return Ring{branch, rest, near};
     }
     return Ring{-1, {}, {}};
 }
 
-// The loads of the area that unmeasured branches reach sooner from `entry` than from the area's other ways in, the
-// other ends of its loops, in rising order. One that two ways in reach as soon draws through both.
-QVector<int> MeasuredAreas::loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const
+// The loads among `nodes` that unmeasured branches reach sooner from `entry` than from any of `ways`, in rising order,
+// counting those that `alongside`, where it is a node, reaches as soon. One that another of `ways` reaches as soon
+// draws by that way too, and neither it nor what lies beyond it is `entry`'s.
+QVector<int> MeasuredAreas::loadsNearer(int entry, int alongside, const QVector<int>& ways,
+                                        const QVector<int>& nodes) const
 {
-    QVector<int> ways;
-    for (const auto& [branch, node] : area.border) {
-        if (closing.contains(branch))
-            ways << node;
-    }
-    return loadsNearer(entry, ways, area);
-}
-
-// The loads of the area that unmeasured branches reach sooner from `entry` than from any of `ways`.
-QVector<int> MeasuredAreas::loadsNearer(int entry, const QVector<int>& ways, const Area& area) const
-{
-    constexpr int several = -1;
-    QHash<int, int> nearest{{entry, entry}}; // per node reached: the way in that reaches it first, or `several`
+    constexpr int several = -1, both = -2;
+    QHash<int, int> nearest{{entry, entry}}; // per node reached: the way that reaches it first, `both` or `several`
     QVector<int> level{entry};
-    for (const int node : ways) {
+    for (const int node : alongside >= 0 ? ways + QVector<int>{alongside} : ways) {
         if (!nearest.contains(node)) {
             nearest.insert(node, node);
             level << node;
         }
     }
+    const auto joined = [entry, alongside](int one, int other) {
+        const auto ours = [entry, alongside](int way) { return way == entry || way == alongside || way == both; };
+        return one == other ? one : ours(one) && ours(other) ? both : several;
+    };
     while (!level.isEmpty()) {
         QHash<int, int> next;
         for (const int node : std::as_const(level)) {
@@ -732,7 +744,7 @@ QVector<int> MeasuredAreas::loadsNearer(int entry, const QVector<int>& ways, con
                     continue;
                 const int way = nearest.value(node);
                 const auto found = next.constFind(other);
-                next.insert(other, found == next.constEnd() || *found == way ? way : several);
+                next.insert(other, found == next.constEnd() ? way : joined(*found, way));
             }
         }
         level.clear();
@@ -743,8 +755,9 @@ QVector<int> MeasuredAreas::loadsNearer(int entry, const QVector<int>& ways, con
         }
     }
     QVector<int> loads;
-    for (const int i : area.nodes) {
-        if (isLoad(i) && nearest.value(i, several) == entry)
+    for (const int i : nodes) {
+        const int way = nearest.value(i, several);
+        if (isLoad(i) && (way == entry || way == both))
             loads << i;
     }
     return loads;
@@ -1150,10 +1163,6 @@ void MeasuredAreas::shareShifts()
 {
     QVector<int> shiftOf, signOf;
     for (Ring& ring : m_rings) {
-        if (ring.beyondBegin.isEmpty() && ring.beyondEnd.isEmpty()) {
-            ring.beyondBegin = loadsBeyond(ring, c.nodeB.at(ring.branch));
-            ring.beyondEnd = loadsBeyond(ring, c.nodeE.at(ring.branch));
-        }
         for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
             const Shift& shift = m_shifts.at(k);
             if (shift.toward == ring.nearBegin && shift.from == ring.nearEnd)
@@ -1199,19 +1208,6 @@ double MeasuredAreas::shiftRings()
     for (int k = 0; k < m_shifts.size(); ++k)
         largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
     return largest;
-}
-
-// The loads next beyond a ring's own at its `end`, for a ring inside an area: they draw through the same end. A ring
-// between areas moves its area's loads near the branch against all the others, and has none beyond them.
-QVector<int> MeasuredAreas::loadsBeyond(const Ring& ring, int end)
-{
-    if (ring.fed || root(c.nodeB.at(ring.branch)) != root(c.nodeE.at(ring.branch)))
-        return {};
-    m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end());
-    m_passedOver.unite(QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end()));
-    const QVector<int> beyond = loadsNear(end, ring.branch, false);
-    m_passedOver.clear();
-    return beyond;
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

@@ -1512,6 +1512,13 @@ private slots:
         QTest::newRow("a ring whose nearest load at one end is spent")
             << substations({{"A10", 0.3}, {"B10", 15}, {"C10", 0.5}}, {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
+        // A longer loop: C, the next beyond A, has too little as well, and E and F, which lie no farther from A than
+        // from B, give the rest.
+        QTest::newRow("a ring whose loads next beyond a spent end are spent too")
+            << substations(
+                   {{"A10", 0.3}, {"B10", 15}, {"C10", 0.3}, {"E10", 0.3}, {"F10", 0.3}, {"G10", 0.3}, {"H10", 0.3}},
+                   {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "E"}, {"E", "F"}, {"F", "G"}, {"G", "H"}, {"H", "B"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
