@@ -53,11 +53,16 @@ std::optional<double> toFiniteNumber(QStringView text)
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-bool isFiniteNumber(QStringView text)
+std::optional<double> toStrictNumber(QStringView text)
 {
     bool ok = false;
     const double value = plainLocale().toDouble(text, &ok);
-    return ok && std::isfinite(value);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+bool isFiniteNumber(QStringView text)
+{
+    return toStrictNumber(text).has_value();
 }
 
 double toNumber(QStringView text)
