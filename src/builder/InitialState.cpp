@@ -27,9 +27,10 @@ constexpr double wattsPerMegawatt = 1e6;
 // come in watts, so the widest reading is that of the largest power in watts. Counters may be large, up to an int.
 bool isUsable(int kind, QStringView text)
 {
-    if (!isFiniteNumber(text))
+    const std::optional<double> figure = toStrictNumber(text);
+    if (!figure)
         return false;
-    const double value = toNumber(text);
+    const double value = *figure;
     if (kind == Analog)
         return isPlausible(value / wattsPerMegawatt, Unit::Megawatt);
     return kind != Accumulator || std::abs(value) <= std::numeric_limits<int>::max();

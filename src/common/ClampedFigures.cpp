@@ -12,7 +12,8 @@ namespace {
 // A text that is no number reads as 0 as well, and is named as one that had to be cut.
 bool isWithin(QStringView text, double bound)
 {
-    return isFiniteNumber(text) && std::abs(toNumber(text)) <= bound;
+    const std::optional<double> figure = toStrictNumber(text);
+    return figure && std::abs(*figure) <= bound;
 }
 
 } // namespace

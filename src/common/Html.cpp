@@ -1,5 +1,9 @@
 #include "common/Html.h"
 
+#include <QStringBuilder>
+
+// A page holds a cell for every figure of the network: each is put together in one allocation.
+
 namespace html {
 
 QString escaped(const QString& text)
@@ -9,27 +13,28 @@ QString escaped(const QString& text)
 
 QString cell(const QString& text)
 {
-    return tdCenter + escaped(text) + cellEnd;
+    return QLatin1String(tdCenter) % escaped(text) % QLatin1String(cellEnd);
 }
 
 QString leftCell(const QString& text)
 {
-    return tdLeft + escaped(text) + cellEnd;
+    return QLatin1String(tdLeft) % escaped(text) % QLatin1String(cellEnd);
 }
 
 QString boldCell(const QString& text)
 {
-    return QString(tdCenter) + bold + escaped(text) + cellEnd;
+    return QLatin1String(tdCenter) % QLatin1String(bold) % escaped(text) % QLatin1String(cellEnd);
 }
 
 QString keyLink(const QString& key, const QString& name)
 {
-    return "<a href = \"keyLink=" + escaped(key) + "\">" + escaped(name) + "</a>";
+    return QLatin1String("<a href = \"keyLink=") % escaped(key) % QLatin1String("\">") % escaped(name)
+           % QLatin1String("</a>");
 }
 
 QString linkCell(const QString& key, const QString& name, const char* start)
 {
-    return start + keyLink(key, name) + cellEnd;
+    return QString::fromUtf8(start) % keyLink(key, name) % QLatin1String(cellEnd);
 }
 
 QString headerRow(const QStringList& titles)
@@ -42,7 +47,7 @@ QString headerRow(const QStringList& titles)
 
 QString row(const QStringList& cells)
 {
-    return rowStart + cells.join(QString()) + rowEnd;
+    return QLatin1String(rowStart) % cells.join(QString()) % QLatin1String(rowEnd);
 }
 
 } // namespace html

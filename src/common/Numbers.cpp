@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,35 @@ const QLocale& plainLocale()
         return c;
     }();
     return locale;
+}
+
+// Nearly every figure in the module's files is a plain decimal, as "-12.375": one is read here without the library's
+// copy into a locale's form, several times faster. Both round to the nearest double, so the value is the same; any
+// other text, with blanks, an exponent or a sign of plus, is left to the library.
+std::optional<double> plainDecimal(QStringView text)
+{
+    constexpr int longest = 24;
+    if (text.isEmpty() || text.size() > longest)
+        return std::nullopt;
+    std::array<char, longest> chars{};
+    bool digitLast = false, pointMet = false;
+    for (int k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digitLast = true;
+        } else if (c == u'.' && digitLast && !pointMet) {
+            pointMet = true;
+            digitLast = false;
+        } else if (c != u'-' || k > 0) {
+            return std::nullopt;
+        }
+        chars[k] = char(c);
+    }
+    double value = 0;
+    const char* end = chars.data() + text.size();
+    if (!digitLast || std::from_chars(chars.data(), end, value).ptr != end)
+        return std::nullopt;
+    return value;
 }
 
 // Several times faster than the library. It declines what it might round differently: large figures and near ties.
@@ -49,15 +79,24 @@ std::optional<QByteArray> plainFixed(double value, int decimals)
 
 std::optional<double> toFiniteNumber(QStringView text)
 {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     const double value = plainLocale().toDouble(text);
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-bool isFiniteNumber(QStringView text)
+std::optional<double> toStrictNumber(QStringView text)
 {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     bool ok = false;
     const double value = plainLocale().toDouble(text, &ok);
-    return ok && std::isfinite(value);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+bool isFiniteNumber(QStringView text)
+{
+    return toStrictNumber(text).has_value();
 }
 
 double toNumber(QStringView text)

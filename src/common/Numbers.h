@@ -10,6 +10,10 @@
 // The value, 0 for a text that is no number, and nothing for "nan", "inf" or an overflow.
 std::optional<double> toFiniteNumber(QStringView text);
 
+// The value when the whole text is a finite number, and nothing for any other text: a figure that is checked and then
+// taken is read once.
+std::optional<double> toStrictNumber(QStringView text);
+
 // Whether the whole text is a finite number: a text kept for its figure must not be one that merely reads as 0.
 bool isFiniteNumber(QStringView text);
 

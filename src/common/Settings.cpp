@@ -32,7 +32,7 @@ double Settings::number(const QString& name, double fallback) const
 {
     if (!has(name))
         return fallback;
-    const std::optional<double> value = isFiniteNumber(text(name)) ? toFiniteNumber(text(name)) : std::nullopt;
+    const std::optional<double> value = toStrictNumber(text(name));
     return refuse(name, !value || !isPlausible(*value, Unit::Ratio)) ? 0 : *value;
 }
 

@@ -6,6 +6,8 @@
 #include "loadflow/RegimeFile.h"
 #include "loadflow/Warnings.h"
 
+#include <QStringBuilder>
+
 #include <numeric>
 
 namespace {
@@ -15,7 +17,7 @@ constexpr double listedDeviationMw = 0.00001;
 
 QString number(double value, int decimals = 2)
 {
-    return "<td>" + toFixed(value, decimals) + "</td>";
+    return QLatin1String("<td>") % QLatin1String(toFixedLatin1(value, decimals)) % QLatin1String("</td>");
 }
 
 } // namespace

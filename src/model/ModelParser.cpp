@@ -334,8 +334,8 @@ void ModelParser::raiseContainerKind(int kind)
 // read as 0, a word in a figure's place would pass for a figure of the network.
 double ModelParser::figure(const QXmlStreamAttribute& attribute, std::optional<Unit> unit)
 {
-    const std::optional<double> value = toFiniteNumber(attribute.value());
-    if (!value || !isFiniteNumber(attribute.value()) || (unit && !isPlausible(*value, *unit))) {
+    const std::optional<double> value = toStrictNumber(attribute.value());
+    if (!value || (unit && !isPlausible(*value, *unit))) {
         refuse(attribute);
         return 0;
     }

@@ -50,8 +50,8 @@ private:
     double voltage(const char* name, const char* carriedAs)
     {
         const QString figure = text(name, carriedAs);
-        if (isFiniteNumber(figure) && isPlausibleNominalKv(toNumber(figure)))
-            return toNumber(figure);
+        if (const std::optional<double> kv = toStrictNumber(figure); kv && isPlausibleNominalKv(*kv))
+            return *kv;
         nameOwn(name);
         return 0;
     }
@@ -59,8 +59,8 @@ private:
     // written back; either is named. A text beyond int is no whole number, so it is told by its figure.
     int code(const char* name, int read)
     {
-        const QString figure = text(name);
-        if (!isFiniteNumber(figure) || !isPlausible(toNumber(figure), Unit::Code))
+        const std::optional<double> figure = toStrictNumber(text(name));
+        if (!figure || !isPlausible(*figure, Unit::Code))
             nameOwn(name);
         return isPlausible(read, Unit::Code) ? read : 0;
     }

@@ -95,9 +95,9 @@ double reconciled(double begin, double end)
 bool isPlausibleReading(const ModelSource::Reading& reading)
 {
     // A text that is no number would read as a zero and be written back as it stands.
-    if (!isFiniteNumber(reading.value))
+    const std::optional<double> value = toStrictNumber(reading.value);
+    if (!value)
         return false;
-    const std::optional<double> value = toFiniteNumber(reading.value);
     if (isVoltageName(reading.name))
         return std::abs(*value) <= largestVoltageReading;
     if (isFlowName(reading.name))

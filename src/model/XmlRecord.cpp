@@ -4,8 +4,7 @@ double XmlRecord::figure(const char* name, Unit unit, double fallback) const
 {
     if (!has(name))
         return fallback;
-    if (const std::optional<double> figure = toFiniteNumber(value(name));
-        figure && isFiniteNumber(value(name)) && isPlausible(*figure, unit))
+    if (const std::optional<double> figure = toStrictNumber(value(name)); figure && isPlausible(*figure, unit))
         return *figure;
     m_refused << QLatin1String(name);
     // The refused text stays out of the message: in the log it would read as a figure the module had found.

@@ -8,10 +8,12 @@
 #include "common/XmlWriter.h"
 #include "support/Workspace.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <sys/time.h>
 
 class FilesTest : public QObject {
@@ -97,6 +99,28 @@ private slots:
         QCOMPARE(toInteger(u"2.0"), 0);
         QCOMPARE(truncateToInt(-1.9), -1);
         QCOMPARE(truncateToInt(1e300), std::numeric_limits<int>::max());
+    }
+
+    // Plain decimals take a quicker way than other texts: each reads as the library reads it, to the last bit and
+    // the sign of a zero, and only a whole finite number reads as one.
+    void numbersReadAsTheLibraryReadsThem()
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const auto sameBits = [](double one, double other) { return std::memcmp(&one, &other, sizeof one) == 0; };
+        const QString plain =
+            "0|-0|-0.000|007.50|0.1|-12.375|0.30000000000000004|9007199254740993|0.0000000000000000000001";
+        const QString longest = "123456789012345678901234|1234567890123456789012345"; // 24 digits take the quick way
+        const QString other = "2.5e3| 1.5|+1|1.|.5|-|--1|1-|1.2.3|12a|1,5|";          // the last one empty
+        const QStringList texts = (plain + '|' + longest + '|' + other).split('|');
+        for (const QString& text : texts) {
+            bool ok = false;
+            const double library = c.toDouble(text, &ok);
+            QVERIFY2(sameBits(toFiniteNumber(text).value_or(-1), ok ? library : 0.0), qPrintable(text));
+            QCOMPARE(toStrictNumber(text).has_value(), ok);
+            if (ok)
+                QVERIFY2(sameBits(*toStrictNumber(text), library), qPrintable(text));
+        }
     }
 
     void settingsReadAFigureBeyondAnyAsNone()

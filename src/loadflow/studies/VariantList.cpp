@@ -15,7 +15,11 @@ QVector<const char*> resetImplausible(Variant& variant)
 {
     QVector<const char*> reset;
     const auto check = [&reset](QString& text, Unit unit, const char* none, const char* name) {
-        if (!text.trimmed().isEmpty() && (!isFiniteNumber(text) || !isPlausible(toNumber(text), unit))) {
+        const auto implausible = [&text, unit] {
+            const std::optional<double> figure = toStrictNumber(text);
+            return !figure || !isPlausible(*figure, unit);
+        };
+        if (!text.trimmed().isEmpty() && implausible()) {
             text = none;
             reset << name;
         }
