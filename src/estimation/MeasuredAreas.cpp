@@ -152,7 +152,8 @@ private:
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
-    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
+    QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
+    void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
@@ -415,7 +416,7 @@ void MeasuredAreas::findRings()
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        if (!inside && fedBegin != fedEnd && returnsWhereItLeaves(b, fedBegin ? begin : end, fed, links))
+        if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -434,6 +435,7 @@ void MeasuredAreas::findRings()
             keepMeterDirection(b);
         }
     }
+    partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     giveBeyondFedEnds();
 }
@@ -765,27 +767,75 @@ AreaLinks MeasuredAreas::areaLinks() const
 
 // Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
-// whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
-// source's area at `from`, comes back at `from`.
-bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
+// whichever way round the loop the power goes. The nodes other than `from` by which the areas beyond `branch`, which
+// leaves the source's area at `from`, come back into it: none where every way back comes back at `from`.
+QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
 {
     const int beyond = root(v.otherEnd(branch, from));
-    QVector<int> areas{beyond};
+    QVector<int> areas{beyond}, ways;
     QSet<int> seen{beyond};
     while (!areas.isEmpty()) {
         for (const auto& [node, b] : links.value(areas.takeLast())) {
             const int area = root(node);
-            if (b == branch || (fed.contains(area) && node == from))
+            if (b == branch)
                 continue;
-            if (fed.contains(area))
-                return false;
-            if (!seen.contains(area)) {
+            if (fed.contains(area)) {
+                if (node != from && !ways.contains(node))
+                    ways << node;
+            } else if (!seen.contains(area)) {
                 seen.insert(area);
                 areas << area;
             }
         }
     }
-    return true;
+    return ways;
+}
+
+// Two rings that leave the source's area for the same areas at two nodes may find the same loads of the source's area
+// first. A load that lies nearer the other ring's way out than this ring's draws through that way: it is the other
+// ring's lever. Moved for this ring as well, it would be one lever for two readings, and the rounds would pull it
+// between them. A ring whose every load lies so moves the loads of the area that it enters instead.
+void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
+{
+    struct WayOut {
+        int from = -1;     // where the ring leaves the source's area, or -1 for a ring that does not
+        QVector<int> ways; // where the areas beyond come back into it
+    };
+    QVector<WayOut> outs(m_rings.size());
+    QHash<int, QVector<int>> ringsMoving; // per load of the source's area: the rings leaving it that move it first
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        if (!ring.fed || fed.contains(root(begin)) == fed.contains(root(end)))
+            continue;
+        const bool atBegin = fed.contains(root(begin));
+        outs[k] = {atBegin ? begin : end, waysBack(ring.branch, atBegin ? begin : end, fed, links)};
+        for (const int i : atBegin ? ring.nearBegin : ring.nearEnd)
+            ringsMoving[i] << k;
+    }
+    QHash<int, Area> areas; // per root of the source's areas: its nodes
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && fed.contains(root(i)))
+            areas[root(i)].nodes << i;
+    }
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const WayOut& out = outs.at(k);
+        if (out.from < 0 || out.ways.isEmpty())
+            continue;
+        const QVector<int> nearer = loadsNearer(out.from, out.ways, areas.value(root(out.from)));
+        const auto steersAnother = [&](int i) {
+            const QVector<int>& rings = ringsMoving.value(i);
+            return !nearer.contains(i) && std::any_of(rings.begin(), rings.end(), [&](int other) {
+                return other != k && out.ways.contains(outs.at(other).from);
+            });
+        };
+        const Ring& ring = m_rings.at(k);
+        const QVector<int>& levers = out.from == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
+        if (levers.isEmpty() || !std::all_of(levers.begin(), levers.end(), steersAnother))
+            continue;
+        if (const Ring inside = ringInArea(ring.branch, closing); inside.branch >= 0)
+            m_rings[k] = inside;
+    }
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
