@@ -152,7 +152,7 @@ private:
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
-    QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
+    QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
@@ -416,7 +416,7 @@ void MeasuredAreas::findRings()
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links).isEmpty())
+        if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -768,8 +768,10 @@ AreaLinks MeasuredAreas::areaLinks() const
 // Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
 // whichever way round the loop the power goes. The nodes other than `from` by which the areas beyond `branch`, which
-// leaves the source's area at `from`, come back into it: none where every way back comes back at `from`.
-QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
+// leaves the source's area at `from`, come back into it: none where every way back comes back at `from`. With `first`
+// only the first that the search finds.
+QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links,
+                                     bool first) const
 {
     const int beyond = root(v.otherEnd(branch, from));
     QVector<int> areas{beyond}, ways;
@@ -782,6 +784,8 @@ QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed,
             if (fed.contains(area)) {
                 if (node != from && !ways.contains(node))
                     ways << node;
+                if (first && !ways.isEmpty())
+                    return ways;
             } else if (!seen.contains(area)) {
                 seen.insert(area);
                 areas << area;
@@ -813,6 +817,8 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
         for (const int i : atBegin ? ring.nearBegin : ring.nearEnd)
             ringsMoving[i] << k;
     }
+    if (std::all_of(outs.begin(), outs.end(), [](const WayOut& out) { return out.ways.isEmpty(); }))
+        return;
     QHash<int, Area> areas; // per root of the source's areas: its nodes
     for (int i = 0; i < c.nodeCount; ++i) {
         if (isSolved(i) && fed.contains(root(i)))
