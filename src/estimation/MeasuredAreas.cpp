@@ -81,6 +81,13 @@ struct Shift {
     QVector<int> beyondToward = {}, beyondFrom = {};
 };
 
+// Where a ring leaves the source's area for areas that come back into it.
+struct WayOut {
+    int from = -1;       // the node where it leaves, or -1 for a ring that does not
+    QVector<int> ways;   // the other nodes where the areas beyond come back
+    QVector<int> levers; // the loads of the source's area that it moves first
+};
+
 // A load as near to one end of a ring as to the other moves nothing between them.
 void dropSharedLoads(Ring& ring)
 {
@@ -154,6 +161,7 @@ private:
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
+    QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearestEntry(int entry, const Area& area, const QSet<int>& closing) const;
@@ -801,32 +809,22 @@ QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed,
 // between them. A ring whose every load lies so moves the loads of the area that it enters instead.
 void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
 {
-    struct WayOut {
-        int from = -1;     // where the ring leaves the source's area, or -1 for a ring that does not
-        QVector<int> ways; // where the areas beyond come back into it
-    };
-    QVector<WayOut> outs(m_rings.size());
-    QHash<int, QVector<int>> ringsMoving; // per load of the source's area: the rings leaving it that move it first
-    for (int k = 0; k < m_rings.size(); ++k) {
-        const Ring& ring = m_rings.at(k);
-        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-        if (!ring.fed || fed.contains(root(begin)) == fed.contains(root(end)))
-            continue;
-        const bool atBegin = fed.contains(root(begin));
-        outs[k] = {atBegin ? begin : end, waysBack(ring.branch, atBegin ? begin : end, fed, links)};
-        for (const int i : atBegin ? ring.nearBegin : ring.nearEnd)
-            ringsMoving[i] << k;
-    }
+    const QVector<WayOut> outs = waysOut(fed, links);
     if (std::all_of(outs.begin(), outs.end(), [](const WayOut& out) { return out.ways.isEmpty(); }))
         return;
-    QHash<int, Area> areas; // per root of the source's areas: its nodes
+    QHash<int, QVector<int>> ringsMoving; // per load of the source's area: the rings leaving it that move it first
+    QHash<int, Area> areas;               // per root of the source's areas: its nodes
+    for (int k = 0; k < m_rings.size(); ++k) {
+        for (const int i : outs.at(k).levers)
+            ringsMoving[i] << k;
+    }
     for (int i = 0; i < c.nodeCount; ++i) {
         if (isSolved(i) && fed.contains(root(i)))
             areas[root(i)].nodes << i;
     }
     for (int k = 0; k < m_rings.size(); ++k) {
         const WayOut& out = outs.at(k);
-        if (out.from < 0 || out.ways.isEmpty())
+        if (out.ways.isEmpty() || out.levers.isEmpty())
             continue;
         const QVector<int> nearer = loadsNearer(out.from, out.ways, areas.value(root(out.from)));
         const auto steersAnother = [&](int i) {
@@ -835,13 +833,27 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
                 return other != k && out.ways.contains(outs.at(other).from);
             });
         };
-        const Ring& ring = m_rings.at(k);
-        const QVector<int>& levers = out.from == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
-        if (levers.isEmpty() || !std::all_of(levers.begin(), levers.end(), steersAnother))
+        if (!std::all_of(out.levers.begin(), out.levers.end(), steersAnother))
             continue;
-        if (const Ring inside = ringInArea(ring.branch, closing); inside.branch >= 0)
+        if (const Ring inside = ringInArea(m_rings.at(k).branch, closing); inside.branch >= 0)
             m_rings[k] = inside;
     }
+}
+
+// Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.
+QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& links) const
+{
+    QVector<WayOut> outs(m_rings.size());
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        if (!ring.fed || fed.contains(root(begin)) == fed.contains(root(end)))
+            continue;
+        const bool atBegin = fed.contains(root(begin));
+        const int from = atBegin ? begin : end;
+        outs[k] = {from, waysBack(ring.branch, from, fed, links), atBegin ? ring.nearBegin : ring.nearEnd};
+    }
+    return outs;
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
