@@ -80,6 +80,13 @@ struct Shift {
     QVector<int> beyondToward = {}, beyondFrom = {};
 };
 
+// Where a ring leaves the source's area for areas that come back into it.
+struct WayOut {
+    int from = -1;       // the node where it leaves, or -1 for a ring that does not
+    QVector<int> ways;   // the other nodes where the areas beyond come back
+    QVector<int> levers; // the loads of the source's area that it moves first
+};
+
 // A load as near to one end of a ring as to the other moves nothing between them.
 void dropSharedLoads(Ring& ring)
 {
@@ -157,7 +164,9 @@ private:
     QSet<int> ownLoads() const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
-    bool returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const;
+    QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
+    void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
+    QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
@@ -418,7 +427,7 @@ void MeasuredAreas::findRings()
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
-        if (!inside && fedBegin != fedEnd && returnsWhereItLeaves(b, fedBegin ? begin : end, fed, links))
+        if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -437,6 +446,7 @@ void MeasuredAreas::findRings()
             keepMeterDirection(b);
         }
     }
+    partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     giveBeyondSpentEnds(closing);
 }
@@ -778,27 +788,85 @@ AreaLinks MeasuredAreas::areaLinks() const
 
 // Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
 // comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
-// whichever way round the loop the power goes. True when every way back from beyond the branch, which leaves the
-// source's area at `from`, comes back at `from`.
-bool MeasuredAreas::returnsWhereItLeaves(int branch, int from, const QSet<int>& fed, const AreaLinks& links) const
+// whichever way round the loop the power goes. The nodes other than `from` by which the areas beyond `branch`, which
+// leaves the source's area at `from`, come back into it: none where every way back comes back at `from`. With `first`
+// only the first that the search finds.
+QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links,
+                                     bool first) const
 {
     const int beyond = root(v.otherEnd(branch, from));
-    QVector<int> areas{beyond};
+    QVector<int> areas{beyond}, ways;
     QSet<int> seen{beyond};
     while (!areas.isEmpty()) {
         for (const auto& [node, b] : links.value(areas.takeLast())) {
             const int area = root(node);
-            if (b == branch || (fed.contains(area) && node == from))
+            if (b == branch)
                 continue;
-            if (fed.contains(area))
-                return false;
-            if (!seen.contains(area)) {
+            if (fed.contains(area)) {
+                if (node != from && !ways.contains(node))
+                    ways << node;
+                if (first && !ways.isEmpty())
+                    return ways;
+            } else if (!seen.contains(area)) {
                 seen.insert(area);
                 areas << area;
             }
         }
     }
-    return true;
+    return ways;
+}
+
+// Two rings that leave the source's area for the same areas at two nodes may find the same loads of the source's area
+// first. A load that lies nearer the other ring's way out than this ring's draws through that way: it is the other
+// ring's lever. Moved for this ring as well, it would be one lever for two readings, and the rounds would pull it
+// between them. A ring whose every load lies so moves the loads of the area that it enters instead.
+void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
+{
+    const QVector<WayOut> outs = waysOut(fed, links);
+    if (std::all_of(outs.begin(), outs.end(), [](const WayOut& out) { return out.ways.isEmpty(); }))
+        return;
+    QHash<int, QVector<int>> ringsMoving; // per load of the source's area: the rings leaving it that move it first
+    QHash<int, QVector<int>> nodes;       // per root of the source's areas
+    for (int k = 0; k < m_rings.size(); ++k) {
+        for (const int i : outs.at(k).levers)
+            ringsMoving[i] << k;
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && fed.contains(root(i)))
+            nodes[root(i)] << i;
+    }
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const WayOut& out = outs.at(k);
+        if (out.ways.isEmpty() || out.levers.isEmpty())
+            continue;
+        const QVector<int> nearer = loadsNearer(out.from, -1, out.ways, nodes.value(root(out.from)));
+        const auto steersAnother = [&](int i) {
+            const QVector<int>& rings = ringsMoving.value(i);
+            return !nearer.contains(i) && std::any_of(rings.begin(), rings.end(), [&](int other) {
+                return other != k && out.ways.contains(outs.at(other).from);
+            });
+        };
+        if (!std::all_of(out.levers.begin(), out.levers.end(), steersAnother))
+            continue;
+        if (const Ring inside = ringInArea(m_rings.at(k).branch, closing); inside.branch >= 0)
+            m_rings[k] = inside;
+    }
+}
+
+// Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.
+QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& links) const
+{
+    QVector<WayOut> outs(m_rings.size());
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        if (!ring.fed || fed.contains(root(begin)) == fed.contains(root(end)))
+            continue;
+        const bool atBegin = fed.contains(root(begin));
+        const int from = atBegin ? begin : end;
+        outs[k] = {from, waysBack(ring.branch, from, fed, links), atBegin ? ring.nearBegin : ring.nearEnd};
+    }
+    return outs;
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,

@@ -29,6 +29,10 @@ public:
     // Whether the wrong base loads also give a load to the buses that truly have none.
     bool guessesEveryBus() const { return m_guessEveryBus; }
     void guessEveryBus() { m_guessEveryBus = true; }
+    // Base loads to start from, MW by bus, where the even wrong guess would not show a fault: some rules go wrong
+    // only where the first guesses lie far apart.
+    const QMap<QString, double>& firstGuesses() const { return m_guesses; }
+    void guessFirst(const QMap<QString, double>& guesses) { m_guesses = guesses; }
 
 protected:
     static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
@@ -39,6 +43,7 @@ protected:
     QMap<QString, QStringList> m_substations;
     bool m_roughly = false;
     bool m_guessEveryBus = false;
+    QMap<QString, double> m_guesses;
 };
 
 // A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.

@@ -142,8 +142,8 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         return check.fail(failure);
 
     QMap<QString, double> wrong = plan.trueLoads();
-    for (double& mw : wrong)
-        mw = mw != 0 || plan.guessesEveryBus() ? wrongLoadMw : 0;
+    for (auto mw = wrong.begin(); mw != wrong.end(); ++mw)
+        *mw = plan.firstGuesses().value(mw.key(), *mw != 0 || plan.guessesEveryBus() ? wrongLoadMw : 0);
     const Estimate e(plan.build(wrong, flows));
     if (e.result != EstimationResult::Done)
         return check.fail("no estimate");
@@ -1207,6 +1207,76 @@ StatedNetwork areaEnteredTwiceAtOneNode()
             {}};
 }
 
+// S feeds P, 110/35/6 kV, P feeds K, and K feeds R, 110/35/10 kV, behind which a plant, G, sends its surplus up. The
+// 35 kV buses of P and R are joined through Q; C hangs off P's, A and then B off R's. P's and R's 110 kV windings and
+// R's 35 kV one are metered, and QR: the source's area enters the 35 kV area at P and at R. The only load of the
+// source's area is G's, which hangs by R and draws through R's way in alone.
+StatedNetwork plantBehindOneWayIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116.9);
+        for (const auto& [name, low, kv, r, x, kva, ratio] :
+             {std::tuple("P", "P6", 6, 0.8, 35.5, 40000, 6.6 / 115), {"R", "R10", 10, 1.5, 56.9, 25000, 11.0 / 115}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(QString(name) + "35", 35);
+            bus(low, kv);
+            net.transformer3(QString("T") + name, name, QString(name) + "35", low, r, x, kva);
+            net.atBranch(QString("T") + name + "-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+            net.atBranch(QString("T") + name + "-3").set({{"X", kv == 6 ? 22.3 : 35.7}}).ratio(ratio);
+        }
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        for (const auto& [name, low, kv, r, x, kva] : {std::tuple("Q", "Q6", 6, 2.6, 23.4, 4000),
+                                                       {"A", "A10", 10, 5.1, 46.8, 2500},
+                                                       {"B", "B10", 10, 8.0, 60.0, 1600},
+                                                       {"C", "C10", 10, 1.4, 14.6, 6300}}) {
+            net.substation(QString("ПС ") + name);
+            bus(QString(name) + "35", 35);
+            bus(low, kv);
+            net.transformer(QString("T") + name, QString(name) + "35", low, r, x).rating(kva).ratio(kv / 35.0);
+        }
+        net.transformer("TB2", "B35", "B10", 5.1, 46.8).rating(2500).ratio(10 / 35.0);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G10", 10);
+        net.reference(10.53, 23.81).reactiveLimits(-15, 30);
+        net.transformer("TG", "G", "G10", 2.54, 58).rating(25000).ratio(10.5 / 121);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP", "S", "P", 0.851, 2.978, 19.143),
+                                                                 {"PK", "P", "K", 1.936, 6.775, 43.551},
+                                                                 {"KR", "K", "R", 1.4, 2.94, 18.9},
+                                                                 {"RG", "R", "G", 1.522, 3.044, 20.547}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        for (const auto& [name, from, to, r, x] : {std::tuple("PQ", "P35", "Q35", 1.587, 2.169),
+                                                   {"QR", "Q35", "R35", 1.355, 2.222},
+                                                   {"RA", "R35", "A35", 1.865, 1.82},
+                                                   {"AB", "A35", "B35", 1.99, 3.264},
+                                                   {"PC", "P35", "C35", 2.002, 3.284}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"P6", 9.8},
+                        {"P35", 3.9},
+                        {"K10", 41},
+                        {"R10", 12.6},
+                        {"G10", 1.5},
+                        {"Q35", 0.4},
+                        {"Q6", 2.9},
+                        {"A35", 1.3},
+                        {"A10", 1.3},
+                        {"B35", 0.4},
+                        {"B10", 0.5},
+                        {"C35", 1},
+                        {"C10", 4.2}},
+                       {"SP", "PK", "KR", "RG", "PQ", "QR", "RA", "AB", "PC"},
+                       {"TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TK", "TQ", "TG", "TA", "TB", "TB2", "TC"}, {});
+    // The plant's own load guessed far above what it draws.
+    plan.guessFirst({{"G10", 18.7}});
+    return plan;
+}
+
 // S feeds P, and P feeds R, both 110/35 kV, whose 35 kV buses are joined through A, 35/6 kV, and Q, 35/10 kV; Q draws
 // a load of its own at 35 kV as well as at 10 kV.
 StatedNetwork ringThroughTwo35kvSubstations()
@@ -1706,6 +1776,11 @@ private slots:
         // loads do.
         QTest::newRow("an area entered twice at one node beside the source")
             << areaEnteredTwiceAtOneNode() << int(SomeBranches) << int(NoLoad) << QStringList{"KN", "MN", "SQ"};
+        // G's load draws through R's way in: it is the lever of R's winding's reading, and P's winding's moves the
+        // loads of the 35 kV area that it enters.
+        QTest::newRow("a plant behind one of two ways in")
+            << plantBehindOneWayIn() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP-1", "TK", "TR-1", "TR-2", "QR", "TB", "TC"};
         // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
         QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
             << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
