@@ -98,6 +98,10 @@ void checkLoads(Check& check, const Estimate& e, const TruthPlan& plan, int fixe
         for (const QString& bus : *station) {
             found += e.load(bus);
             load += truth.value(bus);
+            // How the buses share it is a guess, but one that leaves a loaded bus with nothing has taken a share for
+            // a reading.
+            if (truth.value(bus) >= 1 && e.load(bus) < 0.1)
+                check.fail(QString("%1 draws %2 MW, not %3").arg(bus).arg(e.load(bus)).arg(truth.value(bus)));
         }
         check.near("the load of " + station.key(), found, load, 0.1);
     }
