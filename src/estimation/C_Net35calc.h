@@ -74,8 +74,9 @@ public:
     double typicalWindingMw(int branch) const { return 0.007 * branch_Imax[branch] / 1000 * trLoadPct; }
     // And what all the windings at a node typically carry.
     double typicalWindingsMw(int node) const;
-    // What the measured lines at a node bring in less what they take away, each in its meter's direction, MW.
-    double measuredLineInflowMw(int node) const;
+    // What the measured lines at a node bring in less what they take away, each in its meter's direction, shared
+    // evenly among the node's transformer windings: parallel transformers take the lines' flow once between them. MW.
+    double lineInflowPerWindingMw(int node) const;
     // The series losses of a branch carrying its reading at its begin, (P² + Q²) R / U², MW.
     double readingLossMw(int branch) const;
 

@@ -257,7 +257,7 @@ void Star::splitHighFlow()
 // bring more. The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
 void Star::shareDrawBelow()
 {
-    const auto linesIn = [this](const Arm& arm) { return n.measuredLineInflowMw(arm.bus); };
+    const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
     const double draw = wholeShare * high.mw + linesIn(medium) + linesIn(low);
     const double weights = shareWeight(medium) + shareWeight(low);
     // Without lines read at the lower buses, their windings together carry the high one's flow as it was read.

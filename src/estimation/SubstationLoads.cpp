@@ -141,7 +141,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
 // down, and what its measured lines bring in.
 double Substation::guessedShareMw(int winding, int bus) const
 {
-    return -n.branch_Pmeas[winding] + n.measuredLineInflowMw(bus);
+    return -n.branch_Pmeas[winding] + n.lineInflowPerWindingMw(bus);
 }
 
 // Whether a transformer winding at `bus` carries power on to lower voltages: its other end, or past a star point every

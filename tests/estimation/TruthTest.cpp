@@ -345,10 +345,11 @@ StatedNetwork saggingStarPoint()
 }
 
 // S feeds P, 110/35/6 kV, over a long line and Q, 110/35 kV, over a short one. Q's 35 kV bus feeds P's over two lines,
-// and P's stiff medium winding sends up into its star point much of what they bring.
-StatedNetwork fedAt35()
+// and P's stiff medium winding sends up into its star point much of what they bring. `twinned` gives P a second
+// transformer like the first, TP2.
+StatedNetwork fedAt35(bool twinned = false)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [twinned](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС Q");
         bus("Q", 110);
@@ -358,9 +359,11 @@ StatedNetwork fedAt35()
         bus("P", 110);
         bus("P35", 35);
         bus("P6", 6);
-        net.transformer3("TP", "P", "P35", "P6", 5, 82, 10000);
-        net.atBranch("TP-1").set({{"X", 142}});
-        net.atBranch("TP-2").set({{"X", 0.5}});
+        for (const QString& name : twinned ? QStringList{"TP", "TP2"} : QStringList{"TP"}) {
+            net.transformer3(name, "P", "P35", "P6", 5, 82, 10000);
+            net.atBranch(name + "-1").set({{"X", 142}});
+            net.atBranch(name + "-2").set({{"X", 0.5}});
+        }
         net.line("SQ", "S", "Q", 2, 6).charging(50).rating(400);
         net.line("SP", "S", "P", 6, 12).charging(50).rating(400);
         net.line("QP", "Q35", "P35", 2.2, 3.6).rating(400);
@@ -369,7 +372,8 @@ StatedNetwork fedAt35()
     return {body,
             {{"Q35", 3}, {"P35", 5}, {"P6", 12.6}},
             {"SQ", "SP", "QP", "QP2"},
-            {"TQ", "TP-1", "TP-2", "TP-3"},
+            twinned ? QStringList{"TQ", "TP-1", "TP-2", "TP-3", "TP2-1", "TP2-2", "TP2-3"}
+                    : QStringList{"TQ", "TP-1", "TP-2", "TP-3"},
             {{"ПС Q", {"Q35"}}, {"ПС P", {"P35", "P6"}}}};
 }
 
@@ -1522,6 +1526,9 @@ private slots:
         // Only the lines read: P's total is its feed and what its 35 kV lines bring, whatever the split between buses.
         QTest::newRow("a 35 kV bus fed by its lines beside its winding")
             << fedAt35() << int(Lines) << int(EachSubstation) << none;
+        // The high winding read stands for its twin's too; the lines' inflow is the bus's once, not once a transformer.
+        QTest::newRow("a 35 kV bus fed by its lines beside twin windings")
+            << fedAt35(true) << int(SomeBranches) << int(EachSubstation) << QStringList{"TP-1", "SQ", "QP", "QP2"};
         QTest::newRow("a 35 kV chain read at its transformers")
             << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
