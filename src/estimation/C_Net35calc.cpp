@@ -162,6 +162,23 @@ double C_Net35calc::readingLossMw(int branch) const
     return kv > 0 ? (p * p + q * q) * branch_R[branch] / (kv * kv) : 0;
 }
 
+double C_Net35calc::lineInflowPerWindingMw(int node) const
+{
+    double mw = 0;
+    int windings = 0;
+    for (const Link& link : node_links[node]) {
+        const int j = link.branch;
+        if (branch_State[j] != BranchState::InService)
+            continue;
+        windings += !isLine(j);
+        if (!isLine(j) || branch_hasMeas[j] != Measurement::Telemetry)
+            continue;
+        const double awayFromBegin = branch_meterP[j] < 0 ? -flow(j) : flow(j);
+        mw += branch_begin[j] == node ? -awayFromBegin : awayFromBegin;
+    }
+    return windings > 0 ? mw / windings : mw;
+}
+
 void C_Net35calc::setFlow(int branch, double mw, int measurement)
 {
     branch_Pmeas[branch] = mw;

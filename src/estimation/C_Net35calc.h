@@ -13,6 +13,7 @@ enum : int {
     None = 0,
     Telemetry = 1,
     Restored = 2,    // from its neighbours
+    Guessed = 3,     // a guessed share of a measured total: it fixes no bus's load
     Transferred = 5, // the flow that closes a substation's balance
 };
 }
@@ -73,6 +74,9 @@ public:
     double typicalWindingMw(int branch) const { return 0.007 * branch_Imax[branch] / 1000 * trLoadPct; }
     // And what all the windings at a node typically carry.
     double typicalWindingsMw(int node) const;
+    // What the measured lines at a node bring in less what they take away, each in its meter's direction, shared
+    // evenly among the node's transformer windings: parallel transformers take the lines' flow once between them. MW.
+    double lineInflowPerWindingMw(int node) const;
     // The series losses of a branch carrying its reading at its begin, (P² + Q²) R / U², MW.
     double readingLossMw(int branch) const;
 

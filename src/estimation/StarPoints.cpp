@@ -24,6 +24,7 @@ struct Arm {
     double mw = 0;              // unsigned
     double netLoad = 0, kv = 0; // of its bus
     int sign = -1;
+    int bus = -1;
 };
 
 class Star {
@@ -46,10 +47,12 @@ private:
     void restoreFromThree();
     void restoreFromTwo();
     void splitHighFlow();
+    void shareDrawBelow();
+    double shareWeight(const Arm& arm) const { return arm.netLoad > 0 ? n.branch_rating[arm.branch] : 0; }
     void restoreFromMedium();
     void restorePair();
     void capRatings(const char* tag);
-    void restore(const Arm& arm, double mw);
+    void restore(const Arm& arm, double mw, int measurement = Measurement::Restored);
     void settle() { n.node_balanced[m_node] = true; }
 
     C_Net35calc& n;
@@ -65,6 +68,7 @@ private:
 void Star::record(const C_Net35calc::Link& link, Arm& arm)
 {
     arm = {link.branch, n.isMeasured(link.branch), n.flow(link.branch), n.netLoad(link.node), n.node_Unom[link.node]};
+    arm.bus = link.node;
     // A measured generation at a distribution bus has taken the place of its load, so what the bus draws is unknown
     // and only the winding's meter tells which way it runs: what it brings into the bus is the bus's draw.
     if (arm.measured && n.node_hasGenMeas[link.node] && arm.kv < distributionKv)
@@ -120,9 +124,9 @@ void Star::direct(const char* tag)
 }
 
 // Gives the flow the winding's sign.
-void Star::restore(const Arm& arm, double mw)
+void Star::restore(const Arm& arm, double mw, int measurement)
 {
-    n.setFlow(arm.branch, mw == 0 ? 0 : arm.sign * mw, Measurement::Restored);
+    n.setFlow(arm.branch, mw == 0 ? 0 : arm.sign * mw, measurement);
     n.say.above(2, "     _ZamT Добавлен замер = %7.2f %s", n.branch_Pmeas[arm.branch], n.branch_fullName[arm.branch]);
 }
 
@@ -236,12 +240,32 @@ void Star::splitHighFlow()
     if (!splitWinding && !(m_kv < 150 && medium.kv > 25))
         return;
     settle();
-    if (!splitWinding || (medium.netLoad != 0 && low.netLoad != 0)) {
+    if (high.sign < 0 && medium.netLoad >= 0 && low.netLoad >= 0 && shareWeight(medium) + shareWeight(low) > 0) {
+        shareDrawBelow();
+    } else if (!splitWinding || (medium.netLoad != 0 && low.netLoad != 0)) {
         restore(medium, halfShare * mw);
         restore(low, halfShare * mw);
     } else if (medium.netLoad != 0 || low.netLoad != 0) {
         restore(low.netLoad != 0 ? low : medium, wholeShare * mw);
         restore(low.netLoad != 0 ? medium : low, 0);
+    }
+}
+
+// What the lower buses draw together is the high winding's flow, less the losses, and what their measured lines bring
+// in; how it splits between them no reading says. Each bus with a load takes a share by what its winding typically
+// carries, and the winding carries that share less what the bus's lines bring, up toward the star point where they
+// bring more. The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
+void Star::shareDrawBelow()
+{
+    const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
+    const double draw = wholeShare * high.mw + linesIn(medium) + linesIn(low);
+    const double weights = shareWeight(medium) + shareWeight(low);
+    // Without lines read at the lower buses, their windings together carry the high one's flow as it was read.
+    const int measurement = linesIn(medium) != 0 || linesIn(low) != 0 ? Measurement::Guessed : Measurement::Restored;
+    for (Arm* arm : {&medium, &low}) {
+        const double down = draw * shareWeight(*arm) / weights - linesIn(*arm);
+        arm->sign = down < 0 ? 1 : -1;
+        restore(*arm, std::abs(down), measurement);
     }
 }
 

@@ -12,10 +12,12 @@ constexpr double regulatingStationMw = 25;
 constexpr const char* typeLabels[] = {"Отключена", "Тупиковая", "Тупиковая с 2 ВЛ", "Проходная", "Узловая", "ФСК-РЖД"};
 constexpr const char* kindLabels[] = {"ВЛ", "ПС", "ГУ", "ОУ", "БУ"};
 
-// A flow that only closes another substation's balance does not count.
+// A flow that only closes another substation's balance does not count, nor a guessed share of a measured total.
 bool isKnown(const C_Net35calc& net, int branch)
 {
-    return net.isMeasured(branch) && net.branch_hasMeas[branch] != Measurement::Transferred;
+    const int measurement = net.branch_hasMeas[branch];
+    return measurement != Measurement::None && measurement != Measurement::Transferred
+           && measurement != Measurement::Guessed;
 }
 
 } // namespace

@@ -57,6 +57,7 @@ private:
     LoadEstimate loadByWindings(int node);
     int measuredTwin(int branch) const;
     bool leadsDown(int branch, int bus) const;
+    double guessedShareMw(int winding, int bus) const;
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp

@@ -95,6 +95,11 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
         if (twin >= 0 && generation == 0 && leadsDown(link.branch, node)) {
             mw -= n.flow(twin);
             passedOn = true;
+        } else if (twin >= 0 && n.branch_hasMeas[twin] == Measurement::Guessed) {
+            mw += guessedShareMw(twin, node);
+            n.node_loadType[node] = LoadSource::TransformerLoading;
+            estimated = true;
+            estimate.source = "загрузке обмотки (Sобм= " + toFixed(n.branch_Imax[link.branch] / 1000, 1) + ')';
         } else if (twin >= 0) {
             const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
             mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
@@ -130,6 +135,13 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     if (guessedBesideMeter)
         n.node_loadType[node] = LoadSource::TransformerLoading;
     return estimate;
+}
+
+// A bus's guessed share of its substation's measured draw: what its winding brings down, a star point's sign being −1
+// down, and what its measured lines bring in.
+double Substation::guessedShareMw(int winding, int bus) const
+{
+    return -n.branch_Pmeas[winding] + n.lineInflowPerWindingMw(bus);
 }
 
 // Whether a transformer winding at `bus` carries power on to lower voltages: its other end, or past a star point every

@@ -169,6 +169,10 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
             countBoundary(tail, from, branch, -1);
     } else if (c.Unom.at(to) > c.Unom.at(start) + 1) {
         say.above(2, " Дошли до шин ВН - %s", c.name.at(to));
+        // A winding whose flow is a guessed share of its substation's draw leaves the tail open: what it carries up or
+        // down no reading bounds.
+        if (v.readings[branch].flag == Measurement::Guessed)
+            return false;
     } else if (measured) {
         countBoundary(tail, from, branch, 1);
     } else if (classKv == 110 || classKv == 35) {

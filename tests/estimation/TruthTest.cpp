@@ -98,6 +98,10 @@ void checkLoads(Check& check, const Estimate& e, const TruthPlan& plan, int fixe
         for (const QString& bus : *station) {
             found += e.load(bus);
             load += truth.value(bus);
+            // How the buses share it is a guess, but one that leaves a loaded bus with nothing has taken a share for
+            // a reading.
+            if (truth.value(bus) >= 1 && e.load(bus) < 0.1)
+                check.fail(QString("%1 draws %2 MW, not %3").arg(bus).arg(e.load(bus)).arg(truth.value(bus)));
         }
         check.near("the load of " + station.key(), found, load, 0.1);
     }
@@ -338,6 +342,39 @@ StatedNetwork lossyStarPoint()
 StatedNetwork saggingStarPoint()
 {
     return starPointChain({115, 1.5, 10, 24, 6, 10000, {{"C35", 4}, {"C10", 8}, {"D10", 9}}});
+}
+
+// S feeds P, 110/35/6 kV, over a long line and Q, 110/35 kV, over a short one. Q's 35 kV bus feeds P's over two lines,
+// and P's stiff medium winding sends up into its star point much of what they bring. `twinned` gives P a second
+// transformer like the first, TP2.
+StatedNetwork fedAt35(bool twinned = false)
+{
+    const auto body = [twinned](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q35", 35);
+        net.transformer("TQ", "Q", "Q35", 1.4, 35).rating(40000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P6", 6);
+        for (const QString& name : twinned ? QStringList{"TP", "TP2"} : QStringList{"TP"}) {
+            net.transformer3(name, "P", "P35", "P6", 5, 82, 10000);
+            net.atBranch(name + "-1").set({{"X", 142}});
+            net.atBranch(name + "-2").set({{"X", 0.5}});
+        }
+        net.line("SQ", "S", "Q", 2, 6).charging(50).rating(400);
+        net.line("SP", "S", "P", 6, 12).charging(50).rating(400);
+        net.line("QP", "Q35", "P35", 2.2, 3.6).rating(400);
+        net.line("QP2", "Q35", "P35", 1.3, 2.1).rating(400);
+    };
+    return {body,
+            {{"Q35", 3}, {"P35", 5}, {"P6", 12.6}},
+            {"SQ", "SP", "QP", "QP2"},
+            twinned ? QStringList{"TQ", "TP-1", "TP-2", "TP-3", "TP2-1", "TP2-2", "TP2-3"}
+                    : QStringList{"TQ", "TP-1", "TP-2", "TP-3"},
+            {{"ПС Q", {"Q35"}}, {"ПС P", {"P35", "P6"}}}};
 }
 
 // S feeds P, whose two identical transformers share its 10 kV load, and A.
@@ -1556,6 +1593,12 @@ private slots:
         QTest::newRow("a 35 kV bus that passes on most of its winding's flow")
             << starPointChain({115, 1.5, 30, 60, 4, 10000, {{"C35", 2}, {"C10", 6}, {"D10", 8}}}) << int(Everything)
             << int(EachLoad) << none;
+        // Only the lines read: P's total is its feed and what its 35 kV lines bring, whatever the split between buses.
+        QTest::newRow("a 35 kV bus fed by its lines beside its winding")
+            << fedAt35() << int(Lines) << int(EachSubstation) << none;
+        // The high winding read stands for its twin's too; the lines' inflow is the bus's once, not once a transformer.
+        QTest::newRow("a 35 kV bus fed by its lines beside twin windings")
+            << fedAt35(true) << int(SomeBranches) << int(EachSubstation) << QStringList{"TP-1", "SQ", "QP", "QP2"};
         QTest::newRow("a 35 kV chain read at its transformers")
             << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
