@@ -521,6 +521,71 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P2 over a line and over a line tapped at T3, from which P5 is fed; P5 feeds P7, whose 10 kV bus has a
+// measured generation and so an open load, and P7 feeds P8 and P15, 110/35/6 kV, behind which the plant G18 sends
+// 27 MW, measured. Parallel transformers of unlike size, one of each pair metered.
+StatedNetwork openLoadsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.2);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10", 10);
+        net.transformer("TP2a", "P2", "P2_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.route("ВЛ S-P2").tap("T3", 110);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P5_10", 10);
+        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP5b", "P5", "P5_10", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
+        net.substation("ПС P7");
+        bus("P7", 110);
+        bus("P7_10", 10);
+        net.reference(10.35, 3.7).reactiveLimits(-6, 10).measured({{"PG", 3.7}});
+        net.transformer("TP7a", "P7", "P7_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP7b", "P7", "P7_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.substation("ПС P8");
+        bus("P8", 110);
+        bus("P8_10", 10);
+        net.transformer("TP8a", "P8", "P8_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.substation("ПС P15");
+        bus("P15", 110);
+        bus("P15_6", 6);
+        bus("P15_35", 35);
+        for (const auto& [name, r, high, low, kva, mediumKv] :
+             {std::tuple("TP15a", 5.0, 142.0, 82.0, 10000, 38.5), {"TP15b", 1.5, 56.9, 35.7, 25000, 36.75}}) {
+            net.transformer3(name, "P15", "P15_35", "P15_6", r, high, kva);
+            net.atBranch(QString(name) + "-2").set({{"X", 0.5}}).ratio(mediumKv / 115);
+            net.atBranch(QString(name) + "-3").set({{"X", low}}).ratio(6.6 / 115);
+        }
+        net.substation("ПС G18");
+        bus("G18", 110);
+        bus("G18_6", 6);
+        net.reference(6.35, 27.08).reactiveLimits(-15, 30).measured({{"PG", 27.08}});
+        net.transformer("TG18", "G18", "G18_6", 2.54, 58).rating(25000).ratio(6.3 / 121);
+        net.line("LS_P2", "S", "P2", 3.74, 7.854).charging(50.5).rating(600);
+        net.line("LS_T3", "S", "T3", 0.583, 2.041).charging(13.1).rating(600);
+        net.line("LT3_P2", "T3", "P2", 2.485, 5.772).charging(38.9).rating(600);
+        net.line("LT3_P5", "T3", "P5", 0.716, 2.507).charging(16.1).rating(600);
+        net.line("LP5_P7", "P5", "P7", 0.395, 1.316).charging(8.9).rating(600);
+        net.line("LP7_P8", "P7", "P8", 2.405, 3.848).charging(26).rating(600);
+        net.line("LP7_P15", "P7", "P15", 0.832, 1.664).charging(11.2).rating(600);
+        net.line("LP15_G18", "P15", "G18", 1.816, 3.632).charging(24.5).rating(600);
+    };
+    return {body,
+            {{"P2_10", 10.721},
+             {"P5_10", 0.316},
+             {"P7_10", 0.016},
+             {"P8_10", 59.482},
+             {"P15_6", 11.091},
+             {"P15_35", 5.961},
+             {"G18_6", 0.018}},
+            {"LS_P2", "LS_T3", "LT3_P2", "LT3_P5", "LP5_P7", "LP7_P8", "LP7_P15", "LP15_G18"},
+            {"TP2a", "TP5a", "TP5b", "TP7a", "TP7b", "TP8a", "TP15a-1", "TP15a-2", "TP15a-3", "TP15b-1", "TP15b-2",
+             "TP15b-3", "TG18"},
+            {}};
+}
+
 // S feeds P, 110/6 kV, whose 6 kV bus holds its voltage with a measured 10 MW and draws 22; P feeds Q, 110/10 kV,
 // through a 2.5 MVA transformer.
 StatedNetwork generatorBusFeedingOn()
@@ -1830,6 +1895,12 @@ private slots:
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
+        // The ring through S, P2 and T3 moves load off P2's 10 kV bus and the plant's bus: the plant's load is open and
+        // so far none, so all of it comes off P2's; a share taken off the plant's bus too would leave it drawing less
+        // than nothing.
+        QTest::newRow("open loads beside a plant at a ring's end")
+            << openLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP5a", "TP15a-1", "LS_P2", "LS_T3", "LP7_P8"};
     }
 
     void statedNetworks()
