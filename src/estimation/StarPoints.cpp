@@ -48,7 +48,8 @@ private:
     void restoreFromTwo();
     void splitHighFlow();
     void shareDrawBelow();
-    double shareWeight(const Arm& arm) const { return arm.netLoad > 0 ? n.branch_rating[arm.branch] : 0; }
+    double shareWeight(const Arm& arm) const;
+    bool feedsUnread(const Arm& arm) const;
     void restoreFromMedium();
     void restorePair();
     void capRatings(const char* tag);
@@ -267,6 +268,23 @@ void Star::shareDrawBelow()
         arm->sign = down < 0 ? 1 : -1;
         restore(*arm, std::abs(down), measurement);
     }
+}
+
+// A bus takes a share by its winding's rating when it draws: a load of its own, or a line or coupler without a meter
+// that takes power on to what lies beyond. A bus that only passes power on over read lines has no share: its winding
+// carries what they take.
+double Star::shareWeight(const Arm& arm) const
+{
+    return arm.netLoad > 0 || feedsUnread(arm) ? n.branch_rating[arm.branch] : 0;
+}
+
+bool Star::feedsUnread(const Arm& arm) const
+{
+    const auto& links = n.node_links[arm.bus];
+    return std::any_of(links.begin(), links.end(), [this](const C_Net35calc::Link& link) {
+        return n.isLine(link.branch) && n.branch_State[link.branch] == BranchState::InService
+               && n.branch_hasMeas[link.branch] != Measurement::Telemetry;
+    });
 }
 
 // An autotransformer's low winding serves little more than the substation itself.

@@ -85,6 +85,10 @@ void checkLoads(Check& check, const Estimate& e, const TruthPlan& plan, int fixe
         wanted += *bus;
         if (fixed == EachLoad)
             check.near("the load of " + bus.key(), e.load(bus.key()), *bus, 0.1);
+        // Where the readings fix only a total, how the buses share it is a guess, but one that leaves a loaded bus
+        // with nothing has taken its share for another bus's reading.
+        if ((fixed == EachSubstation || fixed == AllLoads) && *bus >= 1 && e.load(bus.key()) < 0.1)
+            check.fail(QString("%1 draws %2 MW, not %3").arg(bus.key()).arg(e.load(bus.key())).arg(*bus));
     }
     totals.estimated += estimated;
     totals.truth += wanted;
@@ -98,10 +102,6 @@ void checkLoads(Check& check, const Estimate& e, const TruthPlan& plan, int fixe
         for (const QString& bus : *station) {
             found += e.load(bus);
             load += truth.value(bus);
-            // How the buses share it is a guess, but one that leaves a loaded bus with nothing has taken a share for
-            // a reading.
-            if (truth.value(bus) >= 1 && e.load(bus) < 0.1)
-                check.fail(QString("%1 draws %2 MW, not %3").arg(bus).arg(e.load(bus)).arg(truth.value(bus)));
         }
         check.near("the load of " + station.key(), found, load, 0.1);
     }
@@ -375,6 +375,31 @@ StatedNetwork fedAt35(bool twinned = false)
             twinned ? QStringList{"TQ", "TP-1", "TP-2", "TP-3", "TP2-1", "TP2-2", "TP2-3"}
                     : QStringList{"TQ", "TP-1", "TP-2", "TP-3"},
             {{"ПС Q", {"Q35"}}, {"ПС P", {"P35", "P6"}}}};
+}
+
+// S feeds P, 110/35/10 kV, whose 35 kV bus has no load of its own and passes on over a line to Q, 35/10 kV.
+StatedNetwork passingOn35()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 2.6, 52, 16000);
+        net.atBranch("TP-2").set({{"X", 0.5}});
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        net.line("SP", "S", "P", 5, 8).charging(50).rating(400);
+        net.line("PQ", "P35", "Q35", 2.6, 3.5).rating(400);
+    };
+    return {body,
+            {{"P35", 0}, {"P10", 2.7}, {"Q10", 1.7}},
+            {"SP", "PQ"},
+            {"TP-1", "TP-2", "TP-3", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
 }
 
 // S feeds P, whose two identical transformers share its 10 kV load, and A.
@@ -1664,6 +1689,10 @@ private slots:
         // The high winding read stands for its twin's too; the lines' inflow is the bus's once, not once a transformer.
         QTest::newRow("a 35 kV bus fed by its lines beside twin windings")
             << fedAt35(true) << int(SomeBranches) << int(EachSubstation) << QStringList{"TP-1", "SQ", "QP", "QP2"};
+        // Only P's high winding read: it fixes what P and Q draw together. P's 35 kV bus draws nothing of its own, but
+        // it passes Q's load on over a line that no meter reads, so its winding takes a share.
+        QTest::newRow("a 35 kV bus that passes all it takes over an unread line")
+            << passingOn35() << int(SomeBranches) << int(AllLoads) << QStringList{"TP-1"};
         QTest::newRow("a 35 kV chain read at its transformers")
             << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
