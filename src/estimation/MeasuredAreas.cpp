@@ -676,6 +676,15 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     if (!enough())
         search(false);
     dropSharedLoads(ring);
+    if (!enough()) {
+        // Both ends reach the same loads of their substation, as a winding of one of two three-winding transformers
+        // that share two buses does: what steers it is what lies nearest either end, its own transformer's other
+        // buses at the one and what the shared bus feeds at the other.
+        ring.nearBegin.clear();
+        ring.nearEnd.clear();
+        search(false);
+        dropSharedLoads(ring);
+    }
     if (!enough())
         ring.branch = -1;
     return ring;

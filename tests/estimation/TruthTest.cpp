@@ -1365,6 +1365,53 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}, {"ПС R", {"R10"}}, {"ПС Q", {"Q10"}}, {"ПС B", {"B10"}}}};
 }
 
+// S feeds P, whose two 110/35/10 kV transformers share its 110 and 35 kV buses and feed a 10 kV section each; the
+// 35 kV bus feeds Q, 35/10 kV. In `reversed`, T1 is small and its section heavy, and the 35 kV bus has a load of its
+// own and no line: T2 feeds T1's section through the 35 kV bus, so T1's 35 kV winding carries power up into its star
+// point. Both ends of a 35 kV winding reach P's loads alike; what steers its flow is how P's sections draw against
+// what the 35 kV bus feeds.
+StatedNetwork twinStarPointsOnTwoSections(bool reversed)
+{
+    struct Winding {
+        double r, high, medium, low;
+        int kva;
+    };
+    const Winding small{5, 142, 0.5, 82, 10000}, medium{2.6, 88.9, 0.5, 52, 16000}, large{1.5, 56.9, 0.5, 35.7, 25000};
+    const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        int k = 0;
+        for (const Winding& w : {reversed ? small : medium, large}) {
+            const QString name = QString("T%1").arg(++k), section = QString("P10%1").arg(k);
+            bus(section, 10);
+            net.transformer3(name, "P", "P35", section, w.r, w.high, w.kva);
+            net.atBranch(name + "-2").set({{"X", w.medium}});
+            net.atBranch(name + "-3").set({{"X", w.low}});
+        }
+        net.line("SP", "S", "P", 2.4, 8.2).charging(55).rating(600);
+        if (reversed)
+            return;
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
+        net.line("PQ", "P35", "Q35", 1.8, 2.5).rating(600);
+    };
+    if (reversed)
+        return {body,
+                {{"P35", 2.5}, {"P101", 11.3}, {"P102", 6.7}},
+                {"SP"},
+                {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+                {{"ПС P", {"P35", "P101", "P102"}}}};
+    return {body,
+            {{"P101", 6}, {"P102", 2}, {"Q35", 1}, {"Q10", 6}},
+            {"SP", "PQ"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ"},
+            {{"ПС P", {"P101", "P102"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1712,6 +1759,12 @@ private slots:
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
+        QTest::newRow("twin star points on two sections, one 35 kV winding read")
+            << twinStarPointsOnTwoSections(false) << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "T2-2"};
+        // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
+        QTest::newRow("twin star points on two sections, a 35 kV winding running up")
+            << twinStarPointsOnTwoSections(true) << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SP", "T1-2", "T2-3"};
     }
 
     void statedNetworks()
