@@ -112,7 +112,7 @@ public:
 
 private:
     // The largest change of an area's load, MW.
-    double setLoads(bool logged);
+    double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
@@ -197,8 +197,10 @@ private:
     QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    double shiftRings();
+    // None where `sparing` and a move would spend the loads that give it.
+    double shiftRings(bool sparing);
     double move(Shift& shift, double mw);
+    bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
 
     Verification& v;
@@ -1034,16 +1036,26 @@ double MeasuredAreas::borderGapAt(int branch, int node) const
     return gapAt(branch, node) * m_groupShare.value(branch, 1.0);
 }
 
-double MeasuredAreas::setLoads(bool logged)
+// A ring's reading says how its area's total is shared, which a total that is still the guesses' cannot tell. A move
+// made on such a total that would spend the loads at one end of a ring leaves them none, and the total then set
+// scales only the loads that are left, so nothing gives them load again: in the first round the rings then wait for
+// the totals.
+double MeasuredAreas::setLoads(bool firstRound, bool logged)
 {
-    double largest = shiftRings();
+    QVector<double> gaps;
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
             gap += borderGapAt(branch, node);
-        if (std::abs(gap) < metMw)
+        gaps << gap;
+    }
+    const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
+    double largest = shiftRings(firstRound && totalsUnmet);
+    for (int k = 0; k < m_areas.size(); ++k) {
+        if (std::abs(gaps[k]) < metMw)
             continue;
-        const double change = setLoad(area, gap);
+        const Area& area = m_areas.at(k);
+        const double change = setLoad(area, gaps[k]);
         largest = std::max(largest, std::abs(change));
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
@@ -1108,7 +1120,7 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 
 bool MeasuredAreas::converge(bool logged)
 {
-    for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
+    for (int round = 0; round < mostRounds && setLoads(round == 0, logged && round == 0) >= metMw; ++round) {
         if (!v.runLoadFlow())
             return false;
         ++m_loadFlows;
@@ -1200,7 +1212,7 @@ void MeasuredAreas::shareShifts()
 
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
-double MeasuredAreas::shiftRings()
+double MeasuredAreas::shiftRings(bool sparing)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -1213,10 +1225,27 @@ double MeasuredAreas::shiftRings()
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
+    for (int k = 0; sparing && k < m_shifts.size(); ++k) {
+        if (wouldSpend(m_shifts.at(k), moves.at(k)))
+            return 0;
+    }
     double largest = 0;
     for (int k = 0; k < m_shifts.size(); ++k)
         largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
     return largest;
+}
+
+// True where the loads that would give `mw` of the shift have less than that: the source gives what a fed shift's
+// giving loads have not.
+bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
+{
+    const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
+    if (shift.fed || from.isEmpty())
+        return false;
+    double held = 0;
+    for (const int i : from)
+        held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    return std::abs(mw) > held + roundTolerance;
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

@@ -1365,6 +1365,40 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}, {"ПС R", {"R10"}}, {"ПС Q", {"Q10"}}, {"ПС B", {"B10"}}}};
 }
 
+// S feeds A, A feeds B, and B feeds C's two 110 kV sections by a line each; a coupler joins them. A draws much, B
+// little through a small transformer, C's load hangs on its second section. Read at SA and BC2, BC2 is a ring inside
+// the area behind SA, whose total is many times what the transformers' guesses give: a move made on those guesses
+// spends B's and A's loads, which the total then set would never give load again.
+StatedNetwork ringSpentBeforeItsTotal()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС A");
+        bus("A", 110);
+        bus("A10", 10);
+        net.transformer("TA", "A", "A10", 0.87, 22).rating(63000);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B10", 10);
+        net.transformer("TB", "B", "B10", 42, 508).rating(2500);
+        net.substation("ПС C");
+        bus("C1", 110);
+        bus("C2", 110);
+        bus("C10", 10);
+        net.tie("ШСВ C", "C1", "C2", 0, 0);
+        net.transformer("TC", "C2", "C10", 1.4, 34.8).rating(40000);
+        net.line("SA", "S", "A", 1.4, 3).charging(19).rating(600);
+        net.line("AB", "A", "B", 2.1, 4.4).charging(28).rating(600);
+        net.line("BC1", "B", "C1", 2.1, 7.2).charging(48).rating(600);
+        net.line("BC2", "B", "C2", 2.1, 7.2).charging(48).rating(600);
+    };
+    return {body,
+            {{"A10", 46}, {"B10", 0.07}, {"C10", 25}},
+            {"SA", "AB", "BC1", "BC2"},
+            {"TA", "TB", "TC"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}}};
+}
+
 // S feeds P, whose two 110/35/10 kV transformers share its 110 and 35 kV buses and feed a 10 kV section each; the
 // 35 kV bus feeds Q, 35/10 kV. In `reversed`, T1 is small and its section heavy, and the 35 kV bus has a load of its
 // own and no line: T2 feeds T1's section through the 35 kV bus, so T1's 35 kV winding carries power up into its star
@@ -1759,6 +1793,8 @@ private slots:
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
+        QTest::newRow("a ring whose loads a guessed total would spend")
+            << ringSpentBeforeItsTotal() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "BC2"};
         QTest::newRow("twin star points on two sections, one 35 kV winding read")
             << twinStarPointsOnTwoSections(false) << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "T2-2"};
         // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
