@@ -197,7 +197,7 @@ private:
     QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    // None where `sparing` and a move would spend the loads that give it.
+    // None where `sparing` and a move would spend the loads that give it and those beyond.
     double shiftRings(bool sparing);
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
@@ -1037,9 +1037,9 @@ double MeasuredAreas::borderGapAt(int branch, int node) const
 }
 
 // A ring's reading says how its area's total is shared, which a total that is still the guesses' cannot tell. A move
-// made on such a total that would spend the loads at one end of a ring leaves them none, and the total then set
-// scales only the loads that are left, so nothing gives them load again: in the first round the rings then wait for
-// the totals.
+// made on such a total that would spend the loads at one end of a ring and those beyond leaves them none, and the
+// total then set scales only the loads that are left, so nothing gives them load again: in the first round the rings
+// then wait for the totals.
 double MeasuredAreas::setLoads(bool firstRound, bool logged)
 {
     QVector<double> gaps;
@@ -1235,12 +1235,13 @@ double MeasuredAreas::shiftRings(bool sparing)
     return largest;
 }
 
-// True where the loads that would give `mw` of the shift have less than that: the source gives what a fed shift's
-// giving loads have not.
+// True where the loads that would give `mw` of the shift have less than that, and the loads beyond them would give the
+// rest: the source gives what a fed shift's giving loads have not.
 bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
-    if (shift.fed || from.isEmpty())
+    const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    if (shift.fed || from.isEmpty() || beyond.isEmpty())
         return false;
     double held = 0;
     for (const int i : from)
