@@ -897,9 +897,9 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
-// of the branch reaches sooner: they draw by the other paths rather, and moving them moves little through the branch.
-// The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing through the
-// branch.
+// of the branch reaches sooner, or that hang off the other end's own bus and the sections coupled to it: they draw by
+// the other paths rather, and moving them moves little through the branch. The source has none: it feeds whatever
+// the other end draws, and what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
@@ -929,9 +929,14 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
-    walk(other, across, false, [&loads, &sooner](const QVector<int>& level) {
-        for (const int node : level)
+    bool ownBus = true; // the first level: the other end and the sections coupled to it
+    walk(other, across, false, [this, &loads, &sooner, &ownBus](const QVector<int>& level) {
+        for (const int node : level) {
             loads.removeOne(node);
+            for (const int i : ownBus ? m_tailLoads.value(node) : QVector<int>())
+                loads.removeOne(i);
+        }
+        ownBus = false;
         return --sooner > 0 && !loads.isEmpty();
     });
     return loads;

@@ -1446,6 +1446,43 @@ StatedNetwork twinStarPointsOnTwoSections(bool reversed)
             {{"ПС P", {"P101", "P102"}}, {"ПС Q", {"Q35", "Q10"}}}};
 }
 
+// S, 220/110/10 kV, feeds R and, by a line into each of P's two 110 kV sections, P; a coupler joins the sections, and
+// P's three-winding transformer hangs on the first. Read at the autotransformer's 110 kV winding and at AP2, AP2 is a
+// ring inside the area behind that winding: P's loads hang off the section that AP2's end is coupled to, so they draw
+// through that end, not through A's.
+StatedNetwork ringIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 220).balancing(234);
+        bus("A", 110);
+        bus("S10", 10);
+        net.transformer3("AT", "S", "A", "S10", 0.3, 32, 200000);
+        net.atBranch("AT-2").set({{"X", 0}});
+        net.atBranch("AT-3").set({{"X", 85}});
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
+        net.atBranch("TP-2").set({{"X", 0.5}});
+        net.atBranch("TP-3").set({{"X", 22.3}});
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
+        net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
+        net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
+        net.line("AR", "A", "R", 3, 6.3).charging(40).rating(600);
+    };
+    return {body,
+            {{"P35", 5}, {"P10", 1}, {"R10", 30}},
+            {"AP1", "AP2", "AR"},
+            {"AT-1", "AT-2", "AT-3", "TP-1", "TP-2", "TP-3", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1801,6 +1838,8 @@ private slots:
         QTest::newRow("twin star points on two sections, a 35 kV winding running up")
             << twinStarPointsOnTwoSections(true) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "T1-2", "T2-3"};
+        QTest::newRow("a ring into coupled sections below a three-winding transformer")
+            << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
     }
 
     void statedNetworks()
