@@ -119,7 +119,7 @@ public:
 
 private:
     // The largest change of an area's load, MW.
-    double setLoads(bool logged);
+    double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
@@ -206,8 +206,10 @@ private:
     QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
     double addLoad(const QVector<int>& nodes, double mw);
-    double shiftRings();
+    // None where `sparing` and a move would spend the loads that give it and those beyond.
+    double shiftRings(bool sparing);
     double move(Shift& shift, double mw);
+    bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
 
     Verification& v;
@@ -686,6 +688,15 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     if (!enough())
         search(false);
     dropSharedLoads(ring);
+    if (!enough()) {
+        // Both ends reach the same loads of their substation, as a winding of one of two three-winding transformers
+        // that share two buses does: what steers it is what lies nearest either end, its own transformer's other
+        // buses at the one and what the shared bus feeds at the other.
+        ring.nearBegin.clear();
+        ring.nearEnd.clear();
+        search(false);
+        dropSharedLoads(ring);
+    }
     if (!enough())
         ring.branch = -1;
     return ring;
@@ -954,9 +965,9 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
-// of the branch reaches sooner: they draw by the other paths rather, and moving them moves little through the branch.
-// The source has none: it feeds whatever the other end draws, and what lies beyond it draws nothing through the
-// branch.
+// of the branch reaches sooner, or that hang off the other end's own bus and the sections coupled to it: they draw by
+// the other paths rather, and moving them moves little through the branch. The source has none: it feeds whatever
+// the other end draws, and what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
@@ -986,9 +997,14 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
-    walk(other, across, false, [&loads, &sooner](const QVector<int>& level) {
-        for (const int node : level)
+    bool ownBus = true; // the first level: the other end and the sections coupled to it
+    walk(other, across, false, [this, &loads, &sooner, &ownBus](const QVector<int>& level) {
+        for (const int node : level) {
             loads.removeOne(node);
+            for (const int i : ownBus ? m_tailLoads.value(node) : QVector<int>())
+                loads.removeOne(i);
+        }
+        ownBus = false;
         return --sooner > 0 && !loads.isEmpty();
     });
     return loads;
@@ -1093,16 +1109,26 @@ double MeasuredAreas::borderGapAt(int branch, int node) const
     return gapAt(branch, node) * m_groupShare.value(branch, 1.0);
 }
 
-double MeasuredAreas::setLoads(bool logged)
+// A ring's reading says how its area's total is shared, which a total that is still the guesses' cannot tell. A move
+// made on such a total that would spend the loads at one end of a ring and those beyond leaves them none, and the
+// total then set scales only the loads that are left, so nothing gives them load again: in the first round the rings
+// then wait for the totals.
+double MeasuredAreas::setLoads(bool firstRound, bool logged)
 {
-    double largest = shiftRings();
+    QVector<double> gaps;
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
             gap += borderGapAt(branch, node);
-        if (std::abs(gap) < metMw)
+        gaps << gap;
+    }
+    const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
+    double largest = shiftRings(firstRound && totalsUnmet);
+    for (int k = 0; k < m_areas.size(); ++k) {
+        if (std::abs(gaps[k]) < metMw)
             continue;
-        const double change = setLoad(area, gap);
+        const Area& area = m_areas.at(k);
+        const double change = setLoad(area, gaps[k]);
         largest = std::max(largest, std::abs(change));
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
@@ -1167,7 +1193,7 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 
 bool MeasuredAreas::converge(bool logged)
 {
-    for (int round = 0; round < mostRounds && setLoads(logged && round == 0) >= metMw; ++round) {
+    for (int round = 0; round < mostRounds && setLoads(round == 0, logged && round == 0) >= metMw; ++round) {
         if (!v.runLoadFlow())
             return false;
         ++m_loadFlows;
@@ -1259,7 +1285,7 @@ void MeasuredAreas::shareShifts()
 
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
-double MeasuredAreas::shiftRings()
+double MeasuredAreas::shiftRings(bool sparing)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -1272,10 +1298,28 @@ double MeasuredAreas::shiftRings()
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
+    for (int k = 0; sparing && k < m_shifts.size(); ++k) {
+        if (wouldSpend(m_shifts.at(k), moves.at(k)))
+            return 0;
+    }
     double largest = 0;
     for (int k = 0; k < m_shifts.size(); ++k)
         largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
     return largest;
+}
+
+// True where the loads that would give `mw` of the shift have less than that, and the loads beyond them would give the
+// rest: the source gives what a fed shift's giving loads have not.
+bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
+{
+    const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
+    const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    if (shift.fed || from.isEmpty() || beyond.isEmpty())
+        return false;
+    double held = 0;
+    for (const int i : from)
+        held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    return std::abs(mw) > held + roundTolerance;
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

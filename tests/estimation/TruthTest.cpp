@@ -1562,6 +1562,124 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}, {"ПС R", {"R10"}}, {"ПС Q", {"Q10"}}, {"ПС B", {"B10"}}}};
 }
 
+// S feeds A, A feeds B, and B feeds C's two 110 kV sections by a line each; a coupler joins them. A draws much, B
+// little through a small transformer, C's load hangs on its second section. Read at SA and BC2, BC2 is a ring inside
+// the area behind SA, whose total is many times what the transformers' guesses give: a move made on those guesses
+// spends B's and A's loads, which the total then set would never give load again.
+StatedNetwork ringSpentBeforeItsTotal()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС A");
+        bus("A", 110);
+        bus("A10", 10);
+        net.transformer("TA", "A", "A10", 0.87, 22).rating(63000);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B10", 10);
+        net.transformer("TB", "B", "B10", 42, 508).rating(2500);
+        net.substation("ПС C");
+        bus("C1", 110);
+        bus("C2", 110);
+        bus("C10", 10);
+        net.tie("ШСВ C", "C1", "C2", 0, 0);
+        net.transformer("TC", "C2", "C10", 1.4, 34.8).rating(40000);
+        net.line("SA", "S", "A", 1.4, 3).charging(19).rating(600);
+        net.line("AB", "A", "B", 2.1, 4.4).charging(28).rating(600);
+        net.line("BC1", "B", "C1", 2.1, 7.2).charging(48).rating(600);
+        net.line("BC2", "B", "C2", 2.1, 7.2).charging(48).rating(600);
+    };
+    return {body,
+            {{"A10", 46}, {"B10", 0.07}, {"C10", 25}},
+            {"SA", "AB", "BC1", "BC2"},
+            {"TA", "TB", "TC"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}}};
+}
+
+// S feeds P, whose two 110/35/10 kV transformers share its 110 and 35 kV buses and feed a 10 kV section each; the
+// 35 kV bus feeds Q, 35/10 kV. In `reversed`, T1 is small and its section heavy, and the 35 kV bus has a load of its
+// own and no line: T2 feeds T1's section through the 35 kV bus, so T1's 35 kV winding carries power up into its star
+// point. Both ends of a 35 kV winding reach P's loads alike; what steers its flow is how P's sections draw against
+// what the 35 kV bus feeds.
+StatedNetwork twinStarPointsOnTwoSections(bool reversed)
+{
+    struct Winding {
+        double r, high, medium, low;
+        int kva;
+    };
+    const Winding small{5, 142, 0.5, 82, 10000}, medium{2.6, 88.9, 0.5, 52, 16000}, large{1.5, 56.9, 0.5, 35.7, 25000};
+    const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        int k = 0;
+        for (const Winding& w : {reversed ? small : medium, large}) {
+            const QString name = QString("T%1").arg(++k), section = QString("P10%1").arg(k);
+            bus(section, 10);
+            net.transformer3(name, "P", "P35", section, w.r, w.high, w.kva);
+            net.atBranch(name + "-2").set({{"X", w.medium}});
+            net.atBranch(name + "-3").set({{"X", w.low}});
+        }
+        net.line("SP", "S", "P", 2.4, 8.2).charging(55).rating(600);
+        if (reversed)
+            return;
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
+        net.line("PQ", "P35", "Q35", 1.8, 2.5).rating(600);
+    };
+    if (reversed)
+        return {body,
+                {{"P35", 2.5}, {"P101", 11.3}, {"P102", 6.7}},
+                {"SP"},
+                {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+                {{"ПС P", {"P35", "P101", "P102"}}}};
+    return {body,
+            {{"P101", 6}, {"P102", 2}, {"Q35", 1}, {"Q10", 6}},
+            {"SP", "PQ"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ"},
+            {{"ПС P", {"P101", "P102"}}, {"ПС Q", {"Q35", "Q10"}}}};
+}
+
+// S, 220/110/10 kV, feeds R and, by a line into each of P's two 110 kV sections, P; a coupler joins the sections, and
+// P's three-winding transformer hangs on the first. Read at the autotransformer's 110 kV winding and at AP2, AP2 is a
+// ring inside the area behind that winding: P's loads hang off the section that AP2's end is coupled to, so they draw
+// through that end, not through A's.
+StatedNetwork ringIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 220).balancing(234);
+        bus("A", 110);
+        bus("S10", 10);
+        net.transformer3("AT", "S", "A", "S10", 0.3, 32, 200000);
+        net.atBranch("AT-2").set({{"X", 0}});
+        net.atBranch("AT-3").set({{"X", 85}});
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
+        net.atBranch("TP-2").set({{"X", 0.5}});
+        net.atBranch("TP-3").set({{"X", 22.3}});
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
+        net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
+        net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
+        net.line("AR", "A", "R", 3, 6.3).charging(40).rating(600);
+    };
+    return {body,
+            {{"P35", 5}, {"P10", 1}, {"R10", 30}},
+            {"AP1", "AP2", "AR"},
+            {"AT-1", "AT-2", "AT-3", "TP-1", "TP-2", "TP-3", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -1930,6 +2048,16 @@ private slots:
         QTest::newRow("open loads beside a plant at a ring's end")
             << openLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP5a", "TP15a-1", "LS_P2", "LS_T3", "LP7_P8"};
+        QTest::newRow("a ring whose loads a guessed total would spend")
+            << ringSpentBeforeItsTotal() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "BC2"};
+        QTest::newRow("twin star points on two sections, one 35 kV winding read")
+            << twinStarPointsOnTwoSections(false) << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "T2-2"};
+        // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
+        QTest::newRow("twin star points on two sections, a 35 kV winding running up")
+            << twinStarPointsOnTwoSections(true) << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SP", "T1-2", "T2-3"};
+        QTest::newRow("a ring into coupled sections below a three-winding transformer")
+            << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
     }
 
     void statedNetworks()
