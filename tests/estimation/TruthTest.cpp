@@ -1367,6 +1367,42 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
 
 } // namespace
 
+// K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
+// 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
+StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
+{
+    const auto body = [feedsOn, own10kv](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        if (own10kv) {
+            bus("K10", 10);
+            net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        }
+        net.line("SK", "S", "K", 2.4, 5).charging(33).rating(600);
+        for (const QString& name : feedsOn ? QStringList{"P", "R"} : QStringList{}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            net.line("K" + name, "K", name, 2, 4.2).charging(27).rating(600);
+        }
+    };
+    QStringList lines{"SK"}, transformers;
+    QMap<QString, QStringList> stations{{"ПС K", own10kv ? QStringList{"K", "K10"} : QStringList{"K"}}};
+    if (own10kv)
+        transformers << "TK";
+    if (feedsOn) {
+        lines << "KP"
+              << "KR";
+        transformers << "TP"
+                     << "TR";
+        stations["ПС P"] = QStringList{"P10"};
+        stations["ПС R"] = QStringList{"R10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
 Q_DECLARE_METATYPE(StatedNetwork)
 
 class TruthTest : public QObject {
@@ -1709,6 +1745,15 @@ private slots:
         // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
         QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
             << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
+        // A consumer's load on a 110 kV bus is what the lines bring beyond the transformers: no imbalance of them.
+        QTest::newRow("a consumer on a 110 kV bus that feeds on")
+            << consumerAt110kv({{"K", 30}, {"P10", 10}, {"R10", 6}}, true, false) << int(Everything) << int(EachLoad)
+            << none;
+        // Only the feed is read: K's total is its balance, and its 10 kV bus takes no more than its windings can pass.
+        for (const double low : {0.5, 3.0}) {
+            QTest::addRow("a consumer on a 110 kV bus with %g MW at 10 kV, the line measured", low)
+                << consumerAt110kv({{"K", 45}, {"K10", low}}, false, true) << int(Lines) << int(EachSubstation) << none;
+        }
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
