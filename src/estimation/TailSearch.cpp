@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double balancedMw = 0.1;
@@ -244,12 +246,24 @@ void TailSearch::shareAmongOpenLoads(const Tail& tail)
     }
 }
 
-// So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times.
+// So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times. A load on
+// a 110 kV bus beside lower buses of its own substation has only its windings' guess, which is their load, not its
+// own: that consumer explains the gap, and the switching scheme is not in doubt.
 double TailSearch::unbalancedScale(const Tail& tail, double load, double k) const
 {
     const double feed = tail.measuredFeed();
-    say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed, load,
-              c.name.at(tail.nodes.first()));
+    const auto besideLowerBus = [&](int i) {
+        return std::any_of(tail.nodes.begin(), tail.nodes.end(), [&](int j) {
+            return n.node_container[j] == n.node_container[i] && c.Unom.at(j) < c.Unom.at(i);
+        });
+    };
+    const bool consumerAtHighBus = std::any_of(tail.nodes.begin(), tail.nodes.end(), [&](int i) {
+        return c.Unom.at(i) > 60 && n.node_TypeNode[i] >= TypeNode::Bus && c.PN.at(i) > 0 && besideLowerBus(i);
+    });
+    if (!consumerAtHighBus) {
+        say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed,
+                  load, c.name.at(tail.nodes.first()));
+    }
     double weighted = 0;
     for (const int i : tail.nodes)
         weighted += weight(i, k) * c.PN.at(i);

@@ -29,6 +29,10 @@ public:
     // Whether the wrong base loads also give a load to the buses that truly have none.
     bool guessesEveryBus() const { return m_guessEveryBus; }
     void guessEveryBus() { m_guessEveryBus = true; }
+    // Whether the estimate must not doubt the switching scheme, the true one, where guesses far off the readings would
+    // raise that doubt only because nothing tells them better.
+    bool schemeBeyondDoubt() const { return m_schemeBeyondDoubt; }
+    void putSchemeBeyondDoubt() { m_schemeBeyondDoubt = true; }
 
 protected:
     static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
@@ -39,6 +43,7 @@ protected:
     QMap<QString, QStringList> m_substations;
     bool m_roughly = false;
     bool m_guessEveryBus = false;
+    bool m_schemeBeyondDoubt = false;
 };
 
 // A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.

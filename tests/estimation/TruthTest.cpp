@@ -158,6 +158,8 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
     // The true loads have a regime, so none is to be dropped, nor said to be.
     if (e.messages().contains("Режим получен только с отключением нагрузки"))
         check.fail("load is said to be dropped");
+    if (plan.schemeBeyondDoubt() && e.text("os.log").contains("Проверьте коммутационную схему"))
+        check.fail("the switching scheme is doubted");
     if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
         check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
     // A star point draws nothing and its windings lose little: exact readings of all three balance there.
@@ -1403,6 +1405,25 @@ StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, 
     return {body, loads, lines, transformers, stations};
 }
 
+// K, a consumer on its 110 kV bus with a 10 kV bus beside it, lies between S and G, a plant at 110 kV whose measured
+// output flows through K into S. K's load is what its two lines leave, and nothing in it casts doubt on the scheme.
+StatedNetwork consumerOnATie()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        net.substation("ПС G").node("G", 110).reference(116.6, 36).reactiveLimits(-60, 80).measured({{"PG", 36}});
+        net.line("SK", "S", "K", 4, 8.4).charging(55).rating(600);
+        net.line("KG", "K", "G", 2.4, 5).charging(33).rating(600);
+    };
+    StatedNetwork plan{body, {{"K", 31.2}, {"K10", 2.7}}, {"SK", "KG"}, {"TK"}, {{"ПС K", {"K", "K10"}}}};
+    plan.putSchemeBeyondDoubt();
+    return plan;
+}
+
 Q_DECLARE_METATYPE(StatedNetwork)
 
 class TruthTest : public QObject {
@@ -1754,6 +1775,8 @@ private slots:
             QTest::addRow("a consumer on a 110 kV bus with %g MW at 10 kV, the line measured", low)
                 << consumerAt110kv({{"K", 45}, {"K10", low}}, false, true) << int(Lines) << int(EachSubstation) << none;
         }
+        QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
+            << consumerOnATie() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
