@@ -1405,6 +1405,32 @@ StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, 
     return {body, loads, lines, transformers, stations};
 }
 
+// S feeds A, A feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer, and K feeds B; A and
+// B are 110/10 kV.
+StatedNetwork consumerBetweenSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        for (const QString& name : QStringList{"A", "K", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            if (name == "K")
+                net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+            else
+                net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+        }
+        net.line("SA", "S", "A", 3.5, 7.4).charging(48).rating(600);
+        net.line("AK", "A", "K", 2.8, 9.3).charging(60).rating(600);
+        net.line("KB", "K", "B", 2.4, 8).charging(53).rating(600);
+    };
+    return {body,
+            {{"A10", 8}, {"K", 35}, {"K10", 0.5}, {"B10", 6}},
+            {"SA", "AK", "KB"},
+            {"TA", "TK", "TB"},
+            {{"ПС A", {"A10"}}, {"ПС K", {"K", "K10"}}, {"ПС B", {"B10"}}}};
+}
+
 // K, a consumer on its 110 kV bus with a 10 kV bus beside it, lies between S and G, a plant at 110 kV whose measured
 // output flows through K into S. K's load is what its two lines leave, and nothing in it casts doubt on the scheme.
 StatedNetwork consumerOnATie()
@@ -1775,6 +1801,10 @@ private slots:
             QTest::addRow("a consumer on a 110 kV bus with %g MW at 10 kV, the line measured", low)
                 << consumerAt110kv({{"K", 45}, {"K10", low}}, false, true) << int(Lines) << int(EachSubstation) << none;
         }
+        // The readings around K enclose it alone: no walk from a feed scales it before the balance of what they
+        // enclose.
+        QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus between two substations, the lines measured")
+            << consumerBetweenSubstations() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
             << consumerOnATie() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
