@@ -196,7 +196,6 @@ private:
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
-    bool besideConsumer(const Area& area, int node) const;
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
     double shiftRings();
@@ -1086,17 +1085,6 @@ double MeasuredAreas::ratedMva(int node) const
     return mva;
 }
 
-// A lower bus, fed by its windings, of a substation whose high-voltage bus in the same area draws a load of its own.
-bool MeasuredAreas::besideConsumer(const Area& area, int node) const
-{
-    const auto atHighBus = [this](int i) { return c.Unom.at(i) > 60 && n.node_TypeNode[i] >= TypeNode::Bus; };
-    if (atHighBus(node) || ratedMva(node) <= 0)
-        return false;
-    return std::any_of(area.nodes.begin(), area.nodes.end(), [&](int i) {
-        return atHighBus(i) && c.PN.at(i) > 0 && n.node_container[i] == n.node_container[node];
-    });
-}
-
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
 // reports. The lower buses of a consumer on a high-voltage bus draw no more MW than their windings' rating in MVA, and
 // the rest of the area shares what they leave: shared alike, they would take a share of the consumer's load that
@@ -1110,12 +1098,20 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
+    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
+    for (const int i : area.nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+    }
+    QVector<bool> held(area.nodes.size(), false);
     QVector<double> part(area.nodes.size());
     double kept = 0, keptShare = 0;
     for (int k = 0; k < area.nodes.size(); ++k) {
+        const int i = area.nodes[k];
         part[k] = target * share[k];
-        if (share[k] > 0 && besideConsumer(area, area.nodes[k])) {
-            part[k] = std::min(part[k], ratedMva(area.nodes[k]));
+        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            held[k] = true;
+            part[k] = std::min(part[k], ratedMva(i));
             kept += part[k];
             keptShare += share[k];
         }
@@ -1124,8 +1120,7 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
         if (share[k] == 0)
             continue;
         const int i = area.nodes[k];
-        const bool keeps = besideConsumer(area, i);
-        c.PN[i] = keeps || keptShare >= 1 ? part[k] : (target - kept) * share[k] / (1 - keptShare);
+        c.PN[i] = held[k] || keptShare >= 1 ? part[k] : (target - kept) * share[k] / (1 - keptShare);
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }

@@ -3,6 +3,7 @@
 
 #include "estimation/Substation.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -309,11 +310,9 @@ void Substation::searchSigns()
 // inside the substation only, so neither its reading nor its lack of one counts.
 void Substation::checkMeasuredBalance()
 {
-    bool highBusLoaded = false;
-    for (const int i : nodes) {
-        highBusLoaded |=
-            n.node_TypeNode[i] >= TypeNode::Bus && n.node_Unom[i] > 60 && (n.node_PN[i] > 0 || n.node_filePN[i] > 0);
-    }
+    const bool highBusLoaded = std::any_of(nodes.begin(), nodes.end(), [this](int i) {
+        return n.isHighVoltageBus(i) && (n.node_PN[i] > 0 || n.node_filePN[i] > 0);
+    });
     double highSides = 0;
     for (const int j : std::as_const(branches)) {
         if (ties.contains(j))
@@ -349,11 +348,10 @@ void Substation::checkMeasuredBalance()
 void Substation::scaleLoads(const char* tag, double factor)
 {
     const auto scaled = [this](int i) { return n.node_PN[i] != 0 && n.node_loadType[i] != LoadSource::RawTelemetry; };
-    const auto atHighBus = [this](int i) { return n.node_Unom[i] > 60 && n.node_TypeNode[i] >= TypeNode::Bus; };
     double high = 0, lower = 0;
     for (const int i : nodes) {
         if (scaled(i))
-            (atHighBus(i) ? high : lower) += n.node_PN[i];
+            (n.isHighVoltageBus(i) ? high : lower) += n.node_PN[i];
     }
     const double supply = factor * loadShareOfSupply * (high + lower);
     const bool consumerTakesRest = high > 0 && lower > 0 && supply > lower;
@@ -363,7 +361,7 @@ void Substation::scaleLoads(const char* tag, double factor)
             continue;
         if (!consumerTakesRest)
             n.node_PN[i] *= factor * loadShareOfSupply;
-        else if (atHighBus(i))
+        else if (n.isHighVoltageBus(i))
             n.node_PN[i] *= (supply - lower) / high;
         balans += n.node_PN[i];
         n.node_loadFromMeas[i] = true;

@@ -10,8 +10,7 @@
 #include "common/Numbers.h"
 
 #include <QHash>
-
-#include <algorithm>
+#include <QSet>
 
 namespace {
 
@@ -252,14 +251,14 @@ void TailSearch::shareAmongOpenLoads(const Tail& tail)
 double TailSearch::unbalancedScale(const Tail& tail, double load, double k) const
 {
     const double feed = tail.measuredFeed();
-    const auto besideLowerBus = [&](int i) {
-        return std::any_of(tail.nodes.begin(), tail.nodes.end(), [&](int j) {
-            return n.node_container[j] == n.node_container[i] && c.Unom.at(j) < c.Unom.at(i);
-        });
-    };
-    const bool consumerAtHighBus = std::any_of(tail.nodes.begin(), tail.nodes.end(), [&](int i) {
-        return c.Unom.at(i) > 60 && n.node_TypeNode[i] >= TypeNode::Bus && c.PN.at(i) > 0 && besideLowerBus(i);
-    });
+    QSet<int> consumers, withLowerBuses;
+    for (const int i : tail.nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+        else if (n.node_TypeNode[i] >= TypeNode::Bus && !n.isHighVoltageBus(i))
+            withLowerBuses.insert(n.node_container[i]);
+    }
+    const bool consumerAtHighBus = consumers.intersects(withLowerBuses);
     if (!consumerAtHighBus) {
         say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed,
                   load, c.name.at(tail.nodes.first()));
