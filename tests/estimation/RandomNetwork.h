@@ -29,8 +29,8 @@ public:
     // Whether the wrong base loads also give a load to the buses that truly have none.
     bool guessesEveryBus() const { return m_guessEveryBus; }
     void guessEveryBus() { m_guessEveryBus = true; }
-    // Whether the estimate must not doubt the switching scheme, the true one, where guesses far off the readings would
-    // raise that doubt only because nothing tells them better.
+    // Whether the estimate may not doubt the switching scheme, the true one: most plans let guesses far off the
+    // readings raise that doubt.
     bool schemeBeyondDoubt() const { return m_schemeBeyondDoubt; }
     void putSchemeBeyondDoubt() { m_schemeBeyondDoubt = true; }
 

@@ -1367,8 +1367,6 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}, {"ПС R", {"R10"}}, {"ПС Q", {"Q10"}}, {"ПС B", {"B10"}}}};
 }
 
-} // namespace
-
 // K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
 // 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
 StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
@@ -1449,6 +1447,8 @@ StatedNetwork consumerOnATie()
     plan.putSchemeBeyondDoubt();
     return plan;
 }
+
+} // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
 
@@ -1801,8 +1801,7 @@ private slots:
             QTest::addRow("a consumer on a 110 kV bus with %g MW at 10 kV, the line measured", low)
                 << consumerAt110kv({{"K", 45}, {"K10", low}}, false, true) << int(Lines) << int(EachSubstation) << none;
         }
-        // The readings around K enclose it alone: no walk from a feed scales it before the balance of what they
-        // enclose.
+        // A's walk ends at K and K's own goes on to B: only the balance of what the readings enclose shares K's load.
         QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus between two substations, the lines measured")
             << consumerBetweenSubstations() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
