@@ -66,6 +66,8 @@ public:
     }
     bool loadIsOpen(int node) const { return loadGivenWayToGeneration(node) || node_loadPassedOn[node]; }
     static constexpr double distributionKv = 50;
+    // A bus of 110 kV or more, where a load is a consumer fed at that voltage rather than what its windings pass down.
+    bool isHighVoltageBus(int node) const { return node_TypeNode[node] >= TypeNode::Bus && node_Unom[node] > 60; }
     double containerKv(int node) const { return container_Umax[node_container[node]]; }
     // The measured voltage, or 0 when it is too far from the nominal one to come from a working sensor.
     double trustedVoltage(int node) const;

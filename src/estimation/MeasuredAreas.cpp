@@ -205,6 +205,7 @@ private:
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
     double setLoad(const Area& area, double mw);
+    double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
     // None where `sparing` and a move would spend the loads that give it and those beyond.
     double shiftRings(bool sparing);
@@ -1169,8 +1170,19 @@ QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
     return share;
 }
 
+// The rating of the transformer windings at a node, MVA.
+double MeasuredAreas::ratedMva(int node) const
+{
+    double mva = 0;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[node]))
+        mva += n.isLine(link.branch) ? 0 : n.branch_Imax[link.branch] / 1000;
+    return mva;
+}
+
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
-// reports.
+// reports. The lower buses of a consumer on a high-voltage bus draw no more MW than their windings' rating in MVA, and
+// the rest of the area shares what they leave: shared alike, they would take a share of the consumer's load that
+// their transformers cannot pass.
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
     const QVector<double> share = shares(area.nodes);
@@ -1180,11 +1192,29 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
+    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
+    for (const int i : area.nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+    }
+    QVector<bool> held(area.nodes.size(), false);
+    QVector<double> part(area.nodes.size());
+    double kept = 0, keptShare = 0;
+    for (int k = 0; k < area.nodes.size(); ++k) {
+        const int i = area.nodes[k];
+        part[k] = target * share[k];
+        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            held[k] = true;
+            part[k] = std::min(part[k], ratedMva(i));
+            kept += part[k];
+            keptShare += share[k];
+        }
+    }
     for (int k = 0; k < area.nodes.size(); ++k) {
         if (share[k] == 0)
             continue;
         const int i = area.nodes[k];
-        c.PN[i] = target * share[k];
+        c.PN[i] = held[k] || keptShare >= 1 ? part[k] : (target - kept) * share[k] / (1 - keptShare);
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }

@@ -3,6 +3,9 @@
 
 #include "estimation/Substation.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr double loadShareOfSupply = 0.95; // the rest is losses
@@ -302,10 +305,14 @@ void Substation::searchSigns()
 
 // When every line and transformer of a substation without sources is measured, an imbalance between the lines and what
 // the transformers take at their high side that no choice of directions explains is reported. A guessed load is no
-// reason to doubt them. A tie between sections moves power inside the substation only, so neither its reading nor its
-// lack of one counts.
+// reason to doubt them, nor is a consumer on a high-voltage bus: what the lines bring beyond the transformers is its
+// load, so only lines that cannot bring even what the transformers take disagree. A tie between sections moves power
+// inside the substation only, so neither its reading nor its lack of one counts.
 void Substation::checkMeasuredBalance()
 {
+    const bool highBusLoaded = std::any_of(nodes.begin(), nodes.end(), [this](int i) {
+        return n.isHighVoltageBus(i) && (n.node_PN[i] > 0 || n.node_filePN[i] > 0);
+    });
     double highSides = 0;
     for (const int j : std::as_const(branches)) {
         if (ties.contains(j))
@@ -329,17 +336,33 @@ void Substation::checkMeasuredBalance()
             losses += n.readingLossMw(j);
     }
     const QVector<double> flows = lineFlows(60);
-    if (flows.size() <= 6 && leastImbalance(flows, highSides) > reportedImbalanceMw + losses)
+    const double imbalance = highBusLoaded ? std::max(highSides - std::accumulate(flows.begin(), flows.end(), 0.0), 0.0)
+                                           : leastImbalance(flows, highSides);
+    if (flows.size() <= 6 && imbalance > reportedImbalanceMw + losses)
         report("Небаланс по замерам мощности превышает 2 мВт:");
 }
 
+// A consumer on a high-voltage bus draws what the supply brings beyond the guesses of the lower buses: scaled alike,
+// those buses would take a share of its load that their transformers cannot pass. Only when the supply falls short of
+// the guesses are all scaled alike.
 void Substation::scaleLoads(const char* tag, double factor)
 {
+    const auto scaled = [this](int i) { return n.node_PN[i] != 0 && n.node_loadType[i] != LoadSource::RawTelemetry; };
+    double high = 0, lower = 0;
+    for (const int i : nodes) {
+        if (scaled(i))
+            (n.isHighVoltageBus(i) ? high : lower) += n.node_PN[i];
+    }
+    const double supply = factor * loadShareOfSupply * (high + lower);
+    const bool consumerTakesRest = high > 0 && lower > 0 && supply > lower;
     balans = 0;
     for (const int i : nodes) {
-        if (n.node_PN[i] == 0 || n.node_loadType[i] == LoadSource::RawTelemetry)
+        if (!scaled(i))
             continue;
-        n.node_PN[i] *= factor * loadShareOfSupply;
+        if (!consumerTakesRest)
+            n.node_PN[i] *= factor * loadShareOfSupply;
+        else if (n.isHighVoltageBus(i))
+            n.node_PN[i] *= (supply - lower) / high;
         balans += n.node_PN[i];
         n.node_loadFromMeas[i] = true;
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;

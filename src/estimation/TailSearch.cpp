@@ -10,6 +10,7 @@
 #include "common/Numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -248,12 +249,24 @@ void TailSearch::shareAmongOpenLoads(const Tail& tail)
     }
 }
 
-// So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times.
+// So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times. A load on
+// a 110 kV bus beside lower buses of its own substation has only its windings' guess, which is their load, not its
+// own: that consumer explains the gap, and the switching scheme is not in doubt.
 double TailSearch::unbalancedScale(const Tail& tail, double load, double k) const
 {
     const double feed = tail.measuredFeed();
-    say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed, load,
-              c.name.at(tail.nodes.first()));
+    QSet<int> consumers, withLowerBuses;
+    for (const int i : tail.nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+        else if (n.node_TypeNode[i] >= TypeNode::Bus && !n.isHighVoltageBus(i))
+            withLowerBuses.insert(n.node_container[i]);
+    }
+    const bool consumerAtHighBus = consumers.intersects(withLowerBuses);
+    if (!consumerAtHighBus) {
+        say.above(1, " *** Не балансируются нагрузки: Рзам=%7.2f  Psum=%7.2f Проверьте коммутационную схему %s", feed,
+                  load, c.name.at(tail.nodes.first()));
+    }
     double weighted = 0;
     for (const int i : tail.nodes)
         weighted += weight(i, k) * c.PN.at(i);

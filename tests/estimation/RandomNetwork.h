@@ -33,6 +33,10 @@ public:
     // only where the first guesses lie far apart.
     const QMap<QString, double>& firstGuesses() const { return m_guesses; }
     void guessFirst(const QMap<QString, double>& guesses) { m_guesses = guesses; }
+    // Whether the estimate may not doubt the switching scheme, the true one: most plans let guesses far off the
+    // readings raise that doubt.
+    bool schemeBeyondDoubt() const { return m_schemeBeyondDoubt; }
+    void putSchemeBeyondDoubt() { m_schemeBeyondDoubt = true; }
 
 protected:
     static void addBus(NetworkBuilder& net, const QMap<QString, double>& loadMw, const QString& name, double kv);
@@ -44,6 +48,7 @@ protected:
     bool m_roughly = false;
     bool m_guessEveryBus = false;
     QMap<QString, double> m_guesses;
+    bool m_schemeBeyondDoubt = false;
 };
 
 // A network stated by hand. `body` states it, calling `bus` for every bus that may carry a load.

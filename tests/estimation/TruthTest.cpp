@@ -162,6 +162,8 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
     // The true loads have a regime, so none is to be dropped, nor said to be.
     if (e.messages().contains("Режим получен только с отключением нагрузки"))
         check.fail("load is said to be dropped");
+    if (plan.schemeBeyondDoubt() && e.text("os.log").contains("Проверьте коммутационную схему"))
+        check.fail("the switching scheme is doubted");
     if (e.messages().contains("Небаланс по замерам мощности превышает 2 мВт"))
         check.fail("an imbalance is reported" + e.text(reports::topologyErrors).section("превышает", 1));
     // A star point draws nothing and its windings lose little: exact readings of all three balance there.
@@ -1680,6 +1682,87 @@ StatedNetwork ringIntoCoupledSections()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
+// 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
+StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
+{
+    const auto body = [feedsOn, own10kv](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        if (own10kv) {
+            bus("K10", 10);
+            net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        }
+        net.line("SK", "S", "K", 2.4, 5).charging(33).rating(600);
+        for (const QString& name : feedsOn ? QStringList{"P", "R"} : QStringList{}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            net.line("K" + name, "K", name, 2, 4.2).charging(27).rating(600);
+        }
+    };
+    QStringList lines{"SK"}, transformers;
+    QMap<QString, QStringList> stations{{"ПС K", own10kv ? QStringList{"K", "K10"} : QStringList{"K"}}};
+    if (own10kv)
+        transformers << "TK";
+    if (feedsOn) {
+        lines << "KP"
+              << "KR";
+        transformers << "TP"
+                     << "TR";
+        stations["ПС P"] = QStringList{"P10"};
+        stations["ПС R"] = QStringList{"R10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
+// S feeds A, A feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer, and K feeds B; A and
+// B are 110/10 kV.
+StatedNetwork consumerBetweenSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        for (const QString& name : QStringList{"A", "K", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            if (name == "K")
+                net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+            else
+                net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+        }
+        net.line("SA", "S", "A", 3.5, 7.4).charging(48).rating(600);
+        net.line("AK", "A", "K", 2.8, 9.3).charging(60).rating(600);
+        net.line("KB", "K", "B", 2.4, 8).charging(53).rating(600);
+    };
+    return {body,
+            {{"A10", 8}, {"K", 35}, {"K10", 0.5}, {"B10", 6}},
+            {"SA", "AK", "KB"},
+            {"TA", "TK", "TB"},
+            {{"ПС A", {"A10"}}, {"ПС K", {"K", "K10"}}, {"ПС B", {"B10"}}}};
+}
+
+// K, a consumer on its 110 kV bus with a 10 kV bus beside it, lies between S and G, a plant at 110 kV whose measured
+// output flows through K into S. K's load is what its two lines leave, and nothing in it casts doubt on the scheme.
+StatedNetwork consumerOnATie()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        net.substation("ПС G").node("G", 110).reference(116.6, 36).reactiveLimits(-60, 80).measured({{"PG", 36}});
+        net.line("SK", "S", "K", 4, 8.4).charging(55).rating(600);
+        net.line("KG", "K", "G", 2.4, 5).charging(33).rating(600);
+    };
+    StatedNetwork plan{body, {{"K", 31.2}, {"K10", 2.7}}, {"SK", "KG"}, {"TK"}, {{"ПС K", {"K", "K10"}}}};
+    plan.putSchemeBeyondDoubt();
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2039,6 +2122,20 @@ private slots:
         // A ratio guessed from P's low 35 kV voltage would drive a current round the ring that no load undoes.
         QTest::newRow("a ring closed at 35 kV between two substations, one end unread")
             << ringClosedAt35kv() << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "PB", "TP-3", "QR", "SR"};
+        // A consumer's load on a 110 kV bus is what the lines bring beyond the transformers: no imbalance of them.
+        QTest::newRow("a consumer on a 110 kV bus that feeds on")
+            << consumerAt110kv({{"K", 30}, {"P10", 10}, {"R10", 6}}, true, false) << int(Everything) << int(EachLoad)
+            << none;
+        // Only the feed is read: K's total is its balance, and its 10 kV bus takes no more than its windings can pass.
+        for (const double low : {0.5, 3.0}) {
+            QTest::addRow("a consumer on a 110 kV bus with %g MW at 10 kV, the line measured", low)
+                << consumerAt110kv({{"K", 45}, {"K10", low}}, false, true) << int(Lines) << int(EachSubstation) << none;
+        }
+        // A's walk ends at K and K's own goes on to B: only the balance of what the readings enclose shares K's load.
+        QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus between two substations, the lines measured")
+            << consumerBetweenSubstations() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
+            << consumerOnATie() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
             << heavyBusBehindUnlikeTransformers() << int(SomeBranches) << int(AllLoads)
             << QStringList{"SP", "TP", "PT", "TR2", "RV", "VW", "TB"};
