@@ -58,6 +58,7 @@ private:
     int measuredTwin(int branch) const;
     bool leadsDown(int branch, int bus) const;
     double guessedShareMw(int winding, int bus) const;
+    void markGuessed(LoadEstimate& estimate, int node, double mva);
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp

@@ -97,9 +97,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             passedOn = true;
         } else if (twin >= 0 && n.branch_hasMeas[twin] == Measurement::Guessed) {
             mw += guessedShareMw(twin, node);
-            n.node_loadType[node] = LoadSource::TransformerLoading;
-            estimated = true;
-            estimate.source = "загрузке обмотки (Sобм= " + toFixed(n.branch_Imax[link.branch] / 1000, 1) + ')';
+            markGuessed(estimate, node, n.branch_Imax[link.branch] / 1000);
         } else if (twin >= 0) {
             const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
             mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
@@ -115,9 +113,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             const int far =
                 n.branch_begin[link.branch] == node ? n.branch_end[link.branch] : n.branch_begin[link.branch];
             guessedTwoWinding |= n.node_TypeNode[far] != TypeNode::StarPoint;
-            n.node_loadType[node] = LoadSource::TransformerLoading;
-            estimated = true;
-            estimate.source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
+            markGuessed(estimate, node, mva);
         }
     }
     if (passedOn && !measured && estimate.guessedMw == 0) {
@@ -135,6 +131,14 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     if (guessedBesideMeter)
         n.node_loadType[node] = LoadSource::TransformerLoading;
     return estimate;
+}
+
+// The bus's load comes, at least in part, from what a winding of `mva` typically carries.
+void Substation::markGuessed(LoadEstimate& estimate, int node, double mva)
+{
+    n.node_loadType[node] = LoadSource::TransformerLoading;
+    estimated = true;
+    estimate.source = "загрузке обмотки (Sобм= " + toFixed(mva, 1) + ')';
 }
 
 // A bus's guessed share of its substation's measured draw: what its winding brings down, a star point's sign being −1
