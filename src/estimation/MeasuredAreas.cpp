@@ -966,22 +966,24 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
-// of the branch reaches sooner, or that hang off the other end's own bus and the sections coupled to it: they draw by
-// the other paths rather, and moving them moves little through the branch. The source has none: it feeds whatever
-// the other end draws, and what lies beyond it draws nothing through the branch.
+// of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
+// sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
+// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
     QVector<int> passed;
+    QHash<int, int> levelOf; // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
-        ++levels;
         for (const int node : level) {
             if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
                 loads << node;
+            levelOf.insert(node, levels);
         }
+        ++levels;
         passed << level;
         return inStation || loads.isEmpty();
     });
@@ -998,14 +1000,18 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
-    bool ownBus = true; // the first level: the other end and the sections coupled to it
-    walk(other, across, false, [this, &loads, &sooner, &ownBus](const QVector<int>& level) {
+    // A tree draws through the end that reaches the node it hangs by sooner: on a loop, a load hanging off the node
+    // where the way from the nearer end joins it is no lever of the farther one.
+    int otherLevel = 0; // the first: the other end and the sections coupled to it
+    walk(other, across, false, [&](const QVector<int>& level) {
         for (const int node : level) {
             loads.removeOne(node);
-            for (const int i : ownBus ? m_tailLoads.value(node) : QVector<int>())
+            if (otherLevel > 0 && levelOf.value(node, -1) <= otherLevel)
+                continue;
+            for (const int i : m_tailLoads.value(node))
                 loads.removeOne(i);
         }
-        ownBus = false;
+        ++otherLevel;
         return --sooner > 0 && !loads.isEmpty();
     });
     return loads;

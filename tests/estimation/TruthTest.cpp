@@ -1682,6 +1682,53 @@ StatedNetwork ringIntoCoupledSections()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P2, 110/35/10 kV; from P2 a line runs to P11 and another, tapped at T8 for P10 and at T9, on to P11 too,
+// and a third to the plant G. The tapped line's last section and P11's windings are read, and the plant's
+// generation: the loop P2-T8-T9-P11 shares the flows by its impedances, so the reading of T9-P11 fixes how much of
+// the load behind P2 hangs at T8 and how much at the plant. G's load hangs off P2, which P11 reaches before T9 does:
+// it is the lever of P11's end, and P10's that of T9's.
+StatedNetwork loopTappedTwice()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114.9);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_35", 35);
+        bus("P2_10", 10);
+        net.transformer3("TP2", "P2", "P2_35", "P2_10", 2.6, 88.9, 16000);
+        net.atBranch("TP2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP2-3").set({{"X", 52}}).ratio(11.0 / 115);
+        net.route("ВЛ P2-P11").tap("T8", 110).tap("T9", 110);
+        net.substation("ПС P10");
+        bus("P10", 110);
+        bus("P10_10", 10);
+        net.transformer("TP10", "P10", "P10_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.substation("ПС P11");
+        bus("P11", 110);
+        bus("P11_10", 10);
+        net.transformer("TP11a", "P11", "P11_10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        net.transformer("TP11b", "P11", "P11_10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G6", 6);
+        net.reference(6.25, 22.19).reactiveLimits(-15, 30).measured({{"PG", 22.19}});
+        net.transformer("TGa", "G", "G6", 2.54, 58).rating(25000).ratio(6.3 / 121);
+        net.transformer("TGb", "G", "G6", 1.4, 36).rating(40000).ratio(6.3 / 121);
+        net.line("SP2", "S", "P2", 3.252, 6.829).charging(43.9).rating(600);
+        net.line("P2T8", "P2", "T8", 2.386, 8.35).charging(53.7).rating(600);
+        net.line("T8T9", "T8", "T9", 0.944, 3.305).charging(21.2).rating(600);
+        net.line("T8P10", "T8", "P10", 0.578, 1.928).charging(13).rating(600);
+        net.line("T9P11", "T9", "P11", 1.43, 2.288).charging(15.4).rating(600);
+        net.line("P2G", "P2", "G", 2.29, 4.809).charging(30.9).rating(600);
+        net.line("P11P2", "P11", "P2", 1.912, 6.691).charging(43).rating(600);
+    };
+    return {body,
+            {{"P2_10", 13.1}, {"P2_35", 0.53}, {"P10_10", 19.57}, {"P11_10", 16.55}, {"G6", 4.29}},
+            {"SP2", "P2T8", "T8T9", "T8P10", "T9P11", "P2G", "P11P2"},
+            {"TP2-1", "TP2-2", "TP2-3", "TP10", "TP11a", "TP11b", "TGa", "TGb"},
+            {}};
+}
+
 // K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
 // 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
 StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
@@ -2155,6 +2202,9 @@ private slots:
             << QStringList{"SP", "T1-2", "T2-3"};
         QTest::newRow("a ring into coupled sections below a three-winding transformer")
             << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
+        QTest::newRow("a loop tapped twice, its last section read")
+            << loopTappedTwice() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"TP2-1", "TP2-3", "TP11a", "TP11b", "SP2", "T9P11"};
     }
 
     void statedNetworks()
