@@ -168,6 +168,7 @@ private:
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
@@ -433,6 +434,8 @@ void MeasuredAreas::findRings()
         if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.branch < 0 && inside && !ring.fed)
+            return ringAgainstItsArea(b, ring);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
     for (int b = 0; b < c.branchCount; ++b) {
@@ -700,6 +703,21 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     }
     if (!enough())
         ring.branch = -1;
+    return ring;
+}
+
+// A ring inside an area whose total the telemetry fixes, one of whose ends reaches no load before the other end does,
+// as a tap that only passes on what its other line brings, or one beside the source's line: what the loads at the
+// other end draw through it comes off the rest of the area, which the total keeps.
+Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
+{
+    const auto area = m_bounded.constFind(root(c.nodeB.at(branch)));
+    if (area == m_bounded.constEnd() || ring.nearBegin.isEmpty() == ring.nearEnd.isEmpty())
+        return ring;
+    QVector<int>& empty = ring.nearBegin.isEmpty() ? ring.nearBegin : ring.nearEnd;
+    empty = loadsBeside(ring.nearBegin.isEmpty() ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    if (!empty.isEmpty())
+        ring.branch = branch;
     return ring;
 }
 
