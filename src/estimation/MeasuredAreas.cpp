@@ -1018,13 +1018,15 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
-    // A tree draws through the end that reaches the node it hangs by sooner: on a loop, a load hanging off the node
-    // where the way from the nearer end joins it is no lever of the farther one.
+    // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
+    // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
+    // the counted steps say no such thing: a bus that two transformers feed is as near to either.
+    const bool alongLoop = n.isLine(n.solverBranches.at(across));
     int otherLevel = 0; // the first: the other end and the sections coupled to it
     walk(other, across, false, [&](const QVector<int>& level) {
         for (const int node : level) {
             loads.removeOne(node);
-            if (otherLevel > 0 && levelOf.value(node, -1) <= otherLevel)
+            if (otherLevel > 0 && (!alongLoop || levelOf.value(node, -1) <= otherLevel))
                 continue;
             for (const int i : m_tailLoads.value(node))
                 loads.removeOne(i);
