@@ -168,6 +168,7 @@ private:
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
@@ -433,6 +434,8 @@ void MeasuredAreas::findRings()
         if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.branch < 0 && inside && !ring.fed)
+            return ringAgainstItsArea(b, ring);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
     for (int b = 0; b < c.branchCount; ++b) {
@@ -703,6 +706,21 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     return ring;
 }
 
+// A ring inside an area whose total the telemetry fixes, one of whose ends reaches no load before the other end does,
+// as a tap that only passes on what its other line brings, or one beside the source's line: what the loads at the
+// other end draw through it comes off the rest of the area, which the total keeps.
+Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
+{
+    const auto area = m_bounded.constFind(root(c.nodeB.at(branch)));
+    if (area == m_bounded.constEnd() || ring.nearBegin.isEmpty() == ring.nearEnd.isEmpty())
+        return ring;
+    QVector<int>& empty = ring.nearBegin.isEmpty() ? ring.nearBegin : ring.nearEnd;
+    empty = loadsBeside(ring.nearBegin.isEmpty() ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    if (!empty.isEmpty())
+        ring.branch = branch;
+    return ring;
+}
+
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
 // nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
 // parallel transformers onto one bus do, no load inside it can change how they share the flow.
@@ -966,22 +984,24 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
-// of the branch reaches sooner, or that hang off the other end's own bus and the sections coupled to it: they draw by
-// the other paths rather, and moving them moves little through the branch. The source has none: it feeds whatever
-// the other end draws, and what lies beyond it draws nothing through the branch.
+// of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
+// sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
+// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
     QVector<int> passed;
+    QHash<int, int> levelOf; // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
-        ++levels;
         for (const int node : level) {
             if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
                 loads << node;
+            levelOf.insert(node, levels);
         }
+        ++levels;
         passed << level;
         return inStation || loads.isEmpty();
     });
@@ -998,14 +1018,20 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
-    bool ownBus = true; // the first level: the other end and the sections coupled to it
-    walk(other, across, false, [this, &loads, &sooner, &ownBus](const QVector<int>& level) {
+    // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
+    // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
+    // the counted steps say no such thing: a bus that two transformers feed is as near to either.
+    const bool alongLoop = n.isLine(n.solverBranches.at(across));
+    int otherLevel = 0; // the first: the other end and the sections coupled to it
+    walk(other, across, false, [&](const QVector<int>& level) {
         for (const int node : level) {
             loads.removeOne(node);
-            for (const int i : ownBus ? m_tailLoads.value(node) : QVector<int>())
+            if (otherLevel > 0 && (!alongLoop || levelOf.value(node, -1) <= otherLevel))
+                continue;
+            for (const int i : m_tailLoads.value(node))
                 loads.removeOne(i);
         }
-        ownBus = false;
+        ++otherLevel;
         return --sooner > 0 && !loads.isEmpty();
     });
     return loads;

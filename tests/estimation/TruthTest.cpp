@@ -1682,6 +1682,118 @@ StatedNetwork ringIntoCoupledSections()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P2, 110/35/10 kV; from P2 a line runs to P11 and another, tapped at T8 for P10 and at T9, on to P11 too,
+// and a third to the plant G. The tapped line's last section and P11's windings are read, and the plant's
+// generation: the loop P2-T8-T9-P11 shares the flows by its impedances, so the reading of T9-P11 fixes how much of
+// the load behind P2 hangs at T8 and how much at the plant. G's load hangs off P2, which P11 reaches before T9 does:
+// it is the lever of P11's end, and P10's that of T9's.
+StatedNetwork loopTappedTwice()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114.9);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_35", 35);
+        bus("P2_10", 10);
+        net.transformer3("TP2", "P2", "P2_35", "P2_10", 2.6, 88.9, 16000);
+        net.atBranch("TP2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP2-3").set({{"X", 52}}).ratio(11.0 / 115);
+        net.route("ВЛ P2-P11").tap("T8", 110).tap("T9", 110);
+        net.substation("ПС P10");
+        bus("P10", 110);
+        bus("P10_10", 10);
+        net.transformer("TP10", "P10", "P10_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.substation("ПС P11");
+        bus("P11", 110);
+        bus("P11_10", 10);
+        net.transformer("TP11a", "P11", "P11_10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        net.transformer("TP11b", "P11", "P11_10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G6", 6);
+        net.reference(6.25, 22.19).reactiveLimits(-15, 30).measured({{"PG", 22.19}});
+        net.transformer("TGa", "G", "G6", 2.54, 58).rating(25000).ratio(6.3 / 121);
+        net.transformer("TGb", "G", "G6", 1.4, 36).rating(40000).ratio(6.3 / 121);
+        net.line("SP2", "S", "P2", 3.252, 6.829).charging(43.9).rating(600);
+        net.line("P2T8", "P2", "T8", 2.386, 8.35).charging(53.7).rating(600);
+        net.line("T8T9", "T8", "T9", 0.944, 3.305).charging(21.2).rating(600);
+        net.line("T8P10", "T8", "P10", 0.578, 1.928).charging(13).rating(600);
+        net.line("T9P11", "T9", "P11", 1.43, 2.288).charging(15.4).rating(600);
+        net.line("P2G", "P2", "G", 2.29, 4.809).charging(30.9).rating(600);
+        net.line("P11P2", "P11", "P2", 1.912, 6.691).charging(43).rating(600);
+    };
+    return {body,
+            {{"P2_10", 13.1}, {"P2_35", 0.53}, {"P10_10", 19.57}, {"P11_10", 16.55}, {"G6", 4.29}},
+            {"SP2", "P2T8", "T8T9", "T8P10", "T9P11", "P2G", "P11P2"},
+            {"TP2-1", "TP2-2", "TP2-3", "TP10", "TP11a", "TP11b", "TGa", "TGb"},
+            {}};
+}
+
+// S feeds a line tapped at T3 and T4 on to P2; T3 feeds P5 and T4 feeds P6, and a line tapped at T8 and T9 runs from
+// P5 to P6, T9 feeding P14. P2 feeds P6 back and P17, 110/35/10 kV, behind which a plant's set generation runs. Read
+// are S's line, the tapped lines' sections T4-P2 and T8-T9, P5's bigger transformer, P6's and most of P17's windings.
+// T8 passes on what P5 sends it and T4 lies beside the source's line, so neither end reaches a load before the other
+// end does: the loads at T9 and P2 draw those readings off the rest of the area, whose total S's line fixes.
+StatedNetwork ringsWithOneSidedEnds()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.1);
+        net.route("ВЛ S-P2").tap("T3", 110).tap("T4", 110);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10", 10);
+        net.transformer("TP2", "P2", "P2_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P5_10", 10);
+        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP5b", "P5", "P5_10", 0.87, 22).rating(63000).ratio(10.5 / 115);
+        net.substation("ПС P6");
+        bus("P6", 110);
+        bus("P6_6", 6);
+        net.transformer("TP6", "P6", "P6_6", 14.7, 220).rating(6300).ratio(6.3 / 115);
+        net.route("ВЛ P5-P6").tap("T8", 110).tap("T9", 110);
+        net.substation("ПС P14");
+        bus("P14", 110);
+        bus("P14_6", 6);
+        net.transformer("TP14a", "P14", "P14_6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
+        net.transformer("TP14b", "P14", "P14_6", 0.87, 22).rating(63000).ratio(6.6 / 115);
+        net.substation("ПС P17");
+        bus("P17", 110);
+        bus("P17_35", 35);
+        bus("P17_10", 10);
+        for (const auto& [name, r, high, low, kva, mediumKv] :
+             {std::tuple("TP17a", 1.5, 56.9, 35.7, 25000, 36.75), {"TP17b", 0.8, 35.5, 22.3, 40000, 38.5}}) {
+            net.transformer3(name, "P17", "P17_35", "P17_10", r, high, kva);
+            net.atBranch(QString(name) + "-2").set({{"X", 0.5}}).ratio(mediumKv / 115);
+            net.atBranch(QString(name) + "-3").set({{"X", low}}).ratio(11.0 / 115);
+        }
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G6", 6);
+        net.reference(6.33, 29.29).reactiveLimits(-15, 30);
+        net.transformer("TG", "G", "G6", 2.54, 58).rating(25000).ratio(6.3 / 121);
+        net.line("ST3", "S", "T3", 3.986, 8.371).charging(53.8).rating(600);
+        net.line("T3T4", "T3", "T4", 1.124, 2.248).charging(15.2).rating(600);
+        net.line("T4P2", "T4", "P2", 0.963, 1.54).charging(10.4).rating(600);
+        net.line("T3P5", "T3", "P5", 0.868, 1.388).charging(9.4).rating(600);
+        net.line("T4P6", "T4", "P6", 0.475, 0.76).charging(5.1).rating(600);
+        net.line("P5T8", "P5", "T8", 2.022, 4.044).charging(27.3).rating(600);
+        net.line("T8T9", "T8", "T9", 1.572, 3.144).charging(21.2).rating(600);
+        net.line("T9P6", "T9", "P6", 3.082, 6.164).charging(41.6).rating(600);
+        net.line("T9P14", "T9", "P14", 0.906, 1.812).charging(12.2).rating(600);
+        net.line("P2P17", "P2", "P17", 2.258, 7.528).charging(50.8).rating(600);
+        net.line("P17G", "P17", "G", 1.545, 2.472).charging(16.7).rating(600);
+        net.line("P6P2", "P6", "P2", 0.529, 1.764).charging(11.9).rating(600);
+    };
+    return {body,
+            {{"P2_10", 0.03}, {"P5_10", 6.59}, {"P6_6", 0.9}, {"P14_6", 40.43}, {"P17_10", 8.39}, {"G6", 3.3}},
+            {"ST3", "T3T4", "T4P2", "T3P5", "T4P6", "P5T8", "T8T9", "T9P6", "T9P14", "P2P17", "P17G", "P6P2"},
+            {"TP2", "TP5a", "TP5b", "TP6", "TP14a", "TP14b", "TP17a-1", "TP17a-2", "TP17a-3", "TP17b-1", "TP17b-2",
+             "TP17b-3", "TG"},
+            {}};
+}
+
 // K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
 // 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
 StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
@@ -2155,6 +2267,13 @@ private slots:
             << QStringList{"SP", "T1-2", "T2-3"};
         QTest::newRow("a ring into coupled sections below a three-winding transformer")
             << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
+        QTest::newRow("a loop tapped twice, its last section read")
+            << loopTappedTwice() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"TP2-1", "TP2-3", "TP11a", "TP11b", "SP2", "T9P11"};
+        // P2's and the plant's loads both hang off P2: how they share is open.
+        QTest::newRow("two rings whose ends reach no load of their own")
+            << ringsWithOneSidedEnds() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP5b", "TP6", "TP17a-1", "TP17a-3", "TP17b-1", "TP17b-2", "ST3", "T4P2", "T8T9"};
     }
 
     void statedNetworks()
