@@ -714,9 +714,30 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     const auto area = m_bounded.constFind(root(c.nodeB.at(branch)));
     if (area == m_bounded.constEnd() || ring.nearBegin.isEmpty() == ring.nearEnd.isEmpty())
         return ring;
-    QVector<int>& empty = ring.nearBegin.isEmpty() ? ring.nearBegin : ring.nearEnd;
-    empty = loadsBeside(ring.nearBegin.isEmpty() ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
-    if (!empty.isEmpty())
+    const bool beginEmpty = ring.nearBegin.isEmpty();
+    QVector<int>& empty = beginEmpty ? ring.nearBegin : ring.nearEnd;
+    empty = loadsBeside(beginEmpty ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
+    // off one bus, what the branch carries is what the plant and the loop's read draws make: moving load between the
+    // far end's side and the rest of the area leaves it as it is, and the ring would only pull at the levers of
+    // another. A twin of a read branch still carries flow, so it counts as a way.
+    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    QVector<int> reached{beginEmpty ? c.nodeB.at(branch) : c.nodeE.at(branch)};
+    bool plant = false;
+    for (int k = 0; k < reached.size(); ++k) {
+        if (empty.contains(reached.at(k))) {
+            ring.branch = branch;
+            return ring;
+        }
+        plant = plant || c.PG.at(reached.at(k)) != 0;
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (b != branch && !isBorder(b) && other != far && isSolved(other) && !isSource(other)
+                && !reached.contains(other))
+                reached << other;
+        }
+    }
+    if (!plant && !empty.isEmpty())
         ring.branch = branch;
     return ring;
 }
