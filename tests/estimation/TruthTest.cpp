@@ -20,6 +20,14 @@ constexpr int networksPerCase = 24;
 constexpr double wrongLoadMw = 0.7;
 constexpr double mvarPerMw = 0.4; // of every estimated load
 
+// A three-winding transformer's medium and low windings: their reactance, Ω, and ratio.
+void setLowerWindings(NetworkBuilder& net, const QString& name, double mediumX, double mediumRatio, double lowX,
+                      double lowRatio)
+{
+    net.atBranch(name + "-2").set({{"X", mediumX}}).ratio(mediumRatio);
+    net.atBranch(name + "-3").set({{"X", lowX}}).ratio(lowRatio);
+}
+
 QStringList measuredBranches(const TruthPlan& plan, int measured, unsigned seed)
 {
     if (measured == Everything)
@@ -468,8 +476,7 @@ StatedNetwork unlikeTaps(bool behind)
         bus("P10", 10);
         for (const auto& [name, w] : {std::pair("Ta", a), {"Tb", b}}) {
             net.transformer3(name, "P", "P35", "P10", w.r, w.high, w.kva);
-            net.atBranch(QString(name) + "-2").set({{"X", w.medium}}).ratio(w.mediumKv / 115);
-            net.atBranch(QString(name) + "-3").set({{"X", w.low}}).ratio(10.4 / 115);
+            setLowerWindings(net, name, w.medium, w.mediumKv / 115, w.low, 10.4 / 115);
         }
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
         if (behind) {
@@ -582,8 +589,7 @@ StatedNetwork openLoadsBesideAPlant()
         for (const auto& [name, r, high, low, kva, mediumKv] :
              {std::tuple("TP15a", 5.0, 142.0, 82.0, 10000, 38.5), {"TP15b", 1.5, 56.9, 35.7, 25000, 36.75}}) {
             net.transformer3(name, "P15", "P15_35", "P15_6", r, high, kva);
-            net.atBranch(QString(name) + "-2").set({{"X", 0.5}}).ratio(mediumKv / 115);
-            net.atBranch(QString(name) + "-3").set({{"X", low}}).ratio(6.6 / 115);
+            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 6.6 / 115);
         }
         net.substation("ПС G18");
         bus("G18", 110);
@@ -1351,8 +1357,7 @@ StatedNetwork plantBehindOneWayIn()
             bus(QString(name) + "35", 35);
             bus(low, kv);
             net.transformer3(QString("T") + name, name, QString(name) + "35", low, r, x, kva);
-            net.atBranch(QString("T") + name + "-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-            net.atBranch(QString("T") + name + "-3").set({{"X", kv == 6 ? 22.3 : 35.7}}).ratio(ratio);
+            setLowerWindings(net, QString("T") + name, 0.5, 38.5 / 115, kv == 6 ? 22.3 : 35.7, ratio);
         }
         net.substation("ПС K");
         bus("K", 110);
@@ -1765,8 +1770,7 @@ StatedNetwork ringsWithOneSidedEnds()
         for (const auto& [name, r, high, low, kva, mediumKv] :
              {std::tuple("TP17a", 1.5, 56.9, 35.7, 25000, 36.75), {"TP17b", 0.8, 35.5, 22.3, 40000, 38.5}}) {
             net.transformer3(name, "P17", "P17_35", "P17_10", r, high, kva);
-            net.atBranch(QString(name) + "-2").set({{"X", 0.5}}).ratio(mediumKv / 115);
-            net.atBranch(QString(name) + "-3").set({{"X", low}}).ratio(11.0 / 115);
+            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 11.0 / 115);
         }
         net.substation("ТЭЦ G");
         bus("G", 110);
