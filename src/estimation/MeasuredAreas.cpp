@@ -344,9 +344,11 @@ QVector<int> MeasuredAreas::farSide(int branch, int node) const
 }
 
 // Where `branch` is a transformer's high winding: the high windings of the other transformers from its bus, or from a
-// section coupled to it, that reach one of the buses that its own lower windings reach. A load below any of them draws
-// through all of them, by shares that their impedances set, and a load on a twin's own lower bus moves the branch's
-// flow much as one on the bus they share does: seen from the high bus, none of those loads is beside the branch.
+// section coupled to it, that reach one of the buses that its own lower windings reach, both through windings that no
+// reading bounds. A load below any of them draws through all of them, by shares that their impedances set, and a load
+// on a twin's own lower bus moves the branch's flow much as one on the bus they share does: seen from the high bus,
+// none of those loads is beside the branch. Where a read winding parts one of them from the shared bus, its reading
+// bounds what passes there, and what lies below the other is reached from the high bus through that other alone.
 QVector<int> MeasuredAreas::parallelTransformers(int branch) const
 {
     const auto highBus = [this](int b) {
@@ -362,10 +364,22 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
             return n.branch_Obm.at(row) == Winding::First ? (beginStar ? end : begin) : -1;
         return n.node_Unom.at(begin) >= n.node_Unom.at(end) ? begin : end;
     };
+    // The buses below a transformer that no reading parts from its high winding.
+    const auto below = [this](int b, int high) {
+        const int other = v.otherEnd(b, high);
+        if (n.node_TypeNode.at(other) != TypeNode::StarPoint)
+            return QVector<int>{other};
+        QVector<int> buses;
+        for (const int winding : v.branchesAt(other)) {
+            if (winding != b && !isCut(winding))
+                buses << v.otherEnd(winding, other);
+        }
+        return buses;
+    };
     const int high = highBus(branch);
     if (high < 0)
         return {};
-    const QVector<int> below = farSide(branch, high);
+    const QVector<int> own = below(branch, high);
     QVector<int> sections{high}, parallel;
     for (int k = 0; k < sections.size(); ++k) {
         for (const int b : v.branchesAt(sections.at(k))) {
@@ -374,8 +388,8 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
                 sections << other;
             if (b == branch || isCut(b) || highBus(b) != sections.at(k))
                 continue;
-            const QVector<int> reached = farSide(b, sections.at(k));
-            if (std::any_of(reached.begin(), reached.end(), [&below](int i) { return below.contains(i); }))
+            const QVector<int> reached = below(b, sections.at(k));
+            if (std::any_of(reached.begin(), reached.end(), [&own](int i) { return own.contains(i); }))
                 parallel << b;
         }
     }
