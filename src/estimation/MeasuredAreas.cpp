@@ -1021,10 +1021,10 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
     return all - bridges;
 }
 
-// The nodes that unmeasured branches reach from `from` without crossing the branch `across`, the transformers in
-// parallel with it, nor passing the source,
-// level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
-// `inStation` says so. Sections that couplers join are one bus, and lie on one level.
+// The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
+// parallel with it, nor passing the source, level by level from `from` itself, for as long as `further` asks; in
+// `from`'s own substation only, where `inStation` says so. Sections that couplers join are one bus, and lie on one
+// level.
 void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
                          bool crossesTies) const
 {
