@@ -145,6 +145,7 @@ private:
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
+    QVector<int> parallelTransformers(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();
     void orientAtGenerators();
@@ -340,6 +341,59 @@ QVector<int> MeasuredAreas::farSide(int branch, int node) const
     }
     std::sort(reached.begin(), reached.end());
     return reached;
+}
+
+// Where `branch` is a transformer's high winding: the high windings of the other transformers from its bus, or from a
+// section coupled to it, that reach one of the buses that its own lower windings reach, both through windings that no
+// reading bounds. A load below any of them draws through all of them, by shares that their impedances set, and a load
+// on a twin's own lower bus moves the branch's flow much as one on the bus they share does: seen from the high bus,
+// none of those loads is beside the branch. Where a read winding parts one of them from the shared bus, its reading
+// bounds what passes there, and what lies below the other is reached from the high bus through that other alone.
+QVector<int> MeasuredAreas::parallelTransformers(int branch) const
+{
+    const auto highBus = [this](int b) {
+        if (b < 0)
+            return -1;
+        const int row = n.solverBranches.at(b);
+        if (n.isLine(row) || c.isCoupler(b))
+            return -1;
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        const bool beginStar = n.node_TypeNode.at(begin) == TypeNode::StarPoint;
+        const bool endStar = n.node_TypeNode.at(end) == TypeNode::StarPoint;
+        if (beginStar || endStar)
+            return n.branch_Obm.at(row) == Winding::First ? (beginStar ? end : begin) : -1;
+        return n.node_Unom.at(begin) >= n.node_Unom.at(end) ? begin : end;
+    };
+    // The buses below a transformer that no reading parts from its high winding.
+    const auto below = [this](int b, int high) {
+        const int other = v.otherEnd(b, high);
+        if (n.node_TypeNode.at(other) != TypeNode::StarPoint)
+            return QVector<int>{other};
+        QVector<int> buses;
+        for (const int winding : v.branchesAt(other)) {
+            if (winding != b && !isCut(winding))
+                buses << v.otherEnd(winding, other);
+        }
+        return buses;
+    };
+    const int high = highBus(branch);
+    if (high < 0)
+        return {};
+    const QVector<int> own = below(branch, high);
+    QVector<int> sections{high}, parallel;
+    for (int k = 0; k < sections.size(); ++k) {
+        for (const int b : v.branchesAt(sections.at(k))) {
+            const int other = v.otherEnd(b, sections.at(k));
+            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
+                sections << other;
+            if (b == branch || isCut(b) || highBus(b) != sections.at(k))
+                continue;
+            const QVector<int> reached = below(b, sections.at(k));
+            if (std::any_of(reached.begin(), reached.end(), [&own](int i) { return own.contains(i); }))
+                parallel << b;
+        }
+    }
+    return parallel;
 }
 
 // The ratios of the branch and, beyond a star point, of its other windings in the order of the nodes they reach.
@@ -967,20 +1021,23 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
     return all - bridges;
 }
 
-// The nodes that unmeasured branches reach from `from` without crossing the branch `across` nor passing the source,
-// level by level from `from` itself, for as long as `further` asks; in `from`'s own substation only, where
-// `inStation` says so. Sections that couplers join are one bus, and lie on one level.
+// The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
+// parallel with it, nor passing the source, level by level from `from` itself, for as long as `further` asks; in
+// `from`'s own substation only, where `inStation` says so. Sections that couplers join are one bus, and lie on one
+// level.
 void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
                          bool crossesTies) const
 {
     const int station = n.node_container.at(from);
+    const QVector<int> parallel = parallelTransformers(across);
     QSet<int> seen{from};
     // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
     const auto step = [&](int node, bool coupled, QVector<int>& into) {
         for (const int b : v.branchesAt(node)) {
             const int other = v.otherEnd(b, node);
-            if (b != across && !isCut(b) && c.isCoupler(b) == coupled && (crossesTies || !isTie(b)) && isSolved(other)
-                && !isSource(other) && !seen.contains(other) && (!inStation || n.node_container.at(other) == station)) {
+            if (b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
+                && (crossesTies || !isTie(b)) && isSolved(other) && !isSource(other) && !seen.contains(other)
+                && (!inStation || n.node_container.at(other) == station)) {
                 seen.insert(other);
                 into << other;
             }

@@ -46,6 +46,7 @@ private:
     double starLossMw() const;
     void restoreFromThree();
     void restoreFromTwo();
+    void restoreLower(Arm& arm, double mw);
     void splitHighFlow();
     void shareDrawBelow();
     double shareWeight(const Arm& arm) const;
@@ -220,6 +221,9 @@ void Star::restoreFromThree()
     }
 }
 
+// The winding left unread carries what the other two leave the star point. A lower one runs up where more leaves
+// through the other windings than comes in: a current that circulates between transformers in parallel drives it
+// against its bus's load, so that load does not say which way it runs.
 void Star::restoreFromTwo()
 {
     settle();
@@ -227,9 +231,16 @@ void Star::restoreFromTwo()
     if (rest > 0 && m_saldo < 0 && m_loadBelow > exportingMw && !high.measured)
         restore(high, rest);
     else if (!medium.measured)
-        restore(medium, m_feeds35 || rest >= 0.3 ? rest : 0);
+        restoreLower(medium, m_feeds35 || rest >= 0.3 ? rest : 0);
     else if (!low.measured)
-        restore(low, rest);
+        restoreLower(low, rest);
+}
+
+void Star::restoreLower(Arm& arm, double mw)
+{
+    if (mw > 0)
+        arm.sign = m_saldo < 0 ? 1 : -1;
+    restore(arm, mw);
 }
 
 void Star::splitHighFlow()

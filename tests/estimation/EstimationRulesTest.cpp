@@ -121,6 +121,9 @@ private slots:
         QTest::newRow("star, surplus") << star(35, {10, 6, 2}) << flow << "T-2" << 6.75 << "";
         QTest::newRow("star, deficit") << star(35, {7, 6, 2}) << flow << "T-1" << 8.0 << "";
         QTest::newRow("star, one missing") << star(35, {10, 6, 0}) << load << "L" << 4.0 << "";
+        // More leaves through the low winding than comes in: the medium one brings the rest up, whatever M draws.
+        QTest::newRow("star, the unread winding running up")
+            << star(35, {7, 0, 9}) << ruledReading << "T-2" << 2.0 << "Добавлен замер";
         QTest::newRow("star, read for its twin") << twinStars(5) << ruledLoad << "L" << 10.0 << "по замеру";
         QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";

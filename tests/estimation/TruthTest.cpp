@@ -1603,25 +1603,31 @@ StatedNetwork ringSpentBeforeItsTotal()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}}};
 }
 
+// How P's twin transformers of the network below stand: `Feeding` on to Q over P's 35 kV bus; `Reversed`, T1 small and
+// its section heavy, with a load on the 35 kV bus and no line; `SmallFeeding`, T1 small and its section heavy, feeding
+// on to Q as well.
+enum class Twins { Feeding, Reversed, SmallFeeding };
+
 // S feeds P, whose two 110/35/10 kV transformers share its 110 and 35 kV buses and feed a 10 kV section each; the
-// 35 kV bus feeds Q, 35/10 kV. In `reversed`, T1 is small and its section heavy, and the 35 kV bus has a load of its
-// own and no line: T2 feeds T1's section through the 35 kV bus, so T1's 35 kV winding carries power up into its star
-// point. Both ends of a 35 kV winding reach P's loads alike; what steers its flow is how P's sections draw against
-// what the 35 kV bus feeds.
-StatedNetwork twinStarPointsOnTwoSections(bool reversed)
+// 35 kV bus feeds Q, 35/10 kV. Where T1 is small and its section heavy, T2 feeds T1's section through the 35 kV bus,
+// so T1's 35 kV winding carries power up into its star point. Both ends of a 35 kV winding reach P's loads alike; what
+// steers its flow is how P's sections draw against what the 35 kV bus feeds. T1's high winding, at P's 110 kV bus,
+// carries a share of all that the two transformers pass down, which the loads below them move together.
+StatedNetwork twinStarPointsOnTwoSections(Twins twins)
 {
     struct Winding {
         double r, high, medium, low;
         int kva;
     };
     const Winding small{5, 142, 0.5, 82, 10000}, medium{2.6, 88.9, 0.5, 52, 16000}, large{1.5, 56.9, 0.5, 35.7, 25000};
+    const bool feeding = twins != Twins::Reversed;
     const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
         int k = 0;
-        for (const Winding& w : {reversed ? small : medium, large}) {
+        for (const Winding& w : twins == Twins::Feeding ? std::array{medium, large} : std::array{small, medium}) {
             const QString name = QString("T%1").arg(++k), section = QString("P10%1").arg(k);
             bus(section, 10);
             net.transformer3(name, "P", "P35", section, w.r, w.high, w.kva);
@@ -1629,7 +1635,7 @@ StatedNetwork twinStarPointsOnTwoSections(bool reversed)
             net.atBranch(name + "-3").set({{"X", w.low}});
         }
         net.line("SP", "S", "P", 2.4, 8.2).charging(55).rating(600);
-        if (reversed)
+        if (!feeding)
             return;
         net.substation("ПС Q");
         bus("Q35", 35);
@@ -1637,17 +1643,20 @@ StatedNetwork twinStarPointsOnTwoSections(bool reversed)
         net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
         net.line("PQ", "P35", "Q35", 1.8, 2.5).rating(600);
     };
-    if (reversed)
+    const QStringList transformers{"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"};
+    if (!feeding)
         return {body,
                 {{"P35", 2.5}, {"P101", 11.3}, {"P102", 6.7}},
                 {"SP"},
-                {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+                transformers,
                 {{"ПС P", {"P35", "P101", "P102"}}}};
-    return {body,
-            {{"P101", 6}, {"P102", 2}, {"Q35", 1}, {"Q10", 6}},
-            {"SP", "PQ"},
-            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ"},
-            {{"ПС P", {"P101", "P102"}}, {"ПС Q", {"Q35", "Q10"}}}};
+    const QMap<QString, double> loads =
+        twins == Twins::Feeding ? QMap<QString, double>{{"P101", 6}, {"P102", 2}, {"Q35", 1}, {"Q10", 6}}
+                                : QMap<QString, double>{{"P35", 2}, {"P101", 9}, {"P102", 0.1}, {"Q35", 1}, {"Q10", 3}};
+    const QStringList busesOfP =
+        twins == Twins::Feeding ? QStringList{"P101", "P102"} : QStringList{"P35", "P101", "P102"};
+    return {
+        body, loads, {"SP", "PQ"}, transformers + QStringList{"TQ"}, {{"ПС P", busesOfP}, {"ПС Q", {"Q35", "Q10"}}}};
 }
 
 // S, 220/110/10 kV, feeds R and, by a line into each of P's two 110 kV sections, P; a coupler joins the sections, and
@@ -2264,11 +2273,17 @@ private slots:
         QTest::newRow("a ring whose loads a guessed total would spend")
             << ringSpentBeforeItsTotal() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "BC2"};
         QTest::newRow("twin star points on two sections, one 35 kV winding read")
-            << twinStarPointsOnTwoSections(false) << int(SomeBranches) << int(NoLoad) << QStringList{"SP", "T2-2"};
+            << twinStarPointsOnTwoSections(Twins::Feeding) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T2-2"};
         // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
         QTest::newRow("twin star points on two sections, a 35 kV winding running up")
-            << twinStarPointsOnTwoSections(true) << int(SomeBranches) << int(EachLoad)
+            << twinStarPointsOnTwoSections(Twins::Reversed) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "T1-2", "T2-3"};
+        // T1's high winding moves with all that the loads below both transformers draw, the source giving it: how
+        // they share it between P's 35 kV bus and T2's section moves it little, so it fixes their sum.
+        QTest::newRow("twin star points on two sections, a small one's high and low windings read")
+            << twinStarPointsOnTwoSections(Twins::SmallFeeding) << int(SomeBranches) << int(AllLoads)
+            << QStringList{"T1-1", "T1-3", "PQ"};
         QTest::newRow("a ring into coupled sections below a three-winding transformer")
             << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
         QTest::newRow("a loop tapped twice, its last section read")
