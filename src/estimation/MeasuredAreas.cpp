@@ -36,6 +36,7 @@ namespace {
 
 constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
+constexpr int mostHalvings = 3; // of the first round's move of loads, where the network cannot carry it
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
@@ -121,6 +122,7 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
+    bool serveFirstRound(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -1270,12 +1272,44 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 
 bool MeasuredAreas::converge(bool logged)
 {
-    for (int round = 0; round < mostRounds && setLoads(round == 0, logged && round == 0) >= metMw; ++round) {
-        if (!v.runLoadFlow())
+    for (int round = 0; round < mostRounds; ++round) {
+        const NodeState served = c.nodeState();
+        if (setLoads(round == 0, logged && round == 0) < metMw)
+            break;
+        if (!(m_loadFlows == 0 ? serveFirstRound(served) : v.runLoadFlow()))
             return false;
         ++m_loadFlows;
     }
     return true;
+}
+
+// The first loads that the rounds set are fitted to the losses of the coarser load flows before them. Near the edge of
+// what a long, heavily loaded feed can carry, those losses are far enough off for the loads to ask more than it
+// carries, though the loads that the readings lead to have a regime; a load dropped there would be lost to every later
+// round. The move from the loads last served is then halved until the network carries it, and the later rounds take
+// the rest. Where not even a small move is carried, the regime says what it cannot serve of the loads that the
+// readings ask for.
+bool MeasuredAreas::serveFirstRound(const NodeState& served)
+{
+    const QVector<double> load = c.PN, reactive = c.QN;
+    const auto dropped = [&](int i) { return load[i] != 0 && c.PN[i] == 0; };
+    for (int halving = 0;; ++halving) {
+        if (!v.runLoadFlow())
+            return false;
+        bool anyDropped = false;
+        for (int i = 0; i < c.nodeCount && !anyDropped; ++i)
+            anyDropped = dropped(i);
+        if (c.status != SolverStatus::Altered || !anyDropped)
+            return true;
+        c.restore(served);
+        const double share = halving < mostHalvings ? std::ldexp(1.0, -(halving + 1)) : 1;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            c.PN[i] = served.PN[i] + share * (load[i] - served.PN[i]);
+            c.QN[i] = served.QN[i] + share * (reactive[i] - served.QN[i]);
+        }
+        if (share == 1)
+            return v.runLoadFlow();
+    }
 }
 
 double MeasuredAreas::disagreement(int& farthest) const
