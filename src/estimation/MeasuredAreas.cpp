@@ -31,6 +31,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -102,9 +103,10 @@ void dropSharedLoads(Ring& ring)
 
 class MeasuredAreas {
 public:
-    explicit MeasuredAreas(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
-          m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
+    // `holdFirstMove`: see serveFirstRound.
+    MeasuredAreas(Verification& cycle, bool holdFirstMove)
+        : v(cycle), n(cycle.n), c(cycle.c), m_holdFirstMove(holdFirstMove), m_root(c.nodeCount),
+          m_direction(c.branchCount, 0), m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findTwins();
@@ -219,6 +221,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
+    const bool m_holdFirstMove;
     QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
@@ -1276,7 +1279,7 @@ bool MeasuredAreas::converge(bool logged)
         const NodeState served = c.nodeState();
         if (setLoads(round == 0, logged && round == 0) < metMw)
             break;
-        if (!(m_loadFlows == 0 ? serveFirstRound(served) : v.runLoadFlow()))
+        if (!(m_loadFlows == 0 && m_holdFirstMove ? serveFirstRound(served) : v.runLoadFlow()))
             return false;
         ++m_loadFlows;
     }
@@ -1482,12 +1485,56 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     return added;
 }
 
+// What the rounds change: the regime, the loads that it leaves unserved, where the loads came from, and the lines that
+// the rounds logged after the given ones.
+struct RoundsOutcome {
+    RoundsOutcome(const Verification& v, int solverLogFrom, int logFrom)
+        : solverLogFrom(solverLogFrom), logFrom(logFrom), nodes(v.c.nodeState()),
+          flows(v.c), totals{v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx}, status(v.c.status),
+          loadTypes(v.n.node_loadType), unservedP(v.n.node_unservedPN), unservedQ(v.n.node_unservedQN),
+          solverLog(v.c.log.mid(solverLogFrom)), log(v.n.log.mid(logFrom))
+    {}
+
+    void restore(Verification& v) const
+    {
+        v.c.restore(nodes);
+        static_cast<BranchFlows&>(v.c) = flows;
+        std::tie(v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx) = totals;
+        v.c.status = status;
+        v.n.node_loadType = loadTypes;
+        v.n.node_unservedPN = unservedP;
+        v.n.node_unservedQN = unservedQ;
+        v.c.log = v.c.log.mid(0, solverLogFrom) + solverLog;
+        v.n.log = v.n.log.mid(0, logFrom) + log;
+    }
+
+    int solverLogFrom, logFrom;
+    NodeState nodes;
+    BranchFlows flows;
+    std::tuple<double, double, double, double, double, double> totals;
+    int status;
+    QVector<int> loadTypes;
+    QVector<double> unservedP, unservedQ;
+    QStringList solverLog, log;
+};
+
 } // namespace
 
+// The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
+// load flow leaves a load unserved, they are run again from where they began, the first move held back, and that
+// outcome is kept where it leaves less load unserved.
 bool Verification::balanceMeasuredAreas()
 {
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
-    const bool solved = MeasuredAreas(*this).run();
+    const RoundsOutcome start(*this, c.log.size(), n.log.size());
+    const bool solved = MeasuredAreas(*this, false).run();
+    if (solved && unservedLoad() > 0) {
+        const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
+        const double firstUnserved = unservedLoad();
+        start.restore(*this);
+        if (!MeasuredAreas(*this, true).run() || unservedLoad() >= firstUnserved)
+            first.restore(*this);
+    }
     c.tolerance = tolerance;
     return solved;
 }
