@@ -37,7 +37,7 @@ namespace {
 
 constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
-constexpr int mostHalvings = 3; // of the first round's move of loads, where the network cannot carry it
+constexpr int mostHalvings = 3; // of a round's move of loads, where the network cannot carry it
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
@@ -103,10 +103,10 @@ void dropSharedLoads(Ring& ring)
 
 class MeasuredAreas {
 public:
-    // `holdFirstMove`: see serveFirstRound.
-    MeasuredAreas(Verification& cycle, bool holdFirstMove)
-        : v(cycle), n(cycle.n), c(cycle.c), m_holdFirstMove(holdFirstMove), m_root(c.nodeCount),
-          m_direction(c.branchCount, 0), m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
+    // `holdMoves`: see serveHeldBack.
+    MeasuredAreas(Verification& cycle, bool holdMoves)
+        : v(cycle), n(cycle.n), c(cycle.c), m_holdMoves(holdMoves), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+          m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findTwins();
@@ -124,7 +124,7 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
-    bool serveFirstRound(const NodeState& served);
+    bool serveHeldBack(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -221,7 +221,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
-    const bool m_holdFirstMove;
+    const bool m_holdMoves;
     QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
@@ -1279,20 +1279,19 @@ bool MeasuredAreas::converge(bool logged)
         const NodeState served = c.nodeState();
         if (setLoads(round == 0, logged && round == 0) < metMw)
             break;
-        if (!(m_loadFlows == 0 && m_holdFirstMove ? serveFirstRound(served) : v.runLoadFlow()))
+        if (!(m_holdMoves ? serveHeldBack(served) : v.runLoadFlow()))
             return false;
         ++m_loadFlows;
     }
     return true;
 }
 
-// The first loads that the rounds set are fitted to the losses of the coarser load flows before them. Near the edge of
-// what a long, heavily loaded feed can carry, those losses are far enough off for the loads to ask more than it
-// carries, though the loads that the readings lead to have a regime; a load dropped there would be lost to every later
-// round. The move from the loads last served is then halved until the network carries it, and the later rounds take
-// the rest. Where not even a small move is carried, the regime says what it cannot serve of the loads that the
-// readings ask for.
-bool MeasuredAreas::serveFirstRound(const NodeState& served)
+// The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
+// loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
+// that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
+// last served is then halved until the network carries it, and the later rounds take the rest. Where not even a small
+// move is carried, the regime says what it cannot serve of the loads that the readings ask for.
+bool MeasuredAreas::serveHeldBack(const NodeState& served)
 {
     const QVector<double> load = c.PN, reactive = c.QN;
     const auto dropped = [&](int i) { return load[i] != 0 && c.PN[i] == 0; };
@@ -1521,8 +1520,8 @@ struct RoundsOutcome {
 } // namespace
 
 // The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
-// load flow leaves a load unserved, they are run again from where they began, the first move held back, and that
-// outcome is kept where it leaves less load unserved.
+// load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
+// held back, and that outcome is kept where it serves every load.
 bool Verification::balanceMeasuredAreas()
 {
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
@@ -1530,9 +1529,8 @@ bool Verification::balanceMeasuredAreas()
     const bool solved = MeasuredAreas(*this, false).run();
     if (solved && unservedLoad() > 0) {
         const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
-        const double firstUnserved = unservedLoad();
         start.restore(*this);
-        if (!MeasuredAreas(*this, true).run() || unservedLoad() >= firstUnserved)
+        if (!MeasuredAreas(*this, true).run() || unservedLoad() > 0)
             first.restore(*this);
     }
     c.tolerance = tolerance;
