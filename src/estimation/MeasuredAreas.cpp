@@ -31,11 +31,13 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
 constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
+constexpr int mostHalvings = 3; // of a round's move of loads, where the network cannot carry it
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
@@ -101,8 +103,9 @@ void dropSharedLoads(Ring& ring)
 
 class MeasuredAreas {
 public:
-    explicit MeasuredAreas(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+    // `holdMoves`: see serveHeldBack.
+    MeasuredAreas(Verification& cycle, bool holdMoves)
+        : v(cycle), n(cycle.n), c(cycle.c), m_holdMoves(holdMoves), m_root(c.nodeCount), m_direction(c.branchCount, 0),
           m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
@@ -121,6 +124,7 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
+    bool serveHeldBack(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -218,6 +222,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
+    const bool m_holdMoves;
     QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
@@ -1327,12 +1332,43 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 
 bool MeasuredAreas::converge(bool logged)
 {
-    for (int round = 0; round < mostRounds && setLoads(round == 0, logged && round == 0) >= metMw; ++round) {
-        if (!v.runLoadFlow())
+    for (int round = 0; round < mostRounds; ++round) {
+        const NodeState served = c.nodeState();
+        if (setLoads(round == 0, logged && round == 0) < metMw)
+            break;
+        if (!(m_holdMoves ? serveHeldBack(served) : v.runLoadFlow()))
             return false;
         ++m_loadFlows;
     }
     return true;
+}
+
+// The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
+// loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
+// that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
+// last served is then halved until the network carries it, and the later rounds take the rest. Where not even a small
+// move is carried, the regime says what it cannot serve of the loads that the readings ask for.
+bool MeasuredAreas::serveHeldBack(const NodeState& served)
+{
+    const QVector<double> load = c.PN, reactive = c.QN;
+    const auto dropped = [&](int i) { return load[i] != 0 && c.PN[i] == 0; };
+    for (int halving = 0;; ++halving) {
+        if (!v.runLoadFlow())
+            return false;
+        bool anyDropped = false;
+        for (int i = 0; i < c.nodeCount && !anyDropped; ++i)
+            anyDropped = dropped(i);
+        if (c.status != SolverStatus::Altered || !anyDropped)
+            return true;
+        c.restore(served);
+        const double share = halving < mostHalvings ? std::ldexp(1.0, -(halving + 1)) : 1;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            c.PN[i] = served.PN[i] + share * (load[i] - served.PN[i]);
+            c.QN[i] = served.QN[i] + share * (reactive[i] - served.QN[i]);
+        }
+        if (share == 1)
+            return v.runLoadFlow();
+    }
 }
 
 double MeasuredAreas::disagreement(int& farthest) const
@@ -1505,12 +1541,55 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     return added;
 }
 
+// What the rounds change: the regime, the loads that it leaves unserved, where the loads came from, and the lines that
+// the rounds logged after the given ones.
+struct RoundsOutcome {
+    RoundsOutcome(const Verification& v, int solverLogFrom, int logFrom)
+        : solverLogFrom(solverLogFrom), logFrom(logFrom), nodes(v.c.nodeState()),
+          flows(v.c), totals{v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx}, status(v.c.status),
+          loadTypes(v.n.node_loadType), unservedP(v.n.node_unservedPN), unservedQ(v.n.node_unservedQN),
+          solverLog(v.c.log.mid(solverLogFrom)), log(v.n.log.mid(logFrom))
+    {}
+
+    void restore(Verification& v) const
+    {
+        v.c.restore(nodes);
+        static_cast<BranchFlows&>(v.c) = flows;
+        std::tie(v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx) = totals;
+        v.c.status = status;
+        v.n.node_loadType = loadTypes;
+        v.n.node_unservedPN = unservedP;
+        v.n.node_unservedQN = unservedQ;
+        v.c.log = v.c.log.mid(0, solverLogFrom) + solverLog;
+        v.n.log = v.n.log.mid(0, logFrom) + log;
+    }
+
+    int solverLogFrom, logFrom;
+    NodeState nodes;
+    BranchFlows flows;
+    std::tuple<double, double, double, double, double, double> totals;
+    int status;
+    QVector<int> loadTypes;
+    QVector<double> unservedP, unservedQ;
+    QStringList solverLog, log;
+};
+
 } // namespace
 
+// The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
+// load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
+// held back, and that outcome is kept where it serves every load.
 bool Verification::balanceMeasuredAreas()
 {
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
-    const bool solved = MeasuredAreas(*this).run();
+    const RoundsOutcome start(*this, c.log.size(), n.log.size());
+    const bool solved = MeasuredAreas(*this, false).run();
+    if (solved && unservedLoad() > 0) {
+        const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
+        start.restore(*this);
+        if (!MeasuredAreas(*this, true).run() || unservedLoad() > 0)
+            first.restore(*this);
+    }
     c.tolerance = tolerance;
     return solved;
 }

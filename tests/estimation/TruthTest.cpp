@@ -342,6 +342,44 @@ StatedNetwork chainBehind35(double feedR, double tieR)
             {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds C, 110/35/10 kV, and C's 35 kV bus a chain of 35/10 kV substations D1, D2, … behind one another over lines
+// of 3 + j3 Ω, each 10 kV bus drawing `mw`: the far end of the chain sags to two thirds of its voltage.
+StatedNetwork heavyChain35(int length, double mw)
+{
+    const auto body = [length](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.atBranch("TC-1").set({{"X", 57}});
+        net.atBranch("TC-2").set({{"X", 1}});
+        net.line("SC", "S", "C", 5, 8.4).charging(54).rating(400);
+        QString from = "C35";
+        for (int k = 1; k <= length; ++k) {
+            const QString name = "D" + QString::number(k);
+            net.substation("ПС " + name);
+            bus(name, 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(6300);
+            net.line("L" + name, from, name, 3, 3).rating(400);
+            from = name;
+        }
+    };
+    QMap<QString, double> loads{{"C35", 3}, {"C10", 4}};
+    QStringList lines{"SC"}, transformers{"TC-1", "TC-2", "TC-3"};
+    QMap<QString, QStringList> stations{{"ПС C", {"C35", "C10"}}};
+    for (int k = 1; k <= length; ++k) {
+        const QString name = "D" + QString::number(k);
+        loads[name + "10"] = mw;
+        lines << "L" + name;
+        transformers << "T" + name;
+        stations["ПС " + name] = QStringList{name + "10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
 // 3 Ω in each winding.
 StatedNetwork lossyStarPoint()
 {
@@ -2024,6 +2062,10 @@ private slots:
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
         QTest::newRow("a load that the first load flows cannot serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"DE", "TC-1"};
+        // The loads fitted to the first regimes ask the chain for more than it carries; those that the readings lead to
+        // do not.
+        QTest::newRow("a heavily loaded 35 kV chain read on its lines")
+            << heavyChain35(7, 1.96) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
