@@ -1879,6 +1879,88 @@ StatedNetwork consumerOnATie()
     return plan;
 }
 
+// U feeds its two 110 kV sections through two autotransformers, and they feed a 110 kV ring through P, Q, K and R. R's
+// two 110/35/10 kV transformers share the 35 kV bus, and the first is read on every winding. PQ is read inside the
+// ring's area, and the loads beyond its ends lie nearer the readings that close loops of areas, U's and R's: none of
+// them is nearer PQ's ends. Where P's load has no more to give, the loads next beyond PQ's ends must give the rest.
+StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(230.3);
+        bus("U10", 10);
+        bus("U110a", 110);
+        bus("U110b", 110);
+        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        net.transformer3("AT1", "U220", "U110a", "U10", 1.4, 104, 125000);
+        net.atBranch("AT1-2").set({{"X", 0}});
+        net.atBranch("AT1-3").set({{"X", 195}}).ratio(10.5 / 230);
+        net.transformer3("AT2", "U220", "U110b", "U10", 0.55, 59.2, 125000);
+        net.atBranch("AT2-2").set({{"X", 0}});
+        net.atBranch("AT2-3").set({{"X", 131}}).ratio(10.5 / 230);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer("TP1", "P", "P10a", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.transformer("TP2", "P", "P10b", 2.54, 55.9).ratio(11 / 115.0);
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0).switchedOff();
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        net.transformer3("TR1", "R", "R35", "R10a", 2.6, 88.9, 10000);
+        net.atBranch("TR1-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TR1-3").set({{"X", 52}}).ratio(11 / 115.0);
+        net.transformer3("TR2", "R", "R35", "R10b", 1.5, 56.9, 25000);
+        net.atBranch("TR2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TR2-3").set({{"X", 35.7}}).ratio(11 / 115.0);
+        net.tie("ШСВ-10 R", "R10a", "R10b", 0, 0).switchedOff();
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.transformer("TQ1", "Q", "Q10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TQ2", "Q", "Q10b", 2.54, 55.9).ratio(11 / 115.0);
+        net.tie("ШСВ-10 Q", "Q10a", "Q10b", 0, 0).switchedOff();
+        net.substation("ПС K");
+        bus("K", 110);
+        net.line("UP1", "U110a", "P", 1.414, 2.969).charging(19.1);
+        net.line("UP2", "U110a", "P", 1.414, 2.969).charging(19.1);
+        net.line("UR", "U110b", "R", 2.285, 7.711).charging(51.4);
+        net.line("PQ", "P", "Q", 4.522, 9.496).charging(61);
+        net.line("QK", "Q", "K", 3.47, 7.287).charging(46.8);
+        net.line("KR", "K", "R", 0.714, 2.41).charging(16.1);
+    };
+    StatedNetwork plan(body,
+                       {{"U10", 3.373},
+                        {"P10a", 10.244},
+                        {"P10b", 12.554},
+                        {"R10a", 9.225},
+                        {"R10b", 0.699},
+                        {"Q10a", 2.291},
+                        {"Q10b", 15.939},
+                        {"K", 25.608}},
+                       {"UP1", "UP2", "UR", "PQ", "QK", "KR"},
+                       {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TP1", "TP2", "TR1-1", "TR1-2", "TR1-3",
+                        "TR2-1", "TR2-2", "TR2-3", "TQ1", "TQ2"},
+                       {{"ПС U", {"U10"}},
+                        {"ПС P", {"P10a", "P10b"}},
+                        {"ПС R", {"R10a", "R10b"}},
+                        {"ПС Q", {"Q10a", "Q10b"}},
+                        {"ПС K", {"K"}}});
+    // Q's second bus and K guessed far below what they draw, R's second bus far above.
+    plan.guessFirst({{"U10", 7.84},
+                     {"P10a", 12.012},
+                     {"P10b", 13.9},
+                     {"R10a", 7.678},
+                     {"R10b", 9.129},
+                     {"Q10a", 19.761},
+                     {"Q10b", 0.651},
+                     {"K", 1.384}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2043,6 +2125,9 @@ private slots:
                    {{"A10", 0.3}, {"B10", 15}, {"C10", 0.3}, {"E10", 0.3}, {"F10", 0.3}, {"G10", 0.3}, {"H10", 0.3}},
                    {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "E"}, {"E", "F"}, {"F", "G"}, {"G", "H"}, {"H", "B"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
+        QTest::newRow("a ring whose loads beyond lie nearer other ways in")
+            << ringWhoseLoadsBeyondLieNearerOtherWays() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-2", "AT2-1", "AT2-3", "TP2", "TR1-1", "TR1-2", "TR1-3", "PQ"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
