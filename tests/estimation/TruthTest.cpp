@@ -1961,6 +1961,113 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
     return plan;
 }
 
+// U feeds its 110 kV bus through an autotransformer read at 220 kV, and from it P, M and the first of Q's two 110 kV
+// sections, which a coupler joins; P feeds both sections too. The second feeds K by a double circuit, K returning to
+// the first, and the first feeds R, off which a loop runs through N and the plant G. RN is read, and so are N's lower
+// windings: every way from N returns to R past the plant, which with N's read draws fixes what RN carries. No ring is
+// to be made of it: moving load between N's side and the rest of the area leaves RN as it is, and would only pull
+// the levers of the other readings.
+StatedNetwork plantLoopOffOneBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(230.2);
+        bus("U10", 10);
+        bus("U110", 110);
+        autotransformer(net, "AT", "U220", "U110", "U10");
+        net.atBranch("AT-3").ratio(10.5 / 230);
+        // 110/10 kV transformers of the usual sizes: ohms by rating, and a higher tap on the larger ones
+        const auto transformer = [&](const QString& name, const QString& high, const QString& low, int kva) {
+            static const QMap<int, std::pair<double, double>> ohms{{6300, {14.7, 220}},
+                                                                   {10000, {7.95, 139}},
+                                                                   {16000, {4.38, 86.7}},
+                                                                   {40000, {1.4, 34.8}},
+                                                                   {63000, {0.87, 22}}};
+            net.transformer(name, high, low, ohms[kva].first, ohms[kva].second)
+                .rating(kva)
+                .ratio((kva >= 40000 ? 11 : 10.5) / 115);
+        };
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer("TP1", "P", "P10a", 40000);
+        transformer("TP2", "P", "P10b", 6300);
+        net.line("UP", "U110", "P", 0.972, 2.041).charging(13.122).rating(600);
+        net.substation("ПС Q");
+        bus("Q1", 110);
+        bus("Q2", 110);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.tie("ШСВ Q", "Q1", "Q2", 0, 0);
+        transformer("TQ1", "Q1", "Q10a", 6300);
+        transformer("TQ2", "Q2", "Q10b", 63000);
+        net.line("PQ1", "P", "Q1", 3.33, 6.993).charging(44.955).rating(600);
+        net.line("PQ2", "P", "Q2", 1.998, 6.743).charging(44.955).rating(600);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        transformer("TR1", "R", "R10a", 16000);
+        transformer("TR2", "R", "R10b", 63000);
+        net.line("QR", "Q1", "R", 2.302, 7.768).charging(51.786).rating(600);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        transformer("TK", "K", "K10", 10000);
+        net.line("QK1", "Q2", "K", 2.386, 5.011).charging(32.211).rating(600);
+        net.line("QK2", "Q2", "K", 1.432, 4.832).charging(32.211).rating(600);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10a", 10);
+        bus("M10b", 10);
+        transformer("TM1", "M", "M10a", 6300);
+        transformer("TM2", "M", "M10b", 6300);
+        net.line("UM1", "U110", "M", 2.538, 5.33).charging(34.263).rating(600);
+        net.line("UM2", "U110", "M", 1.523, 5.139).charging(34.263).rating(600);
+        net.substation("ПС G").node("G", 110).reference(117, 54.2).reactiveLimits(-60, 80);
+        net.substation("ПС N");
+        bus("N", 110);
+        bus("N35", 35);
+        bus("N10", 10);
+        net.transformer3("TN", "N", "N35", "N10", 0.8, 35.5, 40000);
+        net.atBranch("TN-2").set({{"X", 0.5}}).ratio(0.3179858640973397);
+        net.atBranch("TN-3").set({{"X", 22.3}}).ratio(0.09078099838969403);
+        net.line("RN", "R", "N", 2.959, 9.987).charging(66.582).rating(600);
+        net.line("NG", "N", "G", 4.744, 9.962).charging(64.044).rating(600);
+        net.line("RG", "R", "G", 2.216, 4.654).charging(29.916).rating(600);
+        net.line("QU", "Q1", "U110", 0.864, 2.916).charging(19.44).rating(600);
+        net.line("KQ", "K", "Q1", 1.19, 4.018).charging(26.784).rating(600);
+    };
+    StatedNetwork plan(
+        body,
+        {{"P10a", 21.681},
+         {"P10b", 0.179},
+         {"Q10b", 34.504},
+         {"R10a", 9.551},
+         {"R10b", 32.311},
+         {"K", 2.133},
+         {"K10", 4.978},
+         {"N35", 3.776},
+         {"N10", 0.042}},
+        {"UP", "PQ1", "PQ2", "QR", "QK1", "QK2", "UM1", "UM2", "RN", "NG", "RG", "QU", "KQ"},
+        {"AT-1", "AT-2", "AT-3", "TP1", "TP2", "TQ1", "TQ2", "TR1", "TR2", "TK", "TM1", "TM2", "TN-1", "TN-2", "TN-3"},
+        {{"ПС P", {"P10a", "P10b"}},
+         {"ПС Q", {"Q10b"}},
+         {"ПС R", {"R10a", "R10b"}},
+         {"ПС K", {"K", "K10"}},
+         {"ПС N", {"N35", "N10"}}});
+    plan.guessFirst({{"P10a", 11.253},
+                     {"P10b", 6.478},
+                     {"Q10b", 2.642},
+                     {"R10a", 3.581},
+                     {"R10b", 12.469},
+                     {"K", 10.423},
+                     {"K10", 0.81},
+                     {"N35", 16.569},
+                     {"N10", 18.848}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2128,6 +2235,9 @@ private slots:
         QTest::newRow("a ring whose loads beyond lie nearer other ways in")
             << ringWhoseLoadsBeyondLieNearerOtherWays() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-2", "AT2-1", "AT2-3", "TP2", "TR1-1", "TR1-2", "TR1-3", "PQ"};
+        QTest::newRow("a plant's loop of lines off one bus")
+            << plantLoopOffOneBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-1", "TP1", "TP2", "TQ1", "TQ2", "TR1", "TN-2", "TN-3", "QK1", "QK2", "RN", "QU", "KQ"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
