@@ -2068,6 +2068,79 @@ StatedNetwork plantLoopOffOneBus()
     return plan;
 }
 
+// U feeds its 110 kV bus through two autotransformers, both read at 220 kV. From that bus A, a 110 kV consumer, is fed
+// by two lines, C and D by one each; B, another consumer, lies between A and D and feeds E, and through F the plant G.
+// AB is read inside the area that the autotransformers enter, and U's bus, A's only neighbour but B, lies as near
+// their star points as A does: no load lies nearer A than the ways in. Once A's load is spent, C, the next beyond it,
+// gives the rest.
+StatedNetwork consumerBesideAutotransformers()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(233);
+        bus("U10", 10);
+        bus("U110", 110);
+        autotransformer(net, "AT1", "U220", "U110", "U10");
+        net.atBranch("AT1-3").ratio(10.5 / 230);
+        net.transformer3("AT2", "U220", "U110", "U10", 0.3, 32, 200000);
+        net.atBranch("AT2-2").set({{"X", 0}});
+        net.atBranch("AT2-3").set({{"X", 85}}).ratio(10.5 / 230);
+        const auto consumer = [&](const QString& name) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+        };
+        const auto withBus10 = [&](const QString& name, double r, double x, int kva) {
+            consumer(name);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", r, x).rating(kva).ratio(10.5 / 115);
+        };
+        consumer("A");
+        net.line("UA1", "U110", "A", 2.62, 8.841).charging(58.941).rating(600);
+        net.line("UA2", "U110", "A", 4.366, 9.169).charging(58.941).rating(600);
+        consumer("B");
+        net.line("AB", "A", "B", 2.699, 9.108).charging(60.723).rating(600);
+        withBus10("C", 14.7, 220, 6300);
+        net.line("UC", "U110", "C", 1.471, 4.965).charging(33.102).rating(600);
+        withBus10("D", 14.7, 220, 6300);
+        net.line("UD", "U110", "D", 4.09, 8.589).charging(55.215).rating(600);
+        net.substation("ПС G").node("G", 110).reference(115.1, 46.25).reactiveLimits(-60, 80);
+        consumer("E");
+        net.line("BE", "B", "E", 1.244, 2.612).charging(16.794).rating(600);
+        withBus10("F", 7.95, 139, 10000);
+        net.line("EF", "E", "F", 1.958, 4.112).charging(26.433).rating(600);
+        net.line("FG", "F", "G", 1.78, 3.738).charging(24.03).rating(600);
+        net.line("BD", "B", "D", 0.92, 3.106).charging(20.709).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A", 38.963},
+                        {"B", 39.256},
+                        {"C", 4.833},
+                        {"C10", 2.041},
+                        {"D", 29.82},
+                        {"D10", 1.369},
+                        {"E", 43.959},
+                        {"F", 29.582},
+                        {"F10", 4.609}},
+                       {"UA1", "UA2", "AB", "UC", "UD", "BD", "BE", "EF", "FG"},
+                       {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TC", "TD", "TF"},
+                       {{"ПС A", {"A"}},
+                        {"ПС B", {"B"}},
+                        {"ПС C", {"C", "C10"}},
+                        {"ПС D", {"D", "D10"}},
+                        {"ПС E", {"E"}},
+                        {"ПС F", {"F", "F10"}}});
+    // A and B guessed far below what they draw
+    plan.guessFirst({{"A", 4.95},
+                     {"B", 2.332},
+                     {"C", 8.102},
+                     {"C10", 3.353},
+                     {"D", 1.61},
+                     {"D10", 8.211},
+                     {"E", 18.384},
+                     {"F", 16.069},
+                     {"F10", 15.374}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2238,6 +2311,9 @@ private slots:
         QTest::newRow("a plant's loop of lines off one bus")
             << plantLoopOffOneBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-1", "TP1", "TP2", "TQ1", "TQ2", "TR1", "TN-2", "TN-3", "QK1", "QK2", "RN", "QU", "KQ"};
+        QTest::newRow("a consumer beside autotransformers, its load spent")
+            << consumerBesideAutotransformers() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT1-3", "AT2-1", "TC", "TD", "AB", "BE", "EF", "FG"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
