@@ -2141,6 +2141,120 @@ StatedNetwork consumerBesideAutotransformers()
     return plan;
 }
 
+// The source's autotransformer, read on every winding, feeds K2, a 110 kV consumer with a 10 kV bus, by a double
+// circuit of which one line is read, and through K2 it feeds P4, whose two 110/35/10 kV transformers share the 35 kV
+// bus, the first read at 110 kV. P10, fed by a read line, closes a 35 kV ring with P4 through Q15. The first winding
+// at P4 moves K2's load, which the guesses leave far below what it draws; K2's 10 kV bus, next beyond it, draws
+// through the same bus, and the read line into K2 moves it first: taken for the winding too, it would be pulled
+// between the two readings.
+StatedNetwork windingBesideAConsumersLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A1").bus("A1_220", 220).balancing(233.2);
+        bus("A1_10", 10);
+        bus("A1_110", 110);
+        net.transformer3("ATA1a", "A1_220", "A1_110", "A1_10", 0.55, 59.2, 125000);
+        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
+        net.atBranch("ATA1a-3").set({{"X", 131}}).ratio(0.04565217391304348);
+        net.substation("ПС K2");
+        bus("K2", 110);
+        bus("K2_10", 10);
+        net.transformer("TK2", "K2", "K2_10", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        net.line("LA1_110_K2_1", "A1_110", "K2", 4.796, 10.072).charging(64.746).rating(600);
+        net.line("LA1_110_K2_2", "A1_110", "K2", 2.878, 9.712).charging(64.746).rating(600);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_10a", 10);
+        bus("P3_10b", 10);
+        net.transformer("TP31", "P3", "P3_10a", 4.38, 86.7).rating(16000).ratio(0.09130434782608696);
+        net.transformer("TP32", "P3", "P3_10b", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        net.tie("ШСВ-10 P3", "P3_10a", "P3_10b", 0, 0);
+        net.line("LA1_110_P3", "A1_110", "P3", 2.495, 8.42).charging(56.133).rating(600);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_35", 35);
+        bus("P4_10a", 10);
+        bus("P4_10b", 10);
+        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
+        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(0.09565217391304348);
+        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 2.6, 88.9, 16000);
+        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP42-3").set({{"X", 52}}).ratio(0.09565217391304348);
+        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
+        net.line("LK2_P4", "K2", "P4", 2.316, 4.864).charging(31.266).rating(600);
+        net.substation("ПС P10");
+        bus("P10_1", 110);
+        bus("P10_2", 110);
+        bus("P10_35", 35);
+        bus("P10_10a", 10);
+        net.tie("ШСВ-110 P10", "P10_1", "P10_2", 0, 0);
+        net.transformer3("TP101", "P10_1", "P10_35", "P10_10a", 1.5, 56.9, 25000);
+        net.atBranch("TP101-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP101-3").set({{"X", 35.7}}).ratio(0.09565217391304348);
+        net.substation("ПС Q11");
+        bus("Q11_35", 35);
+        bus("Q11_10", 10);
+        net.transformer("TQ11", "Q11_35", "Q11_10", 8, 60).rating(1600).ratio(0.2857142857142857);
+        net.line("LP10_35_Q11_35", "P10_35", "Q11_35", 1.48, 2.427).rating(600);
+        net.substation("ПС Q12");
+        bus("Q12_35", 35);
+        bus("Q12_10", 10);
+        net.transformer("TQ121", "Q12_35", "Q12_10", 8, 60).rating(1600).ratio(0.2857142857142857);
+        net.transformer("TQ122", "Q12_35", "Q12_10", 1.4, 14.6).rating(6300).ratio(0.2857142857142857);
+        net.line("LQ11_35_Q12_35", "Q11_35", "Q12_35", 2.235, 3.054).rating(600);
+        net.line("LA1_110_P10_1", "A1_110", "P10_1", 4.988, 10.475).charging(67.338).rating(600);
+        net.substation("ПС Q15");
+        bus("Q15_35", 35);
+        bus("Q15_10", 10);
+        net.transformer("TQ15", "Q15_35", "Q15_10", 2.6, 23.4).rating(4000).ratio(0.2857142857142857);
+        net.line("LP10_35_Q15_35", "P10_35", "Q15_35", 2.658, 3.633).rating(600);
+        net.line("LQ15_35_P4_35", "Q15_35", "P4_35", 1.14, 1.87).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A1_10", 0.034},
+                        {"K2", 42.565},
+                        {"K2_10", 0.992},
+                        {"P3_10a", 9.466},
+                        {"P3_10b", 0.038},
+                        {"P4_10a", 11.588},
+                        {"P4_10b", 2.819},
+                        {"P10_35", 0.052},
+                        {"P10_10a", 10.674},
+                        {"Q11_10", 0.218},
+                        {"Q12_35", 1.139},
+                        {"Q12_10", 0.307},
+                        {"Q15_35", 1.895},
+                        {"Q15_10", 2.811}},
+                       {"LA1_110_K2_1", "LA1_110_K2_2", "LA1_110_P3", "LK2_P4", "LP10_35_Q11_35", "LQ11_35_Q12_35",
+                        "LA1_110_P10_1", "LP10_35_Q15_35", "LQ15_35_P4_35"},
+                       {"ATA1a-1", "ATA1a-2", "ATA1a-3", "TK2", "TP31", "TP32", "TP41-1", "TP41-2", "TP41-3", "TP42-1",
+                        "TP42-2", "TP42-3", "TP101-1", "TP101-2", "TP101-3", "TQ11", "TQ121", "TQ122", "TQ15"},
+                       {{"ПС A1", {"A1_10"}},
+                        {"ПС K2", {"K2", "K2_10"}},
+                        {"ПС P3", {"P3_10a", "P3_10b"}},
+                        {"ПС P4", {"P4_10a", "P4_10b"}},
+                        {"ПС P10", {"P10_35", "P10_10a"}},
+                        {"ПС Q11", {"Q11_10"}},
+                        {"ПС Q12", {"Q12_35", "Q12_10"}},
+                        {"ПС Q15", {"Q15_35", "Q15_10"}}});
+    plan.guessFirst({{"A1_10", 4.312},
+                     {"K2", 2.126},
+                     {"K2_10", 13.292},
+                     {"P3_10a", 11.847},
+                     {"P3_10b", 12.798},
+                     {"P4_10a", 7.29},
+                     {"P4_10b", 9.19},
+                     {"P10_35", 1.109},
+                     {"P10_10a", 13.677},
+                     {"Q11_10", 19.053},
+                     {"Q12_35", 16.982},
+                     {"Q12_10", 7.641},
+                     {"Q15_35", 3.859},
+                     {"Q15_10", 13.683}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2314,6 +2428,10 @@ private slots:
         QTest::newRow("a consumer beside autotransformers, its load spent")
             << consumerBesideAutotransformers() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "TC", "TD", "AB", "BE", "EF", "FG"};
+        QTest::newRow("a ring whose next loads beyond are those of its own loads' substation")
+            << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
+                           "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
