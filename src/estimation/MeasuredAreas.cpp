@@ -521,9 +521,10 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
     leaveSharedBeyond();
 }
 
-// The loads next beyond a ring's own at its `end`, passing over `passed`, but for those of the substations where the
-// ring's own loads lie: such a load draws through the bus beside the ring's own, which another ring that ends there
-// moves first.
+// The loads next beyond a ring's own at its `end`, passing over `passed`. One of a substation where the ring's own
+// loads lie draws by the same bus as they do, so it is no further lever: what that substation takes in beyond them is
+// for the readings into it, as a read line's that ends there, and taken for this ring too it would be pulled between
+// two readings.
 QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed)
 {
     m_passedOver = passed;
@@ -566,6 +567,7 @@ bool MeasuredAreas::isBesideParallel(int branch) const
         std::sort(reached.begin(), reached.end());
         return reached;
     };
+    // Seen from a star point every winding leads elsewhere: a winding's twin shows from its bus.
     for (const int from : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
         if (n.node_TypeNode.at(from) == TypeNode::StarPoint)
             continue;
