@@ -8,7 +8,8 @@
 //
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
 // moves between the loads near its ends until its reading is met. Where the loads nearest one end are spent, the next
-// ones that lie nearer that end than any other way into the area give the rest: they draw through it too.
+// ones that lie nearer that end than any other way into the area give the rest, or, inside an area whose total the
+// readings fix and where none lies so, the next ones beyond: they draw through it too.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
@@ -158,6 +159,9 @@ private:
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
+    QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed);
+    QVector<int> coupledSections(int node) const;
+    bool isBesideParallel(int branch) const;
     void leaveSharedBeyond();
     // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.
     bool ownsLoads(int end, const QVector<int>& near) const
@@ -529,6 +533,12 @@ void MeasuredAreas::findRings()
 // source keeps: taken from a load that another ring moves first, it would be lost to that ring, which takes it back, so
 // a fed ring passes over every ring's loads. Inside an area whose total the readings fix, what they give up stays in
 // the area with the loads that the move goes to, and a ring there passes over its own alone.
+//
+// Inside such an area, an end that no load lies nearer than the other ways in, as one whose every neighbour a star
+// point behind a read winding reaches as soon, still has the loads next beyond its own: they draw through its branch
+// as well, if less of each MW, and without them a ring whose own loads are spent cannot meet its reading. Not so a
+// ring that an unmeasured branch runs beside: no load moves how the two share, and more loads to move would only be
+// pulled back and forth.
 void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 {
     QHash<int, QVector<int>> nodes, ways; // per root of an area
@@ -552,8 +562,15 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
         QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
         const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
-        loads.erase(std::remove_if(loads.begin(), loads.end(), [&passed](int i) { return passed.contains(i); }),
-                    loads.end());
+        const auto dropPassed = [&passed](QVector<int>& found) {
+            found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
+                        found.end());
+        };
+        dropPassed(loads);
+        if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
+            loads = loadsNextBeyond(ring, end, passed);
+            dropPassed(loads);
+        }
         return loads;
     };
     for (Ring& ring : m_rings) {
@@ -561,6 +578,68 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
     }
     leaveSharedBeyond();
+}
+
+// The loads next beyond a ring's own at its `end`, passing over `passed`. One of a substation where the ring's own
+// loads lie draws by the same bus as they do, so it is no further lever: what that substation takes in beyond them is
+// for the readings into it, as a read line's that ends there, and taken for this ring too it would be pulled between
+// two readings.
+QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed)
+{
+    m_passedOver = passed;
+    QVector<int> loads = loadsNear(end, ring.branch, false);
+    m_passedOver.clear();
+    QSet<int> stations;
+    for (const QVector<int>* own : {&ring.nearBegin, &ring.nearEnd}) {
+        for (const int i : *own)
+            stations.insert(n.node_container.at(i));
+    }
+    loads.erase(
+        std::remove_if(loads.begin(), loads.end(), [&](int i) { return stations.contains(n.node_container.at(i)); }),
+        loads.end());
+    return loads;
+}
+
+// The node and the sections that closed couplers join to it, in rising order.
+QVector<int> MeasuredAreas::coupledSections(int node) const
+{
+    QVector<int> sections{node};
+    for (int k = 0; k < sections.size(); ++k) {
+        for (const int b : v.branchesAt(sections.at(k))) {
+            const int other = v.otherEnd(b, sections.at(k));
+            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
+                sections << other;
+        }
+    }
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+// True where an unmeasured branch runs beside `branch`: from the same bus to the same buses, the sections that
+// couplers join counting as one bus. The two share what passes as their impedances say, and no load moves that.
+bool MeasuredAreas::isBesideParallel(int branch) const
+{
+    const auto buses = [this](int b, int from) {
+        QVector<QVector<int>> reached;
+        for (const int node : farSide(b, from))
+            reached << coupledSections(node);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    };
+    // Seen from a star point every winding leads elsewhere: a winding's twin shows from its bus.
+    for (const int from : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(from) == TypeNode::StarPoint)
+            continue;
+        const QVector<QVector<int>> across = buses(branch, from);
+        for (const int section : coupledSections(from)) {
+            for (const int b : v.branchesAt(section)) {
+                if (b != branch && !isCut(b) && !c.isCoupler(b) && isSolved(v.otherEnd(b, section))
+                    && buses(b, section) == across)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The loads that `rings` move first, at the ends whose side they lie on.
