@@ -71,6 +71,8 @@ struct Ring {
     bool fed = false; // in the source's area, whose total no reading fixes
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
+    // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
+    bool drawsOnward = false;
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
@@ -175,6 +177,7 @@ private:
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
+    void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
@@ -518,6 +521,7 @@ void MeasuredAreas::findRings()
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     giveBeyondSpentEnds(closing);
+    findOnwardLevers(fed, links);
 }
 
 // Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
@@ -1042,6 +1046,44 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
     }
 }
 
+// A ring that leaves the source's area at one node for areas that come back at another steers the loop through them.
+// Its loads are the nearest of the source's area to the node where it leaves, but what they draw may come in by that
+// node and part there between the way to them inside the area and the loop out through the ring and back: then the
+// more they draw, the more the ring carries away from that end, not into it. Which it is the converged regime's
+// Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
+// learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
+// measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
+// the move must start the right way.
+void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
+{
+    const QVector<WayOut> outs = waysOut(fed, links);
+    if (c.status != SolverStatus::Converged)
+        return;
+    bool factorised = false;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        const auto drawing = [this](const QVector<int>& loads) {
+            return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
+        };
+        if (outs.at(k).ways.isEmpty() || drawing(ring.nearBegin) || drawing(ring.nearEnd))
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end
+        // loads, does to the angle of its begin less that of its end, and so to what enters the begin.
+        const std::vector<BlockSystem::Pair> influence =
+            c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
+        const auto pull = [this, &influence](const QVector<int>& loads) {
+            const QVector<double> share = shares(loads);
+            double sum = 0;
+            for (int j = 0; j < loads.size(); ++j)
+                sum += share[j] * influence[loads[j]].first;
+            return sum;
+        };
+        ring.drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
+    }
+}
+
 // Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.
 QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& links) const
 {
@@ -1527,7 +1569,7 @@ void MeasuredAreas::shareShifts()
         add(ring.sign > 0 ? shift.beyondToward : shift.beyondFrom, ring.beyondBegin);
         add(ring.sign > 0 ? shift.beyondFrom : shift.beyondToward, ring.beyondEnd);
         shiftOf << ring.shift;
-        signOf << ring.sign;
+        signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
     m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
 }

@@ -2302,6 +2302,35 @@ StatedNetwork windingBesideAConsumersLine()
     return plan;
 }
 
+// S feeds P3 over one line, and P3 feeds a triangle of P3, P4 and P5; the generators, their output measured, hold the
+// 10 kV voltage of P4 and P5. With P4's two lines read, P4's load is their balance, and P5's is what splits the
+// triangle's flow: the more P5 draws, the more leaves P3 for P4 to pass on, though P5 lies nearer P3 by the unread
+// line.
+StatedNetwork triangleOffOneLine(bool generators)
+{
+    const auto body = [generators](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P3", "P4", "P5"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            const double mw = name == "P4" ? 1.81 : name == "P5" ? 1 : 0;
+            if (generators && mw > 0)
+                net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        net.line("SP3", "S", "P3", 2.09, 3.51).charging(22.5).rating(400);
+        net.line("P3P4", "P3", "P4", 3.22, 5.41).charging(34.8).rating(400);
+        net.line("P4P5", "P4", "P5", 2.27, 3.81).charging(24.5).rating(400);
+        net.line("P3P5", "P3", "P5", 3.69, 6.2).charging(39.9).rating(400);
+    };
+    return {body,
+            {{"P310", 8}, {"P410", 3}, {"P510", 9.9}},
+            {"SP3", "P3P4", "P4P5", "P3P5"},
+            {"TP3", "TP4", "TP5"},
+            {{"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2724,6 +2753,11 @@ private slots:
         QTest::newRow("two rings whose ends reach no load of their own")
             << ringsWithOneSidedEnds() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP5b", "TP6", "TP17a-1", "TP17a-3", "TP17b-1", "TP17b-2", "ST3", "T4P2", "T8T9"};
+        for (const bool generators : {false, true}) {
+            QTest::addRow("a triangle off one line%s", generators ? ", with generators" : "")
+                << triangleOffOneLine(generators) << int(SomeBranches) << int(NoLoad)
+                << QStringList{"TP3", "P3P4", "P4P5"};
+        }
     }
 
     void statedNetworks()
