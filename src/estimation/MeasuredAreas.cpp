@@ -392,15 +392,12 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
     if (high < 0)
         return {};
     const QVector<int> own = below(branch, high);
-    QVector<int> sections{high}, parallel;
-    for (int k = 0; k < sections.size(); ++k) {
-        for (const int b : v.branchesAt(sections.at(k))) {
-            const int other = v.otherEnd(b, sections.at(k));
-            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
-                sections << other;
-            if (b == branch || isCut(b) || highBus(b) != sections.at(k))
+    QVector<int> parallel;
+    for (const int section : coupledSections(high)) {
+        for (const int b : v.branchesAt(section)) {
+            if (b == branch || isCut(b) || highBus(b) != section)
                 continue;
-            const QVector<int> reached = below(b, sections.at(k));
+            const QVector<int> reached = below(b, section);
             if (std::any_of(reached.begin(), reached.end(), [&own](int i) { return own.contains(i); }))
                 parallel << b;
         }
