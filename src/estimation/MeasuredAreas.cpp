@@ -180,6 +180,10 @@ private:
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    bool movesNothingRound(const Ring& ring) const;
+    void dropRepeatedLevers(const QSet<int>& leverless);
+    QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
+    QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
@@ -490,13 +494,18 @@ void MeasuredAreas::findRings()
             ends << begin << end;
     }
     findTails(ends);
-    const auto ringAt = [this, &fed, &closing, &links](int b) {
+    QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
+    const auto ringAt = [this, &fed, &closing, &links, &leverless](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
         if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.fed && ring.branch >= 0 && movesNothingRound(ring)) {
+            leverless.insert(b);
+            ring.branch = -1;
+        }
         if (ring.branch < 0 && inside && !ring.fed)
             return ringAgainstItsArea(b, ring);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -507,14 +516,14 @@ void MeasuredAreas::findRings()
             continue;
         if (root(begin) != root(end) && !closing.contains(b))
             continue;
-        const Ring ring = ringAt(b);
-        if (ring.branch >= 0) {
+        if (const Ring ring = ringAt(b); ring.branch >= 0)
             m_rings << ring;
-            // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
-            // a reading toward a load: its reading keeps the direction the meter gave.
-            keepMeterDirection(b);
-        }
     }
+    dropRepeatedLevers(leverless);
+    // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn a reading
+    // toward a load: its reading keeps the direction the meter gave.
+    for (const Ring& ring : std::as_const(m_rings))
+        keepMeterDirection(ring.branch);
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     giveBeyondSpentEnds(closing);
@@ -843,6 +852,105 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     if (!enough())
         ring.branch = -1;
     return ring;
+}
+
+// A load whose draw and the source's feed both reach a fed ring's loop through one node moves nothing round the
+// loop: what it draws more the source gives through that node, and the loop's flows stay as they were. So are the loads
+// off the bus where the ways from a ring's two ends meet before the source, as off a bus from which two taps lead to
+// the ends. A ring whose every load lies so has no lever among them: moved for it, they would only grow and shrink
+// while its reading stays unmet. Only a node on the way from a ring's end to a load can be the one.
+bool MeasuredAreas::movesNothingRound(const Ring& ring) const
+{
+    for (const bool atBegin : {true, false}) {
+        const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+        if (loads.isEmpty())
+            continue;
+        const QHash<int, int> cameFrom =
+            waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
+        QSet<int> cuts, beside;
+        for (const int load : loads) {
+            for (int node = load; node >= 0 && cameFrom.contains(node); node = cameFrom.value(node))
+                cuts.insert(node);
+        }
+        for (const int cut : std::as_const(cuts)) {
+            const QSet<int> loop = loopSideWithout(cut, ring.branch);
+            for (const int load : loads) {
+                if (!loop.isEmpty() && !loop.contains(load))
+                    beside.insert(load);
+            }
+        }
+        if (beside.size() < loads.size())
+            return false;
+    }
+    return true;
+}
+
+// A fed ring without a lever of its own falls back on the loads of the area it enters. Where another ring moves those
+// same loads already, the two readings are of one flow: the other's lever meets both, and a second would only pull the
+// loads between them.
+void MeasuredAreas::dropRepeatedLevers(const QSet<int>& leverless)
+{
+    const auto loads = [](const QVector<int>& nodes) { return QSet<int>(nodes.begin(), nodes.end()); };
+    const auto same = [&loads](const Ring& one, const Ring& other) {
+        const QSet<int> begin = loads(one.nearBegin), end = loads(one.nearEnd);
+        return (begin == loads(other.nearBegin) && end == loads(other.nearEnd))
+               || (begin == loads(other.nearEnd) && end == loads(other.nearBegin));
+    };
+    for (int k = m_rings.size() - 1; k >= 0; --k) {
+        const Ring& ring = m_rings.at(k);
+        if (leverless.contains(ring.branch) && std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && same(ring, other);
+            }))
+            m_rings.remove(k);
+    }
+}
+
+// The ways from `end` to `loads` that neither cross `across` nor pass the source: per node reached, the node it is
+// reached from, -1 at `end`.
+QHash<int, int> MeasuredAreas::waysTo(int end, int across, const QVector<int>& loads) const
+{
+    QHash<int, int> cameFrom{{end, -1}};
+    QVector<int> reached{end};
+    int unreached = loads.size() - int(loads.contains(end));
+    for (int k = 0; k < reached.size() && unreached > 0; ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (b != across && isSolved(other) && !isSource(other) && !cameFrom.contains(other)) {
+                cameFrom.insert(other, reached.at(k));
+                reached << other;
+                unreached -= int(loads.contains(other));
+            }
+        }
+    }
+    return cameFrom;
+}
+
+// The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them.
+QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
+{
+    QSet<int> seen{cut};
+    QVector<int> reached;
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (isSource(end))
+            return {};
+        if (!seen.contains(end)) {
+            seen.insert(end);
+            reached << end;
+        }
+    }
+    for (int k = 0; k < reached.size(); ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (seen.contains(other) || !isSolved(other))
+                continue;
+            if (isSource(other))
+                return {};
+            seen.insert(other);
+            reached << other;
+        }
+    }
+    seen.remove(cut);
+    return seen;
 }
 
 // A ring inside an area whose total the telemetry fixes, one of whose ends reaches no load before the other end does,

@@ -2331,6 +2331,101 @@ StatedNetwork triangleOffOneLine(bool generators)
             {{"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
+// S feeds P, and through P three taps: A, 110/35/6 kV, B, 110/35 kV, and Q, 110/35/6 kV with next to no load. A's and
+// B's 35 kV buses feed C and D, and E, and are tied through F; G, a plant whose 6 kV bus has a load of its own, feeds
+// Q and P. A's 35 kV winding, B's transformer, the ties through F, C's and D's transformers, one of G's and G's line
+// to Q are metered: the ring of B's transformer and the plant's line reach P's load first, which hangs where the
+// source comes in and moves neither of them.
+StatedNetwork tapsOffALoadedBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.1);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        for (const auto& [name, r, high, low, kva, mediumKv, lowKv] :
+             {std::tuple("A", 1.5, 56.9, 35.7, 25000, 36.05, 6.17), {"Q", 2.6, 88.9, 52.0, 16000, 35.0, 6.0}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("35"), 35);
+            bus(name + QString("6"), 6);
+            net.transformer3("T" + QString(name), name, name + QString("35"), name + QString("6"), r, high, kva);
+            setLowerWindings(net, "T" + QString(name), 0.5, mediumKv / 115, low, lowKv / 115);
+        }
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 4.82, 91).rating(16000).ratio(36.2 / 115);
+        for (const auto& [name, lowKv] : {std::pair("C", 6), {"D", 6}, {"E", 10}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name + QString("35"), 35);
+            bus(name + QString::number(lowKv), lowKv);
+            net.transformer("T" + QString(name), name + QString("35"), name + QString::number(lowKv), 1.4, 14.6)
+                .rating(6300)
+                .ratio(lowKv / 35.0);
+        }
+        net.substation("ПС F");
+        bus("F35", 35);
+        bus("F6", 6);
+        net.transformer("TF", "F35", "F6", 5.1, 46.8).rating(2500).ratio(6.0 / 35);
+        net.transformer("TF2", "F35", "F6", 8, 60).rating(1600).ratio(6.0 / 35);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G6", 6);
+        net.reference(6.26, 26.5).reactiveLimits(-15, 30).measured({{"PG", 26.5}});
+        net.transformer("TG", "G", "G6", 0.87, 23).rating(63000).ratio(6.0 / 115.2);
+        net.transformer("TG2", "G", "G6", 2.54, 58).rating(25000).ratio(6.0 / 115.2);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP", "S", "P", 2.21, 3.72, 23.9),
+                                                                 {"PA", "P", "A", 3.29, 5.26, 35.5},
+                                                                 {"PB", "P", "B", 4.47, 7.5, 48.2},
+                                                                 {"PQ", "P", "Q", 3.0, 6.3, 40.5},
+                                                                 {"QG", "Q", "G", 0.8, 1.28, 8.6},
+                                                                 {"GP", "G", "P", 1.0, 3.33, 22.5}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        for (const auto& [name, from, to, r, x] : {std::tuple("AC", "A35", "C35", 1.0, 1.37),
+                                                   {"CD", "C35", "D35", 2.18, 2.13},
+                                                   {"BE", "B35", "E35", 1.67, 1.63},
+                                                   {"AF", "A35", "F35", 1.53, 2.1},
+                                                   {"FB", "F35", "B35", 1.38, 2.26}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    StatedNetwork plan{
+        body,
+        {{"P10", 1.84},
+         {"A6", 0.015},
+         {"A35", 0.795},
+         {"C6", 3.314},
+         {"D35", 0.062},
+         {"D6", 3.164},
+         {"B35", 2.614},
+         {"E35", 0.511},
+         {"E10", 4.389},
+         {"Q6", 0.013},
+         {"Q35", 0.016},
+         {"G6", 3.175},
+         {"F35", 0.891},
+         {"F6", 1.433}},
+        {"SP", "PA", "PB", "PQ", "QG", "GP", "AC", "CD", "BE", "AF", "FB"},
+        {"TP", "TA-1", "TA-2", "TA-3", "TQ-1", "TQ-2", "TQ-3", "TB", "TC", "TD", "TE", "TF", "TF2", "TG", "TG2"},
+        {}};
+    plan.guessFirst({{"P10", 19.04},
+                     {"A6", 18.71},
+                     {"A35", 8.22},
+                     {"C6", 0.62},
+                     {"D35", 12.46},
+                     {"D6", 6.94},
+                     {"B35", 17.72},
+                     {"E35", 12.79},
+                     {"E10", 16.54},
+                     {"Q6", 2.68},
+                     {"Q35", 1.99},
+                     {"G6", 16.22},
+                     {"F35", 5.13},
+                     {"F6", 17.12}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2758,6 +2853,9 @@ private slots:
                 << triangleOffOneLine(generators) << int(SomeBranches) << int(NoLoad)
                 << QStringList{"TP3", "P3P4", "P4P5"};
         }
+        QTest::newRow("rings whose nearest load hangs where the source comes in")
+            << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
     }
 
     void statedNetworks()
