@@ -207,6 +207,7 @@ double Substation::measuredDraw(int line, int near) const
             if (j == spans[k].line)
                 continue;
             if (n.branch_hasMeas[j] == Measurement::Telemetry) {
+                // The rules may have turned the reading's P; its Q keeps the meter's direction.
                 away.first += n.flow(j);
                 away.second += n.branch_meterP[j] < 0 ? -n.branch_Qmeas[j] : n.branch_Qmeas[j];
                 continue;
@@ -223,7 +224,7 @@ double Substation::measuredDraw(int line, int near) const
     const double busKv = n.trustedVoltage(near) > 0 ? n.trustedVoltage(near) : n.node_Unom[near];
     for (const Span& span : spans)
         kv[span.far] = busKv;
-    QHash<int, QPair<double, double>> taken; // by the line of each span, at its near end
+    QHash<int, QPair<double, double>> taken; // by span: what its line takes in at its near end
     for (int sweep = 0; sweep < 6; ++sweep) {
         QHash<int, QPair<double, double>> in = read;
         for (int k = int(spans.size()) - 1; k >= 0; --k) {
@@ -237,7 +238,7 @@ double Substation::measuredDraw(int line, int near) const
         for (int k = 0; k < spans.size(); ++k) {
             const Span& span = spans[k];
             const double u = k == 0 ? busKv : kv.value(span.near);
-            const double drop = (taken[k].first * n.branch_R[span.line] + taken[k].second * n.branch_X[span.line]);
+            const double drop = taken[k].first * n.branch_R[span.line] + taken[k].second * n.branch_X[span.line];
             kv[span.far] = u > 0 ? std::max(u - drop / u, 0.5 * u) : 0;
         }
     }
