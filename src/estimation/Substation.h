@@ -68,8 +68,7 @@ private:
     void applyRule35();
     void closeBalance35(double gap);
     void keepRestOfWindings35();
-    double measuredDraw(int node, int from) const;
-    double measuredDraw(int node, int from, QVector<int>& passed) const;
+    double measuredDraw(int line, int near) const;
     void balanceLoads();
     void balance110();
     void scaleGeneration(double factor);

@@ -3,6 +3,8 @@
 
 #include "estimation/Substation.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <numeric>
 
@@ -173,8 +175,7 @@ void Substation::closeBalance35(double gap)
     for (const int j : std::as_const(lines)) {
         if (n.branch_U[j] >= 50 || n.isMeasured(j))
             continue;
-        const int far = contains(n.branch_begin[j]) ? n.branch_end[j] : n.branch_begin[j];
-        const double mw = measuredDraw(far, j);
+        const double mw = measuredDraw(j, contains(n.branch_begin[j]) ? n.branch_begin[j] : n.branch_end[j]);
         if (mw < 0)
             continue;
         n.setFlow(j, mw, Measurement::Restored);
@@ -185,35 +186,63 @@ void Substation::closeBalance35(double gap)
         n.say.above(1, "_VL35 Отпуск по ВЛ-35 превышает поступление");
 }
 
-// What a node passes on through its branches other than `from`: their readings, or for an unmeasured line to a 35 kV
-// substation what its far end passes on in turn; −1 when a branch has neither, or the lines lead back to where they
-// started. A substation of higher voltage may feed the line as well as draw from it.
-double Substation::measuredDraw(int node, int from) const
+// What an unmeasured 35 kV line takes in at `near`: what the readings beyond it draw, and the series losses of it and
+// of the unmeasured lines that lead on to them; −1 when a branch beyond has no reading, or the lines lead back to
+// where they started. A substation of higher voltage may feed the line as well as draw from it. A long, heavily loaded
+// chain loses a good part of what it carries, at voltages well below the nominal one: left out, those losses would be
+// counted as the load of the bus that feeds it.
+double Substation::measuredDraw(int line, int near) const
 {
-    QVector<int> passed;
-    return measuredDraw(node, from, passed);
-}
-
-double Substation::measuredDraw(int node, int from, QVector<int>& passed) const
-{
-    passed << node;
-    double mw = 0;
-    for (const C_Net35calc::Link& link : n.node_links[node]) {
-        const int j = link.branch;
-        if (j == from)
-            continue;
-        if (n.branch_hasMeas[j] == Measurement::Telemetry) {
-            mw += n.flow(j);
-            continue;
+    struct Span {
+        int line, near, far;
+    };
+    QVector<Span> spans{{line, near, n.branch_begin[line] == near ? n.branch_end[line] : n.branch_begin[line]}};
+    QHash<int, QPair<double, double>> read; // MW and Mvar that the readings at a node take away
+    QVector<int> passed{near, spans[0].far};
+    for (int k = 0; k < spans.size(); ++k) {
+        const int node = spans[k].far;
+        QPair<double, double>& away = read[node];
+        for (const C_Net35calc::Link& link : n.node_links[node]) {
+            const int j = link.branch;
+            if (j == spans[k].line)
+                continue;
+            if (n.branch_hasMeas[j] == Measurement::Telemetry) {
+                // The rules may have turned the reading's P; its Q keeps the meter's direction.
+                away.first += n.flow(j);
+                away.second += n.branch_meterP[j] < 0 ? -n.branch_Qmeas[j] : n.branch_Qmeas[j];
+                continue;
+            }
+            const int far = n.branch_begin[j] == node ? n.branch_end[j] : n.branch_begin[j];
+            if (!n.isLine(j) || passed.contains(far) || n.containerKv(far) >= 50)
+                return -1;
+            spans << Span{j, node, far};
+            passed << far;
         }
-        const int far = n.branch_begin[j] == node ? n.branch_end[j] : n.branch_begin[j];
-        const bool onward = n.isLine(j) && !passed.contains(far) && n.containerKv(far) < 50;
-        const double beyond = onward ? measuredDraw(far, j, passed) : -1;
-        if (beyond < 0)
-            return -1;
-        mw += beyond;
     }
-    return mw;
+    // A few sweeps of a radial load flow: the flows up from the readings, then the voltages down from the bus.
+    QHash<int, double> kv;
+    const double busKv = n.trustedVoltage(near) > 0 ? n.trustedVoltage(near) : n.node_Unom[near];
+    for (const Span& span : spans)
+        kv[span.far] = busKv;
+    QHash<int, QPair<double, double>> taken; // by span: what its line takes in at its near end
+    for (int sweep = 0; sweep < 6; ++sweep) {
+        QHash<int, QPair<double, double>> in = read;
+        for (int k = int(spans.size()) - 1; k >= 0; --k) {
+            const Span& span = spans[k];
+            const auto [p, q] = in.value(span.far);
+            const double u = kv.value(span.far), lost = u > 0 ? (p * p + q * q) / (u * u) : 0;
+            taken[k] = {p + lost * n.branch_R[span.line], q + lost * n.branch_X[span.line]};
+            in[span.near].first += taken[k].first;
+            in[span.near].second += taken[k].second;
+        }
+        for (int k = 0; k < spans.size(); ++k) {
+            const Span& span = spans[k];
+            const double u = k == 0 ? busKv : kv.value(span.near);
+            const double drop = taken[k].first * n.branch_R[span.line] + taken[k].second * n.branch_X[span.line];
+            kv[span.far] = u > 0 ? std::max(u - drop / u, 0.5 * u) : 0;
+        }
+    }
+    return taken.value(0).first;
 }
 
 void Substation::balanceLoads()

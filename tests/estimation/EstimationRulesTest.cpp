@@ -149,13 +149,14 @@ private slots:
                                    << "ВЛ на холостом ходу";
         QTest::newRow("220 kV transit") << onward(withLowBus(fed(220, 50)), "H", "X", 220, 30) << ruledLoad << "L"
                                         << 19.2 << "_Balans_220";
+        // And its own losses, 3² · 0.5 / 35² MW at the bus's nominal voltage.
         QTest::newRow("an unmeasured 35 kV line carries what its far end takes")
             << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 8), "M", "Y", 35)
                    .bus("Y10", 10)
                    .load(1, 0)
                    .transformer("TY", "Y", "Y10", 0.5, 5)
                    .measured({{"PB", 3}})
-            << flow << "Y" << 3.0 << "_VL35 Задан отпуск в ВЛ-35";
+            << flow << "Y" << 3 + 3.0 * 3.0 * 0.5 / (35 * 35) << "_VL35 Задан отпуск в ВЛ-35";
         QTest::newRow("measured 35 kV lines keep their readings")
             << onward(onward(star(35, {0, 12, 1}), "M", "X", 35, 6), "M", "Y", 35, 2) << flow << "Y" << 2.0 << "_VL35";
         QTest::newRow("last line closes the balance")

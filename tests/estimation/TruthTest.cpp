@@ -2566,6 +2566,10 @@ private slots:
         // do not.
         QTest::newRow("a heavily loaded 35 kV chain read on its lines")
             << heavyChain35(7, 1.96) << int(Lines) << int(EachSubstation) << none;
+        // What the chain loses on its way, at voltages far below the nominal one, is no load of C's 35 kV bus: counted
+        // as one, the first load flows ask more than the feed carries.
+        QTest::newRow("a heavily loaded 35 kV chain read on its transformers")
+            << heavyChain35(5, 3.5) << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
