@@ -1807,11 +1807,11 @@ StatedNetwork ringsWithOneSidedEnds()
             {}};
 }
 
-// S feeds its 110 kV bus through two autotransformers that share their 110 and 10 kV buses, and that bus P3 and K11;
-// K11 feeds P12, and P3 feeds K8, both 110/35/10 kV, on to a plant G whose generation is set and back to P12. A 35 kV
-// line through Q, 35/10 kV, closes a ring between P3's and P12's 35 kV buses. With every transformer read, how K8 and
-// K11, consumers on 110 kV buses, share their total is what splits the ring's feed between P3 and P12; how the twin
-// autotransformers share theirs no load moves.
+// S feeds its 110 kV bus through two autotransformers that share their 110 and 10 kV buses, and that bus feeds P3,
+// 110/35/10 kV, and K11, a consumer on a 110 kV bus, which feeds P12, 110/35/10 kV. P3 feeds K8, another consumer, on
+// to a plant G whose generation is set and which feeds P12 back. A 35 kV line through Q, 35/10 kV, closes a ring
+// between P3's and P12's 35 kV buses. With every transformer read, how K8 and K11 share their total is what splits the
+// ring's feed between P3 and P12; how the twin autotransformers share theirs no load moves.
 StatedNetwork ringAt35kvBesideTwinAutotransformers()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
