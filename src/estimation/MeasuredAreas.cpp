@@ -8,7 +8,8 @@
 //
 // A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
 // moves between the loads near its ends until its reading is met. Where the loads nearest one end are spent, the next
-// ones that lie nearer that end than any other way into the area give the rest: they draw through it too.
+// ones that lie nearer that end than any other way into the area give the rest, or, inside an area whose total the
+// readings fix and where none lies so, the next ones beyond: they draw through it too.
 //
 // The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
 // measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
@@ -31,11 +32,13 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
 constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
+constexpr int mostHalvings = 3; // of a round's move of loads, where the network cannot carry it
 // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
@@ -69,6 +72,8 @@ struct Ring {
     bool steered = true; // its loads move its flow
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
+    // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
+    bool drawsOnward = false;
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
@@ -102,8 +107,9 @@ void dropSharedLoads(Ring& ring)
 
 class MeasuredAreas {
 public:
-    explicit MeasuredAreas(Verification& cycle)
-        : v(cycle), n(cycle.n), c(cycle.c), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+    // `holdMoves`: see serveHeldBack.
+    MeasuredAreas(Verification& cycle, bool holdMoves)
+        : v(cycle), n(cycle.n), c(cycle.c), m_holdMoves(holdMoves), m_root(c.nodeCount), m_direction(c.branchCount, 0),
           m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
@@ -122,6 +128,7 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
     bool converge(bool logged);
+    bool serveHeldBack(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -155,6 +162,9 @@ private:
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
+    QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed);
+    QVector<int> coupledSections(int node) const;
+    bool isBesideParallel(int branch) const;
     void leaveSharedBeyond();
     // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.
     bool ownsLoads(int end, const QVector<int>& near) const
@@ -168,8 +178,13 @@ private:
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
+    void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    bool movesNothingRound(const Ring& ring) const;
+    void dropRepeatedLevers(const QSet<int>& leverless);
+    QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
+    QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     bool returnsElsewhere(int branch, int end) const;
@@ -221,6 +236,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
+    const bool m_holdMoves;
     QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
@@ -384,15 +400,12 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
     if (high < 0)
         return {};
     const QVector<int> own = below(branch, high);
-    QVector<int> sections{high}, parallel;
-    for (int k = 0; k < sections.size(); ++k) {
-        for (const int b : v.branchesAt(sections.at(k))) {
-            const int other = v.otherEnd(b, sections.at(k));
-            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
-                sections << other;
-            if (b == branch || isCut(b) || highBus(b) != sections.at(k))
+    QVector<int> parallel;
+    for (const int section : coupledSections(high)) {
+        for (const int b : v.branchesAt(section)) {
+            if (b == branch || isCut(b) || highBus(b) != section)
                 continue;
-            const QVector<int> reached = below(b, sections.at(k));
+            const QVector<int> reached = below(b, section);
             if (std::any_of(reached.begin(), reached.end(), [&own](int i) { return own.contains(i); }))
                 parallel << b;
         }
@@ -486,13 +499,18 @@ void MeasuredAreas::findRings()
             ends << begin << end;
     }
     findTails(ends);
-    const auto ringAt = [this, &fed, &closing, &links](int b) {
+    QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
+    const auto ringAt = [this, &fed, &closing, &links, &leverless](int b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
         const bool inside = root(begin) == root(end);
         const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
         if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.fed && ring.branch >= 0 && movesNothingRound(ring)) {
+            leverless.insert(b);
+            ring.branch = -1;
+        }
         if (ring.branch < 0 && inside && !ring.fed)
             return ringAgainstItsArea(b, ring);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -503,17 +521,18 @@ void MeasuredAreas::findRings()
             continue;
         if (root(begin) != root(end) && !closing.contains(b))
             continue;
-        const Ring ring = ringAt(b);
-        if (ring.branch >= 0) {
+        if (const Ring ring = ringAt(b); ring.branch >= 0)
             m_rings << ring;
-            // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn
-            // a reading toward a load: its reading keeps the direction the meter gave.
-            keepMeterDirection(b);
-        }
     }
+    dropRepeatedLevers(leverless);
+    // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn a reading
+    // toward a load: its reading keeps the direction the meter gave.
+    for (const Ring& ring : std::as_const(m_rings))
+        keepMeterDirection(ring.branch);
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     giveBeyondSpentEnds(closing);
+    findOnwardLevers(fed, links);
 }
 
 // Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
@@ -529,6 +548,12 @@ void MeasuredAreas::findRings()
 // source keeps: taken from a load that another ring moves first, it would be lost to that ring, which takes it back, so
 // a fed ring passes over every ring's loads. Inside an area whose total the readings fix, what they give up stays in
 // the area with the loads that the move goes to, and a ring there passes over its own alone.
+//
+// Inside such an area, an end that no load lies nearer than the other ways in, as one whose every neighbour a star
+// point behind a read winding reaches as soon, still has the loads next beyond its own: they draw through its branch
+// as well, if less of each MW, and without them a ring whose own loads are spent cannot meet its reading. Not so a
+// ring that an unmeasured branch runs beside: no load moves how the two share, and more loads to move would only be
+// pulled back and forth.
 void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 {
     QHash<int, QVector<int>> nodes, ways; // per root of an area
@@ -552,8 +577,15 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
         QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
         const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
-        loads.erase(std::remove_if(loads.begin(), loads.end(), [&passed](int i) { return passed.contains(i); }),
-                    loads.end());
+        const auto dropPassed = [&passed](QVector<int>& found) {
+            found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
+                        found.end());
+        };
+        dropPassed(loads);
+        if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
+            loads = loadsNextBeyond(ring, end, passed);
+            dropPassed(loads);
+        }
         return loads;
     };
     for (Ring& ring : m_rings) {
@@ -561,6 +593,68 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
     }
     leaveSharedBeyond();
+}
+
+// The loads next beyond a ring's own at its `end`, passing over `passed`. One of a substation where the ring's own
+// loads lie draws by the same bus as they do, so it is no further lever: what that substation takes in beyond them is
+// for the readings into it, as a read line's that ends there, and taken for this ring too it would be pulled between
+// two readings.
+QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed)
+{
+    m_passedOver = passed;
+    QVector<int> loads = loadsNear(end, ring.branch, false);
+    m_passedOver.clear();
+    QSet<int> stations;
+    for (const QVector<int>* own : {&ring.nearBegin, &ring.nearEnd}) {
+        for (const int i : *own)
+            stations.insert(n.node_container.at(i));
+    }
+    loads.erase(
+        std::remove_if(loads.begin(), loads.end(), [&](int i) { return stations.contains(n.node_container.at(i)); }),
+        loads.end());
+    return loads;
+}
+
+// The node and the sections that closed couplers join to it, in rising order.
+QVector<int> MeasuredAreas::coupledSections(int node) const
+{
+    QVector<int> sections{node};
+    for (int k = 0; k < sections.size(); ++k) {
+        for (const int b : v.branchesAt(sections.at(k))) {
+            const int other = v.otherEnd(b, sections.at(k));
+            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
+                sections << other;
+        }
+    }
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+// True where an unmeasured branch runs beside `branch`: from the same bus to the same buses, the sections that
+// couplers join counting as one bus. The two share what passes as their impedances say, and no load moves that.
+bool MeasuredAreas::isBesideParallel(int branch) const
+{
+    const auto buses = [this](int b, int from) {
+        QVector<QVector<int>> reached;
+        for (const int node : farSide(b, from))
+            reached << coupledSections(node);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    };
+    // Seen from a star point every winding leads elsewhere: a winding's twin shows from its bus.
+    for (const int from : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(from) == TypeNode::StarPoint)
+            continue;
+        const QVector<QVector<int>> across = buses(branch, from);
+        for (const int section : coupledSections(from)) {
+            for (const int b : v.branchesAt(section)) {
+                if (b != branch && !isCut(b) && !c.isCoupler(b) && isSolved(v.otherEnd(b, section))
+                    && buses(b, section) == across)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The loads that `rings` move first, at the ends whose side they lie on.
@@ -763,6 +857,105 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     if (!enough())
         ring.branch = -1;
     return ring;
+}
+
+// A load whose draw and the source's feed both reach a fed ring's loop through one node moves nothing round the
+// loop: what it draws more the source gives through that node, and the loop's flows stay as they were. So are the loads
+// off the bus where the ways from a ring's two ends meet before the source, as off a bus from which two taps lead to
+// the ends. A ring whose every load lies so has no lever among them: moved for it, they would only grow and shrink
+// while its reading stays unmet. Only a node on the way from a ring's end to a load can be the one.
+bool MeasuredAreas::movesNothingRound(const Ring& ring) const
+{
+    for (const bool atBegin : {true, false}) {
+        const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+        if (loads.isEmpty())
+            continue;
+        const QHash<int, int> cameFrom =
+            waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
+        QSet<int> cuts, beside;
+        for (const int load : loads) {
+            for (int node = load; node >= 0 && cameFrom.contains(node); node = cameFrom.value(node))
+                cuts.insert(node);
+        }
+        for (const int cut : std::as_const(cuts)) {
+            const QSet<int> loop = loopSideWithout(cut, ring.branch);
+            for (const int load : loads) {
+                if (!loop.isEmpty() && !loop.contains(load))
+                    beside.insert(load);
+            }
+        }
+        if (beside.size() < loads.size())
+            return false;
+    }
+    return true;
+}
+
+// A fed ring without a lever of its own falls back on the loads of the area it enters. Where another ring moves those
+// same loads already, the two readings are of one flow: the other's lever meets both, and a second would only pull the
+// loads between them.
+void MeasuredAreas::dropRepeatedLevers(const QSet<int>& leverless)
+{
+    const auto loads = [](const QVector<int>& nodes) { return QSet<int>(nodes.begin(), nodes.end()); };
+    const auto same = [&loads](const Ring& one, const Ring& other) {
+        const QSet<int> begin = loads(one.nearBegin), end = loads(one.nearEnd);
+        return (begin == loads(other.nearBegin) && end == loads(other.nearEnd))
+               || (begin == loads(other.nearEnd) && end == loads(other.nearBegin));
+    };
+    for (int k = m_rings.size() - 1; k >= 0; --k) {
+        const Ring& ring = m_rings.at(k);
+        if (leverless.contains(ring.branch) && std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && same(ring, other);
+            }))
+            m_rings.remove(k);
+    }
+}
+
+// The ways from `end` to `loads` that neither cross `across` nor pass the source: per node reached, the node it is
+// reached from, -1 at `end`.
+QHash<int, int> MeasuredAreas::waysTo(int end, int across, const QVector<int>& loads) const
+{
+    QHash<int, int> cameFrom{{end, -1}};
+    QVector<int> reached{end};
+    int unreached = loads.size() - int(loads.contains(end));
+    for (int k = 0; k < reached.size() && unreached > 0; ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (b != across && isSolved(other) && !isSource(other) && !cameFrom.contains(other)) {
+                cameFrom.insert(other, reached.at(k));
+                reached << other;
+                unreached -= int(loads.contains(other));
+            }
+        }
+    }
+    return cameFrom;
+}
+
+// The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them.
+QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
+{
+    QSet<int> seen{cut};
+    QVector<int> reached;
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (isSource(end))
+            return {};
+        if (!seen.contains(end)) {
+            seen.insert(end);
+            reached << end;
+        }
+    }
+    for (int k = 0; k < reached.size(); ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (seen.contains(other) || !isSolved(other))
+                continue;
+            if (isSource(other))
+                return {};
+            seen.insert(other);
+            reached << other;
+        }
+    }
+    seen.remove(cut);
+    return seen;
 }
 
 // A ring inside an area whose total the telemetry fixes, one of whose ends reaches no load before the other end does,
@@ -985,6 +1178,44 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
             continue;
         if (const Ring inside = ringInArea(m_rings.at(k).branch, closing); inside.branch >= 0)
             m_rings[k] = inside;
+    }
+}
+
+// A ring that leaves the source's area at one node for areas that come back at another steers the loop through them.
+// Its loads are the nearest of the source's area to the node where it leaves, but what they draw may come in by that
+// node and part there between the way to them inside the area and the loop out through the ring and back: then the
+// more they draw, the more the ring carries away from that end, not into it. Which it is the converged regime's
+// Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
+// learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
+// measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
+// the move must start the right way.
+void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
+{
+    const QVector<WayOut> outs = waysOut(fed, links);
+    if (c.status != SolverStatus::Converged)
+        return;
+    bool factorised = false;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        const auto drawing = [this](const QVector<int>& loads) {
+            return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
+        };
+        if (outs.at(k).ways.isEmpty() || drawing(ring.nearBegin) || drawing(ring.nearEnd))
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end
+        // loads, does to the angle of its begin less that of its end, and so to what enters the begin.
+        const std::vector<BlockSystem::Pair> influence =
+            c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
+        const auto pull = [this, &influence](const QVector<int>& loads) {
+            const QVector<double> share = shares(loads);
+            double sum = 0;
+            for (int j = 0; j < loads.size(); ++j)
+                sum += share[j] * influence[loads[j]].first;
+            return sum;
+        };
+        ring.drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
     }
 }
 
@@ -1357,12 +1588,43 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 
 bool MeasuredAreas::converge(bool logged)
 {
-    for (int round = 0; round < mostRounds && setLoads(round == 0, logged && round == 0) >= metMw; ++round) {
-        if (!v.runLoadFlow())
+    for (int round = 0; round < mostRounds; ++round) {
+        const NodeState served = c.nodeState();
+        if (setLoads(round == 0, logged && round == 0) < metMw)
+            break;
+        if (!(m_holdMoves ? serveHeldBack(served) : v.runLoadFlow()))
             return false;
         ++m_loadFlows;
     }
     return true;
+}
+
+// The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
+// loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
+// that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
+// last served is then halved until the network carries it, and the later rounds take the rest. Where not even a small
+// move is carried, the regime says what it cannot serve of the loads that the readings ask for.
+bool MeasuredAreas::serveHeldBack(const NodeState& served)
+{
+    const QVector<double> load = c.PN, reactive = c.QN;
+    const auto dropped = [&](int i) { return load[i] != 0 && c.PN[i] == 0; };
+    for (int halving = 0;; ++halving) {
+        if (!v.runLoadFlow())
+            return false;
+        bool anyDropped = false;
+        for (int i = 0; i < c.nodeCount && !anyDropped; ++i)
+            anyDropped = dropped(i);
+        if (c.status != SolverStatus::Altered || !anyDropped)
+            return true;
+        c.restore(served);
+        const double share = halving < mostHalvings ? std::ldexp(1.0, -(halving + 1)) : 1;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            c.PN[i] = served.PN[i] + share * (load[i] - served.PN[i]);
+            c.QN[i] = served.QN[i] + share * (reactive[i] - served.QN[i]);
+        }
+        if (share == 1)
+            return v.runLoadFlow();
+    }
 }
 
 double MeasuredAreas::disagreement(int& farthest) const
@@ -1443,7 +1705,7 @@ void MeasuredAreas::shareShifts()
         add(ring.sign > 0 ? shift.beyondToward : shift.beyondFrom, ring.beyondBegin);
         add(ring.sign > 0 ? shift.beyondFrom : shift.beyondToward, ring.beyondEnd);
         shiftOf << ring.shift;
-        signOf << ring.sign;
+        signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
     m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
 }
@@ -1555,12 +1817,55 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     return added;
 }
 
+// What the rounds change: the regime, the loads that it leaves unserved, where the loads came from, and the lines that
+// the rounds logged after the given ones.
+struct RoundsOutcome {
+    RoundsOutcome(const Verification& v, int solverLogFrom, int logFrom)
+        : solverLogFrom(solverLogFrom), logFrom(logFrom), nodes(v.c.nodeState()),
+          flows(v.c), totals{v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx}, status(v.c.status),
+          loadTypes(v.n.node_loadType), unservedP(v.n.node_unservedPN), unservedQ(v.n.node_unservedQN),
+          solverLog(v.c.log.mid(solverLogFrom)), log(v.n.log.mid(logFrom))
+    {}
+
+    void restore(Verification& v) const
+    {
+        v.c.restore(nodes);
+        static_cast<BranchFlows&>(v.c) = flows;
+        std::tie(v.c.Psum, v.c.Qsum, v.c.dPn, v.c.dQ, v.c.dPxx, v.c.dQxx) = totals;
+        v.c.status = status;
+        v.n.node_loadType = loadTypes;
+        v.n.node_unservedPN = unservedP;
+        v.n.node_unservedQN = unservedQ;
+        v.c.log = v.c.log.mid(0, solverLogFrom) + solverLog;
+        v.n.log = v.n.log.mid(0, logFrom) + log;
+    }
+
+    int solverLogFrom, logFrom;
+    NodeState nodes;
+    BranchFlows flows;
+    std::tuple<double, double, double, double, double, double> totals;
+    int status;
+    QVector<int> loadTypes;
+    QVector<double> unservedP, unservedQ;
+    QStringList solverLog, log;
+};
+
 } // namespace
 
+// The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
+// load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
+// held back, and that outcome is kept where it serves every load.
 bool Verification::balanceMeasuredAreas()
 {
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
-    const bool solved = MeasuredAreas(*this).run();
+    const RoundsOutcome start(*this, c.log.size(), n.log.size());
+    const bool solved = MeasuredAreas(*this, false).run();
+    if (solved && unservedLoad() > 0) {
+        const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
+        start.restore(*this);
+        if (!MeasuredAreas(*this, true).run() || unservedLoad() > 0)
+            first.restore(*this);
+    }
     c.tolerance = tolerance;
     return solved;
 }

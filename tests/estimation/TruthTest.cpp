@@ -342,6 +342,44 @@ StatedNetwork chainBehind35(double feedR, double tieR)
             {{"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds C, 110/35/10 kV, and C's 35 kV bus a chain of 35/10 kV substations D1, D2, … behind one another over lines
+// of 3 + j3 Ω, each 10 kV bus drawing `mw`: the far end of the chain sags to two thirds of its voltage.
+StatedNetwork heavyChain35(int length, double mw)
+{
+    const auto body = [length](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.atBranch("TC-1").set({{"X", 57}});
+        net.atBranch("TC-2").set({{"X", 1}});
+        net.line("SC", "S", "C", 5, 8.4).charging(54).rating(400);
+        QString from = "C35";
+        for (int k = 1; k <= length; ++k) {
+            const QString name = "D" + QString::number(k);
+            net.substation("ПС " + name);
+            bus(name, 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(6300);
+            net.line("L" + name, from, name, 3, 3).rating(400);
+            from = name;
+        }
+    };
+    QMap<QString, double> loads{{"C35", 3}, {"C10", 4}};
+    QStringList lines{"SC"}, transformers{"TC-1", "TC-2", "TC-3"};
+    QMap<QString, QStringList> stations{{"ПС C", {"C35", "C10"}}};
+    for (int k = 1; k <= length; ++k) {
+        const QString name = "D" + QString::number(k);
+        loads[name + "10"] = mw;
+        lines << "L" + name;
+        transformers << "T" + name;
+        stations["ПС " + name] = QStringList{name + "10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
 // 3 Ω in each winding.
 StatedNetwork lossyStarPoint()
 {
@@ -1948,6 +1986,506 @@ StatedNetwork consumerOnATie()
     return plan;
 }
 
+// U feeds its two 110 kV sections through two autotransformers, and they feed a 110 kV ring through P, Q, K and R. R's
+// two 110/35/10 kV transformers share the 35 kV bus, and the first is read on every winding. PQ is read inside the
+// ring's area, and the loads beyond its ends lie nearer the readings that close loops of areas, U's and R's: none of
+// them is nearer PQ's ends. Where P's load has no more to give, the loads next beyond PQ's ends must give the rest.
+StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(230.3);
+        bus("U10", 10);
+        bus("U110a", 110);
+        bus("U110b", 110);
+        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        net.transformer3("AT1", "U220", "U110a", "U10", 1.4, 104, 125000);
+        net.atBranch("AT1-2").set({{"X", 0}});
+        net.atBranch("AT1-3").set({{"X", 195}}).ratio(10.5 / 230);
+        net.transformer3("AT2", "U220", "U110b", "U10", 0.55, 59.2, 125000);
+        net.atBranch("AT2-2").set({{"X", 0}});
+        net.atBranch("AT2-3").set({{"X", 131}}).ratio(10.5 / 230);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer("TP1", "P", "P10a", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.transformer("TP2", "P", "P10b", 2.54, 55.9).ratio(11 / 115.0);
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0).switchedOff();
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        net.transformer3("TR1", "R", "R35", "R10a", 2.6, 88.9, 10000);
+        net.atBranch("TR1-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TR1-3").set({{"X", 52}}).ratio(11 / 115.0);
+        net.transformer3("TR2", "R", "R35", "R10b", 1.5, 56.9, 25000);
+        net.atBranch("TR2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TR2-3").set({{"X", 35.7}}).ratio(11 / 115.0);
+        net.tie("ШСВ-10 R", "R10a", "R10b", 0, 0).switchedOff();
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.transformer("TQ1", "Q", "Q10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TQ2", "Q", "Q10b", 2.54, 55.9).ratio(11 / 115.0);
+        net.tie("ШСВ-10 Q", "Q10a", "Q10b", 0, 0).switchedOff();
+        net.substation("ПС K");
+        bus("K", 110);
+        net.line("UP1", "U110a", "P", 1.414, 2.969).charging(19.1);
+        net.line("UP2", "U110a", "P", 1.414, 2.969).charging(19.1);
+        net.line("UR", "U110b", "R", 2.285, 7.711).charging(51.4);
+        net.line("PQ", "P", "Q", 4.522, 9.496).charging(61);
+        net.line("QK", "Q", "K", 3.47, 7.287).charging(46.8);
+        net.line("KR", "K", "R", 0.714, 2.41).charging(16.1);
+    };
+    StatedNetwork plan(body,
+                       {{"U10", 3.373},
+                        {"P10a", 10.244},
+                        {"P10b", 12.554},
+                        {"R10a", 9.225},
+                        {"R10b", 0.699},
+                        {"Q10a", 2.291},
+                        {"Q10b", 15.939},
+                        {"K", 25.608}},
+                       {"UP1", "UP2", "UR", "PQ", "QK", "KR"},
+                       {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TP1", "TP2", "TR1-1", "TR1-2", "TR1-3",
+                        "TR2-1", "TR2-2", "TR2-3", "TQ1", "TQ2"},
+                       {{"ПС U", {"U10"}},
+                        {"ПС P", {"P10a", "P10b"}},
+                        {"ПС R", {"R10a", "R10b"}},
+                        {"ПС Q", {"Q10a", "Q10b"}},
+                        {"ПС K", {"K"}}});
+    // Q's second bus and K guessed far below what they draw, R's second bus far above.
+    plan.guessFirst({{"U10", 7.84},
+                     {"P10a", 12.012},
+                     {"P10b", 13.9},
+                     {"R10a", 7.678},
+                     {"R10b", 9.129},
+                     {"Q10a", 19.761},
+                     {"Q10b", 0.651},
+                     {"K", 1.384}});
+    return plan;
+}
+
+// U feeds its 110 kV bus through an autotransformer read at 220 kV, and from it P, M and the first of Q's two 110 kV
+// sections, which a coupler joins; P feeds both sections too. The second feeds K by a double circuit, K returning to
+// the first, and the first feeds R, off which a loop runs through N and the plant G. RN is read, and so are N's lower
+// windings: every way from N returns to R past the plant, which with N's read draws fixes what RN carries. No ring is
+// to be made of it: moving load between N's side and the rest of the area leaves RN as it is, and would only pull
+// the levers of the other readings.
+StatedNetwork plantLoopOffOneBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(230.2);
+        bus("U10", 10);
+        bus("U110", 110);
+        autotransformer(net, "AT", "U220", "U110", "U10");
+        net.atBranch("AT-3").ratio(10.5 / 230);
+        // 110/10 kV transformers of the usual sizes: ohms by rating, and a higher tap on the larger ones
+        const auto transformer = [&](const QString& name, const QString& high, const QString& low, int kva) {
+            static const QMap<int, std::pair<double, double>> ohms{{6300, {14.7, 220}},
+                                                                   {10000, {7.95, 139}},
+                                                                   {16000, {4.38, 86.7}},
+                                                                   {40000, {1.4, 34.8}},
+                                                                   {63000, {0.87, 22}}};
+            net.transformer(name, high, low, ohms[kva].first, ohms[kva].second)
+                .rating(kva)
+                .ratio((kva >= 40000 ? 11 : 10.5) / 115);
+        };
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer("TP1", "P", "P10a", 40000);
+        transformer("TP2", "P", "P10b", 6300);
+        net.line("UP", "U110", "P", 0.972, 2.041).charging(13.122).rating(600);
+        net.substation("ПС Q");
+        bus("Q1", 110);
+        bus("Q2", 110);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.tie("ШСВ Q", "Q1", "Q2", 0, 0);
+        transformer("TQ1", "Q1", "Q10a", 6300);
+        transformer("TQ2", "Q2", "Q10b", 63000);
+        net.line("PQ1", "P", "Q1", 3.33, 6.993).charging(44.955).rating(600);
+        net.line("PQ2", "P", "Q2", 1.998, 6.743).charging(44.955).rating(600);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        transformer("TR1", "R", "R10a", 16000);
+        transformer("TR2", "R", "R10b", 63000);
+        net.line("QR", "Q1", "R", 2.302, 7.768).charging(51.786).rating(600);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        transformer("TK", "K", "K10", 10000);
+        net.line("QK1", "Q2", "K", 2.386, 5.011).charging(32.211).rating(600);
+        net.line("QK2", "Q2", "K", 1.432, 4.832).charging(32.211).rating(600);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10a", 10);
+        bus("M10b", 10);
+        transformer("TM1", "M", "M10a", 6300);
+        transformer("TM2", "M", "M10b", 6300);
+        net.line("UM1", "U110", "M", 2.538, 5.33).charging(34.263).rating(600);
+        net.line("UM2", "U110", "M", 1.523, 5.139).charging(34.263).rating(600);
+        net.substation("ПС G").node("G", 110).reference(117, 54.2).reactiveLimits(-60, 80);
+        net.substation("ПС N");
+        bus("N", 110);
+        bus("N35", 35);
+        bus("N10", 10);
+        net.transformer3("TN", "N", "N35", "N10", 0.8, 35.5, 40000);
+        net.atBranch("TN-2").set({{"X", 0.5}}).ratio(0.3179858640973397);
+        net.atBranch("TN-3").set({{"X", 22.3}}).ratio(0.09078099838969403);
+        net.line("RN", "R", "N", 2.959, 9.987).charging(66.582).rating(600);
+        net.line("NG", "N", "G", 4.744, 9.962).charging(64.044).rating(600);
+        net.line("RG", "R", "G", 2.216, 4.654).charging(29.916).rating(600);
+        net.line("QU", "Q1", "U110", 0.864, 2.916).charging(19.44).rating(600);
+        net.line("KQ", "K", "Q1", 1.19, 4.018).charging(26.784).rating(600);
+    };
+    StatedNetwork plan(
+        body,
+        {{"P10a", 21.681},
+         {"P10b", 0.179},
+         {"Q10b", 34.504},
+         {"R10a", 9.551},
+         {"R10b", 32.311},
+         {"K", 2.133},
+         {"K10", 4.978},
+         {"N35", 3.776},
+         {"N10", 0.042}},
+        {"UP", "PQ1", "PQ2", "QR", "QK1", "QK2", "UM1", "UM2", "RN", "NG", "RG", "QU", "KQ"},
+        {"AT-1", "AT-2", "AT-3", "TP1", "TP2", "TQ1", "TQ2", "TR1", "TR2", "TK", "TM1", "TM2", "TN-1", "TN-2", "TN-3"},
+        {{"ПС P", {"P10a", "P10b"}},
+         {"ПС Q", {"Q10b"}},
+         {"ПС R", {"R10a", "R10b"}},
+         {"ПС K", {"K", "K10"}},
+         {"ПС N", {"N35", "N10"}}});
+    plan.guessFirst({{"P10a", 11.253},
+                     {"P10b", 6.478},
+                     {"Q10b", 2.642},
+                     {"R10a", 3.581},
+                     {"R10b", 12.469},
+                     {"K", 10.423},
+                     {"K10", 0.81},
+                     {"N35", 16.569},
+                     {"N10", 18.848}});
+    return plan;
+}
+
+// U feeds its 110 kV bus through two autotransformers, both read at 220 kV. From that bus A, a 110 kV consumer, is fed
+// by two lines, C and D by one each; B, another consumer, lies between A and D and feeds E, and through F the plant G.
+// AB is read inside the area that the autotransformers enter, and U's bus, A's only neighbour but B, lies as near
+// their star points as A does: no load lies nearer A than the ways in. Once A's load is spent, C, the next beyond it,
+// gives the rest.
+StatedNetwork consumerBesideAutotransformers()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(233);
+        bus("U10", 10);
+        bus("U110", 110);
+        autotransformer(net, "AT1", "U220", "U110", "U10");
+        net.atBranch("AT1-3").ratio(10.5 / 230);
+        net.transformer3("AT2", "U220", "U110", "U10", 0.3, 32, 200000);
+        net.atBranch("AT2-2").set({{"X", 0}});
+        net.atBranch("AT2-3").set({{"X", 85}}).ratio(10.5 / 230);
+        const auto consumer = [&](const QString& name) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+        };
+        const auto withBus10 = [&](const QString& name, double r, double x, int kva) {
+            consumer(name);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", r, x).rating(kva).ratio(10.5 / 115);
+        };
+        consumer("A");
+        net.line("UA1", "U110", "A", 2.62, 8.841).charging(58.941).rating(600);
+        net.line("UA2", "U110", "A", 4.366, 9.169).charging(58.941).rating(600);
+        consumer("B");
+        net.line("AB", "A", "B", 2.699, 9.108).charging(60.723).rating(600);
+        withBus10("C", 14.7, 220, 6300);
+        net.line("UC", "U110", "C", 1.471, 4.965).charging(33.102).rating(600);
+        withBus10("D", 14.7, 220, 6300);
+        net.line("UD", "U110", "D", 4.09, 8.589).charging(55.215).rating(600);
+        net.substation("ПС G").node("G", 110).reference(115.1, 46.25).reactiveLimits(-60, 80);
+        consumer("E");
+        net.line("BE", "B", "E", 1.244, 2.612).charging(16.794).rating(600);
+        withBus10("F", 7.95, 139, 10000);
+        net.line("EF", "E", "F", 1.958, 4.112).charging(26.433).rating(600);
+        net.line("FG", "F", "G", 1.78, 3.738).charging(24.03).rating(600);
+        net.line("BD", "B", "D", 0.92, 3.106).charging(20.709).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A", 38.963},
+                        {"B", 39.256},
+                        {"C", 4.833},
+                        {"C10", 2.041},
+                        {"D", 29.82},
+                        {"D10", 1.369},
+                        {"E", 43.959},
+                        {"F", 29.582},
+                        {"F10", 4.609}},
+                       {"UA1", "UA2", "AB", "UC", "UD", "BD", "BE", "EF", "FG"},
+                       {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TC", "TD", "TF"},
+                       {{"ПС A", {"A"}},
+                        {"ПС B", {"B"}},
+                        {"ПС C", {"C", "C10"}},
+                        {"ПС D", {"D", "D10"}},
+                        {"ПС E", {"E"}},
+                        {"ПС F", {"F", "F10"}}});
+    // A and B guessed far below what they draw
+    plan.guessFirst({{"A", 4.95},
+                     {"B", 2.332},
+                     {"C", 8.102},
+                     {"C10", 3.353},
+                     {"D", 1.61},
+                     {"D10", 8.211},
+                     {"E", 18.384},
+                     {"F", 16.069},
+                     {"F10", 15.374}});
+    return plan;
+}
+
+// The source's autotransformer, read on every winding, feeds K2, a 110 kV consumer with a 10 kV bus, by a double
+// circuit of which one line is read, and through K2 it feeds P4, whose two 110/35/10 kV transformers share the 35 kV
+// bus, the first read at 110 kV. P10, fed by a read line, closes a 35 kV ring with P4 through Q15. The first winding
+// at P4 moves K2's load, which the guesses leave far below what it draws; K2's 10 kV bus, next beyond it, draws
+// through the same bus, and the read line into K2 moves it first: taken for the winding too, it would be pulled
+// between the two readings.
+StatedNetwork windingBesideAConsumersLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A1").bus("A1_220", 220).balancing(233.2);
+        bus("A1_10", 10);
+        bus("A1_110", 110);
+        net.transformer3("ATA1a", "A1_220", "A1_110", "A1_10", 0.55, 59.2, 125000);
+        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
+        net.atBranch("ATA1a-3").set({{"X", 131}}).ratio(0.04565217391304348);
+        net.substation("ПС K2");
+        bus("K2", 110);
+        bus("K2_10", 10);
+        net.transformer("TK2", "K2", "K2_10", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        net.line("LA1_110_K2_1", "A1_110", "K2", 4.796, 10.072).charging(64.746).rating(600);
+        net.line("LA1_110_K2_2", "A1_110", "K2", 2.878, 9.712).charging(64.746).rating(600);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_10a", 10);
+        bus("P3_10b", 10);
+        net.transformer("TP31", "P3", "P3_10a", 4.38, 86.7).rating(16000).ratio(0.09130434782608696);
+        net.transformer("TP32", "P3", "P3_10b", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        net.tie("ШСВ-10 P3", "P3_10a", "P3_10b", 0, 0);
+        net.line("LA1_110_P3", "A1_110", "P3", 2.495, 8.42).charging(56.133).rating(600);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_35", 35);
+        bus("P4_10a", 10);
+        bus("P4_10b", 10);
+        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
+        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(0.09565217391304348);
+        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 2.6, 88.9, 16000);
+        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP42-3").set({{"X", 52}}).ratio(0.09565217391304348);
+        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
+        net.line("LK2_P4", "K2", "P4", 2.316, 4.864).charging(31.266).rating(600);
+        net.substation("ПС P10");
+        bus("P10_1", 110);
+        bus("P10_2", 110);
+        bus("P10_35", 35);
+        bus("P10_10a", 10);
+        net.tie("ШСВ-110 P10", "P10_1", "P10_2", 0, 0);
+        net.transformer3("TP101", "P10_1", "P10_35", "P10_10a", 1.5, 56.9, 25000);
+        net.atBranch("TP101-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
+        net.atBranch("TP101-3").set({{"X", 35.7}}).ratio(0.09565217391304348);
+        net.substation("ПС Q11");
+        bus("Q11_35", 35);
+        bus("Q11_10", 10);
+        net.transformer("TQ11", "Q11_35", "Q11_10", 8, 60).rating(1600).ratio(0.2857142857142857);
+        net.line("LP10_35_Q11_35", "P10_35", "Q11_35", 1.48, 2.427).rating(600);
+        net.substation("ПС Q12");
+        bus("Q12_35", 35);
+        bus("Q12_10", 10);
+        net.transformer("TQ121", "Q12_35", "Q12_10", 8, 60).rating(1600).ratio(0.2857142857142857);
+        net.transformer("TQ122", "Q12_35", "Q12_10", 1.4, 14.6).rating(6300).ratio(0.2857142857142857);
+        net.line("LQ11_35_Q12_35", "Q11_35", "Q12_35", 2.235, 3.054).rating(600);
+        net.line("LA1_110_P10_1", "A1_110", "P10_1", 4.988, 10.475).charging(67.338).rating(600);
+        net.substation("ПС Q15");
+        bus("Q15_35", 35);
+        bus("Q15_10", 10);
+        net.transformer("TQ15", "Q15_35", "Q15_10", 2.6, 23.4).rating(4000).ratio(0.2857142857142857);
+        net.line("LP10_35_Q15_35", "P10_35", "Q15_35", 2.658, 3.633).rating(600);
+        net.line("LQ15_35_P4_35", "Q15_35", "P4_35", 1.14, 1.87).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A1_10", 0.034},
+                        {"K2", 42.565},
+                        {"K2_10", 0.992},
+                        {"P3_10a", 9.466},
+                        {"P3_10b", 0.038},
+                        {"P4_10a", 11.588},
+                        {"P4_10b", 2.819},
+                        {"P10_35", 0.052},
+                        {"P10_10a", 10.674},
+                        {"Q11_10", 0.218},
+                        {"Q12_35", 1.139},
+                        {"Q12_10", 0.307},
+                        {"Q15_35", 1.895},
+                        {"Q15_10", 2.811}},
+                       {"LA1_110_K2_1", "LA1_110_K2_2", "LA1_110_P3", "LK2_P4", "LP10_35_Q11_35", "LQ11_35_Q12_35",
+                        "LA1_110_P10_1", "LP10_35_Q15_35", "LQ15_35_P4_35"},
+                       {"ATA1a-1", "ATA1a-2", "ATA1a-3", "TK2", "TP31", "TP32", "TP41-1", "TP41-2", "TP41-3", "TP42-1",
+                        "TP42-2", "TP42-3", "TP101-1", "TP101-2", "TP101-3", "TQ11", "TQ121", "TQ122", "TQ15"},
+                       {{"ПС A1", {"A1_10"}},
+                        {"ПС K2", {"K2", "K2_10"}},
+                        {"ПС P3", {"P3_10a", "P3_10b"}},
+                        {"ПС P4", {"P4_10a", "P4_10b"}},
+                        {"ПС P10", {"P10_35", "P10_10a"}},
+                        {"ПС Q11", {"Q11_10"}},
+                        {"ПС Q12", {"Q12_35", "Q12_10"}},
+                        {"ПС Q15", {"Q15_35", "Q15_10"}}});
+    plan.guessFirst({{"A1_10", 4.312},
+                     {"K2", 2.126},
+                     {"K2_10", 13.292},
+                     {"P3_10a", 11.847},
+                     {"P3_10b", 12.798},
+                     {"P4_10a", 7.29},
+                     {"P4_10b", 9.19},
+                     {"P10_35", 1.109},
+                     {"P10_10a", 13.677},
+                     {"Q11_10", 19.053},
+                     {"Q12_35", 16.982},
+                     {"Q12_10", 7.641},
+                     {"Q15_35", 3.859},
+                     {"Q15_10", 13.683}});
+    return plan;
+}
+
+// S feeds P3 over one line, and P3 feeds a triangle of P3, P4 and P5; the generators, their output measured, hold the
+// 10 kV voltage of P4 and P5. With P4's two lines read, P4's load is their balance, and P5's is what splits the
+// triangle's flow: the more P5 draws, the more leaves P3 for P4 to pass on, though P5 lies nearer P3 by the unread
+// line.
+StatedNetwork triangleOffOneLine(bool generators)
+{
+    const auto body = [generators](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P3", "P4", "P5"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            const double mw = name == "P4" ? 1.81 : name == "P5" ? 1 : 0;
+            if (generators && mw > 0)
+                net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        net.line("SP3", "S", "P3", 2.09, 3.51).charging(22.5).rating(400);
+        net.line("P3P4", "P3", "P4", 3.22, 5.41).charging(34.8).rating(400);
+        net.line("P4P5", "P4", "P5", 2.27, 3.81).charging(24.5).rating(400);
+        net.line("P3P5", "P3", "P5", 3.69, 6.2).charging(39.9).rating(400);
+    };
+    return {body,
+            {{"P310", 8}, {"P410", 3}, {"P510", 9.9}},
+            {"SP3", "P3P4", "P4P5", "P3P5"},
+            {"TP3", "TP4", "TP5"},
+            {{"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
+}
+
+// S feeds P, and through P three taps: A, 110/35/6 kV, B, 110/35 kV, and Q, 110/35/6 kV with next to no load. A's and
+// B's 35 kV buses feed C and D, and E, and are tied through F; G, a plant whose 6 kV bus has a load of its own, feeds
+// Q and P. A's 35 kV winding, B's transformer, the ties through F, C's and D's transformers, one of G's and G's line
+// to Q are metered: the ring of B's transformer and the plant's line reach P's load first, which hangs where the
+// source comes in and moves neither of them.
+StatedNetwork tapsOffALoadedBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.1);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        for (const auto& [name, r, high, low, kva, mediumKv, lowKv] :
+             {std::tuple("A", 1.5, 56.9, 35.7, 25000, 36.05, 6.17), {"Q", 2.6, 88.9, 52.0, 16000, 35.0, 6.0}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("35"), 35);
+            bus(name + QString("6"), 6);
+            net.transformer3("T" + QString(name), name, name + QString("35"), name + QString("6"), r, high, kva);
+            setLowerWindings(net, "T" + QString(name), 0.5, mediumKv / 115, low, lowKv / 115);
+        }
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 4.82, 91).rating(16000).ratio(36.2 / 115);
+        for (const auto& [name, lowKv] : {std::pair("C", 6), {"D", 6}, {"E", 10}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name + QString("35"), 35);
+            bus(name + QString::number(lowKv), lowKv);
+            net.transformer("T" + QString(name), name + QString("35"), name + QString::number(lowKv), 1.4, 14.6)
+                .rating(6300)
+                .ratio(lowKv / 35.0);
+        }
+        net.substation("ПС F");
+        bus("F35", 35);
+        bus("F6", 6);
+        net.transformer("TF", "F35", "F6", 5.1, 46.8).rating(2500).ratio(6.0 / 35);
+        net.transformer("TF2", "F35", "F6", 8, 60).rating(1600).ratio(6.0 / 35);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G6", 6);
+        net.reference(6.26, 26.5).reactiveLimits(-15, 30).measured({{"PG", 26.5}});
+        net.transformer("TG", "G", "G6", 0.87, 23).rating(63000).ratio(6.0 / 115.2);
+        net.transformer("TG2", "G", "G6", 2.54, 58).rating(25000).ratio(6.0 / 115.2);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP", "S", "P", 2.21, 3.72, 23.9),
+                                                                 {"PA", "P", "A", 3.29, 5.26, 35.5},
+                                                                 {"PB", "P", "B", 4.47, 7.5, 48.2},
+                                                                 {"PQ", "P", "Q", 3.0, 6.3, 40.5},
+                                                                 {"QG", "Q", "G", 0.8, 1.28, 8.6},
+                                                                 {"GP", "G", "P", 1.0, 3.33, 22.5}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        for (const auto& [name, from, to, r, x] : {std::tuple("AC", "A35", "C35", 1.0, 1.37),
+                                                   {"CD", "C35", "D35", 2.18, 2.13},
+                                                   {"BE", "B35", "E35", 1.67, 1.63},
+                                                   {"AF", "A35", "F35", 1.53, 2.1},
+                                                   {"FB", "F35", "B35", 1.38, 2.26}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    StatedNetwork plan{
+        body,
+        {{"P10", 1.84},
+         {"A6", 0.015},
+         {"A35", 0.795},
+         {"C6", 3.314},
+         {"D35", 0.062},
+         {"D6", 3.164},
+         {"B35", 2.614},
+         {"E35", 0.511},
+         {"E10", 4.389},
+         {"Q6", 0.013},
+         {"Q35", 0.016},
+         {"G6", 3.175},
+         {"F35", 0.891},
+         {"F6", 1.433}},
+        {"SP", "PA", "PB", "PQ", "QG", "GP", "AC", "CD", "BE", "AF", "FB"},
+        {"TP", "TA-1", "TA-2", "TA-3", "TQ-1", "TQ-2", "TQ-3", "TB", "TC", "TD", "TE", "TF", "TF2", "TG", "TG2"},
+        {}};
+    plan.guessFirst({{"P10", 19.04},
+                     {"A6", 18.71},
+                     {"A35", 8.22},
+                     {"C6", 0.62},
+                     {"D35", 12.46},
+                     {"D6", 6.94},
+                     {"B35", 17.72},
+                     {"E35", 12.79},
+                     {"E10", 16.54},
+                     {"Q6", 2.68},
+                     {"Q35", 1.99},
+                     {"G6", 16.22},
+                     {"F35", 5.13},
+                     {"F6", 17.12}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2084,6 +2622,10 @@ private slots:
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
         QTest::newRow("a load that the first load flows cannot serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"DE", "TC-1"};
+        // The loads fitted to the first regimes ask the chain for more than it carries; those that the readings lead to
+        // do not.
+        QTest::newRow("a heavily loaded 35 kV chain read on its lines")
+            << heavyChain35(7, 1.96) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
@@ -2112,6 +2654,19 @@ private slots:
                    {{"A10", 0.3}, {"B10", 15}, {"C10", 0.3}, {"E10", 0.3}, {"F10", 0.3}, {"G10", 0.3}, {"H10", 0.3}},
                    {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "E"}, {"E", "F"}, {"F", "G"}, {"G", "H"}, {"H", "B"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
+        QTest::newRow("a ring whose loads beyond lie nearer other ways in")
+            << ringWhoseLoadsBeyondLieNearerOtherWays() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-2", "AT2-1", "AT2-3", "TP2", "TR1-1", "TR1-2", "TR1-3", "PQ"};
+        QTest::newRow("a plant's loop of lines off one bus")
+            << plantLoopOffOneBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-1", "TP1", "TP2", "TQ1", "TQ2", "TR1", "TN-2", "TN-3", "QK1", "QK2", "RN", "QU", "KQ"};
+        QTest::newRow("a consumer beside autotransformers, its load spent")
+            << consumerBesideAutotransformers() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT1-3", "AT2-1", "TC", "TD", "AB", "BE", "EF", "FG"};
+        QTest::newRow("a ring whose next loads beyond are those of its own loads' substation")
+            << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
+                           "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
@@ -2355,6 +2910,14 @@ private slots:
         QTest::newRow("two rings whose ends reach no load of their own")
             << ringsWithOneSidedEnds() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP5b", "TP6", "TP17a-1", "TP17a-3", "TP17b-1", "TP17b-2", "ST3", "T4P2", "T8T9"};
+        for (const bool generators : {false, true}) {
+            QTest::addRow("a triangle off one line%s", generators ? ", with generators" : "")
+                << triangleOffOneLine(generators) << int(SomeBranches) << int(NoLoad)
+                << QStringList{"TP3", "P3P4", "P4P5"};
+        }
+        QTest::newRow("rings whose nearest load hangs where the source comes in")
+            << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
     }
 
     void statedNetworks()

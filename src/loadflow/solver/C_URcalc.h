@@ -42,6 +42,9 @@ public:
     // How the relative voltage ΔU/U of `node` answers a further generation at each node alone, to first order:
     // `first` per MW, `second` per Mvar.
     std::vector<BlockSystem::Pair> voltageInfluences(int node) const;
+    // How the angle of `from` less that of `to`, radians, answers a further generation at each node alone, to first
+    // order: `first` per MW, `second` per Mvar.
+    std::vector<BlockSystem::Pair> angleInfluences(int from, int to) const;
     // Iterates with the kept Jacobian from the voltages as they stand, at most `maxSteps` steps. True when it
     // converged; otherwise the voltages are where it stopped.
     bool iterateWithKeptJacobian(int maxSteps);

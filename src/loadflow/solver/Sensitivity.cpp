@@ -34,6 +34,14 @@ std::vector<BlockSystem::Pair> C_URcalc::voltageInfluences(int node) const
     return m_newton.keptInfluence(std::move(weights));
 }
 
+std::vector<BlockSystem::Pair> C_URcalc::angleInfluences(int from, int to) const
+{
+    std::vector<BlockSystem::Pair> weights(nodeCount);
+    weights[from].first = 1;
+    weights[to].first = -1;
+    return m_newton.keptInfluence(std::move(weights));
+}
+
 bool C_URcalc::iterateWithKeptJacobian(int maxSteps)
 {
     double before = std::numeric_limits<double>::infinity();
