@@ -66,9 +66,10 @@ struct Area {
 struct Ring {
     int branch;
     QVector<int> nearBegin, nearEnd;
-    int shift = -1;   // the move that serves it
-    int sign = 1;     // -1 where that move goes toward its end
-    bool fed = false; // in the source's area, whose total no reading fixes
+    int shift = -1;      // the move that serves it
+    int sign = 1;        // -1 where that move goes toward its end
+    bool fed = false;    // in the source's area, whose total no reading fixes
+    bool steered = true; // its loads move its flow
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
     // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
@@ -186,6 +187,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    bool returnsElsewhere(int branch, int end) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
@@ -229,6 +231,7 @@ private:
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
+    void dropUnsteeredRings();
 
     Verification& v;
     C_Net35calc& n;
@@ -238,6 +241,7 @@ private:
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
     QVector<Ring> m_rings;
+    AreaLinks m_links; // of the areas, once they are found
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
     QVector<int> m_direction;             // per branch: the sign that a reading has been given at the begin, or 0
@@ -485,7 +489,8 @@ void MeasuredAreas::findRings()
         if (isSolved(i) && isSource(i))
             fed.insert(root(i));
     }
-    const AreaLinks links = areaLinks();
+    m_links = areaLinks();
+    const AreaLinks& links = m_links;
     const QSet<int> closing = loopBranches(links);
     QSet<int> ends;
     for (int b = 0; b < c.branchCount; ++b) {
@@ -1017,11 +1022,36 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
-        if (end == c.nodeB.at(branch))
-            return Ring{branch, near, rest};
-        return Ring{branch, rest, near};
+        Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+        ring.steered = returnsElsewhere(branch, end);
+        return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// True where the areas beyond `branch` come back into the area of its end `end` at another node than `end`. Where
+// every way round the loops through the branch comes back at `end`, as through two transformers from one bus onto a
+// shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
+// nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own.
+bool MeasuredAreas::returnsElsewhere(int branch, int end) const
+{
+    const int home = root(end), beyond = root(v.otherEnd(branch, end));
+    QVector<int> areas{beyond};
+    QSet<int> seen{home, beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : m_links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b == branch)
+                continue;
+            if (area == home && node != end)
+                return true;
+            if (!seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return false;
 }
 
 // The loads among `nodes` that unmeasured branches reach sooner from `entry` than from any of `ways`, in rising order,
@@ -1651,6 +1681,7 @@ bool MeasuredAreas::run()
 
 void MeasuredAreas::shareShifts()
 {
+    dropUnsteeredRings();
     QVector<int> shiftOf, signOf;
     for (Ring& ring : m_rings) {
         for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
@@ -1677,6 +1708,25 @@ void MeasuredAreas::shareShifts()
         signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
     m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+}
+
+// A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and
+// pull it toward a reading that no move can meet: the other ring's reading would go unmet by as much. One on loads that
+// no steered ring moves pulls at no other's reading, and stays.
+void MeasuredAreas::dropUnsteeredRings()
+{
+    const auto sameLoads = [](const Ring& one, const Ring& other) {
+        return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+               || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+    };
+    QVector<Ring> kept;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        if (ring.steered || std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return other.steered && sameLoads(ring, other);
+            }))
+            kept << ring;
+    }
+    m_rings = kept;
 }
 
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest

@@ -1845,6 +1845,66 @@ StatedNetwork ringsWithOneSidedEnds()
             {}};
 }
 
+// S feeds its 110 kV bus through two autotransformers that share their 110 and 10 kV buses, and that bus feeds P3,
+// 110/35/10 kV, and K11, a consumer on a 110 kV bus, which feeds P12, 110/35/10 kV. P3 feeds K8, another consumer, on
+// to a plant G whose generation is set and which feeds P12 back. A 35 kV line through Q, 35/10 kV, closes a ring
+// between P3's and P12's 35 kV buses. With every transformer read, how K8 and K11 share their total is what splits the
+// ring's feed between P3 and P12; how the twin autotransformers share theirs no load moves.
+StatedNetwork ringAt35kvBesideTwinAutotransformers()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 220).balancing(233.7);
+        bus("S110", 110);
+        bus("S10", 10);
+        net.transformer3("ATa", "S", "S110", "S10", 1.4, 104, 63000);
+        net.atBranch("ATa-2").set({{"X", 0}});
+        net.atBranch("ATa-3").set({{"X", 195}});
+        autotransformer(net, "ATb", "S", "S110", "S10");
+        for (const auto& [name, r, high, medium, low, kva] :
+             {std::tuple("P3", 5.0, 142.0, 0.5, 82.0, 10000), {"P12", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(QString(name) + "_35", 35);
+            bus(QString(name) + "_10", 10);
+            net.transformer3(QString("T") + name, name, QString(name) + "_35", QString(name) + "_10", r, high, kva);
+            setLowerWindings(net, QString("T") + name, medium, 38.5 / 115, low, 11.0 / 115);
+        }
+        for (const QString name : {"K8", "K11"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+        }
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        net.reference(115.3, 16.28).reactiveLimits(-60, 80);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SP3", "S110", "P3", 3.56, 7.476, 48.06),
+                                                                 {"SP3b", "S110", "P3", 2.136, 7.209, 48.06},
+                                                                 {"SK11", "S110", "K11", 2.828, 5.939, 38.18},
+                                                                 {"K11P12", "K11", "P12", 1.926, 6.5, 43.34},
+                                                                 {"P12G", "P12", "G", 4.06, 8.526, 54.81},
+                                                                 {"K8G", "K8", "G", 0.967, 3.264, 21.76},
+                                                                 {"P3K8", "P3", "K8", 1.628, 3.419, 21.98}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("P12Q", "P12_35", "Q35", 2.327, 2.271).rating(600);
+        net.line("QP3", "Q35", "P3_35", 2.398, 2.341).rating(600);
+    };
+    return {body,
+            {{"S10", 0.024},
+             {"P3_35", 1.841},
+             {"P3_10", 5.531},
+             {"K8", 44.23},
+             {"K11", 2.623},
+             {"P12_35", 0.419},
+             {"Q10", 3.761}},
+            {"SP3", "SP3b", "SK11", "K11P12", "P12G", "K8G", "P3K8", "P12Q", "QP3"},
+            {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP3-1", "TP3-2", "TP3-3", "TP12-1", "TP12-2",
+             "TP12-3", "TQ"},
+            {}};
+}
+
 // K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
 // 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
 StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
@@ -2848,6 +2908,8 @@ private slots:
         QTest::newRow("a loop tapped twice, its last section read")
             << loopTappedTwice() << int(SomeBranches) << int(EachLoad)
             << QStringList{"TP2-1", "TP2-3", "TP11a", "TP11b", "SP2", "T9P11"};
+        QTest::newRow("a ring closed at 35 kV between two substations beside twin autotransformers, those read")
+            << ringAt35kvBesideTwinAutotransformers() << int(Transformers) << int(NoLoad) << none;
         // P2's and the plant's loads both hang off P2: how they share is open.
         QTest::newRow("two rings whose ends reach no load of their own")
             << ringsWithOneSidedEnds() << int(SomeBranches) << int(NoLoad)
