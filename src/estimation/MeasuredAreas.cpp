@@ -93,6 +93,13 @@ struct WayOut {
     QVector<int> levers; // the loads of the source's area that it moves first
 };
 
+// True where two rings move load between the same loads, either way round.
+bool movesSameLoads(const Ring& one, const Ring& other)
+{
+    return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+           || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+}
+
 // A load as near to one end of a ring as to the other moves nothing between them.
 void dropSharedLoads(Ring& ring)
 {
@@ -717,9 +724,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     };
     moveInsideFixedAreas(ringsInto, closing);
     const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
-        return ((one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
-                || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin))
-               && !oneReading(one, other);
+        return movesSameLoads(one, other) && !oneReading(one, other);
     };
     const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
@@ -1715,14 +1720,10 @@ void MeasuredAreas::shareShifts()
 // no steered ring moves pulls at no other's reading, and stays.
 void MeasuredAreas::dropUnsteeredRings()
 {
-    const auto sameLoads = [](const Ring& one, const Ring& other) {
-        return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
-               || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
-    };
     QVector<Ring> kept;
     for (const Ring& ring : std::as_const(m_rings)) {
         if (ring.steered || std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return other.steered && sameLoads(ring, other);
+                return other.steered && movesSameLoads(ring, other);
             }))
             kept << ring;
     }
