@@ -32,6 +32,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -189,6 +190,7 @@ private:
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     bool movesNothingRound(const Ring& ring) const;
+    bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
     QSet<int> loopSideWithout(int cut, int branch) const;
@@ -514,7 +516,7 @@ void MeasuredAreas::findRings()
         if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
             return ringInArea(b, closing);
         Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
-        if (ring.fed && ring.branch >= 0 && movesNothingRound(ring)) {
+        if (ring.fed && ring.branch >= 0 && movesNothingRound(ring) && !leversWithinLoop(ring)) {
             leverless.insert(b);
             ring.branch = -1;
         }
@@ -892,6 +894,54 @@ bool MeasuredAreas::movesNothingRound(const Ring& ring) const
         if (beside.size() < loads.size())
             return false;
     }
+    return true;
+}
+
+// Where a fed ring's nearest loads at an end all hang beyond the node by which the source reaches its loop, the loads
+// within the loop that the end reaches first are its levers: what they draw comes round the loop, through the ring,
+// however much further off they lie than those beyond. False where an end has none such: the ring stays as it was.
+bool MeasuredAreas::leversWithinLoop(Ring& ring) const
+{
+    Ring within = ring;
+    for (const bool atBegin : {true, false}) {
+        QVector<int>& loads = atBegin ? within.nearBegin : within.nearEnd;
+        if (loads.isEmpty())
+            continue;
+        const int end = atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch);
+        const QHash<int, int> cameFrom = waysTo(end, ring.branch, loads);
+        // The loop's side of every node through which all of the end's loads and the source reach the loop.
+        std::optional<QSet<int>> loop;
+        for (auto way = cameFrom.begin(); way != cameFrom.end(); ++way) {
+            const QSet<int> side = loopSideWithout(way.key(), ring.branch);
+            if (side.isEmpty() || std::any_of(loads.begin(), loads.end(), [&side](int i) { return side.contains(i); }))
+                continue;
+            loop = loop ? loop->intersect(side) : side;
+        }
+        if (!loop || !loop->contains(end))
+            return false;
+        QVector<int> level{end}, nearest;
+        QSet<int> seen{end};
+        while (!level.isEmpty() && nearest.isEmpty()) {
+            QVector<int> next;
+            for (const int node : std::as_const(level)) {
+                for (const int b : v.branchesAt(node)) {
+                    const int other = v.otherEnd(b, node);
+                    if (b == ring.branch || isCut(b) || !loop->contains(other) || seen.contains(other))
+                        continue;
+                    seen.insert(other);
+                    next << other;
+                    if (isLoad(other))
+                        nearest << other;
+                }
+            }
+            level = next;
+        }
+        if (nearest.isEmpty())
+            return false;
+        std::sort(nearest.begin(), nearest.end());
+        loads = nearest;
+    }
+    ring = within;
     return true;
 }
 

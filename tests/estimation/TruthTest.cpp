@@ -2486,6 +2486,45 @@ StatedNetwork tapsOffALoadedBus()
     return plan;
 }
 
+// S feeds A by its own line and B, and B through A too; B feeds C, and C and D close a loop back to B. C, 110/35/10
+// kV, feeds E at 35 kV. B's, C's 10 kV and D's transformers, S's line to A and the loop's lines from B to D and from D
+// to C are metered. A's load is the nearest to C's end of the loop's tie, but it hangs where the source comes into the
+// loop and moves nothing round it: E's load, beyond C's 35 kV bus, does.
+StatedNetwork loopBeyondTheSourcesWayIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "D"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.substation("ПС E");
+        bus("E35", 35);
+        bus("E10", 10);
+        net.transformer("TE", "E35", "E10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SB", "S", "B", 2.2, 3.7, 24.0),
+                                                                 {"SA", "S", "A", 3.3, 5.3, 35.0},
+                                                                 {"AB", "A", "B", 2.5, 4.2, 27.0},
+                                                                 {"BC", "B", "C", 3.0, 5.0, 32.0},
+                                                                 {"BD", "B", "D", 2.7, 4.5, 29.0},
+                                                                 {"DC", "D", "C", 3.4, 5.7, 36.0}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(400);
+        net.line("CE", "C35", "E35", 3.6, 3.5).rating(600);
+    };
+    return {body,
+            {{"A10", 2.2}, {"B10", 2.9}, {"C10", 6.1}, {"E10", 2.4}, {"D10", 6.9}},
+            {"SB", "SA", "AB", "BC", "BD", "DC", "CE"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2922,6 +2961,9 @@ private slots:
         QTest::newRow("rings whose nearest load hangs where the source comes in")
             << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
+        QTest::newRow("a loop beyond the source's way in")
+            << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
     }
 
     void statedNetworks()
