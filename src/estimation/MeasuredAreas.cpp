@@ -1496,12 +1496,13 @@ double MeasuredAreas::areaLoad(const Area& area) const
 // of the whole gap also moves the losses of the feed: far below the nominal voltage, a long, heavily loaded feed loses
 // nearly as much again for each MW that it carries further, so the move overshoots, and the rounds swing about the
 // loads that the readings lead to instead of reaching them, each swing leaving readings unmet. Where the gap swung
-// past naught by less than half the move, the rounds settle as they are: 1.
+// past naught by less than half the move, the rounds settle as they are: 1. So they do where rings shift loads too:
+// the shifts then change the gaps as well, and an area's own moves no longer tell how its gap answers them.
 double MeasuredAreas::responseToMove(Area& area, double gap) const
 {
     const double load = areaLoad(area), moved = load - area.lastLoad;
     double response = 1;
-    if (area.moved && std::abs(moved) >= minimalResponseMove && gap * area.lastGap < 0)
+    if (m_rings.isEmpty() && area.moved && std::abs(moved) >= minimalResponseMove && gap * area.lastGap < 0)
         response = std::clamp((area.lastGap - gap) / moved, 1.0, largestResponse);
     if (response < dampedResponse)
         response = 1;
