@@ -133,7 +133,7 @@ private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
     double areaLoad(const Area& area) const;
-    double responseToMove(Area& area, double gap) const;
+    double responseToMove(Area& area, double gap);
     bool converge(bool logged);
     bool serveHeldBack(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
@@ -1498,7 +1498,7 @@ double MeasuredAreas::areaLoad(const Area& area) const
 // loads that the readings lead to instead of reaching them, each swing leaving readings unmet. Where the gap swung
 // past naught by less than half the move, the rounds settle as they are: 1. So they do where rings shift loads too:
 // the shifts then change the gaps as well, and an area's own moves no longer tell how its gap answers them.
-double MeasuredAreas::responseToMove(Area& area, double gap) const
+double MeasuredAreas::responseToMove(Area& area, double gap)
 {
     const double load = areaLoad(area), moved = load - area.lastLoad;
     double response = 1;
