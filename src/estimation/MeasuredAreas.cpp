@@ -44,6 +44,9 @@ constexpr int mostHalvings = 3; // of a round's move of loads, where the network
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
+// A move smaller than this says too little of how an area's gap answers it, MW. A gap that closes by `dampedResponse`
+// MW or more for each MW moved is met by a smaller move, though by no less than 1 / `largestResponse` of the gap.
+constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestResponse = 8;
 // An area that the meters say gives out more than this draws no load that they can be right about, MW.
 constexpr double deniedMw = 0.1;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
@@ -58,6 +61,9 @@ using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
 struct Area {
     QVector<int> nodes;
     QVector<QPair<int, int>> border;
+    // The load and the gap at the border when the last round set the load, for how the gap answers a move.
+    double lastLoad = 0, lastGap = 0;
+    bool moved = false;
 };
 
 // A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
@@ -135,6 +141,8 @@ public:
 private:
     // The largest change of an area's load, MW.
     double setLoads(bool firstRound, bool logged);
+    double areaLoad(const Area& area) const;
+    double responseToMove(Area& area, double gap);
     bool converge(bool logged);
     bool serveHeldBack(const NodeState& served);
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
@@ -1546,16 +1554,47 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
     double largest = shiftRings(firstRound && totalsUnmet);
     for (int k = 0; k < m_areas.size(); ++k) {
+        Area& area = m_areas[k];
+        if (firstRound)
+            area.moved = false;
+        const double response = responseToMove(area, gaps[k]);
         if (std::abs(gaps[k]) < metMw)
             continue;
-        const Area& area = m_areas.at(k);
-        const double change = setLoad(area, gaps[k]);
+        const double change = setLoad(area, gaps[k] / response);
         largest = std::max(largest, std::abs(change));
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
                         c.name.at(area.nodes.first()));
     }
     return largest;
+}
+
+double MeasuredAreas::areaLoad(const Area& area) const
+{
+    double load = 0;
+    for (const int i : area.nodes)
+        load += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    return load;
+}
+
+// How many MW the gap at an area's border closes by for each MW of load moved there, as the last round showed. A move
+// of the whole gap also moves the losses of the feed: far below the nominal voltage, a long, heavily loaded feed loses
+// nearly as much again for each MW that it carries further, so the move overshoots, and the rounds swing about the
+// loads that the readings lead to instead of reaching them, each swing leaving readings unmet. Where the gap swung
+// past naught by less than half the move, the rounds settle as they are: 1. So they do where rings shift loads too:
+// the shifts then change the gaps as well, and an area's own moves no longer tell how its gap answers them.
+double MeasuredAreas::responseToMove(Area& area, double gap)
+{
+    const double load = areaLoad(area), moved = load - area.lastLoad;
+    double response = 1;
+    if (m_rings.isEmpty() && area.moved && std::abs(moved) >= minimalResponseMove && gap * area.lastGap < 0)
+        response = std::clamp((area.lastGap - gap) / moved, 1.0, largestResponse);
+    if (response < dampedResponse)
+        response = 1;
+    area.lastLoad = load;
+    area.lastGap = gap;
+    area.moved = true;
+    return response;
 }
 
 // How a change of load is shared among the nodes: as their loads, or, when the rules have left none, as the model file
@@ -1606,9 +1645,7 @@ double MeasuredAreas::ratedMva(int node) const
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
     const QVector<double> share = shares(area.nodes);
-    double load = 0;
-    for (const int i : area.nodes)
-        load += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    const double load = areaLoad(area);
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);

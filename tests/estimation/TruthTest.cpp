@@ -2667,6 +2667,11 @@ private slots:
             << heavyChain35(7, 1.96) << int(Lines) << int(EachSubstation) << none;
         // What the chain loses on its way, at voltages far below the nominal one, is no load of C's 35 kV bus: counted
         // as one, the first load flows ask more than the feed carries.
+        // Near the edge of what the chain can carry, each MW more that it carries costs nearly another in losses:
+        // a round that moves each whole gap overshoots, and the rounds swing about the true loads without reaching
+        // them.
+        QTest::newRow("a 35 kV chain that loses nearly a MW for each MW more")
+            << heavyChain35(5, 3.4) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavily loaded 35 kV chain read on its transformers")
             << heavyChain35(5, 3.5) << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a load that only the last load flows serve")
