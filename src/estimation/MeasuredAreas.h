@@ -1,0 +1,238 @@
+// The measured branches cut the network into areas. What enters an area through them, less what leaves it and less
+// the losses inside, is the load of that area: no guess may change it. The guesses only share it out among the
+// area's loads. Powers are MW; a flow is positive into the node at its end, as in the solver.
+//
+// An unmeasured branch between the same two nodes as a measured one, or the same winding of a three-winding
+// transformer in parallel with a measured one's, carries a share of their flow that their impedances fix, so it
+// bounds the areas with its measured twin, and the reading stands for both.
+//
+// A measured branch that the areas' totals leave open, inside an area or closing a loop of areas, is a ring: load
+// moves between the loads near its ends until its reading is met. Where the loads nearest one end are spent, the next
+// ones that lie nearer that end than any other way into the area give the rest, or, inside an area whose total the
+// readings fix and where none lies so, the next ones beyond: they draw through it too.
+//
+// The losses come from the load flow, so the loads are set, the regime solved again and the loads set anew until the
+// measured flows at every area's border and of every ring are met. A reading at a border takes the meter's direction
+// where the meters' own balance bears it out, no area without generation giving out load by them; elsewhere it takes
+// the direction that the load flow gives it. When the regime that follows carries such a branch's flow far from its
+// reading, the other direction is tried, and kept if the readings are met better so by more than a reading's band:
+// a smaller gain is what readings a few hundredths apart leave, and a turned reading moves twice its flow of load. A
+// reading that the meters bear out, or a ring's, keeps the meter's direction, however far the regime is from it: a
+// meter a little off, or a plant that cannot quite give what a line reads, is no meter wired the wrong way round.
+
+#pragma once
+
+#include "estimation/FlowSensitivity.h"
+#include "estimation/Verification.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <numeric>
+
+// Per area: the measured branches that leave it, each with its node on the other side.
+using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
+
+// The nodes of one area and the measured branches at its border, each with its end inside.
+struct Area {
+    QVector<int> nodes;
+    QVector<QPair<int, int>> border;
+    // The load and the gap at the border when the last round set the load, for how the gap answers a move.
+    double lastLoad = 0, lastGap = 0;
+    bool moved = false;
+};
+
+// A measured branch whose ends unmeasured branches join: its reading tells how the load of the area is split between
+// the loads nearest to either end. At an end that the source feeds there is none to take: the source gives what the
+// other end's loads draw. How much of a moved MW the branch carries depends on every other path between its ends, and
+// on what the other rings move, so it is learnt from the load flows.
+struct Ring {
+    int branch;
+    QVector<int> nearBegin, nearEnd;
+    int shift = -1;      // the move that serves it
+    int sign = 1;        // -1 where that move goes toward its end
+    bool fed = false;    // in the source's area, whose total no reading fixes
+    bool steered = true; // its loads move its flow
+    // The loads beyond the nearest ones at each end that give what those have no more of
+    QVector<int> beyondBegin = {}, beyondEnd = {};
+    // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
+    bool drawsOnward = false;
+};
+
+// Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
+// what the giving loads no longer have the source gives: the receiving loads take the whole move.
+struct Shift {
+    QVector<int> toward, from;
+    bool fed = false;
+    double moved = 0; // MW
+    // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
+    QVector<int> beyondToward = {}, beyondFrom = {};
+};
+
+// Where a ring leaves the source's area for areas that come back into it.
+struct WayOut {
+    int from = -1;       // the node where it leaves, or -1 for a ring that does not
+    QVector<int> ways;   // the other nodes where the areas beyond come back
+    QVector<int> levers; // the loads of the source's area that it moves first
+};
+
+// True where two rings move load between the same loads, either way round.
+inline bool movesSameLoads(const Ring& one, const Ring& other)
+{
+    return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
+           || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+}
+
+class MeasuredAreas {
+public:
+    // `holdMoves`: see serveHeldBack.
+    MeasuredAreas(Verification& cycle, bool holdMoves)
+        : v(cycle), n(cycle.n), c(cycle.c), m_holdMoves(holdMoves), m_root(c.nodeCount), m_direction(c.branchCount, 0),
+          m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
+    {
+        std::iota(m_root.begin(), m_root.end(), 0);
+        findTwins();
+        findAreas();
+        orientAtGenerators();
+        findRings();
+        shareShifts();
+        takeBorneOutDirections();
+    }
+
+    // False when a load flow found no regime.
+    bool run();
+
+private:
+    // The largest change of an area's load, MW.
+    double setLoads(bool firstRound, bool logged);
+    double areaLoad(const Area& area) const;
+    double responseToMove(Area& area, double gap);
+    bool converge(bool logged);
+    bool serveHeldBack(const NodeState& served);
+    // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
+    double disagreement(int& farthest) const;
+    bool turn(int branch);
+    int direction(int branch) const;
+    void takeBorneOutDirections();
+    int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
+    // For good: no regime turns it.
+    void keepMeterDirection(int branch)
+    {
+        m_direction[branch] = meterDirection(branch);
+        m_turnable[branch] = false;
+    }
+
+    // A reading of no flow bounds its areas like any other: too small to be checked, it still says nothing passes.
+    bool isBorder(int b) const { return v.readings.at(b).flag == Measurement::Telemetry; }
+    // A branch that no load flow may cross between areas.
+    bool isCut(int b) const { return isBorder(b) || m_twinOf.at(b) >= 0; }
+    bool isSolved(int node) const { return !isExcluded(c.nodeType.at(node)); }
+    bool isSource(int node) const { return c.nodeType.at(node) == CalcType::Balancing; }
+    int root(int node) const { return m_root.at(node); }
+    void joinAreas();
+    void findTwins();
+    void findTails(const QSet<int>& kept);
+    QVector<int> farSide(int branch, int node) const;
+    QVector<int> parallelTransformers(int branch) const;
+    QVector<double> ratiosAcross(int branch, int node) const;
+    void findAreas();
+    void orientAtGenerators();
+    void findRings();
+    void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
+    void giveBeyondSpentEnds(const QSet<int>& closing);
+    QSet<int> ringLevers(const QVector<Ring>& rings) const;
+    QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed);
+    QVector<int> coupledSections(int node) const;
+    bool isBesideParallel(int branch) const;
+    void leaveSharedBeyond();
+    // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.
+    bool ownsLoads(int end, const QVector<int>& near) const
+    {
+        return !near.isEmpty()
+               && std::all_of(near.begin(), near.end(), [this, end](int i) { return root(i) == root(end); });
+    }
+    QHash<int, QVector<int>> ringsIntoFixedAreas() const;
+    QSet<int> ownLoads() const;
+    AreaLinks areaLinks() const;
+    QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
+    QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
+    void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
+    void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
+    QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
+    Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    bool movesNothingRound(const Ring& ring) const;
+    bool leversWithinLoop(Ring& ring) const;
+    void dropRepeatedLevers(const QSet<int>& leverless);
+    QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
+    QSet<int> loopSideWithout(int cut, int branch) const;
+    Ring ringAgainstItsArea(int branch, Ring ring) const;
+    Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    bool returnsElsewhere(int branch, int end) const;
+    QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
+    void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
+              bool crossesTies = true) const;
+    QVector<int> loadsNear(int from, int across, bool inStation) const;
+    QVector<int> sectionOf(int from, int across) const;
+    QVector<int> loadsOf(const QVector<int>& nodes) const;
+    bool crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const;
+    QVector<int> loadsBeside(const QVector<int>& near, const Area& area) const;
+    // A coupler between two sections of one substation.
+    bool isTie(int b) const
+    {
+        const int row = n.solverBranches.at(b);
+        return n.isLine(row) && n.node_container.at(c.nodeB.at(b)) == n.node_container.at(c.nodeE.at(b));
+    }
+    // At a distribution bus a measured generation has taken the place of the bus's load in the model; a set one has
+    // left it there, and a plant's supply bus has none.
+    double measuredGeneration(int node) const { return n.loadGivenWayToGeneration(node) ? c.PG.at(node) : 0; }
+    // A load node, or a generator bus whose generation is set: the balancing node's is what the regime leaves.
+    bool carriesLoad(int node) const
+    {
+        return c.nodeType.at(node) == CalcType::Load || c.nodeType.at(node) == CalcType::Reference;
+    }
+    // What the model file gives a node, the load that a measured generation has taken the place of at a distribution
+    // bus included.
+    double fileLoad(int node) const
+    {
+        return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
+    }
+    bool isLoad(int node) const
+    {
+        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
+    }
+    double gapAt(int branch, int node) const;
+    double borderGapAt(int branch, int node) const;
+    QVector<double> shares(const QVector<int>& nodes) const;
+    double setLoad(const Area& area, double mw);
+    double ratedMva(int node) const;
+    double addLoad(const QVector<int>& nodes, double mw);
+    // None where `sparing` and a move would spend the loads that give it and those beyond.
+    double shiftRings(bool sparing);
+    double move(Shift& shift, double mw);
+    bool wouldSpend(const Shift& shift, double mw) const;
+    void shareShifts();
+    void dropUnsteeredRings();
+
+    Verification& v;
+    C_Net35calc& n;
+    C_URcalc& c;
+    const bool m_holdMoves;
+    QVector<int> m_root; // per node: the root of its area, once the areas are joined
+    QVector<Area> m_areas;
+    QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes
+    QVector<Ring> m_rings;
+    AreaLinks m_links; // of the areas, once they are found
+    QVector<Shift> m_shifts;
+    std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
+    QVector<int> m_direction;             // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable;             // per branch: its reading may still be tried the other way
+    QVector<int> m_twinOf;                // per branch: the measured branch in parallel that it goes with, or -1
+    QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_circulating;              // measured branches with a twin of unlike ratios
+    QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
+    QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
+    int m_loadFlows = 0;                  // that the rounds have run
+};

@@ -1,0 +1,1012 @@
+// The rings: which loads move for each measured branch that the areas' totals leave open, and which way.
+
+#include "estimation/MeasuredAreas.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A load as near to one end of a ring as to the other moves nothing between them.
+void dropSharedLoads(Ring& ring)
+{
+    const QVector<int> atBegin = ring.nearBegin;
+    ring.nearBegin.erase(std::remove_if(ring.nearBegin.begin(), ring.nearBegin.end(),
+                                        [&ring](int i) { return ring.nearEnd.contains(i); }),
+                         ring.nearBegin.end());
+    ring.nearEnd.erase(
+        std::remove_if(ring.nearEnd.begin(), ring.nearEnd.end(), [&atBegin](int i) { return atBegin.contains(i); }),
+        ring.nearEnd.end());
+}
+
+} // namespace
+
+// A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
+// ends share what enters: the totals of the areas do not. Across areas only the source's loads move, since every other
+// area's total is its border's.
+void MeasuredAreas::findRings()
+{
+    QSet<int> fed;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && isSource(i))
+            fed.insert(root(i));
+    }
+    m_links = areaLinks();
+    const AreaLinks& links = m_links;
+    const QSet<int> closing = loopBranches(links);
+    QSet<int> ends;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (isBorder(b) && isSolved(begin) && isSolved(end) && (root(begin) == root(end) || closing.contains(b)))
+            ends << begin << end;
+    }
+    findTails(ends);
+    QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
+    const auto ringAt = [this, &fed, &closing, &links, &leverless](int b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        const bool inside = root(begin) == root(end);
+        const bool fedBegin = fed.contains(root(begin)), fedEnd = fed.contains(root(end));
+        if (!inside && fedBegin != fedEnd && waysBack(b, fedBegin ? begin : end, fed, links, true).isEmpty())
+            return ringInArea(b, closing);
+        Ring ring = ringOf(b, inside || fedBegin, inside || fedEnd, fedBegin || fedEnd);
+        if (ring.fed && ring.branch >= 0 && movesNothingRound(ring) && !leversWithinLoop(ring)) {
+            leverless.insert(b);
+            ring.branch = -1;
+        }
+        if (ring.branch < 0 && inside && !ring.fed)
+            return ringAgainstItsArea(b, ring);
+        return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
+    };
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
+            continue;
+        if (root(begin) != root(end) && !closing.contains(b))
+            continue;
+        if (const Ring ring = ringAt(b); ring.branch >= 0)
+            m_rings << ring;
+    }
+    dropRepeatedLevers(leverless);
+    // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn a reading
+    // toward a load: its reading keeps the direction the meter gave.
+    for (const Ring& ring : std::as_const(m_rings))
+        keepMeterDirection(ring.branch);
+    partSharedLevers(fed, links, closing);
+    separateLevers(ringAt, closing);
+    giveBeyondSpentEnds(closing);
+    findOnwardLevers(fed, links);
+}
+
+// Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
+// ring whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading. They
+// are those of the end's area that unmeasured branches reach sooner from the end than from any other way by which what
+// they draw comes in: the source, where the area holds it, which takes up whatever they no longer draw, or else the
+// ends of the loops of measured branches into the area, whose shares its total leaves open. A measured branch that only
+// brings in what lies beyond it draws is no such way. A load that the ring's other end, in the same area, reaches as
+// soon draws through both ends, and gives to whichever asks. An end whose loads are the rest of an area beyond the
+// branch, not its own side's, has none beyond them.
+//
+// The loads that a ring moves first are its own. Where the source feeds the ring, what the loads beyond give up the
+// source keeps: taken from a load that another ring moves first, it would be lost to that ring, which takes it back, so
+// a fed ring passes over every ring's loads. Inside an area whose total the readings fix, what they give up stays in
+// the area with the loads that the move goes to, and a ring there passes over its own alone.
+//
+// Inside such an area, an end that no load lies nearer than the other ways in, as one whose every neighbour a star
+// point behind a read winding reaches as soon, still has the loads next beyond its own: they draw through its branch
+// as well, if less of each MW, and without them a ring whose own loads are spent cannot meet its reading. Not so a
+// ring that an unmeasured branch runs beside: no load moves how the two share, and more loads to move would only be
+// pulled back and forth.
+void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
+{
+    QHash<int, QVector<int>> nodes, ways; // per root of an area
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i))
+            nodes[root(i)] << i;
+        if (isSolved(i) && isSource(i))
+            ways[root(i)] << i;
+    }
+    for (const Area& area : std::as_const(m_areas)) { // none holds the source
+        for (const auto& [branch, node] : area.border) {
+            if (closing.contains(branch))
+                ways[root(node)] << node;
+        }
+    }
+    const QSet<int> levers = ringLevers(m_rings);
+    const auto beyond = [&](const Ring& ring, int end, const QVector<int>& near) {
+        if (!ownsLoads(end, near))
+            return QVector<int>();
+        const int other = v.otherEnd(ring.branch, end);
+        const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
+        QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+        const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        const auto dropPassed = [&passed](QVector<int>& found) {
+            found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
+                        found.end());
+        };
+        dropPassed(loads);
+        if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
+            loads = loadsNextBeyond(ring, end, passed);
+            dropPassed(loads);
+        }
+        return loads;
+    };
+    for (Ring& ring : m_rings) {
+        ring.beyondBegin = beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin);
+        ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
+    }
+    leaveSharedBeyond();
+}
+
+// The loads next beyond a ring's own at its `end`, passing over `passed`. One of a substation where the ring's own
+// loads lie draws by the same bus as they do, so it is no further lever: what that substation takes in beyond them is
+// for the readings into it, as a read line's that ends there, and taken for this ring too it would be pulled between
+// two readings.
+QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed)
+{
+    m_passedOver = passed;
+    QVector<int> loads = loadsNear(end, ring.branch, false);
+    m_passedOver.clear();
+    QSet<int> stations;
+    for (const QVector<int>* own : {&ring.nearBegin, &ring.nearEnd}) {
+        for (const int i : *own)
+            stations.insert(n.node_container.at(i));
+    }
+    loads.erase(
+        std::remove_if(loads.begin(), loads.end(), [&](int i) { return stations.contains(n.node_container.at(i)); }),
+        loads.end());
+    return loads;
+}
+
+// The node and the sections that closed couplers join to it, in rising order.
+QVector<int> MeasuredAreas::coupledSections(int node) const
+{
+    QVector<int> sections{node};
+    for (int k = 0; k < sections.size(); ++k) {
+        for (const int b : v.branchesAt(sections.at(k))) {
+            const int other = v.otherEnd(b, sections.at(k));
+            if (c.isCoupler(b) && !isCut(b) && isSolved(other) && !sections.contains(other))
+                sections << other;
+        }
+    }
+    std::sort(sections.begin(), sections.end());
+    return sections;
+}
+
+// True where an unmeasured branch runs beside `branch`: from the same bus to the same buses, the sections that
+// couplers join counting as one bus. The two share what passes as their impedances say, and no load moves that.
+bool MeasuredAreas::isBesideParallel(int branch) const
+{
+    const auto buses = [this](int b, int from) {
+        QVector<QVector<int>> reached;
+        for (const int node : farSide(b, from))
+            reached << coupledSections(node);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    };
+    // Seen from a star point every winding leads elsewhere: a winding's twin shows from its bus.
+    for (const int from : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(from) == TypeNode::StarPoint)
+            continue;
+        const QVector<QVector<int>> across = buses(branch, from);
+        for (const int section : coupledSections(from)) {
+            for (const int b : v.branchesAt(section)) {
+                if (b != branch && !isCut(b) && !c.isCoupler(b) && isSolved(v.otherEnd(b, section))
+                    && buses(b, section) == across)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The loads that `rings` move first, at the ends whose side they lie on.
+QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
+{
+    QSet<int> levers;
+    for (const Ring& ring : rings) {
+        for (const auto& [end, near] :
+             {std::pair{c.nodeB.at(ring.branch), &ring.nearBegin}, {c.nodeE.at(ring.branch), &ring.nearEnd}}) {
+            if (ownsLoads(end, *near))
+                levers.unite(QSet<int>(near->begin(), near->end()));
+        }
+    }
+    return levers;
+}
+
+// A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not
+// the same loads, it would move back and forth between the two, so the rings leave it. One beyond both ends of one ring
+// gives to whichever end asks, and stays.
+void MeasuredAreas::leaveSharedBeyond()
+{
+    // Per load beyond a ring's end: the ring and that end's loads
+    QHash<int, QPair<int, const QVector<int>*>> beyondWhat;
+    QSet<int> shared;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        for (const auto& [far, near] :
+             {std::pair{&ring.beyondBegin, &ring.nearBegin}, {&ring.beyondEnd, &ring.nearEnd}}) {
+            for (const int i : *far) {
+                const auto first = beyondWhat.constFind(i);
+                if (first == beyondWhat.constEnd())
+                    beyondWhat.insert(i, {k, near});
+                else if (first->first != k && *first->second != *near)
+                    shared.insert(i);
+            }
+        }
+    }
+    const auto isShared = [&shared](int i) { return shared.contains(i); };
+    for (Ring& ring : m_rings) {
+        for (QVector<int>* loads : {&ring.beyondBegin, &ring.beyondEnd})
+            loads->erase(std::remove_if(loads->begin(), loads->end(), isShared), loads->end());
+    }
+}
+
+// Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
+// ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
+// so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
+// areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
+// takes the one at its end.
+void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
+{
+    // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
+    // between them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they
+    // would move load between the source's loads and back again, two moves that undo each other.
+    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    const auto oneReading = [&ringsInto](const Ring& one, const Ring& other) {
+        return one.fed && other.fed && std::any_of(ringsInto.begin(), ringsInto.end(), [&](const QVector<int>& rings) {
+                   return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
+               });
+    };
+    moveInsideFixedAreas(ringsInto, closing);
+    const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
+        return movesSameLoads(one, other) && !oneReading(one, other);
+    };
+    const QSet<int> owned = ownLoads();
+    for (Ring& ring : m_rings) {
+        if (std::none_of(m_rings.begin(), m_rings.end(),
+                         [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
+            continue;
+        m_passedOver = owned;
+        const Ring beyond = ringAt(ring.branch);
+        m_passedOver.clear();
+        if (beyond.branch >= 0)
+            ring = beyond;
+        const Ring atEnd = ringInArea(ring.branch, closing, true);
+        const auto shared = [&](const Ring& one) {
+            return std::any_of(m_rings.begin(), m_rings.end(),
+                               [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
+        };
+        if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
+            ring = atEnd;
+    }
+}
+
+// The source's rings into an area whose total is fixed share what enters it, as the area's loads lie between its ways
+// in. The source's loads move that share only so far as the loop through the source's area passes by them, and not at
+// all where they hang off the node by which the source feeds both ways in. So where the source enters such an area
+// more than once, each of its rings moves the area's loads nearest its end against the area's others; only an area
+// without two such sets leaves the lever to the source's loads. Two rings that enter the area at the same node draw
+// on the same loads inside it, which cannot tell them apart: how they share that node's intake is up to the source's
+// loads nearest their other ends, so such rings keep those.
+void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing)
+{
+    QSet<int> fed;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        if (ring.fed)
+            fed.insert(ring.branch);
+    }
+    QSet<int> sharing; // the source's rings into an area that the source enters by another ring too
+    for (auto area = ringsInto.cbegin(); area != ringsInto.cend(); ++area) {
+        const QVector<int>& rings = area.value();
+        if (std::count_if(rings.begin(), rings.end(), [&fed](int b) { return fed.contains(b); }) < 2)
+            continue;
+        const auto entry = [this, &area](int b) {
+            return root(c.nodeB.at(b)) == area.key() ? c.nodeB.at(b) : c.nodeE.at(b);
+        };
+        for (const int b : rings) {
+            const bool entersBeside = std::any_of(rings.begin(), rings.end(), [&](int other) {
+                return other != b && fed.contains(other) && entry(other) == entry(b);
+            });
+            if (fed.contains(b) && !entersBeside)
+                sharing.insert(b);
+        }
+    }
+    QVector<Ring> inside;
+    for (const Ring& ring : std::as_const(m_rings))
+        inside << (sharing.contains(ring.branch) ? ringInArea(ring.branch, closing) : Ring{-1, {}, {}});
+    for (int k = 0; k < m_rings.size(); ++k) {
+        if (inside[k].branch >= 0)
+            m_rings[k] = inside[k];
+    }
+}
+
+// The rings that reach each area whose total the telemetry fixes, each once.
+QHash<int, QVector<int>> MeasuredAreas::ringsIntoFixedAreas() const
+{
+    QHash<int, QVector<int>> ringsInto;
+    for (const Ring& ring : m_rings) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            const int area = root(end);
+            if (m_bounded.contains(area) && !ringsInto[area].contains(ring.branch))
+                ringsInto[area] << ring.branch;
+        }
+    }
+    return ringsInto;
+}
+
+// The loads of the rings' own end substations.
+QSet<int> MeasuredAreas::ownLoads() const
+{
+    QSet<int> owned;
+    for (const Ring& ring : m_rings) {
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            for (const int i : loadsNear(end, ring.branch, true))
+                owned.insert(i);
+        }
+    }
+    return owned;
+}
+
+// Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
+// draw, and where an end has none, the nearest loads beyond it; elsewhere the area's total holds, and the load moves
+// between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its branch is -1.
+Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const
+{
+    Ring ring{branch, {}, {}};
+    ring.fed = fed;
+    const auto enough = [&ring, fed] {
+        return fed ? !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty()
+                   : !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
+    };
+    const auto search = [this, &ring, branch, movesBegin, movesEnd](bool inStation) {
+        if (movesBegin && ring.nearBegin.isEmpty())
+            ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, inStation);
+        if (movesEnd && ring.nearEnd.isEmpty())
+            ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
+    };
+    search(true);
+    if (fed && movesBegin && movesEnd) {
+        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters. An end
+        // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed: they
+        // move the flow too, against the others, where those at the entering end alone would move other readings as
+        // much as this one. Loads that both ends reach are the entering end's, which the source feeds through the
+        // branch.
+        const bool intoEnd = v.readings.at(branch).meterP > 0;
+        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+        QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
+        if (receiving.isEmpty())
+            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+        if (giving.isEmpty()) {
+            giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+            giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
+                         giving.end());
+        }
+    }
+    if (!enough())
+        search(false);
+    dropSharedLoads(ring);
+    if (!enough()) {
+        // Both ends reach the same loads of their substation, as a winding of one of two three-winding transformers
+        // that share two buses does: what steers it is what lies nearest either end, its own transformer's other
+        // buses at the one and what the shared bus feeds at the other.
+        ring.nearBegin.clear();
+        ring.nearEnd.clear();
+        search(false);
+        dropSharedLoads(ring);
+    }
+    if (!enough())
+        ring.branch = -1;
+    return ring;
+}
+
+// A load whose draw and the source's feed both reach a fed ring's loop through one node moves nothing round the
+// loop: what it draws more the source gives through that node, and the loop's flows stay as they were. So are the loads
+// off the bus where the ways from a ring's two ends meet before the source, as off a bus from which two taps lead to
+// the ends. A ring whose every load lies so has no lever among them: moved for it, they would only grow and shrink
+// while its reading stays unmet. Only a node on the way from a ring's end to a load can be the one.
+bool MeasuredAreas::movesNothingRound(const Ring& ring) const
+{
+    for (const bool atBegin : {true, false}) {
+        const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+        if (loads.isEmpty())
+            continue;
+        const QHash<int, int> cameFrom =
+            waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
+        QSet<int> cuts, beside;
+        for (const int load : loads) {
+            for (int node = load; node >= 0 && cameFrom.contains(node); node = cameFrom.value(node))
+                cuts.insert(node);
+        }
+        for (const int cut : std::as_const(cuts)) {
+            const QSet<int> loop = loopSideWithout(cut, ring.branch);
+            for (const int load : loads) {
+                if (!loop.isEmpty() && !loop.contains(load))
+                    beside.insert(load);
+            }
+        }
+        if (beside.size() < loads.size())
+            return false;
+    }
+    return true;
+}
+
+// Where a fed ring's nearest loads at an end all hang beyond the node by which the source reaches its loop, the loads
+// within the loop that the end reaches first are its levers: what they draw comes round the loop, through the ring,
+// however much further off they lie than those beyond. False where an end has none such: the ring stays as it was.
+bool MeasuredAreas::leversWithinLoop(Ring& ring) const
+{
+    Ring within = ring;
+    for (const bool atBegin : {true, false}) {
+        QVector<int>& loads = atBegin ? within.nearBegin : within.nearEnd;
+        if (loads.isEmpty())
+            continue;
+        const int end = atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch);
+        const QHash<int, int> cameFrom = waysTo(end, ring.branch, loads);
+        // The loop's side of every node through which all of the end's loads and the source reach the loop.
+        std::optional<QSet<int>> loop;
+        for (auto way = cameFrom.begin(); way != cameFrom.end(); ++way) {
+            const QSet<int> side = loopSideWithout(way.key(), ring.branch);
+            if (side.isEmpty() || std::any_of(loads.begin(), loads.end(), [&side](int i) { return side.contains(i); }))
+                continue;
+            loop = loop ? loop->intersect(side) : side;
+        }
+        if (!loop || !loop->contains(end))
+            return false;
+        QVector<int> level{end}, nearest;
+        QSet<int> seen{end};
+        while (!level.isEmpty() && nearest.isEmpty()) {
+            QVector<int> next;
+            for (const int node : std::as_const(level)) {
+                for (const int b : v.branchesAt(node)) {
+                    const int other = v.otherEnd(b, node);
+                    if (b == ring.branch || isCut(b) || !loop->contains(other) || seen.contains(other))
+                        continue;
+                    seen.insert(other);
+                    next << other;
+                    if (isLoad(other))
+                        nearest << other;
+                }
+            }
+            level = next;
+        }
+        if (nearest.isEmpty())
+            return false;
+        std::sort(nearest.begin(), nearest.end());
+        loads = nearest;
+    }
+    ring = within;
+    return true;
+}
+
+// A fed ring without a lever of its own falls back on the loads of the area it enters. Where another ring moves those
+// same loads already, the two readings are of one flow: the other's lever meets both, and a second would only pull the
+// loads between them.
+void MeasuredAreas::dropRepeatedLevers(const QSet<int>& leverless)
+{
+    const auto loads = [](const QVector<int>& nodes) { return QSet<int>(nodes.begin(), nodes.end()); };
+    const auto same = [&loads](const Ring& one, const Ring& other) {
+        const QSet<int> begin = loads(one.nearBegin), end = loads(one.nearEnd);
+        return (begin == loads(other.nearBegin) && end == loads(other.nearEnd))
+               || (begin == loads(other.nearEnd) && end == loads(other.nearBegin));
+    };
+    for (int k = m_rings.size() - 1; k >= 0; --k) {
+        const Ring& ring = m_rings.at(k);
+        if (leverless.contains(ring.branch) && std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && same(ring, other);
+            }))
+            m_rings.remove(k);
+    }
+}
+
+// The ways from `end` to `loads` that neither cross `across` nor pass the source: per node reached, the node it is
+// reached from, -1 at `end`.
+QHash<int, int> MeasuredAreas::waysTo(int end, int across, const QVector<int>& loads) const
+{
+    QHash<int, int> cameFrom{{end, -1}};
+    QVector<int> reached{end};
+    int unreached = loads.size() - int(loads.contains(end));
+    for (int k = 0; k < reached.size() && unreached > 0; ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (b != across && isSolved(other) && !isSource(other) && !cameFrom.contains(other)) {
+                cameFrom.insert(other, reached.at(k));
+                reached << other;
+                unreached -= int(loads.contains(other));
+            }
+        }
+    }
+    return cameFrom;
+}
+
+// The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them.
+QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
+{
+    QSet<int> seen{cut};
+    QVector<int> reached;
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (isSource(end))
+            return {};
+        if (!seen.contains(end)) {
+            seen.insert(end);
+            reached << end;
+        }
+    }
+    for (int k = 0; k < reached.size(); ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (seen.contains(other) || !isSolved(other))
+                continue;
+            if (isSource(other))
+                return {};
+            seen.insert(other);
+            reached << other;
+        }
+    }
+    seen.remove(cut);
+    return seen;
+}
+
+// A ring inside an area whose total the telemetry fixes, one of whose ends reaches no load before the other end does,
+// as a tap that only passes on what its other line brings, or one beside the source's line: what the loads at the
+// other end draw through it comes off the rest of the area, which the total keeps.
+Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
+{
+    const auto area = m_bounded.constFind(root(c.nodeB.at(branch)));
+    if (area == m_bounded.constEnd() || ring.nearBegin.isEmpty() == ring.nearEnd.isEmpty())
+        return ring;
+    const bool beginEmpty = ring.nearBegin.isEmpty();
+    QVector<int>& empty = beginEmpty ? ring.nearBegin : ring.nearEnd;
+    empty = loadsBeside(beginEmpty ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
+    // off one bus, what the branch carries is what the plant and the loop's read draws make: moving load between the
+    // far end's side and the rest of the area leaves it as it is, and the ring would only pull at the levers of
+    // another. A twin of a read branch still carries flow, so it counts as a way.
+    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    QVector<int> reached{beginEmpty ? c.nodeB.at(branch) : c.nodeE.at(branch)};
+    bool plant = false;
+    for (int k = 0; k < reached.size(); ++k) {
+        if (empty.contains(reached.at(k))) {
+            ring.branch = branch;
+            return ring;
+        }
+        plant = plant || c.PG.at(reached.at(k)) != 0;
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int other = v.otherEnd(b, reached.at(k));
+            if (b != branch && !isBorder(b) && other != far && isSolved(other) && !isSource(other)
+                && !reached.contains(other))
+                reached << other;
+        }
+    }
+    if (!plant && !empty.isEmpty())
+        ring.branch = branch;
+    return ring;
+}
+
+// A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads
+// nearest its end and the rest of that area's. Where every other loop into the area enters at the same node, as
+// parallel transformers onto one bus do, no load inside it can change how they share the flow.
+Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFirst) const
+{
+    const int begin = c.nodeB.at(branch), last = c.nodeE.at(branch);
+    for (const int end : endFirst ? std::array{last, begin} : std::array{begin, last}) {
+        const auto area = m_bounded.constFind(root(end));
+        if (area == m_bounded.constEnd())
+            continue;
+        const QVector<QPair<int, int>>& border = m_areas.at(*area).border;
+        if (std::all_of(border.begin(), border.end(), [&closing, branch, end](const QPair<int, int>& entry) {
+                return entry.first == branch || !closing.contains(entry.first) || entry.second == end;
+            }))
+            continue;
+        QVector<int> near = loadsNear(end, branch, true);
+        if (near.isEmpty())
+            near = loadsNear(end, branch, false);
+        QVector<int> rest = loadsBeside(near, m_areas.at(*area));
+        if (rest.isEmpty() && crossesSections(branch, end, border)) {
+            // The area is the end's substation alone, and another branch from the same area beyond enters it at
+            // another section: the coupler between the sections carries what they draw differently, and that moves
+            // how the two branches share their flow. The loads of the end's own section are the lever.
+            near = loadsOf(sectionOf(end, branch));
+            rest = loadsBeside(near, m_areas.at(*area));
+        }
+        if (near.isEmpty() || rest.isEmpty())
+            continue;
+        Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+        ring.steered = returnsElsewhere(branch, end);
+        return ring;
+    }
+    return Ring{-1, {}, {}};
+}
+
+// True where the areas beyond `branch` come back into the area of its end `end` at another node than `end`. Where
+// every way round the loops through the branch comes back at `end`, as through two transformers from one bus onto a
+// shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
+// nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own.
+bool MeasuredAreas::returnsElsewhere(int branch, int end) const
+{
+    const int home = root(end), beyond = root(v.otherEnd(branch, end));
+    QVector<int> areas{beyond};
+    QSet<int> seen{home, beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : m_links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b == branch)
+                continue;
+            if (area == home && node != end)
+                return true;
+            if (!seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return false;
+}
+
+// The loads among `nodes` that unmeasured branches reach sooner from `entry` than from any of `ways`, in rising order,
+// counting those that `alongside`, where it is a node, reaches as soon. One that another of `ways` reaches as soon
+// draws by that way too, and neither it nor what lies beyond it is `entry`'s.
+QVector<int> MeasuredAreas::loadsNearer(int entry, int alongside, const QVector<int>& ways,
+                                        const QVector<int>& nodes) const
+{
+    constexpr int several = -1, both = -2;
+    QHash<int, int> nearest{{entry, entry}}; // per node reached: the way that reaches it first, `both` or `several`
+    QVector<int> level{entry};
+    for (const int node : alongside >= 0 ? ways + QVector<int>{alongside} : ways) {
+        if (!nearest.contains(node)) {
+            nearest.insert(node, node);
+            level << node;
+        }
+    }
+    const auto joined = [entry, alongside](int one, int other) {
+        const auto ours = [entry, alongside](int way) { return way == entry || way == alongside || way == both; };
+        return one == other ? one : ours(one) && ours(other) ? both : several;
+    };
+    while (!level.isEmpty()) {
+        QHash<int, int> next;
+        for (const int node : std::as_const(level)) {
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if (isCut(b) || !isSolved(other) || isSource(other) || nearest.contains(other))
+                    continue;
+                const int way = nearest.value(node);
+                const auto found = next.constFind(other);
+                next.insert(other, found == next.constEnd() ? way : joined(*found, way));
+            }
+        }
+        level.clear();
+        for (auto reached = next.cbegin(); reached != next.cend(); ++reached) {
+            nearest.insert(reached.key(), reached.value());
+            if (reached.value() != several)
+                level << reached.key();
+        }
+    }
+    QVector<int> loads;
+    for (const int i : nodes) {
+        const int way = nearest.value(i, several);
+        if (isLoad(i) && (way == entry || way == both))
+            loads << i;
+    }
+    return loads;
+}
+
+AreaLinks MeasuredAreas::areaLinks() const
+{
+    AreaLinks links;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (!isBorder(b) || !isSolved(begin) || !isSolved(end) || root(begin) == root(end))
+            continue;
+        links[root(begin)].append({end, b});
+        links[root(end)].append({begin, b});
+    }
+    return links;
+}
+
+// Loads of the source's area steer the flow of a loop of areas only where the loop leaves the area at one node and
+// comes back at another: those that hang off the node where a loop both leaves and comes back draw through that node
+// whichever way round the loop the power goes. The nodes other than `from` by which the areas beyond `branch`, which
+// leaves the source's area at `from`, come back into it: none where every way back comes back at `from`. With `first`
+// only the first that the search finds.
+QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links,
+                                     bool first) const
+{
+    const int beyond = root(v.otherEnd(branch, from));
+    QVector<int> areas{beyond}, ways;
+    QSet<int> seen{beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b == branch)
+                continue;
+            if (fed.contains(area)) {
+                if (node != from && !ways.contains(node))
+                    ways << node;
+                if (first && !ways.isEmpty())
+                    return ways;
+            } else if (!seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return ways;
+}
+
+// Two rings that leave the source's area for the same areas at two nodes may find the same loads of the source's area
+// first. A load that lies nearer the other ring's way out than this ring's draws through that way: it is the other
+// ring's lever. Moved for this ring as well, it would be one lever for two readings, and the rounds would pull it
+// between them. A ring whose every load lies so moves the loads of the area that it enters instead.
+void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
+{
+    const QVector<WayOut> outs = waysOut(fed, links);
+    if (std::all_of(outs.begin(), outs.end(), [](const WayOut& out) { return out.ways.isEmpty(); }))
+        return;
+    QHash<int, QVector<int>> ringsMoving; // per load of the source's area: the rings leaving it that move it first
+    QHash<int, QVector<int>> nodes;       // per root of the source's areas
+    for (int k = 0; k < m_rings.size(); ++k) {
+        for (const int i : outs.at(k).levers)
+            ringsMoving[i] << k;
+    }
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && fed.contains(root(i)))
+            nodes[root(i)] << i;
+    }
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const WayOut& out = outs.at(k);
+        if (out.ways.isEmpty() || out.levers.isEmpty())
+            continue;
+        const QVector<int> nearer = loadsNearer(out.from, -1, out.ways, nodes.value(root(out.from)));
+        const auto steersAnother = [&](int i) {
+            const QVector<int>& rings = ringsMoving.value(i);
+            return !nearer.contains(i) && std::any_of(rings.begin(), rings.end(), [&](int other) {
+                return other != k && out.ways.contains(outs.at(other).from);
+            });
+        };
+        if (!std::all_of(out.levers.begin(), out.levers.end(), steersAnother))
+            continue;
+        if (const Ring inside = ringInArea(m_rings.at(k).branch, closing); inside.branch >= 0)
+            m_rings[k] = inside;
+    }
+}
+
+// A ring that leaves the source's area at one node for areas that come back at another steers the loop through them.
+// Its loads are the nearest of the source's area to the node where it leaves, but what they draw may come in by that
+// node and part there between the way to them inside the area and the loop out through the ring and back: then the
+// more they draw, the more the ring carries away from that end, not into it. Which it is the converged regime's
+// Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
+// learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
+// measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
+// the move must start the right way.
+void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
+{
+    const QVector<WayOut> outs = waysOut(fed, links);
+    if (c.status != SolverStatus::Converged)
+        return;
+    bool factorised = false;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        const auto drawing = [this](const QVector<int>& loads) {
+            return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
+        };
+        if (outs.at(k).ways.isEmpty() || drawing(ring.nearBegin) || drawing(ring.nearEnd))
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end
+        // loads, does to the angle of its begin less that of its end, and so to what enters the begin.
+        const std::vector<BlockSystem::Pair> influence =
+            c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
+        const auto pull = [this, &influence](const QVector<int>& loads) {
+            const QVector<double> share = shares(loads);
+            double sum = 0;
+            for (int j = 0; j < loads.size(); ++j)
+                sum += share[j] * influence[loads[j]].first;
+            return sum;
+        };
+        ring.drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
+    }
+}
+
+// Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.
+QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& links) const
+{
+    QVector<WayOut> outs(m_rings.size());
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        if (!ring.fed || fed.contains(root(begin)) == fed.contains(root(end)))
+            continue;
+        const bool atBegin = fed.contains(root(begin));
+        const int from = atBegin ? begin : end;
+        outs[k] = {from, waysBack(ring.branch, from, fed, links), atBegin ? ring.nearBegin : ring.nearEnd};
+    }
+    return outs;
+}
+
+// The measured branches between areas that are not the only link between their areas: in the graph of the areas,
+// the edges that are no bridge.
+QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
+{
+    QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
+    for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
+        for (const auto& [node, b] : area.value())
+            links[area.key()].append({root(node), b});
+    }
+    QHash<int, int> order, lowest;
+    QSet<int> bridges, all;
+    struct Step {
+        int area, viaBranch, next;
+    };
+    for (auto start = links.begin(); start != links.end(); ++start) {
+        if (order.contains(start.key()))
+            continue;
+        QVector<Step> path{{start.key(), -1, 0}};
+        order[start.key()] = lowest[start.key()] = order.size();
+        while (!path.isEmpty()) {
+            Step& step = path.last();
+            const QVector<QPair<int, int>>& out = links[step.area];
+            if (step.next < out.size()) {
+                const auto [other, branch] = out[step.next++];
+                all.insert(branch);
+                if (branch == step.viaBranch)
+                    continue;
+                if (order.contains(other)) {
+                    lowest[step.area] = std::min(lowest[step.area], order[other]);
+                } else {
+                    order[other] = lowest[other] = order.size();
+                    path.append({other, branch, 0});
+                }
+                continue;
+            }
+            const Step done = path.takeLast();
+            if (path.isEmpty())
+                break;
+            const int parent = path.last().area;
+            lowest[parent] = std::min(lowest[parent], lowest[done.area]);
+            if (lowest[done.area] > order[parent])
+                bridges.insert(done.viaBranch);
+        }
+    }
+    return all - bridges;
+}
+
+// The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
+// parallel with it, nor passing the source, level by level from `from` itself, for as long as `further` asks; in
+// `from`'s own substation only, where `inStation` says so. Sections that couplers join are one bus, and lie on one
+// level.
+void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
+                         bool crossesTies) const
+{
+    const int station = n.node_container.at(from);
+    const QVector<int> parallel = parallelTransformers(across);
+    QSet<int> seen{from};
+    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
+    const auto step = [&](int node, bool coupled, QVector<int>& into) {
+        for (const int b : v.branchesAt(node)) {
+            const int other = v.otherEnd(b, node);
+            if (b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
+                && (crossesTies || !isTie(b)) && isSolved(other) && !isSource(other) && !seen.contains(other)
+                && (!inStation || n.node_container.at(other) == station)) {
+                seen.insert(other);
+                into << other;
+            }
+        }
+    };
+    // Adds to `nodes` the sections that couplers join to them, and those joined to these in turn.
+    const auto joinSections = [&step](QVector<int>& nodes) {
+        for (int k = 0; k < nodes.size(); ++k)
+            step(nodes.at(k), true, nodes);
+    };
+    QVector<int> level{from};
+    joinSections(level);
+    while (!level.isEmpty() && further(level)) {
+        QVector<int> next;
+        for (const int node : std::as_const(level))
+            step(node, false, next);
+        joinSections(next);
+        level = next;
+    }
+}
+
+// The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
+// own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
+// passing over those that another ring owns while its levers are being told apart, and over those that the other end
+// of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
+// sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
+// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+{
+    if (isSource(from))
+        return {};
+    QVector<int> loads;
+    QVector<int> passed;
+    QHash<int, int> levelOf; // per node passed: its level from `from`
+    int levels = 0;
+    walk(from, across, inStation, [&](const QVector<int>& level) {
+        for (const int node : level) {
+            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
+                loads << node;
+            levelOf.insert(node, levels);
+        }
+        ++levels;
+        passed << level;
+        return inStation || loads.isEmpty();
+    });
+    if (!inStation && !loads.isEmpty()) {
+        for (const int node : std::as_const(passed)) {
+            for (const int i : m_tailLoads.value(node)) {
+                if (!loads.contains(i) && !m_passedOver.contains(i))
+                    loads << i;
+            }
+        }
+        std::sort(loads.begin(), loads.end());
+    }
+    const int other = v.otherEnd(across, from);
+    int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
+    if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
+        return loads;
+    // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
+    // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
+    // the counted steps say no such thing: a bus that two transformers feed is as near to either.
+    const bool alongLoop = n.isLine(n.solverBranches.at(across));
+    int otherLevel = 0; // the first: the other end and the sections coupled to it
+    walk(other, across, false, [&](const QVector<int>& level) {
+        for (const int node : level) {
+            loads.removeOne(node);
+            if (otherLevel > 0 && (!alongLoop || levelOf.value(node, -1) <= otherLevel))
+                continue;
+            for (const int i : m_tailLoads.value(node))
+                loads.removeOne(i);
+        }
+        ++otherLevel;
+        return --sooner > 0 && !loads.isEmpty();
+    });
+    return loads;
+}
+
+// The nodes of `from`'s own section of its substation: what unmeasured branches reach without crossing `across` or a
+// coupler.
+QVector<int> MeasuredAreas::sectionOf(int from, int across) const
+{
+    QVector<int> nodes;
+    walk(
+        from, across, true,
+        [&nodes](const QVector<int>& level) {
+            nodes << level;
+            return true;
+        },
+        false);
+    return nodes;
+}
+
+QVector<int> MeasuredAreas::loadsOf(const QVector<int>& nodes) const
+{
+    QVector<int> loads;
+    std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(loads), [this](int i) { return isLoad(i); });
+    return loads;
+}
+
+// True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.
+bool MeasuredAreas::crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const
+{
+    const int beyond = root(v.otherEnd(branch, end));
+    const QVector<int> section = sectionOf(end, branch);
+    return std::any_of(border.begin(), border.end(), [&](const QPair<int, int>& entry) {
+        return entry.first != branch && !section.contains(entry.second)
+               && root(v.otherEnd(entry.first, entry.second)) == beyond;
+    });
+}
+
+// The loads of the area that are not among `near`.
+QVector<int> MeasuredAreas::loadsBeside(const QVector<int>& near, const Area& area) const
+{
+    QVector<int> rest;
+    for (const int i : area.nodes) {
+        if (isLoad(i) && !near.contains(i))
+            rest << i;
+    }
+    return rest;
+}
