@@ -37,11 +37,15 @@ void MeasuredAreas::findRings()
     m_links = areaLinks();
     const AreaLinks& links = m_links;
     const QSet<int> closing = loopBranches(links);
+    // A measured branch inside an area, or one that closes a loop of areas.
+    const auto opensRing = [this, &closing](int b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        return isBorder(b) && isSolved(begin) && isSolved(end) && (root(begin) == root(end) || closing.contains(b));
+    };
     QSet<int> ends;
     for (int b = 0; b < c.branchCount; ++b) {
-        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (isBorder(b) && isSolved(begin) && isSolved(end) && (root(begin) == root(end) || closing.contains(b)))
-            ends << begin << end;
+        if (opensRing(b))
+            ends << c.nodeB.at(b) << c.nodeE.at(b);
     }
     findTails(ends);
     QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
@@ -61,10 +65,7 @@ void MeasuredAreas::findRings()
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
     };
     for (int b = 0; b < c.branchCount; ++b) {
-        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
-        if (!isBorder(b) || !isSolved(begin) || !isSolved(end))
-            continue;
-        if (root(begin) != root(end) && !closing.contains(b))
+        if (!opensRing(b))
             continue;
         if (const Ring ring = ringAt(b); ring.branch >= 0)
             m_rings << ring;

@@ -2001,9 +2001,8 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         net.transformer3("AT1", "U220", "U110a", "U10", 1.4, 104, 125000);
         net.atBranch("AT1-2").set({{"X", 0}});
         net.atBranch("AT1-3").set({{"X", 195}}).ratio(10.5 / 230);
-        net.transformer3("AT2", "U220", "U110b", "U10", 0.55, 59.2, 125000);
-        net.atBranch("AT2-2").set({{"X", 0}});
-        net.atBranch("AT2-3").set({{"X", 131}}).ratio(10.5 / 230);
+        autotransformer(net, "AT2", "U220", "U110b", "U10");
+        net.atBranch("AT2-3").ratio(10.5 / 230);
         net.substation("ПС P");
         bus("P", 110);
         bus("P10a", 10);
@@ -2260,9 +2259,9 @@ StatedNetwork windingBesideAConsumersLine()
         net.substation("ПС A1").bus("A1_220", 220).balancing(233.2);
         bus("A1_10", 10);
         bus("A1_110", 110);
-        net.transformer3("ATA1a", "A1_220", "A1_110", "A1_10", 0.55, 59.2, 125000);
-        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
-        net.atBranch("ATA1a-3").set({{"X", 131}}).ratio(0.04565217391304348);
+        autotransformer(net, "ATA1a", "A1_220", "A1_110", "A1_10");
+        net.atBranch("ATA1a-2").ratio(0.5);
+        net.atBranch("ATA1a-3").ratio(0.04565217391304348);
         net.substation("ПС K2");
         bus("K2", 110);
         bus("K2_10", 10);
