@@ -2524,6 +2524,46 @@ StatedNetwork loopBeyondTheSourcesWayIn()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds A by a read line, and A feeds R and both 110 kV sections of P, which a coupler joins, by a line each; only
+// the line into P2 is read. P1 feeds U. The two lines into P share what P and U draw as their impedances say, so the
+// read one fixes that total; P1's small transformer alone could not carry it.
+StatedNetwork lineBesideItsTwinIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС A").bus("A", 110);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.substation("ПС P");
+        for (const auto& [section, low, r, x, kva] :
+             {std::tuple("P1", "P10a", 4.38, 86.7, 16000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
+            bus(section, 110);
+            bus(low, 10);
+            net.transformer(QString("T") + section, section, low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        net.substation("ПС U");
+        bus("U", 110);
+        for (const auto& [low, r, x, kva] : {std::tuple("U10a", 0.87, 22.0, 63000), {"U10b", 1.4, 34.8, 40000}}) {
+            bus(low, 10);
+            net.transformer(QString("T") + low, "U", low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SA", "S", "A", 0.9, 4.0, 25.0),
+                                                                 {"AR", "A", "R", 2.244, 7.574, 50.49},
+                                                                 {"AP1", "A", "P1", 1.708, 5.763, 38.421},
+                                                                 {"AP2", "A", "P2", 2.846, 5.977, 38.421},
+                                                                 {"PU", "P1", "U", 1.992, 6.723, 44.82}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+    };
+    StatedNetwork plan(body, {{"R10", 7.629}, {"P10a", 8.381}, {"P10b", 24.952}, {"U10a", 55.489}, {"U10b", 21.203}},
+                       {"SA", "AR", "AP1", "AP2", "PU"}, {"TR", "TP1", "TP2", "TU10a", "TU10b"},
+                       {{"ПС R", {"R10"}}, {"ПС P", {"P10a", "P10b"}}, {"ПС U", {"U10a", "U10b"}}});
+    plan.guessFirst({{"R10", 0.781}, {"P10a", 2.02}, {"P10b", 11.801}, {"U10a", 12.405}, {"U10b", 10.594}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2714,6 +2754,9 @@ private slots:
             << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
                            "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
+        QTest::newRow("a read line beside its twin into coupled sections")
+            << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "AP2", "TP2", "TU10b"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
