@@ -622,14 +622,24 @@ void MeasuredAreas::shareShifts()
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and
 // pull it toward a reading that no move can meet: the other ring's reading would go unmet by as much. One on loads that
-// no steered ring moves pulls at no other's reading, and stays.
+// no steered ring moves pulls at no other's reading, and stays. So does one that only a coupler steers, as two read
+// lines into two coupled sections, unless a ring that its loads steer in earnest moves any of them: it would ask tens
+// of MW of those loads for each MW of its own flow, which the impedances of its lines all but fix, and drag them
+// away from what the other ring's reading asks.
 void MeasuredAreas::dropUnsteeredRings()
 {
+    const auto pulledAside = [this](const Ring& ring) {
+        return std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+            if (!other.steered)
+                return false;
+            if (ring.throughCoupler)
+                return !other.throughCoupler && movesAnyLoadOf(ring, other);
+            return !ring.steered && movesSameLoads(ring, other);
+        });
+    };
     QVector<Ring> kept;
     for (const Ring& ring : std::as_const(m_rings)) {
-        if (ring.steered || std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return other.steered && movesSameLoads(ring, other);
-            }))
+        if (!pulledAside(ring))
             kept << ring;
     }
     m_rings = kept;
