@@ -52,26 +52,71 @@ void MeasuredAreas::joinAreas()
 // moves the load: the rounds end where the measured branch's own flow meets its reading, whatever its twins carry.
 // Transformers of unlike ratios drive a current round their loop as well, which the loads do not change and which can
 // run one winding against the other: then the share holds for what a round moves, but not for the flow itself.
+//
+// Sections that closed couplers join are one bus to the lines of a double circuit that enter a substation one into
+// each section, where what lies beyond them only draws: their coupler then carries no more than the sections draw
+// differently, and the little that its impedance moves of the lines' shares the rounds meet. Power that comes from
+// beyond, from a plant or round a loop, can pass the coupler in bulk and turn one line against the other.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
+    const auto buses = [this](int b, int from) {
+        QVector<QVector<int>> reached;
+        for (const int node : farSide(b, from))
+            reached << coupledSections(node);
+        std::sort(reached.begin(), reached.end());
+        return reached;
+    };
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
             continue;
         const int from = n.node_TypeNode.at(c.nodeB.at(b)) == TypeNode::StarPoint ? c.nodeE.at(b) : c.nodeB.at(b);
         const QVector<int> across = farSide(b, from);
+        const QVector<QVector<int>> acrossBuses = buses(b, from);
         double group = admittance(b);
-        for (const int twin : v.branchesAt(from)) {
-            if (twin != b && !isBorder(twin) && m_twinOf.at(twin) < 0 && farSide(twin, from) == across) {
+        for (const int section : coupledSections(from)) {
+            for (const int twin : v.branchesAt(section)) {
+                if (twin == b || isBorder(twin) || c.isCoupler(twin) || m_twinOf.at(twin) >= 0)
+                    continue;
+                const bool sameBuses = section == from && farSide(twin, from) == across;
+                if (!sameBuses && (buses(twin, section) != acrossBuses || !onlyDrawsBeyond(b, from)))
+                    continue;
                 m_twinOf[twin] = b;
                 group += admittance(twin);
-                if (ratiosAcross(twin, from) != ratiosAcross(b, from))
+                if (ratiosAcross(twin, section) != ratiosAcross(b, from))
                     m_circulating.insert(b);
             }
         }
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+// True where what lies beyond the far end of `branch` only draws: neither a source nor generation, nor a way back to
+// the sections of `from` but the branches straight between the two substations' sections.
+bool MeasuredAreas::onlyDrawsBeyond(int branch, int from) const
+{
+    const QVector<int> home = coupledSections(from);
+    QVector<int> reached;
+    for (const int node : farSide(branch, from))
+        reached << coupledSections(node);
+    const int farSections = reached.size();
+    QSet<int> seen(reached.begin(), reached.end());
+    for (int k = 0; k < reached.size(); ++k) {
+        const int node = reached.at(k);
+        if (home.contains(node) || isSource(node) || c.PG.at(node) > 0)
+            return false;
+        for (const int b : v.branchesAt(node)) {
+            const int other = v.otherEnd(b, node);
+            if (k < farSections && home.contains(other))
+                continue;
+            if (isSolved(other) && !seen.contains(other)) {
+                seen.insert(other);
+                reached << other;
+            }
+        }
+    }
+    return true;
 }
 
 // A tree of unmeasured branches that hangs by one node off the paths between the ends of the rings and the source
@@ -577,14 +622,24 @@ void MeasuredAreas::shareShifts()
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and
 // pull it toward a reading that no move can meet: the other ring's reading would go unmet by as much. One on loads that
-// no steered ring moves pulls at no other's reading, and stays.
+// no steered ring moves pulls at no other's reading, and stays. So does one that only a coupler steers, as two read
+// lines into two coupled sections, unless a ring that its loads steer in earnest moves any of them: it would ask tens
+// of MW of those loads for each MW of its own flow, which the impedances of its lines all but fix, and drag them
+// away from what the other ring's reading asks.
 void MeasuredAreas::dropUnsteeredRings()
 {
+    const auto pulledAside = [this](const Ring& ring) {
+        return std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+            if (!other.steered)
+                return false;
+            if (ring.throughCoupler)
+                return !other.throughCoupler && movesAnyLoadOf(ring, other);
+            return !ring.steered && movesSameLoads(ring, other);
+        });
+    };
     QVector<Ring> kept;
     for (const Ring& ring : std::as_const(m_rings)) {
-        if (ring.steered || std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return other.steered && movesSameLoads(ring, other);
-            }))
+        if (!pulledAside(ring))
             kept << ring;
     }
     m_rings = kept;

@@ -55,6 +55,9 @@ struct Ring {
     int sign = 1;        // -1 where that move goes toward its end
     bool fed = false;    // in the source's area, whose total no reading fixes
     bool steered = true; // its loads move its flow
+    // Its loop comes back only at sections that couplers join to its end: no more than the coupler's impedance steers
+    // it, so each MW of its flow asks tens of MW moved between the sections.
+    bool throughCoupler = false;
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
     // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
@@ -83,6 +86,14 @@ inline bool movesSameLoads(const Ring& one, const Ring& other)
 {
     return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
            || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+}
+
+// True where a load that one ring moves first is among those that the other moves first.
+inline bool movesAnyLoadOf(const Ring& one, const Ring& other)
+{
+    const auto among = [&other](int i) { return other.nearBegin.contains(i) || other.nearEnd.contains(i); };
+    return std::any_of(one.nearBegin.begin(), one.nearBegin.end(), among)
+           || std::any_of(one.nearEnd.begin(), one.nearEnd.end(), among);
 }
 
 class MeasuredAreas {
@@ -135,6 +146,7 @@ private:
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
+    bool onlyDrawsBeyond(int branch, int from) const;
     QVector<int> parallelTransformers(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();
@@ -170,7 +182,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
-    bool returnsElsewhere(int branch, int end) const;
+    bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;

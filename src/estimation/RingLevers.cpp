@@ -616,6 +616,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             continue;
         Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
         ring.steered = returnsElsewhere(branch, end);
+        ring.throughCoupler = ring.steered && !returnsElsewhere(branch, end, false);
         return ring;
     }
     return Ring{-1, {}, {}};
@@ -624,10 +625,12 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 // True where the areas beyond `branch` come back into the area of its end `end` at another node than `end`. Where
 // every way round the loops through the branch comes back at `end`, as through two transformers from one bus onto a
 // shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
-// nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own.
-bool MeasuredAreas::returnsElsewhere(int branch, int end) const
+// nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own. Unless
+// `sectionsApart`, the sections that couplers join to `end` count as `end`.
+bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) const
 {
     const int home = root(end), beyond = root(v.otherEnd(branch, end));
+    const QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
     QVector<int> areas{beyond};
     QSet<int> seen{home, beyond};
     while (!areas.isEmpty()) {
@@ -635,7 +638,7 @@ bool MeasuredAreas::returnsElsewhere(int branch, int end) const
             const int area = root(node);
             if (b == branch)
                 continue;
-            if (area == home && node != end)
+            if (area == home && !sameBus.contains(node))
                 return true;
             if (!seen.contains(area)) {
                 seen.insert(area);

@@ -2524,6 +2524,139 @@ StatedNetwork loopBeyondTheSourcesWayIn()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// A feeds its 110 kV bus through an autotransformer, read on its lower windings, and from it both 110 kV sections of
+// P by a read line each; a coupler joins them. P has two 110/35/10 kV transformers onto one 35 kV bus, each with a
+// 10 kV section of its own, and one of them read on its 35 and 10 kV windings; its 35 kV bus feeds Q and on to R. P1
+// feeds both sections of T by a line each, one of them read, and P2 feeds U. How A's two lines share what A passes on
+// only the coupler moves, by a few hundredths of a MW for each MW that P's sections draw differently: their readings
+// steer none of the loads that the other readings do.
+StatedNetwork linesIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(235.4);
+        bus("A10", 10);
+        bus("A", 110);
+        autotransformer(net, "AT", "A220", "A", "A10");
+        net.atBranch("AT-3").ratio(10.5 / 230);
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        bus("P35", 35);
+        for (const auto& [name, high, section, r, x, medium, low, kva] :
+             {std::tuple("TP1", "P1", "P10a", 0.8, 35.5, 0.5, 22.3, 40000),
+              {"TP2", "P2", "P10b", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+            bus(section, 10);
+            net.transformer3(name, high, "P35", section, r, x, kva);
+            setLowerWindings(net, name, medium, 38.5 / 115, low, 11.0 / 115);
+        }
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 8, 60).rating(1600);
+        net.substation("ПС R");
+        bus("R35", 35);
+        bus("R10", 10);
+        net.transformer("TR1", "R35", "R10", 1.4, 14.6).rating(6300);
+        net.transformer("TR2", "R35", "R10", 2.6, 23.4).rating(4000);
+        net.substation("ПС T");
+        for (const auto& [section, low, r, x, kva] :
+             {std::tuple("T1", "T10a", 2.54, 55.9, 25000), {"T2", "T10b", 14.7, 220.0, 6300}}) {
+            bus(section, 110);
+            bus(low, 10);
+            net.transformer(QString("T") + section, section, low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        net.tie("ШСВ T", "T1", "T2", 0, 0);
+        net.tie("ШСВ-10 T", "T10a", "T10b", 0, 0);
+        net.substation("ПС U");
+        bus("U", 110);
+        for (const QString low : {"U10a", "U10b"}) {
+            bus(low, 10);
+            net.transformer("T" + low, "U", low, 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A", "P1", 4.16, 8.736, 56.16),
+                                                                 {"AP2", "A", "P2", 4.16, 8.736, 56.16},
+                                                                 {"PT1", "P1", "T1", 1.86, 6.278, 41.85},
+                                                                 {"PT2", "P1", "T2", 3.1, 6.51, 41.85},
+                                                                 {"PU", "P2", "U", 3.214, 6.749, 43.389}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("PQ", "P35", "Q35", 0.53, 0.869).rating(600);
+        net.line("QR", "Q35", "R35", 0.678, 0.927).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A10", 5.204},
+                        {"P10a", 5.332},
+                        {"P10b", 7.174},
+                        {"Q10", 0.529},
+                        {"R35", 1.222},
+                        {"R10", 6.162},
+                        {"T10a", 12.534},
+                        {"T10b", 0.295},
+                        {"U10a", 17.758},
+                        {"U10b", 13.155}},
+                       {"AP1", "AP2", "PT1", "PT2", "PU", "PQ", "QR"},
+                       {"AT-1", "AT-2", "AT-3", "TP1-1", "TP1-2", "TP1-3", "TP2-1", "TP2-2", "TP2-3", "TQ", "TR1",
+                        "TR2", "TT1", "TT2", "TU10a", "TU10b"},
+                       {{"ПС A", {"A10"}},
+                        {"ПС P", {"P10a", "P10b"}},
+                        {"ПС Q", {"Q10"}},
+                        {"ПС R", {"R35", "R10"}},
+                        {"ПС T", {"T10a", "T10b"}},
+                        {"ПС U", {"U10a", "U10b"}}});
+    plan.guessFirst({{"A10", 17.949},
+                     {"P10a", 4.18},
+                     {"P10b", 2.534},
+                     {"Q10", 2.511},
+                     {"R35", 15.16},
+                     {"R10", 17.203},
+                     {"T10a", 9.812},
+                     {"T10b", 11.076},
+                     {"U10a", 3.128},
+                     {"U10b", 1.123}});
+    return plan;
+}
+
+// S feeds A by a read line, and A feeds R and both 110 kV sections of P, which a coupler joins, by a line each; only
+// the line into P2 is read. P1 feeds U. The two lines into P share what P and U draw as their impedances say, so the
+// read one fixes that total; P1's small transformer alone could not carry it.
+StatedNetwork lineBesideItsTwinIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС A").bus("A", 110);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        net.substation("ПС P");
+        for (const auto& [section, low, r, x, kva] :
+             {std::tuple("P1", "P10a", 4.38, 86.7, 16000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
+            bus(section, 110);
+            bus(low, 10);
+            net.transformer(QString("T") + section, section, low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        net.substation("ПС U");
+        bus("U", 110);
+        for (const auto& [low, r, x, kva] : {std::tuple("U10a", 0.87, 22.0, 63000), {"U10b", 1.4, 34.8, 40000}}) {
+            bus(low, 10);
+            net.transformer(QString("T") + low, "U", low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SA", "S", "A", 0.9, 4.0, 25.0),
+                                                                 {"AR", "A", "R", 2.244, 7.574, 50.49},
+                                                                 {"AP1", "A", "P1", 1.708, 5.763, 38.421},
+                                                                 {"AP2", "A", "P2", 2.846, 5.977, 38.421},
+                                                                 {"PU", "P1", "U", 1.992, 6.723, 44.82}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+    };
+    StatedNetwork plan(body, {{"R10", 7.629}, {"P10a", 8.381}, {"P10b", 24.952}, {"U10a", 55.489}, {"U10b", 21.203}},
+                       {"SA", "AR", "AP1", "AP2", "PU"}, {"TR", "TP1", "TP2", "TU10a", "TU10b"},
+                       {{"ПС R", {"R10"}}, {"ПС P", {"P10a", "P10b"}}, {"ПС U", {"U10a", "U10b"}}});
+    plan.guessFirst({{"R10", 0.781}, {"P10a", 2.02}, {"P10b", 11.801}, {"U10a", 12.405}, {"U10b", 10.594}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2714,6 +2847,12 @@ private slots:
             << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
                            "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
+        QTest::newRow("two read lines into coupled sections")
+            << linesIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-2", "AT-3", "AP1", "AP2", "PT2", "TP1-2", "TP1-3", "TR1", "TR2"};
+        QTest::newRow("a read line beside its twin into coupled sections")
+            << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "AP2", "TP2", "TU10b"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
