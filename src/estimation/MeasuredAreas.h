@@ -168,6 +168,8 @@ private:
     }
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
+    QSet<int> loadsAtSiblingEnds(const Ring& ring,
+                                 const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
@@ -245,6 +247,7 @@ private:
     QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
     QSet<int> m_circulating;              // measured branches with a twin of unlike ratios
     QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
+    QSet<int> m_heldBySibling;            // loads that a search inside them does not take: a sibling winding's
     QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
     int m_loadFlows = 0;                  // that the rounds have run
 };

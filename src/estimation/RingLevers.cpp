@@ -254,12 +254,28 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 {
     // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
     // between them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they
-    // would move load between the source's loads and back again, two moves that undo each other.
+    // would move load between the source's loads and back again, two moves that undo each other. A third reading at
+    // the border that leads into an area whose total no reading fixes, though no ring, carries what the regime
+    // gives it: then the two are readings of their own.
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
-    const auto oneReading = [&ringsInto](const Ring& one, const Ring& other) {
-        return one.fed && other.fed && std::any_of(ringsInto.begin(), ringsInto.end(), [&](const QVector<int>& rings) {
-                   return rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch);
-               });
+    const auto readingsOnward = [this](int area) {
+        QSet<int> readings;
+        for (const auto& [branch, node] : m_areas.at(m_bounded.value(area)).border) {
+            if (!m_bounded.contains(root(v.otherEnd(branch, node))))
+                readings.insert(branch);
+        }
+        return readings.size();
+    };
+    const auto oneReading = [&](const Ring& one, const Ring& other) {
+        if (!one.fed || !other.fed)
+            return false;
+        for (auto area = ringsInto.cbegin(); area != ringsInto.cend(); ++area) {
+            const QVector<int>& rings = area.value();
+            if (rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch)
+                && readingsOnward(area.key()) <= 2)
+                return true;
+        }
+        return false;
     };
     moveInsideFixedAreas(ringsInto, closing);
     const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
@@ -271,8 +287,10 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
                          [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
             continue;
         m_passedOver = owned;
+        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads);
         const Ring beyond = ringAt(ring.branch);
         m_passedOver.clear();
+        m_heldBySibling.clear();
         if (beyond.branch >= 0)
             ring = beyond;
         const Ring atEnd = ringInArea(ring.branch, closing, true);
@@ -349,6 +367,47 @@ QSet<int> MeasuredAreas::ownLoads() const
         }
     }
     return owned;
+}
+
+// Of two lower windings of one transformer whose rings the source feeds and which move the same loads, a load on the
+// bus where one ends is that winding's: the other reaches it only through the star point, which the high winding
+// feeds, or through the transformers beside it, which carry nearly all it draws. The loads on the end buses of such a
+// sibling, and on none of the ring's own, are passed over by the ring's search inside its substations. Where the high
+// winding's reading is a ring too, the three readings are two, and where another ring moves those loads as well, the
+// loads beyond are no lever of the winding's alone: the two then keep the loads they share.
+QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
+                                            const std::function<bool(const Ring&, const Ring&)>& sameLoads) const
+{
+    const auto starOf = [this](int b) {
+        const int row = n.solverBranches.at(b);
+        if (n.isLine(row) || n.branch_Obm.at(row) == Winding::First)
+            return -1;
+        for (const int end : {c.nodeB.at(b), c.nodeE.at(b)}) {
+            if (n.node_TypeNode.at(end) == TypeNode::StarPoint)
+                return end;
+        }
+        return -1;
+    };
+    const auto atEnds = [this](const Ring& one) {
+        QSet<int> loads;
+        for (const int end : {c.nodeB.at(one.branch), c.nodeE.at(one.branch)}) {
+            for (const int section : coupledSections(end)) {
+                if (isLoad(section))
+                    loads.insert(section);
+            }
+        }
+        return loads;
+    };
+    const int star = ring.fed ? starOf(ring.branch) : -1;
+    const auto intoStar = [this, star](const Ring& one) {
+        return root(c.nodeB.at(one.branch)) == root(star) || root(c.nodeE.at(one.branch)) == root(star);
+    };
+    const auto sharing = [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); };
+    if (star < 0 || std::count_if(m_rings.begin(), m_rings.end(), intoStar) != 2
+        || std::count_if(m_rings.begin(), m_rings.end(), sharing) != 1)
+        return {};
+    const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), sharing);
+    return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
 }
 
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
@@ -931,7 +990,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         for (const int node : level) {
-            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
+            if (isLoad(node) && !(inStation ? m_heldBySibling : m_passedOver).contains(node))
                 loads << node;
             levelOf.insert(node, levels);
         }

@@ -2657,6 +2657,40 @@ StatedNetwork lineBesideItsTwinIntoCoupledSections()
     return plan;
 }
 
+// The source's two autotransformers feed the two sections of its 110 kV bus and share its 10 kV bus; the first is
+// read on every winding. K's double circuit leaves the first section and leads on to P, and P to the plant G, whose
+// output is read. What K and P draw steers the first autotransformer's 110 kV reading; its 10 kV bus, which its 10 kV
+// reading steers, the 110 kV winding reaches only through the second autotransformer.
+StatedNetwork autotransformersOnTwoSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(233);
+        bus("U110a", 110);
+        bus("U110b", 110);
+        bus("U10", 10);
+        autotransformer(net, "AT1", "U220", "U110a", "U10");
+        autotransformer(net, "AT2", "U220", "U110b", "U10");
+        net.tie("ШСВ-110", "U110a", "U110b", 0, 0);
+        net.substation("ПС K");
+        bus("K", 110);
+        net.line("UK1", "U110a", "K", 1.2, 4.1).charging(27).rating(600);
+        net.line("UK2", "U110a", "K", 1.2, 4.1).charging(27).rating(600);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 0.8, 22).rating(40000).ratio(10.5 / 115);
+        net.line("KP", "K", "P", 3.5, 7.4).charging(48).rating(600);
+        net.substation("ПС G").node("G", 110).reference(115.2, 33.2).reactiveLimits(-20, 40);
+        net.measured({{"PG", 33.2}});
+        net.line("PG", "P", "G", 3.3, 7.0).charging(45).rating(600);
+    };
+    StatedNetwork plan(body, {{"U10", 0.9}, {"K", 8.7}, {"P10", 22.4}}, {"UK1", "UK2", "KP", "PG"},
+                       {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TP"},
+                       {{"ПС U", {"U10"}}, {"ПС K", {"K"}}, {"ПС P", {"P10"}}});
+    plan.guessFirst({{"U10", 11.2}, {"K", 6.0}, {"P10", 11.9}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3107,6 +3141,9 @@ private slots:
         QTest::newRow("a loop beyond the source's way in")
             << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
+        QTest::newRow("autotransformers on two sections, one read on every winding")
+            << autotransformersOnTwoSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT1-2", "AT1-3"};
     }
 
     void statedNetworks()
