@@ -291,7 +291,9 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 // more than once, each of its rings moves the area's loads nearest its end against the area's others; only an area
 // without two such sets leaves the lever to the source's loads. Two rings that enter the area at the same node draw
 // on the same loads inside it, which cannot tell them apart: how they share that node's intake is up to the source's
-// loads nearest their other ends, so such rings keep those.
+// loads nearest their other ends, so such rings keep those. So does a ring whose end the area's loads that it would
+// move all hang by, as a substation's buses and a 35 kV chain off its 110 kV bus: whichever of them draws, the ring
+// carries the same.
 void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing)
 {
     QSet<int> fed;
@@ -319,9 +321,26 @@ void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsIn
     for (const Ring& ring : std::as_const(m_rings))
         inside << (sharing.contains(ring.branch) ? ringInArea(ring.branch, closing) : Ring{-1, {}, {}});
     for (int k = 0; k < m_rings.size(); ++k) {
-        if (inside[k].branch >= 0)
+        if (inside[k].branch >= 0 && !hangsByAnEnd(inside[k]))
             m_rings[k] = inside[k];
     }
+}
+
+// True where every load that the ring moves is of its end's own substation or hangs by that end, at an end inside an
+// area whose total the telemetry fixes.
+bool MeasuredAreas::hangsByAnEnd(const Ring& ring) const
+{
+    for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+        if (!m_bounded.contains(root(end)))
+            continue;
+        const QVector<int> own = loadsNear(end, ring.branch, true);
+        const QVector<int> hanging = m_endTailLoads.value(end);
+        const auto byEnd = [&own, &hanging](int i) { return own.contains(i) || hanging.contains(i); };
+        if (std::all_of(ring.nearBegin.begin(), ring.nearBegin.end(), byEnd)
+            && std::all_of(ring.nearEnd.begin(), ring.nearEnd.end(), byEnd))
+            return true;
+    }
+    return false;
 }
 
 // The rings that reach each area whose total the telemetry fixes, each once.

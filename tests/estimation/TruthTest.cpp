@@ -2361,6 +2361,44 @@ StatedNetwork windingBesideAConsumersLine()
     return plan;
 }
 
+// S feeds A and B. A read line from A feeds X, a switching station, and X feeds P, 110/35/10 kV, whose 35 kV bus feeds
+// Q; a read line from B reaches P too. P's and Q's loads all draw through P's 110 kV bus, whichever of them draws: how
+// they part moves neither reading, and only A's and B's loads part the two.
+StatedNetwork chainBehindAReadEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString name : {"A", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(16000).ratio(0.0913);
+        }
+        net.substation("ПС X").bus("X", 110);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP", 0.5, 0.3304, 52, 0.0913);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(6300).ratio(0.2857);
+        net.line("SA", "S", "A", 1.87, 3.92).charging(25).rating(600);
+        net.line("SB", "S", "B", 2.23, 4.69).charging(30).rating(600);
+        net.line("AX", "A", "X", 1.62, 3.4).charging(22).rating(600);
+        net.line("XP", "X", "P", 1.47, 3.08).charging(20).rating(600);
+        net.line("BP", "B", "P", 1.52, 3.18).charging(20).rating(600);
+        net.line("PQ35", "P35", "Q35", 4.12, 4.02).rating(600);
+    };
+    StatedNetwork plan(body, {{"A10", 7.2}, {"B10", 9.6}, {"P35", 4.1}, {"P10", 3.3}, {"Q10", 5.4}},
+                       {"SA", "SB", "AX", "XP", "BP", "PQ35"}, {"TA", "TB", "TP-1", "TP-2", "TP-3", "TQ"},
+                       {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}});
+    plan.guessFirst({{"A10", 1.2}, {"B10", 14.3}, {"P35", 0.9}, {"P10", 12.6}, {"Q10", 0.4}});
+    return plan;
+}
+
 // S feeds P3 over one line, and P3 feeds a triangle of P3, P4 and P5; the generators, their output measured, hold the
 // 10 kV voltage of P4 and P5. With P4's two lines read, P4's load is their balance, and P5's is what splits the
 // triangle's flow: the more P5 draws, the more leaves P3 for P4 to pass on, though P5 lies nearer P3 by the unread
@@ -2714,6 +2752,8 @@ private slots:
             << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
                            "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
+        QTest::newRow("a 35 kV chain behind the end of a read line")
+            << chainBehindAReadEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"AX", "BP"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
