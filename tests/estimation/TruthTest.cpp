@@ -2361,6 +2361,81 @@ StatedNetwork windingBesideAConsumersLine()
     return plan;
 }
 
+// S feeds P, 110/35/10 kV, and R, 110/35 kV, and a line joins them; their 35 kV buses close a ring through Q and W.
+// R's 35 kV bus feeds X and Y too. Q and X have twin transformers; every transformer is read, no line. Twins share
+// their flow as their impedances say, whatever the loads: only P's medium winding tells how the ring's 35 kV loads
+// part, Q's against R's. R's 35 kV bus and the 35 kV buses of X and Y that it feeds are one total to the readings.
+StatedNetwork ringBetweenTwoSubstationsWithTwins()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP", 0.5, 0.3196, 52, 0.0957);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 8.75, 146).rating(10000).ratio(0.3196);
+        net.line("SP", "S", "P", 1.4, 4.1).charging(26).rating(600);
+        net.line("SR", "S", "R", 2.7, 4.3).charging(29).rating(600);
+        net.line("PR", "P", "R", 2.75, 5.5).charging(37).rating(600);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q6", 6);
+        net.transformer("TQ1", "Q35", "Q6", 8, 60).rating(1600).ratio(0.1714);
+        net.transformer("TQ2", "Q35", "Q6", 0.8, 9.2).rating(10000).ratio(0.1714);
+        net.substation("ПС W");
+        bus("W35", 35);
+        bus("W10", 10);
+        net.transformer("TW", "W35", "W10", 1.4, 14.6).rating(6300).ratio(0.2857);
+        net.substation("ПС X");
+        bus("X35", 35);
+        bus("X10", 10);
+        net.transformer("TX1", "X35", "X10", 8, 60).rating(1600).ratio(0.2857);
+        net.transformer("TX2", "X35", "X10", 2.6, 23.4).rating(4000).ratio(0.2857);
+        net.line("PQ35", "P35", "Q35", 2.47, 3.37).rating(600);
+        net.line("QW35", "Q35", "W35", 1.81, 2.47).rating(600);
+        net.line("WR35", "W35", "R35", 1.58, 2.59).rating(600);
+        net.line("RX35", "R35", "X35", 1.35, 1.84).rating(600);
+        net.substation("ПС Y");
+        bus("Y35", 35);
+        bus("Y10", 10);
+        net.transformer("TY", "Y35", "Y10", 8, 60).rating(1600).ratio(0.2857);
+        net.line("RY35", "R35", "Y35", 1.27, 2.09).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"P10", 13.6},
+                        {"R35", 5.17},
+                        {"Q35", 1.5},
+                        {"Q6", 0.035},
+                        {"W10", 3.55},
+                        {"X35", 0.53},
+                        {"X10", 1.06},
+                        {"Y35", 1.08},
+                        {"Y10", 0.02}},
+                       {"SP", "SR", "PR", "PQ35", "QW35", "WR35", "RX35", "RY35"},
+                       {"TP-1", "TP-2", "TP-3", "TR", "TQ1", "TQ2", "TW", "TX1", "TX2", "TY"},
+                       {{"ПС P", {"P10"}},
+                        {"ПС R", {"R35", "X35", "Y35"}},
+                        {"ПС Q", {"Q35", "Q6"}},
+                        {"ПС W", {"W10"}},
+                        {"ПС X", {"X10"}},
+                        {"ПС Y", {"Y10"}}});
+    plan.guessFirst({{"P10", 19.35},
+                     {"R35", 0.3},
+                     {"Q35", 0.3},
+                     {"Q6", 15.67},
+                     {"W10", 14.35},
+                     {"X35", 16.82},
+                     {"X10", 19.92},
+                     {"Y35", 11.53},
+                     {"Y10", 9.59}});
+    return plan;
+}
+
 // S feeds A and B. A read line from A feeds X, a switching station, and X feeds P, 110/35/10 kV, whose 35 kV bus feeds
 // Q; a read line from B reaches P too. P's and Q's loads all draw through P's 110 kV bus, whichever of them draws: how
 // they part moves neither reading, and only A's and B's loads part the two.
@@ -2752,6 +2827,8 @@ private slots:
             << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
                            "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
+        QTest::newRow("a 35 kV ring between two substations, twin transformers read")
+            << ringBetweenTwoSubstationsWithTwins() << int(Transformers) << int(EachSubstation) << none;
         QTest::newRow("a 35 kV chain behind the end of a read line")
             << chainBehindAReadEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"AX", "BP"};
         QTest::newRow("two loops through an area with coupled sections")
