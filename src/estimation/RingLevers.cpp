@@ -322,8 +322,8 @@ void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsIn
         const QVector<QPair<int, int>>& border = m_areas.at(m_bounded.value(area.key())).border;
         const auto ways = std::count_if(border.begin(), border.end(),
                                         [&closing](const QPair<int, int>& way) { return closing.contains(way.first); });
-        const auto inside = std::count_if(rings.begin(), rings.end(), [&fed](int b) { return !fed.contains(b); });
-        if (!here.isEmpty() && inside + here.size() >= ways)
+        const auto movingInside = std::count_if(rings.begin(), rings.end(), [&fed](int b) { return !fed.contains(b); });
+        if (!here.isEmpty() && movingInside + here.size() >= ways)
             here.removeLast();
         for (const int b : std::as_const(here))
             sharing.insert(b);
@@ -863,8 +863,8 @@ QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& li
 // loop that a load could steer.
 QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 {
-    QHash<QPair<int, int>, QVector<int>>
-        between; // per pair of nodes: its measured branches, the first standing for all
+    // Per pair of nodes: its measured branches, the first standing for all
+    QHash<QPair<int, int>, QVector<int>> between;
     const auto nodesOf = [this](int b) {
         return qMakePair(std::min(c.nodeB.at(b), c.nodeE.at(b)), std::max(c.nodeB.at(b), c.nodeE.at(b)));
     };
