@@ -122,7 +122,8 @@ bool MeasuredAreas::onlyDrawsBeyond(int branch, int from) const
 // A tree of unmeasured branches that hangs by one node off the paths between the ends of the rings and the source
 // draws all it takes through that node, so its loads move the rings' flows as a load at that node does. The trees are
 // found by taking off, again and again, a node that unmeasured branches join to one neighbour at the most, unless it
-// is `kept`. What hangs off a ring's end is its own substation's, which the ring takes first.
+// is `kept`. What hangs off a ring's end is its own substation's, which the ring takes first; it is kept apart, for
+// what it does not move.
 void MeasuredAreas::findTails(const QSet<int>& kept)
 {
     // The neighbours of a node that unmeasured branches join to it, each once, taken off or not.
@@ -163,8 +164,8 @@ void MeasuredAreas::findTails(const QSet<int>& kept)
         int node = i;
         while (node >= 0 && taken.at(node))
             node = hangsBy.at(node);
-        if (node >= 0 && !kept.contains(node))
-            m_tailLoads[node] << i;
+        if (node >= 0)
+            (kept.contains(node) ? m_endTailLoads : m_tailLoads)[node] << i;
     }
 }
 

@@ -184,6 +184,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
@@ -241,13 +242,14 @@ private:
     AreaLinks m_links; // of the areas, once they are found
     QVector<Shift> m_shifts;
     std::unique_ptr<FlowSensitivity> m_sensitivity; // of the rings' flows to their moves
-    QVector<int> m_direction;             // per branch: the sign that a reading has been given at the begin, or 0
-    QVector<bool> m_turnable;             // per branch: its reading may still be tried the other way
-    QVector<int> m_twinOf;                // per branch: the measured branch in parallel that it goes with, or -1
-    QHash<int, double> m_groupShare;      // per measured branch with twins: the flow of them all over its own
-    QSet<int> m_circulating;              // measured branches with a twin of unlike ratios
-    QSet<int> m_passedOver;               // loads that a search beyond a ring's own substations does not take
-    QSet<int> m_heldBySibling;            // loads that a search inside them does not take: a sibling winding's
-    QHash<int, QVector<int>> m_tailLoads; // per node: the loads of the trees that hang by it, off the rings' paths
-    int m_loadFlows = 0;                  // that the rounds have run
+    QVector<int> m_direction;                // per branch: the sign that a reading has been given at the begin, or 0
+    QVector<bool> m_turnable;                // per branch: its reading may still be tried the other way
+    QVector<int> m_twinOf;                   // per branch: the measured branch in parallel that it goes with, or -1
+    QHash<int, double> m_groupShare;         // per measured branch with twins: the flow of them all over its own
+    QSet<int> m_circulating;                 // measured branches with a twin of unlike ratios
+    QSet<int> m_passedOver;                  // loads that a search beyond a ring's own substations does not take
+    QSet<int> m_heldBySibling;               // loads that a search inside them does not take: a sibling winding's
+    QHash<int, QVector<int>> m_tailLoads;    // per node: the loads of the trees that hang by it, off the rings' paths
+    QHash<int, QVector<int>> m_endTailLoads; // the same per end of a ring
+    int m_loadFlows = 0;                     // that the rounds have run
 };

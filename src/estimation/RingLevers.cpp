@@ -309,7 +309,11 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 // more than once, each of its rings moves the area's loads nearest its end against the area's others; only an area
 // without two such sets leaves the lever to the source's loads. Two rings that enter the area at the same node draw
 // on the same loads inside it, which cannot tell them apart: how they share that node's intake is up to the source's
-// loads nearest their other ends, so such rings keep those.
+// loads nearest their other ends, so such rings keep those. So does a ring whose end the area's loads that it would
+// move all hang by, as a substation's buses and a 35 kV chain off its 110 kV bus: whichever of them draws, the ring
+// carries the same. And the area's loads have one freedom fewer than its ways in that close loops, its total being
+// fixed: where every way would move them, one of the source's rings keeps the source's loads, which the area's cannot
+// stand in for.
 void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing)
 {
     QSet<int> fed;
@@ -325,21 +329,47 @@ void MeasuredAreas::moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsIn
         const auto entry = [this, &area](int b) {
             return root(c.nodeB.at(b)) == area.key() ? c.nodeB.at(b) : c.nodeE.at(b);
         };
+        QVector<int> here;
         for (const int b : rings) {
             const bool entersBeside = std::any_of(rings.begin(), rings.end(), [&](int other) {
                 return other != b && fed.contains(other) && entry(other) == entry(b);
             });
             if (fed.contains(b) && !entersBeside)
-                sharing.insert(b);
+                here << b;
         }
+        const QVector<QPair<int, int>>& border = m_areas.at(m_bounded.value(area.key())).border;
+        const auto ways = std::count_if(border.begin(), border.end(),
+                                        [&closing](const QPair<int, int>& way) { return closing.contains(way.first); });
+        const auto movingInside = std::count_if(rings.begin(), rings.end(), [&fed](int b) { return !fed.contains(b); });
+        if (!here.isEmpty() && movingInside + here.size() >= ways)
+            here.removeLast();
+        for (const int b : std::as_const(here))
+            sharing.insert(b);
     }
     QVector<Ring> inside;
     for (const Ring& ring : std::as_const(m_rings))
         inside << (sharing.contains(ring.branch) ? ringInArea(ring.branch, closing) : Ring{-1, {}, {}});
     for (int k = 0; k < m_rings.size(); ++k) {
-        if (inside[k].branch >= 0)
+        if (inside[k].branch >= 0 && !hangsByAnEnd(inside[k]))
             m_rings[k] = inside[k];
     }
+}
+
+// True where every load that the ring moves is of its end's own substation or hangs by that end, at an end inside an
+// area whose total the telemetry fixes.
+bool MeasuredAreas::hangsByAnEnd(const Ring& ring) const
+{
+    for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+        if (!m_bounded.contains(root(end)))
+            continue;
+        const QVector<int> own = loadsNear(end, ring.branch, true);
+        const QVector<int> hanging = m_endTailLoads.value(end);
+        const auto byEnd = [&own, &hanging](int i) { return own.contains(i) || hanging.contains(i); };
+        if (std::all_of(ring.nearBegin.begin(), ring.nearBegin.end(), byEnd)
+            && std::all_of(ring.nearEnd.begin(), ring.nearEnd.end(), byEnd))
+            return true;
+    }
+    return false;
 }
 
 // The rings that reach each area whose total the telemetry fixes, each once.
@@ -890,13 +920,25 @@ QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& li
 }
 
 // The measured branches between areas that are not the only link between their areas: in the graph of the areas,
-// the edges that are no bridge.
+// the edges that are no bridge. Measured branches between the same two nodes, as twin transformers read on both,
+// share their flow as their impedances say, whatever the loads: together they are one link, and none of them closes a
+// loop that a load could steer.
 QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 {
+    // Per pair of nodes: its measured branches, the first standing for all
+    QHash<QPair<int, int>, QVector<int>> between;
+    const auto nodesOf = [this](int b) {
+        return qMakePair(std::min(c.nodeB.at(b), c.nodeE.at(b)), std::max(c.nodeB.at(b), c.nodeE.at(b)));
+    };
     QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
     for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
-        for (const auto& [node, b] : area.value())
-            links[area.key()].append({root(node), b});
+        for (const auto& [node, b] : area.value()) {
+            QVector<int>& same = between[nodesOf(b)];
+            if (!same.contains(b))
+                same << b;
+            if (same.first() == b)
+                links[area.key()].append({root(node), b});
+        }
     }
     QHash<int, int> order, lowest;
     QSet<int> bridges, all;
@@ -929,10 +971,14 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
                 break;
             const int parent = path.last().area;
             lowest[parent] = std::min(lowest[parent], lowest[done.area]);
-            if (lowest[done.area] > order[parent])
-                bridges.insert(done.viaBranch);
+            if (lowest[done.area] > order[parent]) {
+                for (const int b : between.value(nodesOf(done.viaBranch)))
+                    bridges.insert(b);
+            }
         }
     }
+    for (const QVector<int>& same : std::as_const(between))
+        all.unite(QSet<int>(same.begin(), same.end()));
     return all - bridges;
 }
 

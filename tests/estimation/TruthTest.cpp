@@ -2361,6 +2361,119 @@ StatedNetwork windingBesideAConsumersLine()
     return plan;
 }
 
+// S feeds P, 110/35/10 kV, and R, 110/35 kV, and a line joins them; their 35 kV buses close a ring through Q and W.
+// R's 35 kV bus feeds X and Y too. Q and X have twin transformers; every transformer is read, no line. Twins share
+// their flow as their impedances say, whatever the loads: only P's medium winding tells how the ring's 35 kV loads
+// part, Q's against R's. R's 35 kV bus and the 35 kV buses of X and Y that it feeds are one total to the readings.
+StatedNetwork ringBetweenTwoSubstationsWithTwins()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP", 0.5, 0.3196, 52, 0.0957);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 8.75, 146).rating(10000).ratio(0.3196);
+        net.line("SP", "S", "P", 1.4, 4.1).charging(26).rating(600);
+        net.line("SR", "S", "R", 2.7, 4.3).charging(29).rating(600);
+        net.line("PR", "P", "R", 2.75, 5.5).charging(37).rating(600);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q6", 6);
+        net.transformer("TQ1", "Q35", "Q6", 8, 60).rating(1600).ratio(0.1714);
+        net.transformer("TQ2", "Q35", "Q6", 0.8, 9.2).rating(10000).ratio(0.1714);
+        net.substation("ПС W");
+        bus("W35", 35);
+        bus("W10", 10);
+        net.transformer("TW", "W35", "W10", 1.4, 14.6).rating(6300).ratio(0.2857);
+        net.substation("ПС X");
+        bus("X35", 35);
+        bus("X10", 10);
+        net.transformer("TX1", "X35", "X10", 8, 60).rating(1600).ratio(0.2857);
+        net.transformer("TX2", "X35", "X10", 2.6, 23.4).rating(4000).ratio(0.2857);
+        net.line("PQ35", "P35", "Q35", 2.47, 3.37).rating(600);
+        net.line("QW35", "Q35", "W35", 1.81, 2.47).rating(600);
+        net.line("WR35", "W35", "R35", 1.58, 2.59).rating(600);
+        net.line("RX35", "R35", "X35", 1.35, 1.84).rating(600);
+        net.substation("ПС Y");
+        bus("Y35", 35);
+        bus("Y10", 10);
+        net.transformer("TY", "Y35", "Y10", 8, 60).rating(1600).ratio(0.2857);
+        net.line("RY35", "R35", "Y35", 1.27, 2.09).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"P10", 13.6},
+                        {"R35", 5.17},
+                        {"Q35", 1.5},
+                        {"Q6", 0.035},
+                        {"W10", 3.55},
+                        {"X35", 0.53},
+                        {"X10", 1.06},
+                        {"Y35", 1.08},
+                        {"Y10", 0.02}},
+                       {"SP", "SR", "PR", "PQ35", "QW35", "WR35", "RX35", "RY35"},
+                       {"TP-1", "TP-2", "TP-3", "TR", "TQ1", "TQ2", "TW", "TX1", "TX2", "TY"},
+                       {{"ПС P", {"P10"}},
+                        {"ПС R", {"R35", "X35", "Y35"}},
+                        {"ПС Q", {"Q35", "Q6"}},
+                        {"ПС W", {"W10"}},
+                        {"ПС X", {"X10"}},
+                        {"ПС Y", {"Y10"}}});
+    plan.guessFirst({{"P10", 19.35},
+                     {"R35", 0.3},
+                     {"Q35", 0.3},
+                     {"Q6", 15.67},
+                     {"W10", 14.35},
+                     {"X35", 16.82},
+                     {"X10", 19.92},
+                     {"Y35", 11.53},
+                     {"Y10", 9.59}});
+    return plan;
+}
+
+// S feeds A and B. A read line from A feeds X, a switching station, and X feeds P, 110/35/10 kV, whose 35 kV bus feeds
+// Q; a read line from B reaches P too. P's and Q's loads all draw through P's 110 kV bus, whichever of them draws: how
+// they part moves neither reading, and only A's and B's loads part the two.
+StatedNetwork chainBehindAReadEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString name : {"A", "B"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(16000).ratio(0.0913);
+        }
+        net.substation("ПС X").bus("X", 110);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP", 0.5, 0.3304, 52, 0.0913);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(6300).ratio(0.2857);
+        net.line("SA", "S", "A", 1.87, 3.92).charging(25).rating(600);
+        net.line("SB", "S", "B", 2.23, 4.69).charging(30).rating(600);
+        net.line("AX", "A", "X", 1.62, 3.4).charging(22).rating(600);
+        net.line("XP", "X", "P", 1.47, 3.08).charging(20).rating(600);
+        net.line("BP", "B", "P", 1.52, 3.18).charging(20).rating(600);
+        net.line("PQ35", "P35", "Q35", 4.12, 4.02).rating(600);
+    };
+    StatedNetwork plan(body, {{"A10", 7.2}, {"B10", 9.6}, {"P35", 4.1}, {"P10", 3.3}, {"Q10", 5.4}},
+                       {"SA", "SB", "AX", "XP", "BP", "PQ35"}, {"TA", "TB", "TP-1", "TP-2", "TP-3", "TQ"},
+                       {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}});
+    plan.guessFirst({{"A10", 1.2}, {"B10", 14.3}, {"P35", 0.9}, {"P10", 12.6}, {"Q10", 0.4}});
+    return plan;
+}
+
 // S feeds P3 over one line, and P3 feeds a triangle of P3, P4 and P5; the generators, their output measured, hold the
 // 10 kV voltage of P4 and P5. With P4's two lines read, P4's load is their balance, and P5's is what splits the
 // triangle's flow: the more P5 draws, the more leaves P3 for P4 to pass on, though P5 lies nearer P3 by the unread
@@ -2887,6 +3000,10 @@ private slots:
         QTest::newRow("a read line beside its twin into coupled sections")
             << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "AP2", "TP2", "TU10b"};
+        QTest::newRow("a 35 kV ring between two substations, twin transformers read")
+            << ringBetweenTwoSubstationsWithTwins() << int(Transformers) << int(EachSubstation) << none;
+        QTest::newRow("a 35 kV chain behind the end of a read line")
+            << chainBehindAReadEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"AX", "BP"};
         QTest::newRow("two loops through an area with coupled sections")
             << loopsThroughCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "U1U2",
