@@ -411,10 +411,38 @@ double MeasuredAreas::ratedMva(int node) const
     return mva;
 }
 
+// The lower buses of a consumer on a high-voltage bus among `nodes` draw no more MW than their windings' rating in
+// MVA, and the rest of the nodes share what they leave by `share`: shared alike, they would take a share of the
+// consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
+// is left out. `part` is the load that each node would draw without the limit.
+void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part) const
+{
+    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
+    for (const int i : nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+    }
+    if (consumers.isEmpty())
+        return;
+    QVector<bool> held(nodes.size(), false);
+    double excess = 0, keptShare = 0;
+    for (int k = 0; k < nodes.size(); ++k) {
+        const int i = nodes[k];
+        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            held[k] = true;
+            excess += std::max(part[k] - ratedMva(i), 0.0);
+            part[k] = std::min(part[k], ratedMva(i));
+            keptShare += share[k];
+        }
+    }
+    for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
+        if (!held[k])
+            part[k] += excess * share[k] / (1 - keptShare);
+    }
+}
+
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
-// reports. The lower buses of a consumer on a high-voltage bus draw no more MW than their windings' rating in MVA, and
-// the rest of the area shares what they leave: shared alike, they would take a share of the consumer's load that
-// their transformers cannot pass.
+// reports.
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
     const QVector<double> share = shares(area.nodes);
@@ -422,29 +450,15 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
-    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
-    for (const int i : area.nodes) {
-        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
-            consumers.insert(n.node_container[i]);
-    }
-    QVector<bool> held(area.nodes.size(), false);
     QVector<double> part(area.nodes.size());
-    double kept = 0, keptShare = 0;
-    for (int k = 0; k < area.nodes.size(); ++k) {
-        const int i = area.nodes[k];
+    for (int k = 0; k < area.nodes.size(); ++k)
         part[k] = target * share[k];
-        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
-            held[k] = true;
-            part[k] = std::min(part[k], ratedMva(i));
-            kept += part[k];
-            keptShare += share[k];
-        }
-    }
+    holdLowerBuses(area.nodes, share, part);
     for (int k = 0; k < area.nodes.size(); ++k) {
         if (share[k] == 0)
             continue;
         const int i = area.nodes[k];
-        c.PN[i] = held[k] || keptShare >= 1 ? part[k] : (target - kept) * share[k] / (1 - keptShare);
+        c.PN[i] = part[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }
@@ -668,10 +682,16 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     for (int k = 0; k < nodes.size(); ++k)
         load += share[k] > 0 ? std::max(c.PN.at(nodes[k]), 0.0) : 0;
     const double added = std::max(mw, -load);
+    QVector<double> part(nodes.size());
+    for (int k = 0; k < nodes.size(); ++k) {
+        const double drawn = std::max(c.PN.at(nodes[k]), 0.0);
+        part[k] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
+    }
+    if (added > 0)
+        holdLowerBuses(nodes, share, part);
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
-        const double drawn = std::max(c.PN.at(i), 0.0);
-        c.PN[i] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
+        c.PN[i] = part[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }

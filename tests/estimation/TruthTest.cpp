@@ -2524,6 +2524,32 @@ StatedNetwork loopBeyondTheSourcesWayIn()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer, by its own line and through P.
+// SK's reading moves K's substation's load from the source: its 10 kV bus takes no more of the move than its
+// transformer can pass, though the first guesses share the substation's load between the two buses alike.
+StatedNetwork consumerInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        net.line("SK", "S", "K", 2.2, 7.3).charging(48).rating(600);
+        net.line("SP", "S", "P", 1.2, 2.5).charging(17).rating(600);
+        net.line("PK", "P", "K", 4, 8.4).charging(55).rating(600);
+    };
+    return {body,
+            {{"K", 38.8}, {"K10", 3.3}, {"P10", 6.2}},
+            {"SK", "SP", "PK"},
+            {"TK", "TP"},
+            {{"ПС K", {"K", "K10"}}, {"ПС P", {"P10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -2965,6 +2991,8 @@ private slots:
         QTest::newRow("rings whose nearest load hangs where the source comes in")
             << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
+        QTest::newRow("a consumer on a 110 kV bus in a mesh, one line read")
+            << consumerInAMesh() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
         QTest::newRow("a loop beyond the source's way in")
             << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
