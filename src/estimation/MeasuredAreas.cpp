@@ -22,6 +22,9 @@ constexpr double metMw = 0.005;
 // A move smaller than this says too little of how an area's gap answers it, MW. A gap that closes by `dampedResponse`
 // MW or more for each MW moved is met by a smaller move, though by no less than 1 / `largestResponse` of the gap.
 constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestResponse = 8;
+// Where the rounds end, what their regime leaves of the readings beyond their band, summed, is no more than this
+// when it meets them, MW: a load served only in part leaves its reading unmet by far more.
+constexpr double unmetMw = 0.1;
 // An area that the meters say gives out more than this draws no load that they can be right about, MW.
 constexpr double deniedMw = 0.1;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
@@ -471,11 +474,39 @@ bool MeasuredAreas::converge(bool logged)
         const NodeState served = c.nodeState();
         if (setLoads(round == 0, logged && round == 0) < metMw)
             break;
-        if (!(m_holdMoves ? serveHeldBack(served) : v.runLoadFlow()))
+        const bool solved = m_whenDropped == WhenDropped::HoldBack   ? serveHeldBack(served)
+                            : m_whenDropped == WhenDropped::GiveBack ? giveBackDropped()
+                                                                     : v.runLoadFlow();
+        if (!solved)
             return false;
         ++m_loadFlows;
     }
     return true;
+}
+
+// A load that a round's load flow drops takes no part in the later rounds: its share is none while the loads beside it
+// draw, so they meet the readings without it, however much it truly draws, and it is left asking for what the network
+// could not carry. It is offered half its load again, and half of that, until the network carries it; the later rounds
+// move the rest.
+bool MeasuredAreas::giveBackDropped()
+{
+    for (int halving = 0;; ++halving) {
+        const QVector<double> load = c.PN, reactive = c.QN;
+        if (!v.runLoadFlow())
+            return false;
+        if (c.status != SolverStatus::Altered || halving == mostHalvings)
+            return true;
+        bool offered = false;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            if (load[i] > 0 && c.PN[i] == 0) {
+                c.PN[i] = load[i] / 2;
+                c.QN[i] = reactive[i] / 2;
+                offered = true;
+            }
+        }
+        if (!offered)
+            return true;
+    }
 }
 
 // The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
@@ -736,18 +767,25 @@ struct RoundsOutcome {
 } // namespace
 
 // The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
-// load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
-// held back, and that outcome is kept where it serves every load.
+// load flow leaves a load unserved, they are run again from where they began, each load that a round drops offered
+// again, and that outcome is kept where it serves every load and meets every reading: a load that no regime with
+// these readings carries would be served only in part, a figure that no reading bears out. Else they are run with
+// each move that the network cannot carry held back, kept where that serves every load.
 bool Verification::balanceMeasuredAreas()
 {
+    using WhenDropped = MeasuredAreas::WhenDropped;
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
     const RoundsOutcome start(*this, c.log.size(), n.log.size());
-    const bool solved = MeasuredAreas(*this, false).run();
+    const bool solved = MeasuredAreas(*this, WhenDropped::Drop).run();
     if (solved && unservedLoad() > 0) {
         const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
         start.restore(*this);
-        if (!MeasuredAreas(*this, true).run() || unservedLoad() > 0)
-            first.restore(*this);
+        MeasuredAreas offered(*this, WhenDropped::GiveBack);
+        if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw) {
+            start.restore(*this);
+            if (!MeasuredAreas(*this, WhenDropped::HoldBack).run() || unservedLoad() > 0)
+                first.restore(*this);
+        }
     }
     c.tolerance = tolerance;
     return solved;
