@@ -417,8 +417,10 @@ double MeasuredAreas::ratedMva(int node) const
 // The lower buses of a consumer on a high-voltage bus among `nodes` draw no more MW than their windings' rating in
 // MVA, and the rest of the nodes share what they leave by `share`: shared alike, they would take a share of the
 // consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
-// is left out. `part` is the load that each node would draw without the limit.
-void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part) const
+// is left out. `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`,
+// and takes none of it away.
+void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                                   const QVector<double>& drawn) const
 {
     QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
     for (const int i : nodes) {
@@ -432,9 +434,10 @@ void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<doub
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
         if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            const double most = std::max(ratedMva(i), drawn.value(k));
             held[k] = true;
-            excess += std::max(part[k] - ratedMva(i), 0.0);
-            part[k] = std::min(part[k], ratedMva(i));
+            excess += std::max(part[k] - most, 0.0);
+            part[k] = std::min(part[k], most);
             keptShare += share[k];
         }
     }
@@ -713,13 +716,13 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     for (int k = 0; k < nodes.size(); ++k)
         load += share[k] > 0 ? std::max(c.PN.at(nodes[k]), 0.0) : 0;
     const double added = std::max(mw, -load);
-    QVector<double> part(nodes.size());
+    QVector<double> drawn(nodes.size()), part(nodes.size());
     for (int k = 0; k < nodes.size(); ++k) {
-        const double drawn = std::max(c.PN.at(nodes[k]), 0.0);
-        part[k] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
+        drawn[k] = std::max(c.PN.at(nodes[k]), 0.0);
+        part[k] = added >= 0 ? drawn[k] + added * share[k] : share[k] > 0 ? drawn[k] * (1 + added / load) : drawn[k];
     }
     if (added > 0)
-        holdLowerBuses(nodes, share, part);
+        holdLowerBuses(nodes, share, part, drawn);
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
         c.PN[i] = part[k];

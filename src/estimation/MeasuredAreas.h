@@ -219,7 +219,8 @@ private:
     double gapAt(int branch, int node) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
-    void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part) const;
+    void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                        const QVector<double>& drawn = {}) const;
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
