@@ -770,10 +770,10 @@ struct RoundsOutcome {
 } // namespace
 
 // The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
-// load flow leaves a load unserved, they are run again from where they began, each load that a round drops offered
-// again, and that outcome is kept where it serves every load and meets every reading: a load that no regime with
-// these readings carries would be served only in part, a figure that no reading bears out. Else they are run with
-// each move that the network cannot carry held back, kept where that serves every load.
+// load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
+// held back, and that outcome is kept where it serves every load. Else they are run once more, each load that a round
+// drops offered again, and that outcome is kept where it serves every load and meets every reading: a load that no
+// regime with these readings carries would be served only in part, a figure that no reading bears out.
 bool Verification::balanceMeasuredAreas()
 {
     using WhenDropped = MeasuredAreas::WhenDropped;
@@ -783,10 +783,10 @@ bool Verification::balanceMeasuredAreas()
     if (solved && unservedLoad() > 0) {
         const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
         start.restore(*this);
-        MeasuredAreas offered(*this, WhenDropped::GiveBack);
-        if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw) {
+        if (!MeasuredAreas(*this, WhenDropped::HoldBack).run() || unservedLoad() > 0) {
             start.restore(*this);
-            if (!MeasuredAreas(*this, WhenDropped::HoldBack).run() || unservedLoad() > 0)
+            MeasuredAreas offered(*this, WhenDropped::GiveBack);
+            if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw)
                 first.restore(*this);
         }
     }
