@@ -22,6 +22,9 @@ constexpr double metMw = 0.005;
 // A move smaller than this says too little of how an area's gap answers it, MW. A gap that closes by `dampedResponse`
 // MW or more for each MW moved is met by a smaller move, though by no less than 1 / `largestResponse` of the gap.
 constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestResponse = 8;
+// Where the rounds end, what their regime leaves of the readings beyond their band, summed, is no more than this
+// when it meets them, MW: a load served only in part leaves its reading unmet by far more.
+constexpr double unmetMw = 0.1;
 // An area that the meters say gives out more than this draws no load that they can be right about, MW.
 constexpr double deniedMw = 0.1;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
@@ -457,10 +460,41 @@ double MeasuredAreas::ratedMva(int node) const
     return mva;
 }
 
+// The lower buses of a consumer on a high-voltage bus among `nodes` draw no more MW than their windings' rating in
+// MVA, and the rest of the nodes share what they leave by `share`: shared alike, they would take a share of the
+// consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
+// is left out. `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`,
+// and takes none of it away.
+void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                                   const QVector<double>& drawn) const
+{
+    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
+    for (const int i : nodes) {
+        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+            consumers.insert(n.node_container[i]);
+    }
+    if (consumers.isEmpty())
+        return;
+    QVector<bool> held(nodes.size(), false);
+    double excess = 0, keptShare = 0;
+    for (int k = 0; k < nodes.size(); ++k) {
+        const int i = nodes[k];
+        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            const double most = std::max(ratedMva(i), drawn.value(k));
+            held[k] = true;
+            excess += std::max(part[k] - most, 0.0);
+            part[k] = std::min(part[k], most);
+            keptShare += share[k];
+        }
+    }
+    for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
+        if (!held[k])
+            part[k] += excess * share[k] / (1 - keptShare);
+    }
+}
+
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
-// reports. The lower buses of a consumer on a high-voltage bus draw no more MW than their windings' rating in MVA, and
-// the rest of the area shares what they leave: shared alike, they would take a share of the consumer's load that
-// their transformers cannot pass.
+// reports.
 double MeasuredAreas::setLoad(const Area& area, double mw)
 {
     const QVector<double> share = shares(area.nodes);
@@ -468,29 +502,15 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     if (std::none_of(share.begin(), share.end(), [](double part) { return part > 0; }))
         return 0;
     const double target = std::max(load + mw, 0.0);
-    QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
-    for (const int i : area.nodes) {
-        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
-            consumers.insert(n.node_container[i]);
-    }
-    QVector<bool> held(area.nodes.size(), false);
     QVector<double> part(area.nodes.size());
-    double kept = 0, keptShare = 0;
-    for (int k = 0; k < area.nodes.size(); ++k) {
-        const int i = area.nodes[k];
+    for (int k = 0; k < area.nodes.size(); ++k)
         part[k] = target * share[k];
-        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
-            held[k] = true;
-            part[k] = std::min(part[k], ratedMva(i));
-            kept += part[k];
-            keptShare += share[k];
-        }
-    }
+    holdLowerBuses(area.nodes, share, part);
     for (int k = 0; k < area.nodes.size(); ++k) {
         if (share[k] == 0)
             continue;
         const int i = area.nodes[k];
-        c.PN[i] = held[k] || keptShare >= 1 ? part[k] : (target - kept) * share[k] / (1 - keptShare);
+        c.PN[i] = part[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = share[k] == 1 ? LoadSource::RawTelemetry : LoadSource::EstimatedTelemetry;
     }
@@ -503,11 +523,39 @@ bool MeasuredAreas::converge(bool logged)
         const NodeState served = c.nodeState();
         if (setLoads(round == 0, logged && round == 0) < metMw)
             break;
-        if (!(m_holdMoves ? serveHeldBack(served) : v.runLoadFlow()))
+        const bool solved = m_whenDropped == WhenDropped::HoldBack   ? serveHeldBack(served)
+                            : m_whenDropped == WhenDropped::GiveBack ? giveBackDropped()
+                                                                     : v.runLoadFlow();
+        if (!solved)
             return false;
         ++m_loadFlows;
     }
     return true;
+}
+
+// A load that a round's load flow drops takes no part in the later rounds: its share is none while the loads beside it
+// draw, so they meet the readings without it, however much it truly draws, and it is left asking for what the network
+// could not carry. It is offered half its load again, and half of that, until the network carries it; the later rounds
+// move the rest.
+bool MeasuredAreas::giveBackDropped()
+{
+    for (int halving = 0;; ++halving) {
+        const QVector<double> load = c.PN, reactive = c.QN;
+        if (!v.runLoadFlow())
+            return false;
+        if (c.status != SolverStatus::Altered || halving == mostHalvings)
+            return true;
+        bool offered = false;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            if (load[i] > 0 && c.PN[i] == 0) {
+                c.PN[i] = load[i] / 2;
+                c.QN[i] = reactive[i] / 2;
+                offered = true;
+            }
+        }
+        if (!offered)
+            return true;
+    }
 }
 
 // The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
@@ -724,10 +772,16 @@ double MeasuredAreas::addLoad(const QVector<int>& nodes, double mw)
     for (int k = 0; k < nodes.size(); ++k)
         load += share[k] > 0 ? std::max(c.PN.at(nodes[k]), 0.0) : 0;
     const double added = std::max(mw, -load);
+    QVector<double> drawn(nodes.size()), part(nodes.size());
+    for (int k = 0; k < nodes.size(); ++k) {
+        drawn[k] = std::max(c.PN.at(nodes[k]), 0.0);
+        part[k] = added >= 0 ? drawn[k] + added * share[k] : share[k] > 0 ? drawn[k] * (1 + added / load) : drawn[k];
+    }
+    if (added > 0)
+        holdLowerBuses(nodes, share, part, drawn);
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
-        const double drawn = std::max(c.PN.at(i), 0.0);
-        c.PN[i] = added >= 0 ? drawn + added * share[k] : share[k] > 0 ? drawn * (1 + added / load) : drawn;
+        c.PN[i] = part[k];
         c.QN[i] = assumedMvarPerMw * c.PN[i];
         n.node_loadType[i] = LoadSource::EstimatedTelemetry;
     }
@@ -773,17 +827,24 @@ struct RoundsOutcome {
 
 // The rounds follow one path of loads, and one that begins by dropping a load can end with it dropped. Where their last
 // load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
-// held back, and that outcome is kept where it serves every load.
+// held back, and that outcome is kept where it serves every load. Else they are run once more, each load that a round
+// drops offered again, and that outcome is kept where it serves every load and meets every reading: a load that no
+// regime with these readings carries would be served only in part, a figure that no reading bears out.
 bool Verification::balanceMeasuredAreas()
 {
+    using WhenDropped = MeasuredAreas::WhenDropped;
     const double tolerance = std::exchange(c.tolerance, roundTolerance);
     const RoundsOutcome start(*this, c.log.size(), n.log.size());
-    const bool solved = MeasuredAreas(*this, false).run();
+    const bool solved = MeasuredAreas(*this, WhenDropped::Drop).run();
     if (solved && unservedLoad() > 0) {
         const RoundsOutcome first(*this, start.solverLogFrom, start.logFrom);
         start.restore(*this);
-        if (!MeasuredAreas(*this, true).run() || unservedLoad() > 0)
-            first.restore(*this);
+        if (!MeasuredAreas(*this, WhenDropped::HoldBack).run() || unservedLoad() > 0) {
+            start.restore(*this);
+            MeasuredAreas offered(*this, WhenDropped::GiveBack);
+            if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw)
+                first.restore(*this);
+        }
     }
     c.tolerance = tolerance;
     return solved;

@@ -98,10 +98,16 @@ inline bool movesAnyLoadOf(const Ring& one, const Ring& other)
 
 class MeasuredAreas {
 public:
-    // `holdMoves`: see serveHeldBack.
-    MeasuredAreas(Verification& cycle, bool holdMoves)
-        : v(cycle), n(cycle.n), c(cycle.c), m_holdMoves(holdMoves), m_root(c.nodeCount), m_direction(c.branchCount, 0),
-          m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
+    // What a round does where its load flow drops a load.
+    enum class WhenDropped {
+        Drop,     // the load stays dropped
+        GiveBack, // see giveBackDropped
+        HoldBack, // see serveHeldBack
+    };
+
+    MeasuredAreas(Verification& cycle, WhenDropped whenDropped)
+        : v(cycle), n(cycle.n), c(cycle.c), m_whenDropped(whenDropped), m_root(c.nodeCount),
+          m_direction(c.branchCount, 0), m_turnable(c.branchCount, true), m_twinOf(c.branchCount, -1)
     {
         std::iota(m_root.begin(), m_root.end(), 0);
         findTwins();
@@ -114,6 +120,12 @@ public:
 
     // False when a load flow found no regime.
     bool run();
+    // How far the regime is from the readings beyond their band, MW.
+    double unmet() const
+    {
+        int farthest = 0;
+        return disagreement(farthest);
+    }
 
 private:
     // The largest change of an area's load, MW.
@@ -122,6 +134,7 @@ private:
     double responseToMove(Area& area, double gap);
     bool converge(bool logged);
     bool serveHeldBack(const NodeState& served);
+    bool giveBackDropped();
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
     bool turn(int branch);
@@ -221,6 +234,8 @@ private:
     double gapAt(int branch, int node) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
+    void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                        const QVector<double>& drawn = {}) const;
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
@@ -234,7 +249,7 @@ private:
     Verification& v;
     C_Net35calc& n;
     C_URcalc& c;
-    const bool m_holdMoves;
+    const WhenDropped m_whenDropped;
     QVector<int> m_root; // per node: the root of its area, once the areas are joined
     QVector<Area> m_areas;
     QHash<int, int> m_bounded; // the area of each root whose load the telemetry fixes

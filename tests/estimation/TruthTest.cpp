@@ -2804,6 +2804,73 @@ StatedNetwork autotransformersOnTwoSections()
     return plan;
 }
 
+// S feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer, by its own line and through P.
+// SK's reading moves K's substation's load from the source: its 10 kV bus takes no more of the move than its
+// transformer can pass, though the first guesses share the substation's load between the two buses alike.
+StatedNetwork consumerInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        net.line("SK", "S", "K", 2.2, 7.3).charging(48).rating(600);
+        net.line("SP", "S", "P", 1.2, 2.5).charging(17).rating(600);
+        net.line("PK", "P", "K", 4, 8.4).charging(55).rating(600);
+    };
+    return {body,
+            {{"K", 38.8}, {"K10", 3.3}, {"P10", 6.2}},
+            {"SK", "SP", "PK"},
+            {"TK", "TP"},
+            {{"ПС K", {"K", "K10"}}, {"ПС P", {"P10"}}}};
+}
+
+// The source A feeds its two 110 kV sections through two autotransformers, read on their 220 and 110 kV windings, and
+// the second section feeds K, a consumer on its 110 kV bus. K feeds P and G, a plant whose output is measured, and P
+// and G are tied too. P's two 10 kV sections are joined by a coupler, one behind a small transformer and one behind a
+// large one, and draw most of what G gives.
+StatedNetwork plantBesideCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(231.4);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110", "A110a", "A110b", 0, 0);
+        for (const QString at : {"ATa", "ATb"}) {
+            net.transformer3(at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 0.3, 32, 200000);
+            net.atBranch(at + "-2").set({{"X", 0}});
+            net.atBranch(at + "-3").set({{"X", 85}});
+        }
+        net.substation("ПС K");
+        bus("K", 110);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
+        net.transformer("TP1", "P", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP2", "P", "P10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        net.substation("ПС G").node("G", 110).reference(116.4, 54.83).reactiveLimits(-60, 80).measured({{"PG", 54.83}});
+        net.line("AK", "A110b", "K", 1.78, 3.74).charging(24).rating(600);
+        net.line("PK", "P", "K", 4.98, 10.45).charging(67).rating(600);
+        net.line("KG", "K", "G", 2.75, 9.28).charging(62).rating(600);
+        net.line("PG", "P", "G", 4.15, 8.72).charging(56).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"A10", 0.333}, {"K", 10.5}, {"P10a", 2.6}, {"P10b", 52.5}},
+                       {"AK", "PK", "KG", "PG"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP1", "TP2"},
+                       {{"ПС A", {"A10"}}, {"ПС K", {"K"}}, {"ПС P", {"P10a", "P10b"}}}};
+    plan.guessFirst({{"A10", 9.78}, {"K", 19.27}, {"P10a", 9.26}, {"P10b", 7.99}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3255,6 +3322,13 @@ private slots:
         QTest::newRow("rings whose nearest load hangs where the source comes in")
             << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
+        QTest::newRow("a consumer on a 110 kV bus in a mesh, one line read")
+            << consumerInAMesh() << int(SomeBranches) << int(NoLoad) << QStringList{"SK"};
+        // The first rounds ask P's sections for more than the network carries, and its load flow drops them: offered
+        // again, their loads meet the readings with the rest.
+        QTest::newRow("coupled sections behind unlike transformers beside a plant")
+            << plantBesideCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-1", "ATa-2", "ATb-1", "ATb-2", "PG"};
         QTest::newRow("a loop beyond the source's way in")
             << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
