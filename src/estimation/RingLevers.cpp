@@ -917,18 +917,23 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
 // of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
 // sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
-// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch.
-QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch. In the source's area,
+// where the first loads are all passed over so, the next ones beyond them are `from`'s, as those of 35 kV substations
+// behind its transformer, more branches off than the loads round a loop: without them a ring whose own loads another
+// ring owns has none. Inside an area whose total the readings fix, an end without loads of its own moves the rest of
+// the area against the other end's.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, const QSet<int>& skipped) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
-    QVector<int> passed;
-    QHash<int, int> levelOf; // per node passed: its level from `from`
+    const auto passedOver = [this, &skipped](int i) { return m_passedOver.contains(i) || skipped.contains(i); };
+    QVector<QVector<int>> passed; // by level
+    QHash<int, int> levelOf;      // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         for (const int node : level) {
-            if (isLoad(node) && (inStation || !m_passedOver.contains(node)))
+            if (isLoad(node) && (inStation || !passedOver(node)))
                 loads << node;
             levelOf.insert(node, levels);
         }
@@ -937,9 +942,9 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         return inStation || loads.isEmpty();
     });
     if (!inStation && !loads.isEmpty()) {
-        for (const int node : std::as_const(passed)) {
+        for (const int node : onTheWay(passed, levelOf, loads, across, from)) {
             for (const int i : m_tailLoads.value(node)) {
-                if (!loads.contains(i) && !m_passedOver.contains(i))
+                if (!loads.contains(i) && !passedOver(i))
                     loads << i;
             }
         }
@@ -949,6 +954,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
+    const QVector<int> first = loads;
     // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
     // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
     // the counted steps say no such thing: a bus that two transformers feed is as near to either.
@@ -965,7 +971,50 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         ++otherLevel;
         return --sooner > 0 && !loads.isEmpty();
     });
+    if (loads.isEmpty() && !m_bounded.contains(root(from)))
+        return loadsNear(from, across, false, skipped + QSet<int>(first.begin(), first.end()));
     return loads;
+}
+
+// The nodes of a walk's `levels` from `from` through which it reached `loads`, its last level's: each one of a level
+// before that has a branch of the walk to one of them on the level after it, or a coupler to one on its own. In the
+// source's area a node that the walk passed on another way round a loop leads to none of them: what the trees off it
+// draw the source sends by that other way, not through `from`. Inside an area whose total the readings fix, every node
+// passed is nearer `from` than the loads, and what hangs off it shifts between the ends as they do.
+QSet<int> MeasuredAreas::onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf,
+                                  const QVector<int>& loads, int across, int from) const
+{
+    QSet<int> way(loads.begin(), loads.end());
+    if (m_bounded.contains(root(from))) {
+        for (const QVector<int>& level : levels)
+            way.unite(QSet<int>(level.begin(), level.end()));
+        return way;
+    }
+    const QVector<int> parallel = parallelTransformers(across);
+    const auto leadsOn = [&](int node, int level, bool coupled) {
+        const QVector<int> branches = v.branchesAt(node);
+        return std::any_of(branches.begin(), branches.end(), [&](int b) {
+            const int other = v.otherEnd(b, node);
+            return b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
+                   && levelOf.value(other, -1) == level && way.contains(other);
+        });
+    };
+    for (int k = levels.size() - 2; k >= 0; --k) {
+        for (const int node : levels.at(k)) {
+            if (leadsOn(node, k + 1, false))
+                way.insert(node);
+        }
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const int node : levels.at(k)) {
+                if (!way.contains(node) && leadsOn(node, k, true)) {
+                    way.insert(node);
+                    grown = true;
+                }
+            }
+        }
+    }
+    return way;
 }
 
 // The nodes of `from`'s own section of its substation: what unmeasured branches reach without crossing `across` or a
