@@ -77,6 +77,7 @@ void MeasuredAreas::findRings()
         keepMeterDirection(ring.branch);
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
+    dropSecondReadings();
     giveBeyondSpentEnds(closing);
     findOnwardLevers(fed, links);
 }
@@ -283,6 +284,30 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
     }
+}
+
+// The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading between
+// them: what enters by one, less the area's total, leaves by the other. Where they move the source's loads, each its
+// own, the two moves change the one flow alike, and the rounds pull them against each other, and against a ring that
+// moves load between those same loads, instead of meeting the readings. The first ring's move meets both.
+void MeasuredAreas::dropSecondReadings()
+{
+    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    QSet<int> second;
+    for (const QVector<int>& rings : ringsInto) {
+        if (rings.size() != 2)
+            continue;
+        const auto ring = [this](int branch) {
+            return *std::find_if(m_rings.begin(), m_rings.end(),
+                                 [branch](const Ring& r) { return r.branch == branch; });
+        };
+        const Ring one = ring(rings.first()), other = ring(rings.last());
+        if (one.fed && other.fed && !movesSameLoads(one, other))
+            second.insert(std::max(one.branch, other.branch));
+    }
+    m_rings.erase(
+        std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
+        m_rings.end());
 }
 
 // The source's rings into an area whose total is fixed share what enters it, as the area's loads lie between its ways

@@ -2594,6 +2594,35 @@ StatedNetwork twoRingsRoundOneLoop()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
 }
 
+// S feeds A and E; A feeds C, and by metered lines B, which feeds D by a metered line too, and E, which D ties in. A's
+// and E's transformers are metered, so B's substation is an area of its own between two readings of one flow: C's load
+// and D's meet those and the line from A to E.
+StatedNetwork areaBetweenTwoReadings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "C", "D", "E"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 12.0),
+                                                 {"SE", "S", "E", 20.0},
+                                                 {"AB", "A", "B", 14.0},
+                                                 {"BD", "B", "D", 10.0},
+                                                 {"AC", "A", "C", 9.0},
+                                                 {"AE", "A", "E", 16.0},
+                                                 {"ED", "E", "D", 13.0}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"A10", 3}, {"B10", 5}, {"C10", 4}, {"D10", 6}, {"E10", 2}},
+            {"SA", "SE", "AB", "BD", "AC", "AE", "ED"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3043,6 +3072,9 @@ private slots:
             << QStringList{"AB", "AC", "TA", "TC-3", "TD", "TE"};
         QTest::newRow("two rings round one loop, each with a load of its own")
             << twoRingsRoundOneLoop() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "SD", "TC", "TD"};
+        QTest::newRow("an area between two readings of one flow")
+            << areaBetweenTwoReadings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "BD", "AE", "TA", "TE"};
     }
 
     void statedNetworks()
