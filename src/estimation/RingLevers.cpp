@@ -286,16 +286,26 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     }
 }
 
-// The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading between
-// them: what enters by one, less the area's total, leaves by the other. Where they move the source's loads, each its
-// own, the two moves change the one flow alike, and the rounds pull them against each other, and against a ring that
-// moves load between those same loads, instead of meeting the readings. The first ring's move meets both.
+// The source's two rings into an area whose total is fixed, where the source's part of the network enters it by no
+// other reading, carry one reading between them: what enters by one, less the area's total, leaves by the other. Where
+// they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
+// each other, and against a ring that moves load between those same loads, instead of meeting the readings. The first
+// ring's move meets both. A third way in from the source's part, even one without loads to move, as a line from the
+// source itself, makes two readings of the three.
 void MeasuredAreas::dropSecondReadings()
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     QSet<int> second;
-    for (const QVector<int>& rings : ringsInto) {
+    for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
+        const QVector<int>& rings = into.value();
         if (rings.size() != 2)
+            continue;
+        QSet<int> waysIn; // the readings by which the source's part enters the area
+        for (const auto& [branch, node] : m_areas.at(m_bounded.value(into.key())).border) {
+            if (!m_bounded.contains(root(v.otherEnd(branch, node))))
+                waysIn.insert(branch);
+        }
+        if (waysIn != QSet<int>{rings.first(), rings.last()})
             continue;
         const auto ring = [this](int branch) {
             return *std::find_if(m_rings.begin(), m_rings.end(),
