@@ -289,35 +289,59 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
 // The source's two rings into an area whose total is fixed, where the source's part of the network enters it by no
 // other reading, carry one reading between them: what enters by one, less the area's total, leaves by the other. Where
 // they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
-// each other, and against a ring that moves load between those same loads, instead of meeting the readings. The first
-// ring's move meets both. A third way in from the source's part, even one without loads to move, as a line from the
-// source itself, makes two readings of the three.
+// each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
+// ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
+// part, even one without loads to move, as a line from the source itself, makes two readings of the three.
 void MeasuredAreas::dropSecondReadings()
 {
+    const auto ringOn = [this](int branch) {
+        return *std::find_if(m_rings.begin(), m_rings.end(), [branch](const Ring& r) { return r.branch == branch; });
+    };
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     QSet<int> second;
     for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
         const QVector<int>& rings = into.value();
-        if (rings.size() != 2)
+        if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
             continue;
-        QSet<int> waysIn; // the readings by which the source's part enters the area
-        for (const auto& [branch, node] : m_areas.at(m_bounded.value(into.key())).border) {
-            if (!m_bounded.contains(root(v.otherEnd(branch, node))))
-                waysIn.insert(branch);
-        }
-        if (waysIn != QSet<int>{rings.first(), rings.last()})
+        const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
+        if (!one.fed || !other.fed || movesSameLoads(one, other))
             continue;
-        const auto ring = [this](int branch) {
-            return *std::find_if(m_rings.begin(), m_rings.end(),
-                                 [branch](const Ring& r) { return r.branch == branch; });
+        // Whether a third ring moves any of the ring's loads.
+        const auto sharesLoads = [&](const Ring& ring) {
+            return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& third) {
+                const auto moved = [&third](int i) { return third.nearBegin.contains(i) || third.nearEnd.contains(i); };
+                return third.branch != one.branch && third.branch != other.branch
+                       && (std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), moved)
+                           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), moved));
+            });
         };
-        const Ring one = ring(rings.first()), other = ring(rings.last());
-        if (one.fed && other.fed && !movesSameLoads(one, other))
-            second.insert(std::max(one.branch, other.branch));
+        second.insert(sharesLoads(one)     ? one.branch
+                      : sharesLoads(other) ? other.branch
+                                           : std::max(one.branch, other.branch));
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// The readings by which the source's part of the network enters the area whose total is fixed with the root `area`,
+// or the areas beyond it that readings between such areas join to it: what enters one of them may leave by another.
+QSet<int> MeasuredAreas::waysInFromTheSource(int area) const
+{
+    QSet<int> ways, reached{area};
+    QVector<int> next{area};
+    while (!next.isEmpty()) {
+        for (const auto& [branch, node] : m_areas.at(m_bounded.value(next.takeLast())).border) {
+            const int beyond = root(v.otherEnd(branch, node));
+            if (!m_bounded.contains(beyond))
+                ways.insert(branch);
+            else if (!reached.contains(beyond)) {
+                reached.insert(beyond);
+                next << beyond;
+            }
+        }
+    }
+    return ways;
 }
 
 // The source's rings into an area whose total is fixed share what enters it, as the area's loads lie between its ways
