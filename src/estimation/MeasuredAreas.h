@@ -166,6 +166,8 @@ private:
     void orientAtGenerators();
     void findRings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    void dropSecondReadings();
+    QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
@@ -202,7 +204,9 @@ private:
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
-    QVector<int> loadsNear(int from, int across, bool inStation) const;
+    QVector<int> loadsNear(int from, int across, bool inStation, const QSet<int>& skipped = {}) const;
+    QSet<int> onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf, const QVector<int>& loads,
+                       int across, int from) const;
     QVector<int> sectionOf(int from, int across) const;
     QVector<int> loadsOf(const QVector<int>& nodes) const;
     bool crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const;

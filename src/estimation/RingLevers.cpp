@@ -77,6 +77,7 @@ void MeasuredAreas::findRings()
         keepMeterDirection(ring.branch);
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
+    dropSecondReadings();
     giveBeyondSpentEnds(closing);
     findOnwardLevers(fed, links);
 }
@@ -301,6 +302,64 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
     }
+}
+
+// The source's two rings into an area whose total is fixed, where the source's part of the network enters it by no
+// other reading, carry one reading between them: what enters by one, less the area's total, leaves by the other. Where
+// they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
+// each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
+// ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
+// part, even one without loads to move, as a line from the source itself, makes two readings of the three.
+void MeasuredAreas::dropSecondReadings()
+{
+    const auto ringOn = [this](int branch) {
+        return *std::find_if(m_rings.begin(), m_rings.end(), [branch](const Ring& r) { return r.branch == branch; });
+    };
+    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    QSet<int> second;
+    for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
+        const QVector<int>& rings = into.value();
+        if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
+            continue;
+        const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
+        if (!one.fed || !other.fed || movesSameLoads(one, other))
+            continue;
+        // Whether a third ring moves any of the ring's loads.
+        const auto sharesLoads = [&](const Ring& ring) {
+            return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& third) {
+                const auto moved = [&third](int i) { return third.nearBegin.contains(i) || third.nearEnd.contains(i); };
+                return third.branch != one.branch && third.branch != other.branch
+                       && (std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), moved)
+                           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), moved));
+            });
+        };
+        second.insert(sharesLoads(one)     ? one.branch
+                      : sharesLoads(other) ? other.branch
+                                           : std::max(one.branch, other.branch));
+    }
+    m_rings.erase(
+        std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
+        m_rings.end());
+}
+
+// The readings by which the source's part of the network enters the area whose total is fixed with the root `area`,
+// or the areas beyond it that readings between such areas join to it: what enters one of them may leave by another.
+QSet<int> MeasuredAreas::waysInFromTheSource(int area) const
+{
+    QSet<int> ways, reached{area};
+    QVector<int> next{area};
+    while (!next.isEmpty()) {
+        for (const auto& [branch, node] : m_areas.at(m_bounded.value(next.takeLast())).border) {
+            const int beyond = root(v.otherEnd(branch, node));
+            if (!m_bounded.contains(beyond))
+                ways.insert(branch);
+            else if (!reached.contains(beyond)) {
+                reached.insert(beyond);
+                next << beyond;
+            }
+        }
+    }
+    return ways;
 }
 
 // The source's rings into an area whose total is fixed share what enters it, as the area's loads lie between its ways
@@ -1025,18 +1084,23 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 // passing over those that another ring owns while its levers are being told apart, and over those that the other end
 // of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
 // sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
-// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch.
-QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) const
+// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch. In the source's area,
+// where the first loads are all passed over so, the next ones beyond them are `from`'s, as those of 35 kV substations
+// behind its transformer, more branches off than the loads round a loop: without them a ring whose own loads another
+// ring owns has none. Inside an area whose total the readings fix, an end without loads of its own moves the rest of
+// the area against the other end's.
+QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, const QSet<int>& skipped) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
-    QVector<int> passed;
-    QHash<int, int> levelOf; // per node passed: its level from `from`
+    const auto passedOver = [this, &skipped](int i) { return m_passedOver.contains(i) || skipped.contains(i); };
+    QVector<QVector<int>> passed; // by level
+    QHash<int, int> levelOf;      // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         for (const int node : level) {
-            if (isLoad(node) && !(inStation ? m_heldBySibling : m_passedOver).contains(node))
+            if (isLoad(node) && !(inStation ? m_heldBySibling.contains(node) : passedOver(node)))
                 loads << node;
             levelOf.insert(node, levels);
         }
@@ -1045,9 +1109,9 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         return inStation || loads.isEmpty();
     });
     if (!inStation && !loads.isEmpty()) {
-        for (const int node : std::as_const(passed)) {
+        for (const int node : onTheWay(passed, levelOf, loads, across, from)) {
             for (const int i : m_tailLoads.value(node)) {
-                if (!loads.contains(i) && !m_passedOver.contains(i))
+                if (!loads.contains(i) && !passedOver(i))
                     loads << i;
             }
         }
@@ -1057,6 +1121,7 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
     int sooner = levels - 1; // the levels of the other end that come before the one of `from`'s loads
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
+    const QVector<int> first = loads;
     // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
     // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
     // the counted steps say no such thing: a bus that two transformers feed is as near to either.
@@ -1073,7 +1138,50 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation) cons
         ++otherLevel;
         return --sooner > 0 && !loads.isEmpty();
     });
+    if (loads.isEmpty() && !m_bounded.contains(root(from)))
+        return loadsNear(from, across, false, skipped + QSet<int>(first.begin(), first.end()));
     return loads;
+}
+
+// The nodes of a walk's `levels` from `from` through which it reached `loads`, its last level's: each one of a level
+// before that has a branch of the walk to one of them on the level after it, or a coupler to one on its own. In the
+// source's area a node that the walk passed on another way round a loop leads to none of them: what the trees off it
+// draw the source sends by that other way, not through `from`. Inside an area whose total the readings fix, every node
+// passed is nearer `from` than the loads, and what hangs off it shifts between the ends as they do.
+QSet<int> MeasuredAreas::onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf,
+                                  const QVector<int>& loads, int across, int from) const
+{
+    QSet<int> way(loads.begin(), loads.end());
+    if (m_bounded.contains(root(from))) {
+        for (const QVector<int>& level : levels)
+            way.unite(QSet<int>(level.begin(), level.end()));
+        return way;
+    }
+    const QVector<int> parallel = parallelTransformers(across);
+    const auto leadsOn = [&](int node, int level, bool coupled) {
+        const QVector<int> branches = v.branchesAt(node);
+        return std::any_of(branches.begin(), branches.end(), [&](int b) {
+            const int other = v.otherEnd(b, node);
+            return b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
+                   && levelOf.value(other, -1) == level && way.contains(other);
+        });
+    };
+    for (int k = levels.size() - 2; k >= 0; --k) {
+        for (const int node : levels.at(k)) {
+            if (leadsOn(node, k + 1, false))
+                way.insert(node);
+        }
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const int node : levels.at(k)) {
+                if (!way.contains(node) && leadsOn(node, k, true)) {
+                    way.insert(node);
+                    grown = true;
+                }
+            }
+        }
+    }
+    return way;
 }
 
 // The nodes of `from`'s own section of its substation: what unmeasured branches reach without crossing `across` or a

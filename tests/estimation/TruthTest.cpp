@@ -2871,6 +2871,105 @@ StatedNetwork plantBesideCoupledSections()
     return plan;
 }
 
+// S feeds A, and A B, C and F, B and C by metered lines; E ties A, B and C. C's three-winding transformer feeds D and
+// then G at 35 kV. A's, C's 10 kV, D's and E's transformers are metered, so G's is the only open load behind C, and
+// B's and F's, round the tie, are fewer branches from C.
+StatedNetwork loadBehindTheEndOfARing()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "E", "F"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        net.atBranch("TC-2").ratio(38.5 / 115);
+        for (const QString name : {"D", "G"}) {
+            net.substation("ПС " + name);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name + "35", name + "10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 12.0),
+                                                 {"AB", "A", "B", 15.0},
+                                                 {"AC", "A", "C", 20.0},
+                                                 {"AE", "A", "E", 10.0},
+                                                 {"AF", "A", "F", 8.0},
+                                                 {"BE", "B", "E", 12.0},
+                                                 {"CE", "C", "E", 14.0}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        net.line("CD", "C35", "D35", 3.2, 3.2).rating(400);
+        net.line("DG", "D35", "G35", 2.4, 2.4).rating(400);
+    };
+    return {body,
+            {{"A10", 3}, {"B10", 6}, {"C35", 0}, {"C10", 2}, {"D10", 1.5}, {"E10", 2}, {"F10", 2.5}, {"G10", 3}},
+            {"SA", "AB", "AC", "AE", "AF", "BE", "CE", "CD", "DG"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD", "TE", "TF", "TG"},
+            {}};
+}
+
+// S feeds A, and B through A, by unmetered lines, and C and D by metered ones; C ties in A, and D B. C's and D's
+// transformers are metered, so A's and B's loads are the rings' levers: A's for C's line, B's for D's.
+StatedNetwork twoRingsRoundOneLoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "C", "D"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 14.0),
+                                                 {"AB", "A", "B", 18.0},
+                                                 {"SC", "S", "C", 12.0},
+                                                 {"SD", "S", "D", 22.0},
+                                                 {"CA", "C", "A", 10.0},
+                                                 {"DB", "D", "B", 16.0}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"A10", 6}, {"B10", 4}, {"C10", 3}, {"D10", 5}},
+            {"SA", "AB", "SC", "SD", "CA", "DB"},
+            {"TA", "TB", "TC", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// S feeds A and E; A feeds C, and by metered lines B, which feeds D by a metered line too, and E, which D ties in. A's
+// and E's transformers are metered, so B's substation is an area of its own between two readings of one flow: C's load
+// and D's meet those and the line from A to E.
+StatedNetwork areaBetweenTwoReadings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "C", "D", "E"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 12.0),
+                                                 {"SE", "S", "E", 20.0},
+                                                 {"AB", "A", "B", 14.0},
+                                                 {"BD", "B", "D", 10.0},
+                                                 {"AC", "A", "C", 9.0},
+                                                 {"AE", "A", "E", 16.0},
+                                                 {"ED", "E", "D", 13.0}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"A10", 3}, {"B10", 5}, {"C10", 4}, {"D10", 6}, {"E10", 2}},
+            {"SA", "SE", "AB", "BD", "AC", "AE", "ED"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3335,6 +3434,14 @@ private slots:
         QTest::newRow("autotransformers on two sections, one read on every winding")
             << autotransformersOnTwoSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-1", "AT1-2", "AT1-3"};
+        QTest::newRow("a ring whose only load hangs behind its end")
+            << loadBehindTheEndOfARing() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "AC", "TA", "TC-3", "TD", "TE"};
+        QTest::newRow("two rings round one loop, each with a load of its own")
+            << twoRingsRoundOneLoop() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "SD", "TC", "TD"};
+        QTest::newRow("an area between two readings of one flow")
+            << areaBetweenTwoReadings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "BD", "AE", "TA", "TE"};
     }
 
     void statedNetworks()
