@@ -63,27 +63,24 @@ void MeasuredAreas::joinAreas()
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
-    const auto buses = [this](int b, int from) {
-        QVector<QVector<int>> reached;
-        for (const int node : farSide(b, from))
-            reached << coupledSections(node);
-        std::sort(reached.begin(), reached.end());
-        return reached;
-    };
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
             continue;
         const int from = n.node_TypeNode.at(c.nodeB.at(b)) == TypeNode::StarPoint ? c.nodeE.at(b) : c.nodeB.at(b);
         const QVector<int> across = farSide(b, from);
-        const QVector<QVector<int>> acrossBuses = buses(b, from);
+        QVector<QVector<int>> acrossBuses; // found once a twin into another section needs them
         double group = admittance(b);
         for (const int section : coupledSections(from)) {
             for (const int twin : v.branchesAt(section)) {
                 if (twin == b || isBorder(twin) || c.isCoupler(twin) || m_twinOf.at(twin) >= 0)
                     continue;
                 const bool sameBuses = section == from && farSide(twin, from) == across;
-                if (!sameBuses && (buses(twin, section) != acrossBuses || !onlyDrawsBeyond(b, from)))
-                    continue;
+                if (!sameBuses) {
+                    if (acrossBuses.isEmpty())
+                        acrossBuses = busesAcross(b, from);
+                    if (busesAcross(twin, section) != acrossBuses || !onlyDrawsBeyond(b, from))
+                        continue;
+                }
                 m_twinOf[twin] = b;
                 group += admittance(twin);
                 if (ratiosAcross(twin, section) != ratiosAcross(b, from))

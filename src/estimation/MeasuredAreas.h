@@ -173,6 +173,7 @@ private:
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
     QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed);
     QVector<int> coupledSections(int node) const;
+    QVector<QVector<int>> busesAcross(int branch, int node) const;
     bool isBesideParallel(int branch) const;
     void leaveSharedBeyond();
     // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.

@@ -177,26 +177,29 @@ QVector<int> MeasuredAreas::coupledSections(int node) const
     return sections;
 }
 
+// The buses that `branch` reaches across from `node`, each as the sections that couplers join to it.
+QVector<QVector<int>> MeasuredAreas::busesAcross(int branch, int node) const
+{
+    QVector<QVector<int>> reached;
+    for (const int across : farSide(branch, node))
+        reached << coupledSections(across);
+    std::sort(reached.begin(), reached.end());
+    return reached;
+}
+
 // True where an unmeasured branch runs beside `branch`: from the same bus to the same buses, the sections that
 // couplers join counting as one bus. The two share what passes as their impedances say, and no load moves that.
 bool MeasuredAreas::isBesideParallel(int branch) const
 {
-    const auto buses = [this](int b, int from) {
-        QVector<QVector<int>> reached;
-        for (const int node : farSide(b, from))
-            reached << coupledSections(node);
-        std::sort(reached.begin(), reached.end());
-        return reached;
-    };
     // Seen from a star point every winding leads elsewhere: a winding's twin shows from its bus.
     for (const int from : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
         if (n.node_TypeNode.at(from) == TypeNode::StarPoint)
             continue;
-        const QVector<QVector<int>> across = buses(branch, from);
+        const QVector<QVector<int>> across = busesAcross(branch, from);
         for (const int section : coupledSections(from)) {
             for (const int b : v.branchesAt(section)) {
                 if (b != branch && !isCut(b) && !c.isCoupler(b) && isSolved(v.otherEnd(b, section))
-                    && buses(b, section) == across)
+                    && busesAcross(b, section) == across)
                     return true;
             }
         }
@@ -984,23 +987,24 @@ QVector<WayOut> MeasuredAreas::waysOut(const QSet<int>& fed, const AreaLinks& li
 // loop that a load could steer.
 QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 {
-    // Per pair of nodes: its measured branches, the first standing for all
-    QHash<QPair<int, int>, QVector<int>> between;
+    QHash<QPair<int, int>, int> standing; // per pair of nodes: the measured branch between them that stands for all
     const auto nodesOf = [this](int b) {
         return qMakePair(std::min(c.nodeB.at(b), c.nodeE.at(b)), std::max(c.nodeB.at(b), c.nodeE.at(b)));
     };
+    QSet<int> all;
     QHash<int, QVector<QPair<int, int>>> links; // per area: the neighbouring area and the branch
     for (auto area = nodeLinks.cbegin(); area != nodeLinks.cend(); ++area) {
         for (const auto& [node, b] : area.value()) {
-            QVector<int>& same = between[nodesOf(b)];
-            if (!same.contains(b))
-                same << b;
-            if (same.first() == b)
+            all.insert(b);
+            auto first = standing.find(nodesOf(b));
+            if (first == standing.end())
+                first = standing.insert(nodesOf(b), b);
+            if (first.value() == b)
                 links[area.key()].append({root(node), b});
         }
     }
     QHash<int, int> order, lowest;
-    QSet<int> bridges, all;
+    QSet<int> bridges;
     struct Step {
         int area, viaBranch, next;
     };
@@ -1014,7 +1018,6 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
             const QVector<QPair<int, int>>& out = links[step.area];
             if (step.next < out.size()) {
                 const auto [other, branch] = out[step.next++];
-                all.insert(branch);
                 if (branch == step.viaBranch)
                     continue;
                 if (order.contains(other)) {
@@ -1030,15 +1033,16 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
                 break;
             const int parent = path.last().area;
             lowest[parent] = std::min(lowest[parent], lowest[done.area]);
-            if (lowest[done.area] > order[parent]) {
-                for (const int b : between.value(nodesOf(done.viaBranch)))
-                    bridges.insert(b);
-            }
+            if (lowest[done.area] > order[parent])
+                bridges.insert(done.viaBranch);
         }
     }
-    for (const QVector<int>& same : std::as_const(between))
-        all.unite(QSet<int>(same.begin(), same.end()));
-    return all - bridges;
+    QSet<int> loops;
+    for (const int b : std::as_const(all)) {
+        if (!bridges.contains(standing.value(nodesOf(b))))
+            loops.insert(b);
+    }
+    return loops;
 }
 
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
