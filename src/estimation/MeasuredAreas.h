@@ -165,6 +165,7 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
+    QSet<int> sourceAreas() const;
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     void dropSecondReadings();
     QSet<int> waysInFromTheSource(int area) const;
@@ -206,6 +207,8 @@ private:
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;
     QVector<int> loadsNear(int from, int across, bool inStation, const QSet<int>& skipped = {}) const;
+    void dropReachedSooner(QVector<int>& loads, int across, int other, int sooner,
+                           const QHash<int, int>& levelOf) const;
     QSet<int> onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf, const QVector<int>& loads,
                        int across, int from) const;
     QVector<int> sectionOf(int from, int across) const;

@@ -22,6 +22,47 @@ void dropSharedLoads(Ring& ring)
         ring.nearEnd.end());
 }
 
+// The branches of the graph of areas, given per area as its neighbours and the branches to them, that close no loop:
+// cut, each parts the graph.
+QSet<int> bridgesOf(const QHash<int, QVector<QPair<int, int>>>& links)
+{
+    QHash<int, int> order, lowest;
+    QSet<int> bridges;
+    struct Step {
+        int area, viaBranch, next;
+    };
+    for (auto start = links.begin(); start != links.end(); ++start) {
+        if (order.contains(start.key()))
+            continue;
+        QVector<Step> path{{start.key(), -1, 0}};
+        order[start.key()] = lowest[start.key()] = order.size();
+        while (!path.isEmpty()) {
+            Step& step = path.last();
+            const QVector<QPair<int, int>> out = links.value(step.area);
+            if (step.next < out.size()) {
+                const auto [other, branch] = out[step.next++];
+                if (branch == step.viaBranch)
+                    continue;
+                if (order.contains(other)) {
+                    lowest[step.area] = std::min(lowest[step.area], order[other]);
+                } else {
+                    order[other] = lowest[other] = order.size();
+                    path.append({other, branch, 0});
+                }
+                continue;
+            }
+            const Step done = path.takeLast();
+            if (path.isEmpty())
+                break;
+            const int parent = path.last().area;
+            lowest[parent] = std::min(lowest[parent], lowest[done.area]);
+            if (lowest[done.area] > order[parent])
+                bridges.insert(done.viaBranch);
+        }
+    }
+    return bridges;
+}
+
 } // namespace
 
 // A measured branch inside an area, or one that closes a loop of areas at the source's, fixes how the loads near its
@@ -29,11 +70,7 @@ void dropSharedLoads(Ring& ring)
 // area's total is its border's.
 void MeasuredAreas::findRings()
 {
-    QSet<int> fed;
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i) && isSource(i))
-            fed.insert(root(i));
-    }
+    const QSet<int> fed = sourceAreas();
     m_links = areaLinks();
     const AreaLinks& links = m_links;
     const QSet<int> closing = loopBranches(links);
@@ -80,6 +117,17 @@ void MeasuredAreas::findRings()
     dropSecondReadings();
     giveBeyondSpentEnds(closing);
     findOnwardLevers(fed, links);
+}
+
+// The areas that hold a source, by their roots.
+QSet<int> MeasuredAreas::sourceAreas() const
+{
+    QSet<int> fed;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i) && isSource(i))
+            fed.insert(root(i));
+    }
+    return fed;
 }
 
 // Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
@@ -1003,40 +1051,7 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
                 links[area.key()].append({root(node), b});
         }
     }
-    QHash<int, int> order, lowest;
-    QSet<int> bridges;
-    struct Step {
-        int area, viaBranch, next;
-    };
-    for (auto start = links.begin(); start != links.end(); ++start) {
-        if (order.contains(start.key()))
-            continue;
-        QVector<Step> path{{start.key(), -1, 0}};
-        order[start.key()] = lowest[start.key()] = order.size();
-        while (!path.isEmpty()) {
-            Step& step = path.last();
-            const QVector<QPair<int, int>>& out = links[step.area];
-            if (step.next < out.size()) {
-                const auto [other, branch] = out[step.next++];
-                if (branch == step.viaBranch)
-                    continue;
-                if (order.contains(other)) {
-                    lowest[step.area] = std::min(lowest[step.area], order[other]);
-                } else {
-                    order[other] = lowest[other] = order.size();
-                    path.append({other, branch, 0});
-                }
-                continue;
-            }
-            const Step done = path.takeLast();
-            if (path.isEmpty())
-                break;
-            const int parent = path.last().area;
-            lowest[parent] = std::min(lowest[parent], lowest[done.area]);
-            if (lowest[done.area] > order[parent])
-                bridges.insert(done.viaBranch);
-        }
-    }
+    const QSet<int> bridges = bridgesOf(links);
     QSet<int> loops;
     for (const int b : std::as_const(all)) {
         if (!bridges.contains(standing.value(nodesOf(b))))
@@ -1126,9 +1141,20 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, cons
     if (inStation || loads.isEmpty() || isSource(other) || sooner == 0)
         return loads;
     const QVector<int> first = loads;
-    // A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load hanging off
-    // the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a substation
-    // the counted steps say no such thing: a bus that two transformers feed is as near to either.
+    dropReachedSooner(loads, across, other, sooner, levelOf);
+    if (loads.isEmpty() && !m_bounded.contains(root(from)))
+        return loadsNear(from, across, false, skipped + QSet<int>(first.begin(), first.end()));
+    return loads;
+}
+
+// Takes out of `loads` those that the other end `other` of `across` reaches in its first `sooner` levels, and the trees
+// that hang off them. A tree off a loop of lines draws through the end that reaches the node it hangs by sooner: a load
+// hanging off the node where the way from the nearer end joins the loop is no lever of the farther one. Inside a
+// substation the counted steps say no such thing: a bus that two transformers feed is as near to either. `levelOf`
+// gives each node's level from the first end.
+void MeasuredAreas::dropReachedSooner(QVector<int>& loads, int across, int other, int sooner,
+                                      const QHash<int, int>& levelOf) const
+{
     const bool alongLoop = n.isLine(n.solverBranches.at(across));
     int otherLevel = 0; // the first: the other end and the sections coupled to it
     walk(other, across, false, [&](const QVector<int>& level) {
@@ -1142,9 +1168,6 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, cons
         ++otherLevel;
         return --sooner > 0 && !loads.isEmpty();
     });
-    if (loads.isEmpty() && !m_bounded.contains(root(from)))
-        return loadsNear(from, across, false, skipped + QSet<int>(first.begin(), first.end()));
-    return loads;
 }
 
 // The nodes of a walk's `levels` from `from` through which it reached `loads`, its last level's: each one of a level
