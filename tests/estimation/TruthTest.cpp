@@ -3393,6 +3393,10 @@ private slots:
         QTest::newRow("twin star points on two sections, one 35 kV winding read")
             << twinStarPointsOnTwoSections(Twins::Feeding) << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP", "T2-2"};
+        // How the two 35 kV windings share what P's 35 kV bus sends on says how P's sections draw.
+        QTest::newRow("twin star points on two sections, both 35 kV windings read")
+            << twinStarPointsOnTwoSections(Twins::Feeding) << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SP", "T1-2", "T2-2", "TQ"};
         // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
         QTest::newRow("twin star points on two sections, a 35 kV winding running up")
             << twinStarPointsOnTwoSections(Twins::Reversed) << int(SomeBranches) << int(EachLoad)
