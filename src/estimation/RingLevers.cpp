@@ -318,7 +318,12 @@ void MeasuredAreas::dropSecondReadings()
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     QSet<int> second;
     for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
-        const QVector<int>& rings = into.value();
+        // A ring inside the area, as a read lower winding of one of its transformers, is no way in.
+        QVector<int> rings;
+        for (const int b : into.value()) {
+            if (root(c.nodeB.at(b)) != root(c.nodeE.at(b)))
+                rings << b;
+        }
         if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
             continue;
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());

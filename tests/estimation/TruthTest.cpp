@@ -2956,6 +2956,89 @@ StatedNetwork autotransformersOnCoupledSections()
     return plan;
 }
 
+// The source A feeds the two coupled sections of its 110 kV bus through two autotransformers, and the first section
+// feeds C, a consumer on its 110 kV bus, and P by a read line. C feeds K by a double circuit, one of its lines read,
+// and R; K feeds P by a read line, and K and R the plant G. P's and R's three-winding transformers share their 35 kV
+// buses, one of each read: at P on its 35 and 10 kV windings, at R on its 110 kV one. The two read lines are the
+// source's only ways into P's part of the network, whose total its readings fix, and carry one reading between them;
+// P's read 35 kV winding lies inside that part and is no way in.
+StatedNetwork twoWaysIntoAReadSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(233.2);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
+            net.transformer3(at, "A220", medium, "A10", 0.3, 32, 200000);
+            net.atBranch(QString(at) + "-1").ratio(1);
+            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
+            net.atBranch(QString(at) + "-3").set({{"X", 85}}).ratio(10.5 / 230);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        net.transformer("TC", "C", "C10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС K");
+        bus("K", 110);
+        for (const QString name : {"P", "R"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10a", 10);
+            bus(name + "10b", 10);
+            const bool p = name == "P";
+            for (const auto& [winding, low, r, x, lowX, kva] :
+                 {std::tuple("1", "10a", 5.0, 142.0, 82.0, 10000),
+                  {"2", "10b", p ? 1.5 : 0.8, p ? 56.9 : 35.5, p ? 35.7 : 22.3, p ? 25000 : 40000}}) {
+                const QString t = "T" + name + winding;
+                net.transformer3(t, name, name + "35", name + low, r, x, kva);
+                net.atBranch(t + "-1").ratio(1);
+                net.atBranch(t + "-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+                net.atBranch(t + "-3").set({{"X", lowX}}).ratio(11.0 / 115);
+            }
+        }
+        net.substation("ПС G").node("G", 110).reference(115.1, 29.7).reactiveLimits(-60, 80);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AC", "A110a", "C", 1.986, 6.703, 44.685),
+                                                                 {"AP", "A110a", "P", 0.863, 2.912, 19.413},
+                                                                 {"CK1", "C", "K", 2.311, 7.8, 52.002},
+                                                                 {"CK2", "C", "K", 2.311, 7.8, 52.002},
+                                                                 {"CR", "C", "R", 2.29, 4.809, 30.915},
+                                                                 {"RG", "R", "G", 1.097, 3.702, 24.678},
+                                                                 {"KG", "K", "G", 2.495, 8.42, 56.133},
+                                                                 {"KP", "K", "P", 3.42, 7.182, 46.17}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"C", 40.202},
+                        {"C10", 0.559},
+                        {"K", 25.955},
+                        {"P35", 6.088},
+                        {"P10a", 1.208},
+                        {"P10b", 3.036},
+                        {"R35", 2.588},
+                        {"R10a", 0.043},
+                        {"R10b", 6.656}},
+                       {"AC", "AP", "CK1", "CK2", "CR", "RG", "KG", "KP"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TC", "TP1-1", "TP1-2", "TP1-3", "TP2-1",
+                        "TP2-2", "TP2-3", "TR1-1", "TR1-2", "TR1-3", "TR2-1", "TR2-2", "TR2-3"},
+                       {{"ПС C", {"C", "C10"}},
+                        {"ПС K", {"K"}},
+                        {"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС R", {"R35", "R10a", "R10b"}}}};
+    plan.guessFirst({{"C", 11.125},
+                     {"C10", 8.879},
+                     {"K", 17.934},
+                     {"P35", 18.353},
+                     {"P10a", 13.197},
+                     {"P10b", 4.919},
+                     {"R35", 11.498},
+                     {"R10a", 15.888},
+                     {"R10b", 2.956}});
+    return plan;
+}
+
 // S feeds A, and A B, C and F, B and C by metered lines; E ties A, B and C. C's three-winding transformer feeds D and
 // then G at 35 kV. A's, C's 10 kV, D's and E's transformers are metered, so G's is the only open load behind C, and
 // B's and F's, round the tie, are fewer branches from C.
@@ -3527,6 +3610,9 @@ private slots:
         QTest::newRow("unlike autotransformers onto coupled sections, read on unlike windings")
             << autotransformersOnCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-2", "ATb-1", "ATb-3", "TP-3", "TK", "TR-3", "AP1", "RG"};
+        QTest::newRow("two read lines into a read substation, a read winding inside it")
+            << twoWaysIntoAReadSubstation() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP2-2", "TP2-3", "TR2-1", "AP", "CK1", "KP"};
         QTest::newRow("an area between two readings of one flow")
             << areaBetweenTwoReadings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AB", "BD", "AE", "TA", "TE"};
