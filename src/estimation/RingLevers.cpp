@@ -369,7 +369,12 @@ void MeasuredAreas::dropSecondReadings()
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     QSet<int> second;
     for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
-        const QVector<int>& rings = into.value();
+        // A ring inside the area, as a read lower winding of one of its transformers, is no way in.
+        QVector<int> rings;
+        for (const int b : into.value()) {
+            if (root(c.nodeB.at(b)) != root(c.nodeE.at(b)))
+                rings << b;
+        }
         if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
             continue;
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
@@ -831,11 +836,22 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 // every way round the loops through the branch comes back at `end`, as through two transformers from one bus onto a
 // shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
 // nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own. Unless
-// `sectionsApart`, the sections that couplers join to `end` count as `end`.
+// `sectionsApart`, the sections that couplers join to `end` count as `end`, and so do those of the bus that a star
+// point's one open winding leads to, its other windings read: nothing draws between the star point and that bus, so a
+// loop through two autotransformers onto coupled sections is steered by the coupler alone, as one onto two sections.
 bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) const
 {
     const int home = root(end), beyond = root(v.otherEnd(branch, end));
-    const QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
+    QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
+    if (!sectionsApart && n.node_TypeNode.at(end) == TypeNode::StarPoint) {
+        QVector<int> open;
+        for (const int b : v.branchesAt(end)) {
+            if (b != branch && !isCut(b))
+                open << v.otherEnd(b, end);
+        }
+        if (open.size() == 1)
+            sameBus += coupledSections(open.first());
+    }
     QVector<int> areas{beyond};
     QSet<int> seen{home, beyond};
     while (!areas.isEmpty()) {

@@ -2871,6 +2871,174 @@ StatedNetwork plantBesideCoupledSections()
     return plan;
 }
 
+// The source A feeds the two sections of its 110 kV bus, which a coupler joins, through two unlike autotransformers
+// that share a 10 kV bus: the first is read on its 110 kV winding, the second on its 220 and 10 kV windings. The
+// first section feeds P's two sections by a line each, only one of them read; the second feeds K, a consumer on its
+// 110 kV bus. P and R feed the plant G, and their 35 kV buses are joined through Q. How the autotransformers share what
+// the network draws their impedances fix through the coupler, whatever P, K, Q and R draw: the second's 220 kV
+// reading moves none of their loads.
+StatedNetwork autotransformersOnCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(232.1);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        for (const auto& [at, medium, r, x, lowX, kva] :
+             {std::tuple("ATa", "A110a", 0.55, 59.2, 131.0, 125000), {"ATb", "A110b", 0.3, 32.0, 85.0, 200000}}) {
+            net.transformer3(at, "A220", medium, "A10", r, x, kva);
+            net.atBranch(QString(at) + "-1").ratio(1);
+            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
+            net.atBranch(QString(at) + "-3").set({{"X", lowX}}).ratio(10.5 / 230);
+        }
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.tie("ШСВ-110 P", "P1", "P2", 0, 0);
+        net.transformer3("TP", "P1", "P35", "P10", 2.6, 88.9, 16000);
+        net.atBranch("TP-1").ratio(1);
+        net.atBranch("TP-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP-3").set({{"X", 52}}).ratio(11.0 / 115);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10", 10);
+        net.transformer3("TR", "R", "R35", "R10", 0.8, 35.5, 40000);
+        net.atBranch("TR-1").ratio(1);
+        net.atBranch("TR-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TR-3").set({{"X", 22.3}}).ratio(11.0 / 115);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300).ratio(10.0 / 35);
+        net.substation("ПС G").node("G", 110).reference(117, 36.11).reactiveLimits(-60, 80);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A110a", "P1", 1.59, 5.366, 35.775),
+                                                                 {"AP2", "A110a", "P2", 1.59, 5.366, 35.775},
+                                                                 {"AK", "A110b", "K", 1.154, 3.896, 25.974},
+                                                                 {"RG", "R", "G", 4.73, 9.933, 63.855},
+                                                                 {"PG", "P1", "G", 3.14, 6.594, 42.39}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+        net.line("PQ", "P35", "Q35", 1.145, 1.878).rating(600);
+        net.line("QR", "Q35", "R35", 2.255, 3.698).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"A10", 2.147},
+                        {"P10", 11.002},
+                        {"K", 35.72},
+                        {"K10", 0.024},
+                        {"R35", 3.787},
+                        {"R10", 4.917},
+                        {"Q35", 1.787},
+                        {"Q10", 3.88}},
+                       {"AP1", "AP2", "AK", "RG", "PG", "PQ", "QR"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP-1", "TP-2", "TP-3", "TK", "TR-1",
+                        "TR-2", "TR-3", "TQ"},
+                       {{"ПС A", {"A10"}},
+                        {"ПС P", {"P10"}},
+                        {"ПС K", {"K", "K10"}},
+                        {"ПС R", {"R35", "R10"}},
+                        {"ПС Q", {"Q35", "Q10"}}}};
+    plan.guessFirst({{"A10", 13.477},
+                     {"P10", 12.864},
+                     {"K", 16.102},
+                     {"K10", 2.919},
+                     {"R35", 14.976},
+                     {"R10", 7.132},
+                     {"Q35", 11.943},
+                     {"Q10", 11.875}});
+    return plan;
+}
+
+// The source A feeds the two coupled sections of its 110 kV bus through two autotransformers, and the first section
+// feeds C, a consumer on its 110 kV bus, and P by a read line. C feeds K by a double circuit, one of its lines read,
+// and R; K feeds P by a read line, and K and R the plant G. P's and R's three-winding transformers share their 35 kV
+// buses, one of each read: at P on its 35 and 10 kV windings, at R on its 110 kV one. The two read lines are the
+// source's only ways into P's part of the network, whose total its readings fix, and carry one reading between them;
+// P's read 35 kV winding lies inside that part and is no way in.
+StatedNetwork twoWaysIntoAReadSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(233.2);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
+            net.transformer3(at, "A220", medium, "A10", 0.3, 32, 200000);
+            net.atBranch(QString(at) + "-1").ratio(1);
+            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
+            net.atBranch(QString(at) + "-3").set({{"X", 85}}).ratio(10.5 / 230);
+        }
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        net.transformer("TC", "C", "C10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС K");
+        bus("K", 110);
+        for (const QString name : {"P", "R"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10a", 10);
+            bus(name + "10b", 10);
+            const bool p = name == "P";
+            for (const auto& [winding, low, r, x, lowX, kva] :
+                 {std::tuple("1", "10a", 5.0, 142.0, 82.0, 10000),
+                  {"2", "10b", p ? 1.5 : 0.8, p ? 56.9 : 35.5, p ? 35.7 : 22.3, p ? 25000 : 40000}}) {
+                const QString t = "T" + name + winding;
+                net.transformer3(t, name, name + "35", name + low, r, x, kva);
+                net.atBranch(t + "-1").ratio(1);
+                net.atBranch(t + "-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+                net.atBranch(t + "-3").set({{"X", lowX}}).ratio(11.0 / 115);
+            }
+        }
+        net.substation("ПС G").node("G", 110).reference(115.1, 29.7).reactiveLimits(-60, 80);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AC", "A110a", "C", 1.986, 6.703, 44.685),
+                                                                 {"AP", "A110a", "P", 0.863, 2.912, 19.413},
+                                                                 {"CK1", "C", "K", 2.311, 7.8, 52.002},
+                                                                 {"CK2", "C", "K", 2.311, 7.8, 52.002},
+                                                                 {"CR", "C", "R", 2.29, 4.809, 30.915},
+                                                                 {"RG", "R", "G", 1.097, 3.702, 24.678},
+                                                                 {"KG", "K", "G", 2.495, 8.42, 56.133},
+                                                                 {"KP", "K", "P", 3.42, 7.182, 46.17}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"C", 40.202},
+                        {"C10", 0.559},
+                        {"K", 25.955},
+                        {"P35", 6.088},
+                        {"P10a", 1.208},
+                        {"P10b", 3.036},
+                        {"R35", 2.588},
+                        {"R10a", 0.043},
+                        {"R10b", 6.656}},
+                       {"AC", "AP", "CK1", "CK2", "CR", "RG", "KG", "KP"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TC", "TP1-1", "TP1-2", "TP1-3", "TP2-1",
+                        "TP2-2", "TP2-3", "TR1-1", "TR1-2", "TR1-3", "TR2-1", "TR2-2", "TR2-3"},
+                       {{"ПС C", {"C", "C10"}},
+                        {"ПС K", {"K"}},
+                        {"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС R", {"R35", "R10a", "R10b"}}}};
+    plan.guessFirst({{"C", 11.125},
+                     {"C10", 8.879},
+                     {"K", 17.934},
+                     {"P35", 18.353},
+                     {"P10a", 13.197},
+                     {"P10b", 4.919},
+                     {"R35", 11.498},
+                     {"R10a", 15.888},
+                     {"R10b", 2.956}});
+    return plan;
+}
+
 // S feeds A, and A B, C and F, B and C by metered lines; E ties A, B and C. C's three-winding transformer feeds D and
 // then G at 35 kV. A's, C's 10 kV, D's and E's transformers are metered, so G's is the only open load behind C, and
 // B's and F's, round the tie, are fewer branches from C.
@@ -3443,6 +3611,12 @@ private slots:
             << QStringList{"AB", "AC", "TA", "TC-3", "TD", "TE"};
         QTest::newRow("two rings round one loop, each with a load of its own")
             << twoRingsRoundOneLoop() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "SD", "TC", "TD"};
+        QTest::newRow("unlike autotransformers onto coupled sections, read on unlike windings")
+            << autotransformersOnCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-2", "ATb-1", "ATb-3", "TP-3", "TK", "TR-3", "AP1", "RG"};
+        QTest::newRow("two read lines into a read substation, a read winding inside it")
+            << twoWaysIntoAReadSubstation() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP2-2", "TP2-3", "TR2-1", "AP", "CK1", "KP"};
         QTest::newRow("an area between two readings of one flow")
             << areaBetweenTwoReadings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AB", "BD", "AE", "TA", "TE"};
