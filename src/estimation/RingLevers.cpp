@@ -319,7 +319,14 @@ void MeasuredAreas::dropSecondReadings()
     QSet<int> second;
     for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
         const QVector<int>& rings = into.value();
-        if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
+        if (waysInFromTheSource(into.key()) != QSet<int>(rings.begin(), rings.end()))
+            continue;
+        if (rings.size() > 2) {
+            if (const int shared = secondOnSharedLever(rings); shared >= 0)
+                second.insert(shared);
+            continue;
+        }
+        if (rings.size() != 2)
             continue;
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
         if (!one.fed || !other.fed || movesSameLoads(one, other))
@@ -340,6 +347,26 @@ void MeasuredAreas::dropSecondReadings()
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// Of the source's rings that are every way into an area whose total is fixed, one reading is the total less the
+// others. Where two of them move the same loads, they are one lever for two readings that the total already ties: kept
+// both, the rounds pull that lever one way for one and back for the other, and the rings' other levers go unmet. The
+// later of the two goes; -1 where no two share.
+int MeasuredAreas::secondOnSharedLever(const QVector<int>& rings) const
+{
+    QVector<const Ring*> fed;
+    for (const Ring& ring : m_rings) {
+        if (ring.fed && rings.contains(ring.branch))
+            fed << &ring;
+    }
+    for (int k = 0; k < fed.size(); ++k) {
+        for (int l = k + 1; l < fed.size(); ++l) {
+            if (movesSameLoads(*fed[k], *fed[l]))
+                return std::max(fed[k]->branch, fed[l]->branch);
+        }
+    }
+    return -1;
 }
 
 // The readings by which the source's part of the network enters the area whose total is fixed with the root `area`,

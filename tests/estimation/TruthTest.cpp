@@ -2503,6 +2503,35 @@ StatedNetwork triangleOffOneLine(bool generators)
             {{"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
+// S feeds P0 and P1, P1 feeds P2, and ties join P0 to P1 and to P2; each 10 kV bus holds its voltage by a generator,
+// its output measured. With S's line to P1 and both ties read, P1's and P2's loads are what those three readings bring
+// in, and the two ties move P0's load alone: one lever for two readings, while how P1 and P2 share is the lever of
+// the third.
+StatedNetwork threeReadingsIntoAPairOfPlants()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const auto& [name, mw] : {std::pair{"P0", 6.1}, {"P1", 5.6}, {"P2", 1.5}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("10"), 10);
+            net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.transformer(QString("T") + name, name, name + QString("10"), 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple{"SP0", "S", "P0", 28.9},
+                                                 {"SP1", "S", "P1", 29.0},
+                                                 {"P1P2", "P1", "P2", 27.4},
+                                                 {"P0P2", "P0", "P2", 10.6},
+                                                 {"P1P0", "P1", "P0", 18.5}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"P010", 8}, {"P110", 3}, {"P210", 3.6}},
+            {"SP0", "SP1", "P1P2", "P0P2", "P1P0"},
+            {"TP0", "TP1", "TP2"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}}};
+}
+
 // S feeds P, and through P three taps: A, 110/35/6 kV, B, 110/35 kV, and Q, 110/35/6 kV with next to no load. A's and
 // B's 35 kV buses feed C and D, and E, and are tied through F; G, a plant whose 6 kV bus has a load of its own, feeds
 // Q and P. A's 35 kV winding, B's transformer, the ties through F, C's and D's transformers, one of G's and G's line
@@ -3418,6 +3447,9 @@ private slots:
                 << triangleOffOneLine(generators) << int(SomeBranches) << int(NoLoad)
                 << QStringList{"TP3", "P3P4", "P4P5"};
         }
+        QTest::newRow("three readings into two plants, two of them on one lever")
+            << threeReadingsIntoAPairOfPlants() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP1", "P0P2", "P1P0"};
         QTest::newRow("rings whose nearest load hangs where the source comes in")
             << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
