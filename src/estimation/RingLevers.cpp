@@ -340,13 +340,40 @@ void MeasuredAreas::dropSecondReadings()
                            || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), moved));
             });
         };
-        second.insert(sharesLoads(one)     ? one.branch
-                      : sharesLoads(other) ? other.branch
-                                           : std::max(one.branch, other.branch));
+        const int dropped = sharesLoads(one)     ? one.branch
+                            : sharesLoads(other) ? other.branch
+                                                 : std::max(one.branch, other.branch);
+        second.insert(dropped);
+        const Ring& gone = dropped == one.branch ? one : other;
+        const int kept = dropped == one.branch ? other.branch : one.branch;
+        if (!sharesLoads(gone))
+            reachAcross(
+                *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
+                into.key());
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// What the kept ring brings into an area whose total is fixed leaves by the dropped one's reading. Where neither moves
+// any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
+// away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
+// end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
+// this one's.
+void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
+{
+    const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
+    const bool droppedBeginsInside = root(c.nodeB.at(dropped.branch)) == area;
+    QVector<int>& inside = keptBeginsInside ? kept.nearBegin : kept.nearEnd;
+    const QVector<int>& droppedInside = droppedBeginsInside ? dropped.nearBegin : dropped.nearEnd;
+    const QVector<int>& beyond = droppedBeginsInside ? dropped.nearEnd : dropped.nearBegin;
+    if (!inside.isEmpty() || !droppedInside.isEmpty())
+        return;
+    for (const int i : beyond) {
+        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
+            inside << i;
+    }
 }
 
 // Of the source's rings that are every way into an area whose total is fixed, one reading is the total less the
