@@ -123,7 +123,13 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         const int other = v.otherEnd(ring.branch, end);
         const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
         QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
-        const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        // Loads that a fed ring moves for its other end from beyond that end's area, reached across an area whose
+        // total is fixed, take what these give up: they cannot give it as well.
+        QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        for (const int i : end == c.nodeB.at(ring.branch) ? ring.nearEnd : ring.nearBegin) {
+            if (ring.fed && root(i) != root(other))
+                passed.insert(i);
+        }
         const auto dropPassed = [&passed](QVector<int>& found) {
             found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
                         found.end());
