@@ -168,6 +168,8 @@ private:
     QSet<int> sourceAreas() const;
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     void dropSecondReadings();
+    int secondOnSharedLever(const QVector<int>& rings) const;
+    void reachAcross(Ring& kept, const Ring& dropped, int area) const;
     QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);

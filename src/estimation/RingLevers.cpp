@@ -171,7 +171,13 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         const int other = v.otherEnd(ring.branch, end);
         const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
         QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
-        const QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        // Loads that a fed ring moves for its other end from beyond that end's area, reached across an area whose
+        // total is fixed, take what these give up: they cannot give it as well.
+        QSet<int> passed = ring.fed ? levers : ringLevers({ring});
+        for (const int i : end == c.nodeB.at(ring.branch) ? ring.nearEnd : ring.nearBegin) {
+            if (ring.fed && root(i) != root(other))
+                passed.insert(i);
+        }
         const auto dropPassed = [&passed](QVector<int>& found) {
             found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
                         found.end());
@@ -375,7 +381,14 @@ void MeasuredAreas::dropSecondReadings()
             if (root(c.nodeB.at(b)) != root(c.nodeE.at(b)))
                 rings << b;
         }
-        if (rings.size() != 2 || waysInFromTheSource(into.key()) != QSet<int>{rings.first(), rings.last()})
+        if (waysInFromTheSource(into.key()) != QSet<int>(rings.begin(), rings.end()))
+            continue;
+        if (rings.size() > 2) {
+            if (const int shared = secondOnSharedLever(rings); shared >= 0)
+                second.insert(shared);
+            continue;
+        }
+        if (rings.size() != 2)
             continue;
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
         if (!one.fed || !other.fed || movesSameLoads(one, other))
@@ -383,19 +396,68 @@ void MeasuredAreas::dropSecondReadings()
         // Whether a third ring moves any of the ring's loads.
         const auto sharesLoads = [&](const Ring& ring) {
             return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& third) {
-                const auto moved = [&third](int i) { return third.nearBegin.contains(i) || third.nearEnd.contains(i); };
-                return third.branch != one.branch && third.branch != other.branch
-                       && (std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), moved)
-                           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), moved));
+                return third.branch != one.branch && third.branch != other.branch && movesAnyLoadOf(ring, third);
             });
         };
-        second.insert(sharesLoads(one)     ? one.branch
-                      : sharesLoads(other) ? other.branch
-                                           : std::max(one.branch, other.branch));
+        const int dropped = sharesLoads(one)     ? one.branch
+                            : sharesLoads(other) ? other.branch
+                                                 : std::max(one.branch, other.branch);
+        second.insert(dropped);
+        const Ring& gone = dropped == one.branch ? one : other;
+        const int kept = dropped == one.branch ? other.branch : one.branch;
+        if (!sharesLoads(gone))
+            reachAcross(
+                *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
+                into.key());
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// What the kept ring brings into an area whose total is fixed leaves by the dropped one's reading. Where neither moves
+// any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
+// away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
+// end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
+// this one's.
+void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
+{
+    const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
+    const bool droppedBeginsInside = root(c.nodeB.at(dropped.branch)) == area;
+    QVector<int>& inside = keptBeginsInside ? kept.nearBegin : kept.nearEnd;
+    const QVector<int>& droppedInside = droppedBeginsInside ? dropped.nearBegin : dropped.nearEnd;
+    const QVector<int>& beyond = droppedBeginsInside ? dropped.nearEnd : dropped.nearBegin;
+    if (!inside.isEmpty() || !droppedInside.isEmpty())
+        return;
+    for (const int i : beyond) {
+        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
+            inside << i;
+    }
+}
+
+// Of the source's rings that are every way into an area whose total is fixed, one reading is the total less the
+// others. Where two of them move the same loads, they are one lever for two readings that the total already ties: kept
+// both, the rounds pull that lever one way for one and back for the other, and the rings' other levers go unmet. The
+// later of the two goes; -1 where no two share. A way in that only a coupler steers has no lever of its own that
+// could meet its reading, so the total ties none of the others there.
+int MeasuredAreas::secondOnSharedLever(const QVector<int>& rings) const
+{
+    QVector<const Ring*> fed;
+    for (const Ring& ring : m_rings) {
+        if (!rings.contains(ring.branch))
+            continue;
+        if (ring.throughCoupler)
+            return -1;
+        if (ring.fed)
+            fed << &ring;
+    }
+    for (int k = 0; k < fed.size(); ++k) {
+        for (int l = k + 1; l < fed.size(); ++l) {
+            if (movesSameLoads(*fed[k], *fed[l]))
+                return std::max(fed[k]->branch, fed[l]->branch);
+        }
+    }
+    return -1;
 }
 
 // The readings by which the source's part of the network enters the area whose total is fixed with the root `area`,

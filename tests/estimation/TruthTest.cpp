@@ -2503,6 +2503,66 @@ StatedNetwork triangleOffOneLine(bool generators)
             {{"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
+// S feeds P0 and P1, P1 feeds P2, and ties join P0 to P1 and to P2; each 10 kV bus holds its voltage by a generator,
+// its output measured. With S's line to P1 and both ties read, P1's and P2's loads are what those three readings bring
+// in, and the two ties move P0's load alone: one lever for two readings, while how P1 and P2 share is the lever of
+// the third.
+StatedNetwork threeReadingsIntoAPairOfPlants()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const auto& [name, mw] : {std::pair{"P0", 6.1}, {"P1", 5.6}, {"P2", 1.5}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("10"), 10);
+            net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.transformer(QString("T") + name, name, name + QString("10"), 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple{"SP0", "S", "P0", 28.9},
+                                                 {"SP1", "S", "P1", 29.0},
+                                                 {"P1P2", "P1", "P2", 27.4},
+                                                 {"P0P2", "P0", "P2", 10.6},
+                                                 {"P1P0", "P1", "P0", 18.5}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"P010", 8}, {"P110", 3}, {"P210", 3.6}},
+            {"SP0", "SP1", "P1P2", "P0P2", "P1P0"},
+            {"TP0", "TP1", "TP2"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}}};
+}
+
+// S feeds P1 and P2, P1 feeds P3, P2 feeds P4 and P4 P5, and ties join P2 to P1 and P3 to P5. P4's and P5's 10 kV
+// buses hold their voltage by generators, their output measured; P2's and P5's transformers are read, and so are both
+// lines through P4: one flow from P2 on to P5, whose lever is P1's load beside P2 against P3's beside P5.
+StatedNetwork flowThroughAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const auto& [name, mw] : {std::pair{"P1", 0.0}, {"P2", 0.0}, {"P3", 0.0}, {"P4", 8.3}, {"P5", 10.3}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("10"), 10);
+            if (mw > 0)
+                net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+            net.transformer(QString("T") + name, name, name + QString("10"), 4.4, 87).rating(16000).ratio(11.0 / 115);
+        }
+        for (const auto& [name, from, to, km] : {std::tuple{"SP1", "S", "P1", 20.0},
+                                                 {"SP2", "S", "P2", 12.3},
+                                                 {"P1P3", "P1", "P3", 12.2},
+                                                 {"P2P4", "P2", "P4", 22.7},
+                                                 {"P4P5", "P4", "P5", 17.2},
+                                                 {"P2P1", "P2", "P1", 23.0},
+                                                 {"P3P5", "P3", "P5", 20.1}})
+            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+    };
+    return {body,
+            {{"P110", 5}, {"P210", 8.2}, {"P310", 6}, {"P410", 8.9}, {"P510", 8.9}},
+            {"SP1", "SP2", "P1P3", "P2P4", "P4P5", "P2P1", "P3P5"},
+            {"TP1", "TP2", "TP3", "TP4", "TP5"},
+            {{"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
+}
+
 // S feeds P, and through P three taps: A, 110/35/6 kV, B, 110/35 kV, and Q, 110/35/6 kV with next to no load. A's and
 // B's 35 kV buses feed C and D, and E, and are tied through F; G, a plant whose 6 kV bus has a load of its own, feeds
 // Q and P. A's 35 kV winding, B's transformer, the ties through F, C's and D's transformers, one of G's and G's line
@@ -3590,6 +3650,11 @@ private slots:
                 << triangleOffOneLine(generators) << int(SomeBranches) << int(NoLoad)
                 << QStringList{"TP3", "P3P4", "P4P5"};
         }
+        QTest::newRow("three readings into two plants, two of them on one lever")
+            << threeReadingsIntoAPairOfPlants() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP1", "P0P2", "P1P0"};
+        QTest::newRow("one flow through a plant, read on both sides")
+            << flowThroughAPlant() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TP5", "P2P4", "P4P5"};
         QTest::newRow("rings whose nearest load hangs where the source comes in")
             << tapsOffALoadedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TA-2", "TC", "TD", "TB", "TG", "QG", "AF", "FB"};
