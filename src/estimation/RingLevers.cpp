@@ -877,10 +877,11 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             // how the two branches share their flow. The loads of the end's own section are the lever.
             near = loadsOf(sectionOf(end, branch));
             rest = loadsBeside(near, m_areas.at(*area));
-        } else if (rest.isEmpty()) {
+        } else if (rest.isEmpty() && !n.isLine(n.solverBranches.at(branch))) {
             // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
             // medium winding of one of two transformers onto a shared bus does at the other's star point: what
-            // steers the branch is what lies nearest its end, its own transformer's other bus, against the rest.
+            // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
+            // line's loop leaves the substation, and its loads beyond are no lever of that.
             near = loadsNear(end, branch, false);
             rest = loadsBeside(near, m_areas.at(*area));
         }
