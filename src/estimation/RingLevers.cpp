@@ -931,7 +931,10 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
 // Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
 // learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
 // measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
-// the move must start the right way.
+// the move must start the right way. So must a move that two readings share, as two windings of twin three-winding
+// transformers read on either side of their star points: the more the loads behind the one with an unread winding
+// draw, the less it carries to the common bus and the more the other one takes in, so the two readings ask the move
+// opposite ways where it starts as the same way for both, their asks cancel, and a move of nothing teaches nothing.
 void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
 {
     const QVector<WayOut> outs = waysOut(fed, links);
@@ -943,7 +946,11 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
         const auto drawing = [this](const QVector<int>& loads) {
             return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
         };
-        if (outs.at(k).ways.isEmpty() || drawing(ring.nearBegin) || drawing(ring.nearEnd))
+        const bool sharesItsMove = std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+            return &other != &ring && movesSameLoads(ring, other);
+        });
+        const bool leaves = !outs.at(k).ways.isEmpty() && !drawing(ring.nearBegin) && !drawing(ring.nearEnd);
+        if (!(ring.fed ? leaves : sharesItsMove))
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
