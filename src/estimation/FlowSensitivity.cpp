@@ -23,6 +23,8 @@ constexpr double leastMove = 0.005;
 constexpr double leastPivot = 0.0025;
 // A move is at most this many times the largest gap: a regime far from the readings teaches little.
 constexpr double largestShare = 4;
+// Readings met this closely leave moves too small to learn from safely, MW.
+constexpr double settledGap = 0.1;
 
 } // namespace
 
@@ -32,11 +34,23 @@ FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>&
 {
     for (int row = 0; m_learns && row < m_rows; ++row)
         at(row, moveOf.at(row)) = signOf.at(row);
+    m_start = m_matrix;
 }
 
-void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows)
+void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps)
 {
-    if (m_learns && !m_moved.isEmpty()) {
+    double gap = 0;
+    for (const double one : gaps)
+        gap = std::max(gap, std::abs(one));
+    // Near the readings a move is a few hundredths of a MW, and what the loads' limits and the other rings do to the
+    // flows meanwhile weighs as much as the move: an update learnt from it can turn a move the wrong way, and each
+    // later one learns from moves that the wrong matrix chose, so the rounds swing away from readings once met. A round
+    // that leaves them further off than one that had all but met them starts again from the first matrix.
+    const bool worse = m_lastGap < settledGap && gap > m_lastGap;
+    m_lastGap = gap;
+    if (worse)
+        m_matrix = m_start;
+    else if (m_learns && !m_moved.isEmpty()) {
         QVector<double> dx(m_columns);
         double norm = 0;
         for (int i = 0; i < m_columns; ++i) {

@@ -702,7 +702,7 @@ double MeasuredAreas::shiftRings(bool sparing)
         flows << c.ptk1.at(ring.branch);
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
-    m_sensitivity->learn(moved, flows);
+    m_sensitivity->learn(moved, flows, gaps);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);

@@ -1067,19 +1067,28 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
 // Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
 // learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
 // measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
-// the move must start the right way.
+// the move must start the right way. So must a move that two readings share where the Jacobian has them answer it
+// opposite ways, as two windings of twin three-winding transformers read on either side of their star points: the
+// more the loads behind the one with an unread winding draw, the less it carries to the common bus and the more the
+// other one takes in, so where the move starts as the same way for both their asks cancel, and a move of nothing
+// teaches nothing. Readings that answer it alike keep their start, which the load flows correct if it is wrong.
 void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
 {
     const QVector<WayOut> outs = waysOut(fed, links);
     if (c.status != SolverStatus::Converged)
         return;
     bool factorised = false;
+    QHash<int, bool> onward; // of the rings that share their move, as the Jacobian tells
     for (int k = 0; k < m_rings.size(); ++k) {
         Ring& ring = m_rings[k];
         const auto drawing = [this](const QVector<int>& loads) {
             return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
         };
-        if (outs.at(k).ways.isEmpty() || drawing(ring.nearBegin) || drawing(ring.nearEnd))
+        const bool sharesItsMove = std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+            return &other != &ring && movesSameLoads(ring, other);
+        });
+        const bool leaves = !outs.at(k).ways.isEmpty() && !drawing(ring.nearBegin) && !drawing(ring.nearEnd);
+        if (!(ring.fed ? leaves : sharesItsMove))
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
@@ -1094,7 +1103,19 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
                 sum += share[j] * influence[loads[j]].first;
             return sum;
         };
-        ring.drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
+        const bool drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
+        if (ring.fed)
+            ring.drawsOnward = drawsOnward;
+        else
+            onward.insert(k, drawsOnward);
+    }
+    for (auto one = onward.cbegin(); one != onward.cend(); ++one) {
+        bool split = false;
+        for (int j = 0; j < m_rings.size() && !split; ++j)
+            split = j != one.key() && onward.contains(j) && onward.value(j) != one.value()
+                    && movesSameLoads(m_rings.at(one.key()), m_rings.at(j));
+        if (split)
+            m_rings[one.key()].drawsOnward = one.value();
     }
 }
 

@@ -2365,6 +2365,83 @@ StatedNetwork windingBesideAConsumersLine()
 // R's 35 kV bus feeds X and Y too. Q and X have twin transformers; every transformer is read, no line. Twins share
 // their flow as their impedances say, whatever the loads: only P's medium winding tells how the ring's 35 kV loads
 // part, Q's against R's. R's 35 kV bus and the 35 kV buses of X and Y that it feeds are one total to the readings.
+// S feeds A, and read lines join A, K, M and N into a loop, M and N by a line unread. K feeds P, 110/35/10 kV with two
+// three-winding transformers onto one 35 kV bus, each with a 10 kV bus of its own. Both 35 kV windings are read, the
+// second transformer's other windings too, the first one's not. The first one's 35 kV winding and the second one's
+// 110 kV winding then ask one move of load between P10a and K, but the more P10a draws, the less the first carries to
+// P35 and the more the second takes in: the two readings pull that move opposite ways unless it follows each of them
+// as the regime does.
+StatedNetwork twinStarPointsInALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС A");
+        bus("A", 110);
+        net.substation("ПС K");
+        bus("K", 110);
+        net.substation("ПС M");
+        bus("M", 110);
+        net.substation("ПС N");
+        bus("N", 110);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 25000);
+        setLowerWindings(net, "T1", 0.5, 0.3348, 22.3, 0.0957);
+        net.transformer3("T2", "P", "P35", "P10b", 0.8, 35.5, 25000);
+        setLowerWindings(net, "T2", 0.5, 0.3348, 22.3, 0.0957);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        net.transformer3("U1", "R", "R35", "R10a", 0.8, 35.5, 25000);
+        setLowerWindings(net, "U1", 0.5, 0.3348, 22.3, 0.0957);
+        net.transformer3("U2", "R", "R35", "R10b", 0.8, 35.5, 25000);
+        setLowerWindings(net, "U2", 0.5, 0.3348, 22.3, 0.0957);
+        net.line("AR", "A", "R", 2.1, 6.3).charging(16).rating(600);
+        net.line("RK", "R", "K", 2.3, 4.9).charging(14).rating(600);
+        net.line("SA", "S", "A", 1.2, 4.1).charging(26).rating(600);
+        net.line("AK", "A", "K", 2.7, 8.3).charging(26).rating(600);
+        net.line("KP", "K", "P", 2.27, 4.77).charging(14).rating(600);
+        net.line("KM", "K", "M", 3.1, 9.4).charging(26).rating(600);
+        net.line("MN", "M", "N", 2.4, 7.2).charging(20).rating(600);
+        net.line("NA", "N", "A", 1.9, 6.1).charging(18).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A", 6},
+                        {"K", 6},
+                        {"M", 12},
+                        {"N", 2},
+                        {"P35", 20},
+                        {"P10a", 0.3},
+                        {"P10b", 2},
+                        {"R35", 20},
+                        {"R10a", 6},
+                        {"R10b", 2}},
+                       {"SA", "AK", "KP", "KM", "MN", "NA", "AR", "RK"},
+                       {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "U1-1", "U1-2", "U1-3", "U2-1", "U2-2", "U2-3"},
+                       {{"ПС A", {"A"}},
+                        {"ПС K", {"K"}},
+                        {"ПС M", {"M"}},
+                        {"ПС N", {"N"}},
+                        {"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС R", {"R35", "R10a", "R10b"}}});
+    plan.guessFirst({{"A", 2},
+                     {"K", 3},
+                     {"M", 1},
+                     {"N", 9.9},
+                     {"P35", 15},
+                     {"P10a", 12},
+                     {"P10b", 3},
+                     {"R35", 1},
+                     {"R10a", 0.5},
+                     {"R10b", 9}});
+    return plan;
+}
+
 StatedNetwork ringBetweenTwoSubstationsWithTwins()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -3396,6 +3473,10 @@ private slots:
             << QStringList{"SA", "AP2", "TP2", "TU10b"};
         QTest::newRow("a 35 kV ring between two substations, twin transformers read")
             << ringBetweenTwoSubstationsWithTwins() << int(Transformers) << int(EachSubstation) << none;
+        QTest::newRow("twin star points in a loop, one read on its 35 kV winding alone")
+            << twinStarPointsInALoop() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SA",   "AK",   "KM",   "NA",   "AR",   "T1-2", "T2-1",
+                           "T2-2", "T2-3", "U1-2", "U2-1", "U2-2", "U2-3"};
         QTest::newRow("a 35 kV chain behind the end of a read line")
             << chainBehindAReadEnd() << int(SomeBranches) << int(NoLoad) << QStringList{"AX", "BP"};
         QTest::newRow("two loops through an area with coupled sections")
