@@ -3275,6 +3275,44 @@ StatedNetwork areaBetweenTwoReadings()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds R and B, and B feeds P; R and P, 110/35/10 kV, close a 35 kV ring through Q, 35/10 kV. With the lines read,
+// the substation at the ring's end is its whole area, but the ring leaves it by a line: its own loads steer no share.
+StatedNetwork ringAt35kvLeavingItsEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.8);
+        for (const auto& [name, r, high, low, kva] :
+             {std::tuple("P", 5.0, 142.0, 82.0, 10000), {"R", 1.5, 56.9, 35.7, 25000}}) {
+            net.substation("ПС " + QString(name));
+            bus(name, 110);
+            bus(name + QString("35"), 35);
+            bus(name + QString("10"), 10);
+            net.transformer3("T" + QString(name), name, name + QString("35"), name + QString("10"), r, low, kva);
+            net.atBranch("T" + QString(name) + "-1").set({{"X", high}}).ratio(1);
+            setLowerWindings(net, "T" + QString(name), 0.5, 38.5 / 115, low, 11.0 / 115);
+        }
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B6", 6);
+        net.transformer("TB1", "B", "B6", 2.54, 55.9).rating(25000).ratio(6.6 / 115);
+        net.transformer("TB2", "B", "B6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 8, 60).rating(1600).ratio(11.0 / 38.5);
+        net.line("PB", "P", "B", 0.742, 2.472).charging(16.686);
+        net.line("SR", "S", "R", 0.742, 2.472).charging(16.686);
+        net.line("RQ", "R35", "Q35", 1.773, 2.423);
+        net.line("QP", "Q35", "P35", 3.074, 3.001);
+        net.line("SB", "S", "B", 1.877, 6.569).charging(42.228);
+    };
+    return {body,
+            {{"P10", 13.203}, {"P35", 0.871}, {"B6", 36.81}, {"R10", 10.474}, {"R35", 4.614}, {"Q10", 0.02}},
+            {"PB", "SR", "RQ", "QP", "SB"},
+            {"TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TB1", "TB2", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС B", {"B6"}}, {"ПС R", {"R35", "R10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3766,6 +3804,8 @@ private slots:
         QTest::newRow("an area between two readings of one flow")
             << areaBetweenTwoReadings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AB", "BD", "AE", "TA", "TE"};
+        QTest::newRow("a 35 kV ring leaving the substation at its end, the lines read")
+            << ringAt35kvLeavingItsEnd() << int(Lines) << int(NoLoad) << none;
     }
 
     void statedNetworks()
