@@ -180,6 +180,29 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
         check.fail("readings said not to balance: " + claim.captured().trimmed());
 }
 
+// A 110 kV overhead line of `km` kilometres.
+struct KmLine {
+    const char* name;
+    const char* from;
+    const char* to;
+    double km;
+};
+
+void linesByKm(NetworkBuilder& net, std::initializer_list<KmLine> lines)
+{
+    for (const KmLine& line : lines)
+        net.line(line.name, line.from, line.to, 0.25 * line.km, 0.42 * line.km).charging(2.7 * line.km).rating(400);
+}
+
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and the 16 MVA transformer T`name` between.
+void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+}
+
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
 void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
 {
@@ -2589,18 +2612,14 @@ StatedNetwork threeReadingsIntoAPairOfPlants()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const auto& [name, mw] : {std::pair{"P0", 6.1}, {"P1", 5.6}, {"P2", 1.5}}) {
-            net.substation(QString("ПС ") + name);
-            bus(name, 110);
-            bus(name + QString("10"), 10);
-            net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
-            net.transformer(QString("T") + name, name, name + QString("10"), 4.4, 87).rating(16000).ratio(11.0 / 115);
+            substation110(net, bus, name);
+            net.atNode(name + QString("10")).reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
         }
-        for (const auto& [name, from, to, km] : {std::tuple{"SP0", "S", "P0", 28.9},
-                                                 {"SP1", "S", "P1", 29.0},
-                                                 {"P1P2", "P1", "P2", 27.4},
-                                                 {"P0P2", "P0", "P2", 10.6},
-                                                 {"P1P0", "P1", "P0", 18.5}})
-            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        linesByKm(net, {{"SP0", "S", "P0", 28.9},
+                        {"SP1", "S", "P1", 29.0},
+                        {"P1P2", "P1", "P2", 27.4},
+                        {"P0P2", "P0", "P2", 10.6},
+                        {"P1P0", "P1", "P0", 18.5}});
     };
     return {body,
             {{"P010", 8}, {"P110", 3}, {"P210", 3.6}},
@@ -2617,21 +2636,17 @@ StatedNetwork flowThroughAPlant()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const auto& [name, mw] : {std::pair{"P1", 0.0}, {"P2", 0.0}, {"P3", 0.0}, {"P4", 8.3}, {"P5", 10.3}}) {
-            net.substation(QString("ПС ") + name);
-            bus(name, 110);
-            bus(name + QString("10"), 10);
+            substation110(net, bus, name);
             if (mw > 0)
-                net.reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
-            net.transformer(QString("T") + name, name, name + QString("10"), 4.4, 87).rating(16000).ratio(11.0 / 115);
+                net.atNode(name + QString("10")).reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
         }
-        for (const auto& [name, from, to, km] : {std::tuple{"SP1", "S", "P1", 20.0},
-                                                 {"SP2", "S", "P2", 12.3},
-                                                 {"P1P3", "P1", "P3", 12.2},
-                                                 {"P2P4", "P2", "P4", 22.7},
-                                                 {"P4P5", "P4", "P5", 17.2},
-                                                 {"P2P1", "P2", "P1", 23.0},
-                                                 {"P3P5", "P3", "P5", 20.1}})
-            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        linesByKm(net, {{"SP1", "S", "P1", 20.0},
+                        {"SP2", "S", "P2", 12.3},
+                        {"P1P3", "P1", "P3", 12.2},
+                        {"P2P4", "P2", "P4", 22.7},
+                        {"P4P5", "P4", "P5", 17.2},
+                        {"P2P1", "P2", "P1", 23.0},
+                        {"P3P5", "P3", "P5", 20.1}});
     };
     return {body,
             {{"P110", 5}, {"P210", 8.2}, {"P310", 6}, {"P410", 8.9}, {"P510", 8.9}},
@@ -2743,12 +2758,8 @@ StatedNetwork loopBeyondTheSourcesWayIn()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString name : {"A", "B", "D"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
-        }
+        for (const QString name : {"A", "B", "D"})
+            substation110(net, bus, name);
         net.substation("ПС C");
         bus("C", 110);
         bus("C35", 35);
@@ -3183,12 +3194,8 @@ StatedNetwork loadBehindTheEndOfARing()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString name : {"A", "B", "E", "F"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
-        }
+        for (const QString name : {"A", "B", "E", "F"})
+            substation110(net, bus, name);
         net.substation("ПС C");
         bus("C", 110);
         bus("C35", 35);
@@ -3201,14 +3208,13 @@ StatedNetwork loadBehindTheEndOfARing()
             bus(name + "10", 10);
             net.transformer("T" + name, name + "35", name + "10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
         }
-        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 12.0),
-                                                 {"AB", "A", "B", 15.0},
-                                                 {"AC", "A", "C", 20.0},
-                                                 {"AE", "A", "E", 10.0},
-                                                 {"AF", "A", "F", 8.0},
-                                                 {"BE", "B", "E", 12.0},
-                                                 {"CE", "C", "E", 14.0}})
-            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        linesByKm(net, {{"SA", "S", "A", 12.0},
+                        {"AB", "A", "B", 15.0},
+                        {"AC", "A", "C", 20.0},
+                        {"AE", "A", "E", 10.0},
+                        {"AF", "A", "F", 8.0},
+                        {"BE", "B", "E", 12.0},
+                        {"CE", "C", "E", 14.0}});
         net.line("CD", "C35", "D35", 3.2, 3.2).rating(400);
         net.line("DG", "D35", "G35", 2.4, 2.4).rating(400);
     };
@@ -3225,19 +3231,14 @@ StatedNetwork twoRingsRoundOneLoop()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString name : {"A", "B", "C", "D"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
-        }
-        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 14.0),
-                                                 {"AB", "A", "B", 18.0},
-                                                 {"SC", "S", "C", 12.0},
-                                                 {"SD", "S", "D", 22.0},
-                                                 {"CA", "C", "A", 10.0},
-                                                 {"DB", "D", "B", 16.0}})
-            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        for (const QString name : {"A", "B", "C", "D"})
+            substation110(net, bus, name);
+        linesByKm(net, {{"SA", "S", "A", 14.0},
+                        {"AB", "A", "B", 18.0},
+                        {"SC", "S", "C", 12.0},
+                        {"SD", "S", "D", 22.0},
+                        {"CA", "C", "A", 10.0},
+                        {"DB", "D", "B", 16.0}});
     };
     return {body,
             {{"A10", 6}, {"B10", 4}, {"C10", 3}, {"D10", 5}},
@@ -3253,20 +3254,15 @@ StatedNetwork areaBetweenTwoReadings()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString name : {"A", "B", "C", "D", "E"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
-        }
-        for (const auto& [name, from, to, km] : {std::tuple("SA", "S", "A", 12.0),
-                                                 {"SE", "S", "E", 20.0},
-                                                 {"AB", "A", "B", 14.0},
-                                                 {"BD", "B", "D", 10.0},
-                                                 {"AC", "A", "C", 9.0},
-                                                 {"AE", "A", "E", 16.0},
-                                                 {"ED", "E", "D", 13.0}})
-            net.line(name, from, to, 0.25 * km, 0.42 * km).charging(2.7 * km).rating(400);
+        for (const QString name : {"A", "B", "C", "D", "E"})
+            substation110(net, bus, name);
+        linesByKm(net, {{"SA", "S", "A", 12.0},
+                        {"SE", "S", "E", 20.0},
+                        {"AB", "A", "B", 14.0},
+                        {"BD", "B", "D", 10.0},
+                        {"AC", "A", "C", 9.0},
+                        {"AE", "A", "E", 16.0},
+                        {"ED", "E", "D", 13.0}});
     };
     return {body,
             {{"A10", 3}, {"B10", 5}, {"C10", 4}, {"D10", 6}, {"E10", 2}},
