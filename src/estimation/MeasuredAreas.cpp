@@ -462,6 +462,12 @@ double MeasuredAreas::ratedMva(int node) const
 // consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
 // is left out. `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`,
 // and takes none of it away.
+//
+// In the rounds that hold back what the network cannot carry, a move holds every lower bus so, where the other nodes
+// can take what it leaves: the shares follow the first guesses, which are cut where they come out too high, so a
+// small winding beside a large one's cut guess is asked a share of the move that it cannot pass, and the load flow
+// that drops it leaves the move to the others while it still asks for its load. What a reading fixes for an area is
+// no move: a bus there may draw more than its rating.
 void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                                    const QVector<double>& drawn) const
 {
@@ -470,24 +476,35 @@ void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<doub
         if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
             consumers.insert(n.node_container[i]);
     }
-    if (consumers.isEmpty())
+    const bool moving = !drawn.isEmpty() && m_whenDropped == WhenDropped::HoldBack;
+    if (consumers.isEmpty() && !moving)
         return;
-    QVector<bool> held(nodes.size(), false);
-    double excess = 0, keptShare = 0;
-    for (int k = 0; k < nodes.size(); ++k) {
-        const int i = nodes[k];
-        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
-            const double most = std::max(ratedMva(i), drawn.value(k));
-            held[k] = true;
-            excess += std::max(part[k] - most, 0.0);
-            part[k] = std::min(part[k], most);
-            keptShare += share[k];
+    const auto holdsAny = [&](bool everyLowerBus) {
+        QVector<bool> held(nodes.size(), false);
+        double excess = 0, keptShare = 0;
+        QVector<double> limited = part;
+        for (int k = 0; k < nodes.size(); ++k) {
+            const int i = nodes[k];
+            const bool consumer = consumers.contains(n.node_container[i]);
+            if (share[k] > 0 && !n.isHighVoltageBus(i) && (consumer || everyLowerBus) && ratedMva(i) > 0) {
+                const double most = std::max(ratedMva(i), drawn.value(k));
+                held[k] = true;
+                excess += std::max(limited[k] - most, 0.0);
+                limited[k] = std::min(limited[k], most);
+                keptShare += share[k];
+            }
         }
-    }
-    for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
-        if (!held[k])
-            part[k] += excess * share[k] / (1 - keptShare);
-    }
+        if (everyLowerBus && keptShare >= 1 && excess > 0)
+            return false;
+        for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
+            if (!held[k])
+                limited[k] += excess * share[k] / (1 - keptShare);
+        }
+        part = limited;
+        return true;
+    };
+    if (!moving || !holdsAny(true))
+        holdsAny(false);
 }
 
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
@@ -558,8 +575,9 @@ bool MeasuredAreas::giveBackDropped()
 // The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
 // loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
 // that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
-// last served is then halved until the network carries it, and the later rounds take the rest. Where not even a small
-// move is carried, the regime says what it cannot serve of the loads that the readings ask for.
+// last served is then halved until the network carries it, and the later rounds take the rest; nor does a move ask a
+// lower bus for more than its windings are rated for (see holdLowerBuses). Where not even a small move is carried,
+// the regime says what it cannot serve of the loads that the readings ask for.
 bool MeasuredAreas::serveHeldBack(const NodeState& served)
 {
     const QVector<double> load = c.PN, reactive = c.QN;
