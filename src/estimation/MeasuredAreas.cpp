@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -462,49 +463,73 @@ double MeasuredAreas::ratedMva(int node) const
 // consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
 // is left out. `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`,
 // and takes none of it away.
-//
-// In the rounds that hold back what the network cannot carry, a move holds every lower bus so, where the other nodes
-// can take what it leaves: the shares follow the first guesses, which are cut where they come out too high, so a
-// small winding beside a large one's cut guess is asked a share of the move that it cannot pass, and the load flow
-// that drops it leaves the move to the others while it still asks for its load. What a reading fixes for an area is
-// no move: a bus there may draw more than its rating.
 void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                                    const QVector<double>& drawn) const
 {
+    if (m_whenDropped == WhenDropped::HoldBack && !drawn.isEmpty() && fillToRatings(nodes, share, part, drawn))
+        return;
     QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
     for (const int i : nodes) {
         if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
             consumers.insert(n.node_container[i]);
     }
-    const bool moving = !drawn.isEmpty() && m_whenDropped == WhenDropped::HoldBack;
-    if (consumers.isEmpty() && !moving)
+    if (consumers.isEmpty())
         return;
-    const auto holdsAny = [&](bool everyLowerBus) {
-        QVector<bool> held(nodes.size(), false);
-        double excess = 0, keptShare = 0;
-        QVector<double> limited = part;
+    QVector<bool> held(nodes.size(), false);
+    double excess = 0, keptShare = 0;
+    for (int k = 0; k < nodes.size(); ++k) {
+        const int i = nodes[k];
+        if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
+            const double most = std::max(ratedMva(i), drawn.value(k));
+            held[k] = true;
+            excess += std::max(part[k] - most, 0.0);
+            part[k] = std::min(part[k], most);
+            keptShare += share[k];
+        }
+    }
+    for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
+        if (!held[k])
+            part[k] += excess * share[k] / (1 - keptShare);
+    }
+}
+
+// In the rounds that hold back what the network cannot carry, a move gives no lower bus more MW than its windings'
+// rating in MVA, or than it draws already, where the other nodes have room for what it leaves: they take it by
+// `share`, each up to its own rating. The shares follow the first guesses, cut where they come out too high, so a
+// small winding beside a large one's cut guess is otherwise moved a share of its substation's load that it cannot
+// pass, and the load flow that drops it leaves the readings to the others while it still asks for its load. What a
+// reading fixes for an area is no move: a bus there may draw more than its rating. False, with `part` as it was,
+// where the nodes have no room for all of the move.
+bool MeasuredAreas::fillToRatings(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                                  const QVector<double>& drawn) const
+{
+    QVector<double> most(nodes.size(), std::numeric_limits<double>::infinity());
+    for (int k = 0; k < nodes.size(); ++k) {
+        if (share[k] > 0 && !n.isHighVoltageBus(nodes[k]) && ratedMva(nodes[k]) > 0)
+            most[k] = std::max(ratedMva(nodes[k]), drawn.value(k));
+    }
+    QVector<double> filled = part;
+    QVector<bool> full(nodes.size(), false);
+    for (int pass = 0; pass < nodes.size(); ++pass) {
+        double excess = 0, room = 0;
         for (int k = 0; k < nodes.size(); ++k) {
-            const int i = nodes[k];
-            const bool consumer = consumers.contains(n.node_container[i]);
-            if (share[k] > 0 && !n.isHighVoltageBus(i) && (consumer || everyLowerBus) && ratedMva(i) > 0) {
-                const double most = std::max(ratedMva(i), drawn.value(k));
-                held[k] = true;
-                excess += std::max(limited[k] - most, 0.0);
-                limited[k] = std::min(limited[k], most);
-                keptShare += share[k];
+            if (filled[k] > most[k]) {
+                excess += filled[k] - most[k];
+                filled[k] = most[k];
+                full[k] = true;
             }
         }
-        if (everyLowerBus && keptShare >= 1 && excess > 0)
+        if (excess == 0)
+            break;
+        for (int k = 0; k < nodes.size(); ++k)
+            room += full[k] ? 0 : share[k];
+        if (room == 0)
             return false;
-        for (int k = 0; k < nodes.size() && keptShare < 1; ++k) {
-            if (!held[k])
-                limited[k] += excess * share[k] / (1 - keptShare);
-        }
-        part = limited;
-        return true;
-    };
-    if (!moving || !holdsAny(true))
-        holdsAny(false);
+        for (int k = 0; k < nodes.size(); ++k)
+            filled[k] += full[k] ? 0 : excess * share[k] / room;
+    }
+    part = filled;
+    return true;
 }
 
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
@@ -575,9 +600,9 @@ bool MeasuredAreas::giveBackDropped()
 // The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
 // loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
 // that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
-// last served is then halved until the network carries it, and the later rounds take the rest; nor does a move ask a
-// lower bus for more than its windings are rated for (see holdLowerBuses). Where not even a small move is carried,
-// the regime says what it cannot serve of the loads that the readings ask for.
+// last served is then halved until the network carries it, and the later rounds take the rest; nor does a move give a
+// lower bus more than its windings are rated for (see fillToRatings). Where not even a small move is carried, the
+// regime says what it cannot serve of the loads that the readings ask for.
 bool MeasuredAreas::serveHeldBack(const NodeState& served)
 {
     const QVector<double> load = c.PN, reactive = c.QN;

@@ -3828,7 +3828,8 @@ private slots:
         QTest::newRow("a 35 kV ring leaving the substation at its end, the lines read")
             << ringAt35kvLeavingItsEnd() << int(Lines) << int(NoLoad) << none;
         // The first rounds share P's load by the first guesses, the large winding's cut, and ask the small one for more
-        // than it passes: held back to the rating of their windings, the moves serve P and meet the reading.
+        // than it passes; run again with no move giving a bus more than its windings' rating, they serve P and meet
+        // the reading.
         QTest::newRow("coupled sections behind unlike windings, one way in read")
             << sectionsBehindUnlikeWindings() << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "TA"};
     }
