@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -465,6 +466,8 @@ double MeasuredAreas::ratedMva(int node) const
 void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                                    const QVector<double>& drawn) const
 {
+    if (m_whenDropped == WhenDropped::HoldBack && !drawn.isEmpty() && fillToRatings(nodes, share, part, drawn))
+        return;
     QSet<int> consumers; // the substations whose high-voltage bus here draws a load of its own
     for (const int i : nodes) {
         if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
@@ -488,6 +491,45 @@ void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<doub
         if (!held[k])
             part[k] += excess * share[k] / (1 - keptShare);
     }
+}
+
+// In the rounds that hold back what the network cannot carry, a move gives no lower bus more MW than its windings'
+// rating in MVA, or than it draws already, where the other nodes have room for what it leaves: they take it by
+// `share`, each up to its own rating. The shares follow the first guesses, cut where they come out too high, so a
+// small winding beside a large one's cut guess is otherwise moved a share of its substation's load that it cannot
+// pass, and the load flow that drops it leaves the readings to the others while it still asks for its load. What a
+// reading fixes for an area is no move: a bus there may draw more than its rating. False, with `part` as it was,
+// where the nodes have no room for all of the move.
+bool MeasuredAreas::fillToRatings(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                                  const QVector<double>& drawn) const
+{
+    QVector<double> most(nodes.size(), std::numeric_limits<double>::infinity());
+    for (int k = 0; k < nodes.size(); ++k) {
+        if (share[k] > 0 && !n.isHighVoltageBus(nodes[k]) && ratedMva(nodes[k]) > 0)
+            most[k] = std::max(ratedMva(nodes[k]), drawn.value(k));
+    }
+    QVector<double> filled = part;
+    QVector<bool> full(nodes.size(), false);
+    for (int pass = 0; pass < nodes.size(); ++pass) {
+        double excess = 0, room = 0;
+        for (int k = 0; k < nodes.size(); ++k) {
+            if (filled[k] > most[k]) {
+                excess += filled[k] - most[k];
+                filled[k] = most[k];
+                full[k] = true;
+            }
+        }
+        if (excess == 0)
+            break;
+        for (int k = 0; k < nodes.size(); ++k)
+            room += full[k] ? 0 : share[k];
+        if (room == 0)
+            return false;
+        for (int k = 0; k < nodes.size(); ++k)
+            filled[k] += full[k] ? 0 : excess * share[k] / room;
+    }
+    part = filled;
+    return true;
 }
 
 // An area that has no share to give gets no load: its gap is an error of the measurements, which the reconciliation
@@ -558,8 +600,9 @@ bool MeasuredAreas::giveBackDropped()
 // The loads that a round sets are fitted to the losses of the regime before it. Near the edge of what a long, heavily
 // loaded feed can carry, those losses are far enough off for the loads to ask more than it carries, though the loads
 // that the readings lead to have a regime; a load dropped there is lost to the later rounds. The move from the loads
-// last served is then halved until the network carries it, and the later rounds take the rest. Where not even a small
-// move is carried, the regime says what it cannot serve of the loads that the readings ask for.
+// last served is then halved until the network carries it, and the later rounds take the rest; nor does a move give a
+// lower bus more than its windings are rated for (see fillToRatings). Where not even a small move is carried, the
+// regime says what it cannot serve of the loads that the readings ask for.
 bool MeasuredAreas::serveHeldBack(const NodeState& served)
 {
     const QVector<double> load = c.PN, reactive = c.QN;

@@ -246,6 +246,8 @@ private:
     QVector<double> shares(const QVector<int>& nodes) const;
     void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                         const QVector<double>& drawn = {}) const;
+    bool fillToRatings(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
+                       const QVector<double>& drawn) const;
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);

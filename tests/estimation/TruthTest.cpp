@@ -3309,6 +3309,31 @@ StatedNetwork ringAt35kvLeavingItsEnd()
             {{"ПС P", {"P35", "P10"}}, {"ПС B", {"B6"}}, {"ПС R", {"R35", "R10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// P has two 110 kV sections joined by a coupler, a small transformer on one and a large one on the other, and nearly
+// all of its load behind the large one. S feeds P1 and A over lines that nothing reads, and A feeds P2 on over a read
+// line: with A's transformer read too, that reading moves the load that P draws.
+StatedNetwork sectionsBehindUnlikeWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P1a", 10);
+        bus("P2a", 10);
+        net.tie("ШСВ-110", "P1", "P2", 0, 0);
+        net.transformer("T1", "P1", "P1a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("T2", "P2", "P2a", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        substation110(net, bus, "A");
+        linesByKm(net, {{"SP", "S", "P1", 12}, {"SA", "S", "A", 20}, {"AP", "A", "P2", 25}});
+    };
+    return {body,
+            {{"P1a", 0.13}, {"P2a", 75}, {"A10", 6}},
+            {"SP", "SA", "AP"},
+            {"T1", "T2", "TA"},
+            {{"ПС P", {"P1a", "P2a"}}, {"ПС A", {"A10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -3802,6 +3827,11 @@ private slots:
             << QStringList{"AB", "BD", "AE", "TA", "TE"};
         QTest::newRow("a 35 kV ring leaving the substation at its end, the lines read")
             << ringAt35kvLeavingItsEnd() << int(Lines) << int(NoLoad) << none;
+        // The first rounds share P's load by the first guesses, the large winding's cut, and ask the small one for more
+        // than it passes; run again with no move giving a bus more than its windings' rating, they serve P and meet
+        // the reading.
+        QTest::newRow("coupled sections behind unlike windings, one way in read")
+            << sectionsBehindUnlikeWindings() << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "TA"};
     }
 
     void statedNetworks()
