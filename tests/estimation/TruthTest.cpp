@@ -3856,6 +3856,11 @@ private slots:
         QTest::newRow("coupled sections behind unlike transformers beside a plant")
             << plantBesideCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-1", "ATa-2", "ATb-1", "ATb-2", "PG"};
+        // A current between twins runs a read medium winding up against its bus's load: turned toward that load, its
+        // reading would take twice its flow off the low winding left unread.
+        QTest::newRow("two read windings beside a stiffer twin")
+            << readWindingsBesideAStifferTwin() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "TA", "TK", "TM", "AM", "MP", "T2-1", "T2-2", "TR", "RU", "TU"};
         // A line from a bus whose substation draws nothing moves the consumer that hangs off that bus, not the
         // loads on the loop's other way, which a read winding's ring moves.
         QTest::newRow("two read windings beside a stiffer twin, both running down")
