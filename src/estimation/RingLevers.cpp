@@ -868,6 +868,14 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             }))
             continue;
         QVector<int> near = loadsNear(end, branch, true);
+        // A line's end without loads of its own substation still has those that hang by it alone: whatever they
+        // draw comes through that end, so they move the line's flow as a load at its end would. The first loads
+        // farther off may lie on the loop's other way, where a move shifts another ring's flow as much as this
+        // one's, and the two rings would pull at one lever. A winding's loop comes back through the transformers
+        // beside it at the same bus, which what hangs by that bus draws through alike: for a winding they steer
+        // nothing.
+        if (near.isEmpty() && n.isLine(n.solverBranches.at(branch)))
+            near = m_endTailLoads.value(end);
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
         QVector<int> rest = loadsBeside(near, m_areas.at(*area));

@@ -42,7 +42,10 @@ private:
     void computeSaldo();
     void logSaldo(const char* tag) const;
     void direct(const char* tag);
+    double intoStar(const Arm& arm) const;
     bool metersBalance();
+    bool metersLeaveUnreadAsBusCalls();
+    void takeMetersDirections();
     double starLossMw() const;
     void restoreFromThree();
     void restoreFromTwo();
@@ -158,10 +161,10 @@ void Star::balanceThree()
         n.say.above(2, "_LINK_ZamT Pz ВН = %7.2f Pz СН = %7.2f Pz НН = %7.2f", high.sign * high.mw,
                     medium.sign * medium.mw, low.sign * low.mw);
     }
-    const bool borneOut = m_measured == 3 && metersBalance();
+    const bool borneOut = m_measured == 3 ? metersBalance() : m_measured == 2 && metersLeaveUnreadAsBusCalls();
     if (!borneOut)
         direct("_LINK_ZamT");
-    if (borneOut) {
+    if (borneOut && m_measured == 3) {
         settle();
     } else if (m_measured == 3 && m_kv < highestStarKv) {
         restoreFromThree();
@@ -174,23 +177,54 @@ void Star::balanceThree()
     capRatings("_LINK_ZamT");
 }
 
+double Star::intoStar(const Arm& arm) const
+{
+    const double meter = n.branch_meterP[arm.branch];
+    return n.branch_begin[arm.branch] == m_node ? -meter : meter;
+}
+
 // Three readings that balance at the star point in the directions their meters gave, within the windings' losses,
 // say which way each winding runs: the guessed loads of the buses, which set the signs otherwise, say nothing then.
 bool Star::metersBalance()
 {
-    const auto intoStar = [this](const Arm& arm) {
-        const double meter = n.branch_meterP[arm.branch];
-        return n.branch_begin[arm.branch] == m_node ? -meter : meter;
-    };
     if (std::abs(intoStar(high) + intoStar(medium) + intoStar(low)) > starLossMw() + negligibleMw)
         return false;
-    // Down is into the star point through the high winding and out of it through the lower ones.
+    takeMetersDirections();
+    return true;
+}
+
+// Two readings in their meters' directions leave the unread winding what balances them. Where that runs the way the
+// winding's sign calls for, the readings stand as read: a current circulating between transformers in parallel runs
+// a read winding against its bus's load, and turning that reading round would move twice its flow onto the winding
+// left unread.
+bool Star::metersLeaveUnreadAsBusCalls()
+{
+    const Arm& unread = !high.measured ? high : !medium.measured ? medium : low;
+    double readIn = 0;
+    for (const Arm* arm : {&high, &medium, &low}) {
+        if (arm != &unread && n.branch_hasMeas[arm->branch] != Measurement::Telemetry)
+            return false;
+        readIn += arm != &unread ? intoStar(*arm) : 0;
+    }
+    // Down is in through the high winding and out through the lower ones; the unread one carries −readIn in.
+    const bool unreadDown = &unread == &high ? readIn < 0 : readIn > 0;
+    if (std::abs(readIn) > negligibleMw && unreadDown != (unread.sign < 0))
+        return false;
+    takeMetersDirections();
+    m_saldo = -high.sign * high.mw + medium.sign * medium.mw + low.sign * low.mw;
+    return true;
+}
+
+// Down is into the star point through the high winding and out of it through the lower ones.
+void Star::takeMetersDirections()
+{
     for (Arm* arm : {&high, &medium, &low}) {
+        if (!arm->measured)
+            continue;
         const bool down = arm == &high ? intoStar(*arm) > 0 : intoStar(*arm) < 0;
         arm->sign = down ? -1 : 1;
         n.branch_Pmeas[arm->branch] = arm->sign * std::abs(n.branch_meterP[arm->branch]);
     }
-    return true;
 }
 
 double Star::starLossMw() const

@@ -3019,6 +3019,82 @@ StatedNetwork plantBesideCoupledSections()
     return plan;
 }
 
+// S feeds A over a read line. A feeds K, whose 110 kV bus draws and hangs off A alone, and two ways on to P: through
+// Q, 110/10 kV, and through M, whose 110 kV bus draws and whose lines are read. The plant G sends its measured output
+// into P. P's two 110/35/10 kV transformers share the 35 kV bus, which feeds R and, over a read line, U, and feed a
+// 10 kV bus each; T1 is the stiffer, so that with a light 35 kV bus a current runs from T1's 35 kV winding up through
+// T2's into T2's 10 kV bus. T2 is read at its high and medium windings. With `lightBelowT2`, T2's 10 kV bus draws
+// little and no current runs up: both windings run down.
+StatedNetwork readWindingsBesideAStifferTwin(bool lightBelowT2 = false)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116.8);
+        for (const char* name : {"A", "K", "M", "Q"})
+            substation110(net, bus, name);
+        net.atBranch("TQ").set({{"R", 1.4}, {"X", 34.8}}).rating(40000);
+        net.substation("ПС G").node("G", 110).reference(115.2, 59.61).reactiveLimits(-60, 80).measured({{"PG", 59.61}});
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 40000);
+        setLowerWindings(net, "T1", 0.5, 38.5 / 115, 22.3, 11 / 115.);
+        net.transformer3("T2", "P", "P35", "P10b", 2.6, 88.9, 16000);
+        setLowerWindings(net, "T2", 0.5, 38.5 / 115, 52, 11 / 115.);
+        for (const QString name : {"R", "U"}) {
+            net.substation("ПС " + name);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name + "35", name + "10", 1.4, 14.6).rating(6300).ratio(10 / 35.);
+        }
+        net.line("SA", "S", "A", 0.5, 1.5).charging(10).rating(600);
+        net.line("AK", "A", "K", 1.7, 4.6).charging(121).rating(600);
+        net.line("AQ", "A", "Q", 1.7, 5.73).charging(38).rating(600);
+        net.line("QP", "Q", "P", 0.84, 1.76).charging(11).rating(600);
+        net.line("AM", "A", "M", 0.79, 2.66).charging(18).rating(600);
+        net.line("MP", "M", "P", 3.54, 7.44).charging(48).rating(600);
+        net.line("PG", "P", "G", 3.46, 7.27).charging(47).rating(600);
+        net.line("PR", "P35", "R35", 0.95, 0.93).rating(600);
+        net.line("RU", "R35", "U35", 1.57, 2.14).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"A10", 2.55},
+                        {"K", 2.98},
+                        {"K10", 0.83},
+                        {"M", 11.46},
+                        {"M10", 2.18},
+                        {"Q10", 21.6},
+                        {"P35", 1.82},
+                        {"P10a", 1.75},
+                        {"P10b", lightBelowT2 ? 0.9 : 7.17},
+                        {"R35", 1.38},
+                        {"R10", 4.02},
+                        {"U10", 0.06}},
+                       {"SA", "AK", "AQ", "QP", "AM", "MP", "PG", "PR", "RU"},
+                       {"TA", "TK", "TM", "TQ", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TR", "TU"},
+                       {{"ПС A", {"A10"}},
+                        {"ПС K", {"K", "K10"}},
+                        {"ПС M", {"M", "M10"}},
+                        {"ПС Q", {"Q10"}},
+                        {"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС R", {"R35", "R10"}},
+                        {"ПС U", {"U10"}}}};
+    plan.guessFirst({{"A10", 12.9},
+                     {"K", 9.5},
+                     {"K10", 15.2},
+                     {"M", 15},
+                     {"M10", 12.7},
+                     {"Q10", 15.1},
+                     {"P35", 16.4},
+                     {"P10a", 16.3},
+                     {"P10b", 4},
+                     {"R35", 7.1},
+                     {"R10", 19.5},
+                     {"U10", 18.5}});
+    return plan;
+}
+
 // The source A feeds the two sections of its 110 kV bus, which a coupler joins, through two unlike autotransformers
 // that share a 10 kV bus: the first is read on its 110 kV winding, the second on its 220 and 10 kV windings. The
 // first section feeds P's two sections by a line each, only one of them read; the second feeds K, a consumer on its
@@ -3805,6 +3881,16 @@ private slots:
         QTest::newRow("coupled sections behind unlike transformers beside a plant")
             << plantBesideCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-1", "ATa-2", "ATb-1", "ATb-2", "PG"};
+        // A current between twins runs a read medium winding up against its bus's load: turned toward that load, its
+        // reading would take twice its flow off the low winding left unread.
+        QTest::newRow("two read windings beside a stiffer twin")
+            << readWindingsBesideAStifferTwin() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "TA", "TK", "TM", "AM", "MP", "T2-1", "T2-2", "TR", "RU", "TU"};
+        // A line from a bus whose substation draws nothing moves the consumer that hangs off that bus, not the
+        // loads on the loop's other way, which a read winding's ring moves.
+        QTest::newRow("two read windings beside a stiffer twin, both running down")
+            << readWindingsBesideAStifferTwin(true) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "TA", "TK", "TM", "AM", "MP", "T2-1", "T2-2", "TR", "RU", "TU"};
         QTest::newRow("a loop beyond the source's way in")
             << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
