@@ -652,6 +652,7 @@ void MeasuredAreas::shareShifts()
             m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
         Shift& shift = m_shifts[ring.shift];
+        shift.acrossSections = shift.acrossSections || ring.acrossSections;
         const auto add = [](QVector<int>& to, const QVector<int>& loads) {
             for (const int i : loads) {
                 if (!to.contains(i))
@@ -663,7 +664,10 @@ void MeasuredAreas::shareShifts()
         shiftOf << ring.shift;
         signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
-    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+    QVector<bool> weak;
+    for (const Shift& shift : std::as_const(m_shifts))
+        weak << shift.acrossSections;
+    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, weak);
 }
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and

@@ -60,6 +60,8 @@ struct Ring {
     bool throughCoupler = false;
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
+    // Its loads are the sections of one substation: only the coupler between them steers it
+    bool acrossSections = false;
     // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
     bool drawsOnward = false;
 };
@@ -69,7 +71,8 @@ struct Ring {
 struct Shift {
     QVector<int> toward, from;
     bool fed = false;
-    double moved = 0; // MW
+    double moved = 0;            // MW
+    bool acrossSections = false; // between the sections of one substation
     // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
     QVector<int> beyondToward = {}, beyondFrom = {};
 };
@@ -203,6 +206,8 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    Ring ringAcrossSections(int branch) const;
+    bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;

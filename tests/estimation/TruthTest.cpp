@@ -2791,6 +2791,38 @@ StatedNetwork loopBeyondTheSourcesWayIn()
 // feeds both sections of T by a line each, one of them read, and P2 feeds U. How A's two lines share what A passes on
 // only the coupler moves, by a few hundredths of a MW for each MW that P's sections draw differently: their readings
 // steer none of the loads that the other readings do.
+// A feeds its 110 kV bus through an autotransformer, read on its 110 kV winding, and from it both 110 kV sections of P
+// by a line each, a coupler joining them, and Q, which a line ties to P's first section. Each of P's sections feeds a
+// 10 kV section of its own. Read at AP1 and AQ: AQ says how Q draws against P, and AP1, whose loop comes back into P's
+// other section by AP2, also how P's sections share their load, which the coupler carries. The two readings and A's
+// total fix every load.
+StatedNetwork ringsBesideCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(234.3);
+        bus("A10", 10);
+        bus("A", 110);
+        autotransformer(net, "AT", "A220", "A", "A10");
+        net.atBranch("AT-3").ratio(10.5 / 230);
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        for (const auto& [section, low, r, x, kva] :
+             {std::tuple("P1", "P10a", 2.54, 55.9, 25000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
+            bus(low, 10);
+            net.transformer(QString("T") + low, section, low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        substation110(net, bus, "Q");
+        linesByKm(net, {{"AP1", "A", "P1", 7.6}, {"AP2", "A", "P2", 4.6}, {"AQ", "A", "Q", 11}, {"QP", "Q", "P1", 15}});
+    };
+    StatedNetwork plan(body, {{"P10a", 17}, {"P10b", 35.8}, {"Q10", 3.5}}, {"AP1", "AP2", "AQ", "QP"},
+                       {"AT-1", "AT-2", "AT-3", "TP10a", "TP10b", "TQ"},
+                       {{"ПС P", {"P10a", "P10b"}}, {"ПС Q", {"Q10"}}});
+    plan.guessFirst({{"P10a", 7.35}, {"P10b", 1.86}, {"Q10", 11.7}});
+    return plan;
+}
+
 StatedNetwork linesIntoCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -3502,6 +3534,8 @@ private slots:
         QTest::newRow("two read lines into coupled sections")
             << linesIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "AT-3", "AP1", "AP2", "PT2", "TP1-2", "TP1-3", "TR1", "TR2"};
+        QTest::newRow("two rings beside coupled sections")
+            << ringsBesideCoupledSections() << int(SomeBranches) << int(EachLoad) << QStringList{"AT-2", "AP1", "AQ"};
         QTest::newRow("a read line beside its twin into coupled sections")
             << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "AP2", "TP2", "TU10b"};
