@@ -135,11 +135,24 @@ private:
     double setLoads(bool firstRound, bool logged);
     double areaLoad(const Area& area) const;
     double responseToMove(Area& area, double gap);
+    // What a round leaves: its regime, where its loads came from, what its shifts had moved and its areas' last moves.
+    struct Round {
+        NodeState nodes;
+        QVector<int> loadTypes;
+        QVector<double> moved;
+        QVector<Area> areas;
+        double miss = HUGE_VAL; // see largestMiss
+    };
     bool converge(bool logged);
+    QVector<double> shiftsMoved() const;
+    // Back to the regime of an earlier round; false when its load flow found none.
+    bool returnTo(const Round& round);
     bool serveHeldBack(const NodeState& served);
     bool giveBackDropped();
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
+    // How far the regime is from the reading that it is farthest from, beyond its band, MW.
+    double largestMiss() const;
     bool turn(int branch);
     int direction(int branch) const;
     void takeBorneOutDirections();
