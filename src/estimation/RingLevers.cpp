@@ -359,8 +359,9 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
-        if (const Ring sections = ringAcrossSections(ring.branch);
-            !ring.fed && shared(ring) && sections.branch >= 0 && !shared(sections))
+        if (ring.fed || !shared(ring))
+            continue;
+        if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
             ring = sections;
     }
 }
@@ -374,11 +375,12 @@ Ring MeasuredAreas::ringAcrossSections(int branch) const
 {
     for (const int end : {c.nodeE.at(branch), c.nodeB.at(branch)}) {
         const int other = v.otherEnd(branch, end);
-        if (root(end) != root(other) || !m_bounded.contains(root(end)))
+        const QVector<int> sections = coupledSections(end);
+        if (sections.size() < 2 || root(end) != root(other) || !m_bounded.contains(root(end)))
             continue;
         const QVector<int> own = sectionOf(end, branch);
         QVector<int> apart;
-        for (const int section : coupledSections(end)) {
+        for (const int section : sections) {
             if (!own.contains(section))
                 apart << sectionOf(section, branch);
         }
