@@ -23,14 +23,16 @@ constexpr double leastMove = 0.005;
 constexpr double leastPivot = 0.0025;
 // A move is at most this many times the largest gap: a regime far from the readings teaches little.
 constexpr double largestShare = 4;
+// A weak move's bound grows as its readings carry less of each MW that it moves, down to this share.
+constexpr double leastCarriedShare = 0.02;
 // Readings met this closely leave moves too small to learn from safely, MW.
 constexpr double settledGap = 0.1;
 
 } // namespace
 
-FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, int moves)
-    : m_rows(moveOf.size()), m_columns(moves), m_learns(m_rows <= mostLearnt), m_moveOf(moveOf), m_signOf(signOf),
-      m_matrix(m_learns ? m_rows * m_columns : 0)
+FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, const QVector<bool>& weak)
+    : m_rows(moveOf.size()), m_columns(weak.size()), m_learns(m_rows <= mostLearnt), m_moveOf(moveOf), m_signOf(signOf),
+      m_weak(weak), m_matrix(m_learns ? m_rows * m_columns : 0)
 {
     for (int row = 0; m_learns && row < m_rows; ++row)
         at(row, moveOf.at(row)) = signOf.at(row);
@@ -104,9 +106,20 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
     double largestGap = 0;
     for (const double gap : gaps)
         largestGap = std::max(largestGap, std::abs(gap));
-    for (double& move : x)
-        move = std::clamp(move, -largestShare * largestGap, largestShare * largestGap);
+    for (int k = 0; k < m_columns; ++k) {
+        const double most = largestShare * largestGap / (m_weak.at(k) ? carriedShare(k) : 1.0);
+        x[k] = std::clamp(x[k], -most, most);
+    }
     return x;
+}
+
+// The most of a MW of move `column` that any reading has been learnt to carry, within [leastCarriedShare, 1].
+double FlowSensitivity::carriedShare(int column) const
+{
+    double share = leastCarriedShare;
+    for (int row = 0; m_learns && row < m_rows; ++row)
+        share = std::max(share, std::abs(at(row, column)));
+    return std::min(share, 1.0);
 }
 
 // Solves (A^T A + damping I) x = b in place of b.

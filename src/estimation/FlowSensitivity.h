@@ -10,8 +10,10 @@
 // it stays so, which keeps the cost of a round linear.
 class FlowSensitivity {
 public:
-    // `moveOf` gives each branch's move, and `signOf` whether moving it toward the branch's begin is positive.
-    FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, int moves);
+    // `moveOf` gives each branch's move, and `signOf` whether moving it toward the branch's begin is positive. A move
+    // that `weak` marks carries a few hundredths of each MW through its readings, as one between the sections of a
+    // substation that only their coupler steers: it is bounded by its gaps over what it has been learnt to carry.
+    FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, const QVector<bool>& weak);
 
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
     // each is from its reading.
@@ -24,10 +26,12 @@ private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
     bool solve(QVector<double>& x, double damping) const;
+    double carriedShare(int column) const;
 
     int m_rows, m_columns;
     bool m_learns;
     QVector<int> m_moveOf, m_signOf;
+    QVector<bool> m_weak;
     QVector<double> m_matrix, m_start; // by rows
     QVector<double> m_moved, m_flows;
     double m_lastGap = HUGE_VAL;

@@ -556,8 +556,13 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
     return target - load;
 }
 
+// The rounds learn how the rings' flows answer their moves from the moves themselves. Where several rings' levers share
+// loads, what they learn can lead them away from readings that an earlier round had all but met, and they run out
+// swinging about a regime that leaves a reading unmet by a tenth of a MW or more. The regime of the round that came
+// nearest to the readings is then the estimate, where it met them.
 bool MeasuredAreas::converge(bool logged)
 {
+    Round nearest;
     for (int round = 0; round < mostRounds; ++round) {
         const NodeState served = c.nodeState();
         if (setLoads(round == 0, logged && round == 0) < metMw)
@@ -568,8 +573,31 @@ bool MeasuredAreas::converge(bool logged)
         if (!solved)
             return false;
         ++m_loadFlows;
+        if (const double miss = largestMiss(); miss < nearest.miss)
+            nearest = {c.nodeState(), n.node_loadType, shiftsMoved(), m_areas, miss};
+        if (round == mostRounds - 1 && nearest.miss <= unmetMw && nearest.miss < largestMiss() - agreedFlow)
+            return returnTo(nearest);
     }
     return true;
+}
+
+QVector<double> MeasuredAreas::shiftsMoved() const
+{
+    QVector<double> moved;
+    for (const Shift& shift : std::as_const(m_shifts))
+        moved << shift.moved;
+    return moved;
+}
+
+bool MeasuredAreas::returnTo(const Round& round)
+{
+    c.restore(round.nodes);
+    n.node_loadType = round.loadTypes;
+    for (int k = 0; k < m_shifts.size(); ++k)
+        m_shifts[k].moved = round.moved.at(k);
+    m_areas = round.areas;
+    ++m_loadFlows;
+    return v.runLoadFlow();
 }
 
 // A load that a round's load flow drops takes no part in the later rounds: its share is none while the loads beside it
@@ -644,6 +672,18 @@ double MeasuredAreas::disagreement(int& farthest) const
     return sum;
 }
 
+double MeasuredAreas::largestMiss() const
+{
+    double largest = 0;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const double reading = std::abs(v.readings.at(b).P1);
+        if (isBorder(b))
+            largest =
+                std::max(largest, std::abs(std::abs(c.ptk1.at(b)) - reading) - agreedFlow - agreedShare * reading);
+    }
+    return largest;
+}
+
 // Gives the reading of the branch the other direction; false, with the regime as it was, when that is no better.
 bool MeasuredAreas::turn(int branch)
 {
@@ -695,6 +735,7 @@ void MeasuredAreas::shareShifts()
             m_shifts.append({ring.nearBegin, ring.nearEnd, ring.fed});
         }
         Shift& shift = m_shifts[ring.shift];
+        shift.acrossSections = shift.acrossSections || ring.acrossSections;
         const auto add = [](QVector<int>& to, const QVector<int>& loads) {
             for (const int i : loads) {
                 if (!to.contains(i))
@@ -706,7 +747,10 @@ void MeasuredAreas::shareShifts()
         shiftOf << ring.shift;
         signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
-    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+    QVector<bool> weak;
+    for (const Shift& shift : std::as_const(m_shifts))
+        weak << shift.acrossSections;
+    m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, weak);
 }
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and

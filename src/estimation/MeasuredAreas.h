@@ -60,6 +60,8 @@ struct Ring {
     bool throughCoupler = false;
     // The loads beyond the nearest ones at each end that give what those have no more of
     QVector<int> beyondBegin = {}, beyondEnd = {};
+    // Its loads are the sections of one substation: only the coupler between them steers it
+    bool acrossSections = false;
     // Load moved to its begin loads draws more out of its begin, not into it: they lie toward its way back
     bool drawsOnward = false;
 };
@@ -69,7 +71,8 @@ struct Ring {
 struct Shift {
     QVector<int> toward, from;
     bool fed = false;
-    double moved = 0; // MW
+    double moved = 0;            // MW
+    bool acrossSections = false; // between the sections of one substation
     // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
     QVector<int> beyondToward = {}, beyondFrom = {};
 };
@@ -132,11 +135,24 @@ private:
     double setLoads(bool firstRound, bool logged);
     double areaLoad(const Area& area) const;
     double responseToMove(Area& area, double gap);
+    // What a round leaves: its regime, where its loads came from, what its shifts had moved and its areas' last moves.
+    struct Round {
+        NodeState nodes;
+        QVector<int> loadTypes;
+        QVector<double> moved;
+        QVector<Area> areas;
+        double miss = HUGE_VAL; // see largestMiss
+    };
     bool converge(bool logged);
+    QVector<double> shiftsMoved() const;
+    // Back to the regime of an earlier round; false when its load flow found none.
+    bool returnTo(const Round& round);
     bool serveHeldBack(const NodeState& served);
     bool giveBackDropped();
     // How far the regime is from the readings beyond their band, MW, and the branch that is farthest.
     double disagreement(int& farthest) const;
+    // How far the regime is from the reading that it is farthest from, beyond its band, MW.
+    double largestMiss() const;
     bool turn(int branch);
     int direction(int branch) const;
     void takeBorneOutDirections();
@@ -203,6 +219,8 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    Ring ringAcrossSections(int branch) const;
+    bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;

@@ -307,7 +307,8 @@ void MeasuredAreas::leaveSharedBeyond()
 // ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
 // so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
-// takes the one at its end.
+// takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
+// substation still has the sections' share when every other lever of its is another ring's.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
@@ -358,7 +359,60 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
+        if (ring.fed || !shared(ring))
+            continue;
+        if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
+            ring = sections;
     }
+}
+
+// A ring inside an area whose total the readings fix that ends at one section of a substation, where its loop comes
+// back into another section that a coupler joins to it, is steered by how those sections share their loads as well:
+// the coupler carries what they draw differently, and that moves how the branch and the way into the other section
+// share their flow. Where the ring's other lever is another ring's too, that share is the lever left to it: one
+// lever for two readings meets neither.
+Ring MeasuredAreas::ringAcrossSections(int branch) const
+{
+    for (const int end : {c.nodeE.at(branch), c.nodeB.at(branch)}) {
+        const int other = v.otherEnd(branch, end);
+        const QVector<int> sections = coupledSections(end);
+        if (sections.size() < 2 || root(end) != root(other) || !m_bounded.contains(root(end)))
+            continue;
+        const QVector<int> own = sectionOf(end, branch);
+        QVector<int> apart;
+        for (const int section : sections) {
+            if (!own.contains(section))
+                apart << sectionOf(section, branch);
+        }
+        const QVector<int> near = loadsOf(own), rest = loadsOf(apart);
+        if (near.isEmpty() || rest.isEmpty() || !reachesAvoiding(other, apart, own, branch))
+            continue;
+        Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
+        ring.acrossSections = true;
+        return ring;
+    }
+    return Ring{-1, {}, {}};
+}
+
+// True where unmeasured branches lead from `from` to one of `targets` without crossing `across` or entering `avoided`.
+bool MeasuredAreas::reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided,
+                                    int across) const
+{
+    QVector<int> reached{from};
+    QSet<int> seen{from};
+    for (int k = 0; k < reached.size(); ++k) {
+        for (const int b : v.branchesAt(reached.at(k))) {
+            const int next = v.otherEnd(b, reached.at(k));
+            if (b == across || isCut(b) || !isSolved(next) || isSource(next) || avoided.contains(next)
+                || seen.contains(next))
+                continue;
+            if (targets.contains(next))
+                return true;
+            seen.insert(next);
+            reached << next;
+        }
+    }
+    return false;
 }
 
 // The source's two rings into an area whose total is fixed, where the source's part of the network enters it by no

@@ -2791,6 +2791,124 @@ StatedNetwork loopBeyondTheSourcesWayIn()
 // feeds both sections of T by a line each, one of them read, and P2 feeds U. How A's two lines share what A passes on
 // only the coupler moves, by a few hundredths of a MW for each MW that P's sections draw differently: their readings
 // steer none of the loads that the other readings do.
+// A feeds its 110 kV bus through an autotransformer, read on its 110 kV winding, and from it both 110 kV sections of P
+// by a line each, a coupler joining them, and Q, which a line ties to P's first section. Each of P's sections feeds a
+// 10 kV section of its own. Read at AP1 and AQ: AQ says how Q draws against P, and AP1, whose loop comes back into P's
+// other section by AP2, also how P's sections share their load, which the coupler carries. The two readings and A's
+// total fix every load.
+StatedNetwork ringsBesideCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(234.3);
+        bus("A10", 10);
+        bus("A", 110);
+        autotransformer(net, "AT", "A220", "A", "A10");
+        net.atBranch("AT-3").ratio(10.5 / 230);
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        for (const auto& [section, low, r, x, kva] :
+             {std::tuple("P1", "P10a", 2.54, 55.9, 25000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
+            bus(low, 10);
+            net.transformer(QString("T") + low, section, low, r, x).rating(kva).ratio(11.0 / 115);
+        }
+        substation110(net, bus, "Q");
+        linesByKm(net, {{"AP1", "A", "P1", 7.6}, {"AP2", "A", "P2", 4.6}, {"AQ", "A", "Q", 11}, {"QP", "Q", "P1", 15}});
+    };
+    StatedNetwork plan(body, {{"P10a", 17}, {"P10b", 35.8}, {"Q10", 3.5}}, {"AP1", "AP2", "AQ", "QP"},
+                       {"AT-1", "AT-2", "AT-3", "TP10a", "TP10b", "TQ"},
+                       {{"ПС P", {"P10a", "P10b"}}, {"ПС Q", {"Q10"}}});
+    plan.guessFirst({{"P10a", 7.35}, {"P10b", 1.86}, {"Q10", 11.7}});
+    return plan;
+}
+
+// A1 feeds its two 110 kV sections, which a coupler joins, through an autotransformer each, the first read on its
+// 110 kV winding. From the first section a line runs to P2 and a double circuit, one of them read, to P4, whose two
+// 110/35/10 kV transformers share the 35 kV bus, one read on its 35 kV winding; P4 feeds P2 by a read line and both
+// sections of P9, whose transformers are read, and P9's second section ties to the plant G8. The rings of the read
+// lines and the winding move loads that they share, P4's and P2's: the moves that the rounds learn can undo one another
+// there, and the rounds swing about the readings instead of meeting them, a tenth of a MW or more off.
+StatedNetwork ringsSharingLoadsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A1").bus("A1_220", 220).balancing(234.2);
+        bus("A1_10", 10);
+        bus("A1_110a", 110);
+        bus("A1_110b", 110);
+        net.tie("ШСВ-110 A1", "A1_110a", "A1_110b", 0, 0);
+        net.transformer3("ATA1a", "A1_220", "A1_110a", "A1_10", 1.4, 104, 63000);
+        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
+        net.atBranch("ATA1a-3").set({{"X", 195}}).ratio(10.5 / 230);
+        net.transformer3("ATA1b", "A1_220", "A1_110b", "A1_10", 1.4, 104, 63000);
+        net.atBranch("ATA1b-2").set({{"X", 0}}).ratio(0.5);
+        net.atBranch("ATA1b-3").set({{"X", 195}}).ratio(10.5 / 230);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10a", 10);
+        bus("P2_10b", 10);
+        net.transformer("TP21", "P2", "P2_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP22", "P2", "P2_10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        net.tie("ШСВ-10 P2", "P2_10a", "P2_10b", 0, 0);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_35", 35);
+        bus("P4_10a", 10);
+        bus("P4_10b", 10);
+        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
+        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
+        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(11.0 / 115);
+        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 1.5, 56.9, 25000);
+        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP42-3").set({{"X", 35.7}}).ratio(11.0 / 115);
+        net.substation("ПС G8");
+        bus("G8", 110);
+        net.reference(115.2, 21.92).reactiveLimits(-60, 80);
+        net.substation("ПС P9");
+        bus("P9_1", 110);
+        bus("P9_2", 110);
+        bus("P9_10a", 10);
+        bus("P9_10b", 10);
+        net.tie("ШСВ-110 P9", "P9_1", "P9_2", 0, 0);
+        net.transformer("TP91", "P9_1", "P9_10a", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        net.transformer("TP92", "P9_2", "P9_10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.tie("ШСВ-10 P9", "P9_10a", "P9_10b", 0, 0).switchedOff();
+        net.line("LA1_110a_P2", "A1_110a", "P2", 0.798, 2.693).charging(17.955).rating(600);
+        net.line("LA1_110a_P4_1", "A1_110a", "P4", 2.35, 4.935).charging(31.725).rating(600);
+        net.line("LA1_110a_P4_2", "A1_110a", "P4", 1.41, 4.759).charging(31.725).rating(600);
+        net.line("LP4_P9_1", "P4", "P9_1", 1.652, 3.469).charging(22.302).rating(600);
+        net.line("LP9_2_G8", "P9_2", "G8", 1.616, 5.455).charging(36.369).rating(600);
+        net.line("LP4_P9_2", "P4", "P9_2", 2.635, 8.894).charging(59.292).rating(600);
+        net.line("LP4_P2", "P4", "P2", 4.874, 10.235).charging(65.799).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A1_10", 0.282},
+                        {"P2_10a", 2.868},
+                        {"P2_10b", 58.018},
+                        {"P4_35", 6.567},
+                        {"P4_10a", 3.479},
+                        {"P4_10b", 7.536},
+                        {"P9_10a", 39.108},
+                        {"P9_10b", 16.998}},
+                       {"LA1_110a_P2", "LA1_110a_P4_1", "LA1_110a_P4_2", "LP4_P9_1", "LP9_2_G8", "LP4_P9_2", "LP4_P2"},
+                       {"ATA1a-1", "ATA1a-2", "ATA1a-3", "ATA1b-1", "ATA1b-2", "ATA1b-3", "TP21", "TP22", "TP41-1",
+                        "TP41-2", "TP41-3", "TP42-1", "TP42-2", "TP42-3", "TP91", "TP92"},
+                       {{"ПС A1", {"A1_10"}},
+                        {"ПС P2", {"P2_10a", "P2_10b"}},
+                        {"ПС P4", {"P4_35", "P4_10a", "P4_10b"}},
+                        {"ПС P9", {"P9_10a", "P9_10b"}}});
+    plan.guessFirst({{"A1_10", 17.283},
+                     {"P2_10a", 5.859},
+                     {"P2_10b", 14.277},
+                     {"P4_35", 13.42},
+                     {"P4_10a", 1.786},
+                     {"P4_10b", 19.941},
+                     {"P9_10a", 5.319},
+                     {"P9_10b", 14.53}});
+    return plan;
+}
+
 StatedNetwork linesIntoCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -3603,6 +3721,11 @@ private slots:
         QTest::newRow("two read lines into coupled sections")
             << linesIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "AT-3", "AP1", "AP2", "PT2", "TP1-2", "TP1-3", "TR1", "TR2"};
+        QTest::newRow("rings whose moves share loads beside a plant")
+            << ringsSharingLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATA1a-2", "TP42-2", "TP91", "TP92", "LA1_110a_P4_2", "LP4_P2"};
+        QTest::newRow("two rings beside coupled sections")
+            << ringsBesideCoupledSections() << int(SomeBranches) << int(EachLoad) << QStringList{"AT-2", "AP1", "AQ"};
         QTest::newRow("a read line beside its twin into coupled sections")
             << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "AP2", "TP2", "TU10b"};
