@@ -203,6 +203,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
