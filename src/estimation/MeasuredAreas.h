@@ -221,6 +221,7 @@ private:
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
+    bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;

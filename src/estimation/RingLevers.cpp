@@ -927,9 +927,14 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         // farther off may lie on the loop's other way, where a move shifts another ring's flow as much as this
         // one's, and the two rings would pull at one lever. A winding's loop comes back through the transformers
         // beside it at the same bus, which what hangs by that bus draws through alike: for a winding they steer
-        // nothing.
-        if (near.isEmpty() && n.isLine(n.solverBranches.at(branch)))
-            near = m_endTailLoads.value(end);
+        // nothing. Where the rest of the area is only what other read branches' ends draw as their own, moving the
+        // hanging loads against it is those branches' lever, and the same pull would follow.
+        if (near.isEmpty() && n.isLine(n.solverBranches.at(branch))) {
+            const QVector<int> hanging = m_endTailLoads.value(end);
+            const Area& inside = m_areas.at(*area);
+            if (!hanging.isEmpty() && !ownOfOtherEnds(branch, inside, loadsBeside(hanging, inside)))
+                near = hanging;
+        }
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
         QVector<int> rest = loadsBeside(near, m_areas.at(*area));
@@ -955,6 +960,20 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// True where every load of `loads` is one of its own substation's at the end of a read branch of `area` other than
+// `branch`: one that such a branch moves as its own.
+bool MeasuredAreas::ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const
+{
+    QSet<int> owned;
+    for (const auto& [b, node] : area.border) {
+        if (b != branch) {
+            for (const int i : loadsNear(node, b, true))
+                owned.insert(i);
+        }
+    }
+    return !loads.isEmpty() && std::all_of(loads.begin(), loads.end(), [&owned](int i) { return owned.contains(i); });
 }
 
 // True where the areas beyond `branch` come back into the area of its end `end` at another node than `end`. Where

@@ -3213,6 +3213,76 @@ StatedNetwork readWindingsBesideAStifferTwin(bool lightBelowT2 = false)
     return plan;
 }
 
+// The source A's autotransformer feeds its 110 kV bus, which draws nothing, and from it: K and D, consumers on their
+// 110 kV buses, each over a line of its own, and P's two coupled sections over a read line each. P feeds R, and D
+// over a read line; D's transformer is read. From P a read chain runs through M and N to the plant G, whose output is
+// not read and which feeds P back. K hangs off A alone, and the only other load of A's part is D's, which the line PD
+// moves as its own.
+StatedNetwork consumerBesideAnotherLinesOwn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(233.5);
+        bus("A110", 110);
+        bus("A10", 10);
+        net.transformer3("AT", "A220", "A110", "A10", 0.3, 32, 200000);
+        net.atBranch("AT-2").set({{"X", 0}});
+        net.atBranch("AT-3").set({{"X", 85}});
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.tie("ШСВ-110", "P1", "P2", 0, 0);
+        net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
+        net.transformer("TP1", "P1", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP2", "P2", "P10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        for (const char* name : {"D", "K", "M", "R"})
+            substation110(net, bus, name);
+        net.atBranch("TR").set({{"R", 0.87}, {"X", 22}}).rating(63000);
+        net.substation("ПС N");
+        bus("N", 110);
+        net.substation("ПС G").node("G", 110).reference(116.4, 50.14).reactiveLimits(-60, 80);
+        net.line("AP1", "A110", "P1", 0.674, 2.276).charging(15).rating(600);
+        net.line("AP2", "A110", "P2", 0.674, 2.276).charging(15).rating(600);
+        net.line("AD", "A110", "D", 2.33, 4.893).charging(31).rating(600);
+        net.line("AK", "A110", "K", 2.78, 9.384).charging(63).rating(600);
+        net.line("PR", "P2", "R", 1.465, 4.945).charging(33).rating(600);
+        net.line("PD", "P1", "D", 3.026, 6.355).charging(41).rating(600);
+        net.line("PM", "P1", "M", 2.293, 7.74).charging(52).rating(600);
+        net.line("MN", "M", "N", 1.004, 2.108).charging(14).rating(600);
+        net.line("NG", "N", "G", 0.557, 1.879).charging(13).rating(600);
+        net.line("GP", "G", "P2", 4.122, 8.656).charging(56).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"P10a", 4.385},
+                        {"P10b", 19.03},
+                        {"R10", 46.68},
+                        {"D", 4.22},
+                        {"D10", 0.367},
+                        {"K", 41.83},
+                        {"K10", 0.163},
+                        {"M10", 8.1},
+                        {"N", 40.71}},
+                       {"AP1", "AP2", "AD", "AK", "PR", "PD", "PM", "MN", "NG", "GP"},
+                       {"AT-1", "AT-2", "AT-3", "TP1", "TP2", "TD", "TK", "TM", "TR"},
+                       {{"ПС P", {"P10a", "P10b"}},
+                        {"ПС D", {"D", "D10"}},
+                        {"ПС K", {"K", "K10"}},
+                        {"ПС M", {"M10"}},
+                        {"ПС R", {"R10"}},
+                        {"ПС N", {"N"}}}};
+    plan.guessFirst({{"P10a", 11.2},
+                     {"P10b", 3.4},
+                     {"R10", 17.5},
+                     {"D", 9.1},
+                     {"D10", 14.3},
+                     {"K", 6.2},
+                     {"K10", 12.8},
+                     {"M10", 5.5},
+                     {"N", 19.6}});
+    return plan;
+}
+
 // The source A feeds the two sections of its 110 kV bus, which a coupler joins, through two unlike autotransformers
 // that share a 10 kV bus: the first is read on its 110 kV winding, the second on its 220 and 10 kV windings. The
 // first section feeds P's two sections by a line each, only one of them read; the second feeds K, a consumer on its
@@ -4014,6 +4084,11 @@ private slots:
         QTest::newRow("two read windings beside a stiffer twin, both running down")
             << readWindingsBesideAStifferTwin(true) << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "TA", "TK", "TM", "AM", "MP", "T2-1", "T2-2", "TR", "RU", "TU"};
+        // A line from a bus whose substation draws nothing, where the consumer hanging off that bus could only move
+        // against another read line's own load: that is the other line's lever, and the two rings would pull at it.
+        QTest::newRow("a consumer beside another line's own load")
+            << consumerBesideAnotherLinesOwn() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-2", "AT-3", "AP1", "AP2", "PD", "TD", "PM", "MN", "NG", "TM"};
         QTest::newRow("a loop beyond the source's way in")
             << loopBeyondTheSourcesWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "BD", "DC", "TB", "TC-3", "TD"};
