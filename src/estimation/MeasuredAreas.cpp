@@ -372,7 +372,7 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         gaps << gap;
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
-    double largest = shiftRings(firstRound && totalsUnmet);
+    double largest = shiftRings(firstRound && totalsUnmet, firstRound);
     for (int k = 0; k < m_areas.size(); ++k) {
         Area& area = m_areas[k];
         if (firstRound)
@@ -780,7 +780,7 @@ void MeasuredAreas::dropUnsteeredRings()
 
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
-double MeasuredAreas::shiftRings(bool sparing)
+double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -797,10 +797,45 @@ double MeasuredAreas::shiftRings(bool sparing)
         if (wouldSpend(m_shifts.at(k), moves.at(k)))
             return 0;
     }
+    const double step = firstRound ? firstStep(moves) : 1;
     double largest = 0;
     for (int k = 0; k < m_shifts.size(); ++k)
-        largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
+        largest = std::max(largest, std::abs(move(m_shifts[k], step * moves.at(k))));
     return largest;
+}
+
+// The first round's moves follow each ring's own reading alone, and two fed rings on the same loads can ask opposite
+// moves that cancel: one takes load off its loads, the source giving it, while the other puts load back on some of
+// them. Where the first asks more than its loads hold, they give only what they hold, the other still adds its whole
+// move, and the regime that follows is further from both readings than before: the later rounds learn from that
+// regime and swing away from the readings. The whole first round is shortened so that no fed ring whose loads another
+// move refills asks them for more than they hold. Returns the share of the moves to make.
+double MeasuredAreas::firstStep(const QVector<double>& moves) const
+{
+    const auto receiving = [this, &moves](int k) -> const QVector<int>& {
+        return moves.at(k) > 0 ? m_shifts.at(k).toward : m_shifts.at(k).from;
+    };
+    const auto giving = [this, &moves](int k) -> const QVector<int>& {
+        return moves.at(k) > 0 ? m_shifts.at(k).from : m_shifts.at(k).toward;
+    };
+    double step = 1;
+    for (int k = 0; k < m_shifts.size(); ++k) {
+        const QVector<int>& from = giving(k);
+        if (!m_shifts.at(k).fed || !receiving(k).isEmpty() || from.isEmpty())
+            continue;
+        bool refilled = false;
+        for (int j = 0; j < m_shifts.size() && !refilled; ++j) {
+            const QVector<int>& into = receiving(j);
+            refilled = j != k && moves.at(j) != 0
+                       && std::any_of(into.begin(), into.end(), [&from](int i) { return from.contains(i); });
+        }
+        double held = 0;
+        for (const int i : from)
+            held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+        if (refilled && held > roundTolerance && std::abs(moves.at(k)) > held)
+            step = std::min(step, held / std::abs(moves.at(k)));
+    }
+    return step;
 }
 
 // True where the loads that would give `mw` of the shift have less than that, and the loads beyond them would give the

@@ -271,7 +271,8 @@ private:
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
     // None where `sparing` and a move would spend the loads that give it and those beyond.
-    double shiftRings(bool sparing);
+    double shiftRings(bool sparing, bool firstRound);
+    double firstStep(const QVector<double>& moves) const;
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();

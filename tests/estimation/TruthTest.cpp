@@ -3573,6 +3573,93 @@ StatedNetwork ringAt35kvLeavingItsEnd()
             {{"ПС P", {"P35", "P10"}}, {"ПС B", {"B6"}}, {"ПС R", {"R35", "R10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// The source A feeds its two coupled 110 kV sections through two unlike autotransformers, the first read on its
+// 110 kV winding. The first section feeds K2, P5 and P7, the second K3, a consumer on its 110 kV bus that K2 feeds too
+// over two lines, one of them read. The plant G6, its output measured, ties K2 and P7. No reading bounds the area
+// that the source feeds, and K3's first guesses are far below what it draws.
+StatedNetwork consumerFedFromTheSourcesArea()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(234.2);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        net.transformer3("ATa", "A220", "A110a", "A10", 0.55, 59.2, 125000);
+        net.atBranch("ATa-2").set({{"X", 0}});
+        net.atBranch("ATa-3").set({{"X", 131}}).ratio(10.5 / 230);
+        net.transformer3("ATb", "A220", "A110b", "A10", 0.3, 32, 200000);
+        net.atBranch("ATb-2").set({{"X", 0}});
+        net.atBranch("ATb-3").set({{"X", 85}}).ratio(10.5 / 230);
+        net.substation("ПС K2");
+        bus("K2", 110);
+        net.substation("ПС K3");
+        bus("K3", 110);
+        bus("K3_10", 10);
+        net.transformer("TK3", "K3", "K3_10", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P5_10a", 10);
+        bus("P5_10b", 10);
+        net.tie("ШСВ-10 P5", "P5_10a", "P5_10b", 0, 0);
+        net.transformer("TP51", "P5", "P5_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP52", "P5", "P5_10b", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС G6")
+            .node("G6", 110)
+            .reference(115.5, 17.77)
+            .reactiveLimits(-60, 80)
+            .measured({{"PG", 17.77}});
+        net.substation("ПС P7");
+        bus("P7_1", 110);
+        bus("P7_2", 110);
+        bus("P7_35", 35);
+        bus("P7_10a", 10);
+        bus("P7_10b", 10);
+        net.tie("ШСВ-110 P7", "P7_1", "P7_2", 0, 0);
+        net.tie("ШСВ-10 P7", "P7_10a", "P7_10b", 0, 0);
+        net.transformer3("TP71", "P7_1", "P7_35", "P7_10a", 1.5, 56.9);
+        net.atBranch("TP71-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP71-3").set({{"X", 35.7}}).ratio(11.0 / 115);
+        net.transformer3("TP72", "P7_2", "P7_35", "P7_10b", 5, 142, 10000);
+        net.atBranch("TP72-2").set({{"X", 0.5}}).ratio(38.5 / 115);
+        net.atBranch("TP72-3").set({{"X", 82}}).ratio(11.0 / 115);
+        net.line("AK2", "A110a", "K2", 2.837, 9.574).charging(63.8).rating(600);
+        net.line("K2K3a", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
+        net.line("K2K3b", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
+        net.line("AP5", "A110a", "P5", 1.844, 3.872).charging(24.9).rating(600);
+        net.line("AP7", "A110a", "P7_1", 2.104, 7.1).charging(47.3).rating(600);
+        net.line("P7G6", "P7_2", "G6", 2.532, 5.317).charging(34.2).rating(600);
+        net.line("K2G6", "K2", "G6", 2.695, 9.096).charging(60.6).rating(600);
+        net.line("AK3", "A110b", "K3", 4.642, 9.748).charging(62.7).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"K2", 19.304},
+                        {"K3", 39.489},
+                        {"K3_10", 4.873},
+                        {"P5_10a", 0.033},
+                        {"P5_10b", 3.855},
+                        {"P7_35", 7.381},
+                        {"P7_10a", 2.108},
+                        {"P7_10b", 0.453}},
+                       {"AK2", "K2K3a", "K2K3b", "AP5", "AP7", "P7G6", "K2G6", "AK3"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TK3", "TP51", "TP52", "TP71-1", "TP71-2",
+                        "TP71-3", "TP72-1", "TP72-2", "TP72-3"},
+                       {{"ПС A", {}},
+                        {"ПС K2", {"K2"}},
+                        {"ПС K3", {"K3", "K3_10"}},
+                        {"ПС P5", {"P5_10a", "P5_10b"}},
+                        {"ПС P7", {"P7_35", "P7_10a", "P7_10b"}}}};
+    plan.guessFirst({{"K2", 6.385},
+                     {"K3", 0.561},
+                     {"K3_10", 9.843},
+                     {"P5_10a", 14.93},
+                     {"P5_10b", 12.787},
+                     {"P7_35", 9.007},
+                     {"P7_10a", 6.434},
+                     {"P7_10b", 1.762}});
+    return plan;
+}
+
 // P has two 110 kV sections joined by a coupler, a small transformer on one and a large one on the other, and nearly
 // all of its load behind the large one. S feeds P1 and A over lines that nothing reads, and A feeds P2 on over a read
 // line: with A's transformer read too, that reading moves the load that P draws.
@@ -4116,6 +4203,11 @@ private slots:
         // the reading.
         QTest::newRow("coupled sections behind unlike windings, one way in read")
             << sectionsBehindUnlikeWindings() << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "TA"};
+        // The rings of A's winding and of K2's line into K3 move K3's loads opposite ways at first, the source
+        // giving what one takes off: K3's two buses hold less than the first round asks of them.
+        QTest::newRow("a consumer that two rings of the source's area move opposite ways")
+            << consumerFedFromTheSourcesArea() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-2", "TP71-1", "TP71-2", "TP71-3", "AK2", "K2K3a", "AP7", "P7G6", "K2G6"};
     }
 
     void statedNetworks()
