@@ -21,8 +21,10 @@ constexpr double leastMove = 0.005;
 // A pivot below this leaves two moves indistinguishable, or one without effect; it is a square of a share of a MW,
 // and the damping d of a solve that finds no pivot.
 constexpr double leastPivot = 0.0025;
-// A move is at most this many times the largest gap: a regime far from the readings teaches little.
-constexpr double largestShare = 4;
+// A move is at most this many times the largest gap: a regime far from the readings teaches little. Where the first
+// matrix says that a move reaches its branches only in part, it may go as much further as the largest part says,
+// though no further than a part of `weakestStart` would let it.
+constexpr double largestShare = 4, weakestStart = 0.05;
 // Readings met this closely leave moves too small to learn from safely, MW.
 constexpr double settledGap = 0.1;
 
@@ -30,11 +32,48 @@ constexpr double settledGap = 0.1;
 
 FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, int moves)
     : m_rows(moveOf.size()), m_columns(moves), m_learns(m_rows <= mostLearnt), m_moveOf(moveOf), m_signOf(signOf),
-      m_matrix(m_learns ? m_rows * m_columns : 0)
+      m_matrix(m_learns ? m_rows * m_columns : 0), m_reach(moves, 1.0)
 {
     for (int row = 0; m_learns && row < m_rows; ++row)
         at(row, moveOf.at(row)) = signOf.at(row);
     m_start = m_matrix;
+}
+
+void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<bool>& offered)
+{
+    if (!m_learns || matrix.size() != m_matrix.size() || offered.size() != m_columns)
+        return;
+    const QVector<double> own = m_matrix;
+    QVector<double> reach(m_columns, 1.0);
+    for (int k = 0; k < m_columns; ++k) {
+        double largest = 0;
+        for (int row = 0; row < m_rows; ++row)
+            largest = std::max(largest, std::abs(matrix.at(row * m_columns + k)));
+        // A move that reaches its branches by no less than this is met by its own start within the bound on a move.
+        if (!offered.at(k) || largest >= 1 / largestShare)
+            continue;
+        reach[k] = 1 / std::max(largest, weakestStart);
+        for (int row = 0; row < m_rows; ++row)
+            at(row, k) = matrix.at(row * m_columns + k);
+    }
+    // Where the matrix has two moves answer alike, it cannot tell them apart, and its solve would send them far apart
+    // along what it cannot see: each ring keeps its own move to begin with. Alike is in direction, each move's answers
+    // taken to a length of 1: a weak move is no like one.
+    const QVector<double> taken = m_matrix;
+    for (int k = 0; k < m_columns; ++k) {
+        double length = 0;
+        for (int row = 0; row < m_rows; ++row)
+            length += at(row, k) * at(row, k);
+        for (int row = 0; row < m_rows && length > 0; ++row)
+            at(row, k) /= std::sqrt(length);
+    }
+    QVector<double> probe(m_columns);
+    const bool apart = solve(probe, 0);
+    m_matrix = apart ? taken : own;
+    if (!apart)
+        return;
+    m_start = m_matrix;
+    m_reach = reach;
 }
 
 void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps)
@@ -104,8 +143,10 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
     double largestGap = 0;
     for (const double gap : gaps)
         largestGap = std::max(largestGap, std::abs(gap));
-    for (double& move : x)
-        move = std::clamp(move, -largestShare * largestGap, largestShare * largestGap);
+    for (int k = 0; k < m_columns; ++k) {
+        const double bound = largestShare * largestGap * m_reach.at(k);
+        x[k] = std::clamp(x[k], -bound, bound);
+    }
     return x;
 }
 

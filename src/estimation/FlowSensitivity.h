@@ -13,6 +13,13 @@ public:
     // `moveOf` gives each branch's move, and `signOf` whether moving it toward the branch's begin is positive.
     FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, int moves);
 
+    // False where the matrix stays the first one whatever the load flows show.
+    bool learns() const { return m_learns; }
+    // Takes the columns of `matrix`, by rows, for the moves `offered` whose branches it says carry only a small part of
+    // a moved MW, in place of the whole MW carried by each one's own branch, here and wherever the learning starts
+    // again.
+    void startFrom(const QVector<double>& matrix, const QVector<bool>& offered);
+
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
     // each is from its reading.
     void learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps);
@@ -29,6 +36,7 @@ private:
     bool m_learns;
     QVector<int> m_moveOf, m_signOf;
     QVector<double> m_matrix, m_start; // by rows
+    QVector<double> m_reach;           // per move: how many times the largest gap it may be, over `largestShare`
     QVector<double> m_moved, m_flows;
     double m_lastGap = HUGE_VAL;
 };

@@ -664,6 +664,67 @@ void MeasuredAreas::shareShifts()
         signOf << (ring.drawsOnward ? -ring.sign : ring.sign);
     }
     m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, m_shifts.size());
+    startSensitivityAtTheRegime();
+}
+
+// A moved MW takes every path between the loads that give it and those that take it. Where the source gives it, as
+// beside a stiff feed from the source, a ring may carry a twentieth of it: a start that takes the whole MW as the
+// ring's asks twenty times too small a move, held to a few times the gap besides, and the rounds end short of the
+// reading. The regime's Jacobian tells to first order how each ring's flow answers each move: a load is a generation
+// the other way round, the angles and voltages answer it by the inverse Jacobian, and the flow into a branch's begin
+// answers them as
+//   ∂ptk1/∂θ = −Im(m),   U₁·∂ptk1/∂U₁ = Re(m) − 2·U₁²·Re(own),   U₂·∂ptk1/∂U₂ = Re(m),   m = V₁·conj(V₂)·conj(mutual),
+// θ being the angle of the begin less that of the end, and own and mutual the branch's series part as the solver has
+// it: a winding of next to no reactance passes its flow by the voltages alone. Between two sets of loads of one area
+// the move's own start has served, and stays.
+void MeasuredAreas::startSensitivityAtTheRegime()
+{
+    if (!m_sensitivity->learns() || m_rings.isEmpty() || c.status != SolverStatus::Converged)
+        return;
+    c.keepJacobian();
+    // Per shift: what a MW of it draws more at each of its nodes, less where it is given.
+    QVector<QVector<QPair<int, double>>> drawn;
+    for (const Shift& shift : std::as_const(m_shifts)) {
+        QVector<QPair<int, double>> nodes;
+        const auto add = [this, &nodes](const QVector<int>& loads, double sign) {
+            const QVector<double> share = shares(loads);
+            for (int k = 0; k < loads.size(); ++k) {
+                if (share[k] > 0)
+                    nodes.append({loads[k], sign * share[k]});
+            }
+        };
+        add(shift.toward, 1);
+        add(shift.from, -1);
+        drawn << nodes;
+    }
+    QVector<double> matrix;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+        const SeriesAdmittance series(c.Yg.at(ring.branch), c.Yb.at(ring.branch), c.KTR.at(ring.branch),
+                                      c.KTI.at(ring.branch));
+        const Complex atBegin = phasor(c.U.at(begin), c.angle.at(begin));
+        const Complex mutual =
+            atBegin * std::conj(phasor(c.U.at(end), c.angle.at(end))) * std::conj(series.mutualAtBegin);
+        const double own = std::norm(atBegin) * series.ownAtBegin.real();
+        const std::array<std::vector<BlockSystem::Pair>, 3> influence{
+            c.angleInfluences(begin, end), c.voltageInfluences(begin), c.voltageInfluences(end)};
+        const std::array<double, 3> answer{-mutual.imag(), mutual.real() - 2 * own, mutual.real()};
+        for (const QVector<QPair<int, double>>& nodes : std::as_const(drawn)) {
+            // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there.
+            double flow = 0;
+            for (int k = 0; k < 3; ++k) {
+                double change = 0;
+                for (const auto& [node, mw] : nodes)
+                    change -= mw * (influence[k][node].first + assumedMvarPerMw * influence[k][node].second);
+                flow += answer[k] * change;
+            }
+            matrix << flow;
+        }
+    }
+    QVector<bool> fed;
+    for (const Shift& shift : std::as_const(m_shifts))
+        fed << shift.fed;
+    m_sensitivity->startFrom(matrix, fed);
 }
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and

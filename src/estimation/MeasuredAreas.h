@@ -24,6 +24,7 @@
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
+#include "loadflow/solver/Phasors.h"
 
 #include <QHash>
 #include <QSet>
@@ -254,6 +255,7 @@ private:
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
+    void startSensitivityAtTheRegime();
     void dropUnsteeredRings();
 
     Verification& v;
