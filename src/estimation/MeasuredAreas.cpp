@@ -679,7 +679,8 @@ void MeasuredAreas::shareShifts()
 // the move's own start has served, and stays.
 void MeasuredAreas::startSensitivityAtTheRegime()
 {
-    if (!m_sensitivity->learns() || m_rings.isEmpty() || c.status != SolverStatus::Converged)
+    const bool anyFed = std::any_of(m_shifts.begin(), m_shifts.end(), [](const Shift& shift) { return shift.fed; });
+    if (!m_sensitivity->learns() || !anyFed || c.status != SolverStatus::Converged)
         return;
     c.keepJacobian();
     // Per shift: what a MW of it draws more at each of its nodes, less where it is given.
