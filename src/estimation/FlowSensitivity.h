@@ -6,8 +6,8 @@
 
 // How the flows of a few measured branches change with a few moves of load, MW of flow per MW moved. Each branch has
 // the move of its own ring, and rings whose loads are the same share one. It is learnt from the regimes that the
-// moves give, by Broyden's update, and starts with every moved MW carried by its own branch alone. Over many branches
-// it stays so, which keeps the cost of a round linear.
+// moves give, by Broyden's update, and starts with every moved MW carried by its own branch alone, or as it is told.
+// Over many branches it stays so, which keeps the cost of a round linear.
 class FlowSensitivity {
 public:
     // `moveOf` gives each branch's move, and `signOf` whether moving it toward the branch's begin is positive.

@@ -2,6 +2,8 @@
 
 #include "estimation/MeasuredAreas.h"
 
+#include "loadflow/solver/Phasors.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -683,10 +685,22 @@ void MeasuredAreas::startSensitivityAtTheRegime()
     if (!m_sensitivity->learns() || !anyFed || c.status != SolverStatus::Converged)
         return;
     c.keepJacobian();
-    // Per shift: what a MW of it draws more at each of its nodes, less where it is given.
-    QVector<QVector<QPair<int, double>>> drawn;
+    const QVector<DrawnMw> drawn = drawnByShifts();
+    QVector<double> matrix;
+    for (const Ring& ring : std::as_const(m_rings))
+        matrix << answersOf(ring.branch, drawn);
+    QVector<bool> fed;
+    for (const Shift& shift : std::as_const(m_shifts))
+        fed << shift.fed;
+    m_sensitivity->startFrom(matrix, fed);
+}
+
+// Per shift: what a MW of it draws more at each of its nodes, less where it is given.
+QVector<MeasuredAreas::DrawnMw> MeasuredAreas::drawnByShifts() const
+{
+    QVector<DrawnMw> drawn;
     for (const Shift& shift : std::as_const(m_shifts)) {
-        QVector<QPair<int, double>> nodes;
+        DrawnMw nodes;
         const auto add = [this, &nodes](const QVector<int>& loads, double sign) {
             const QVector<double> share = shares(loads);
             for (int k = 0; k < loads.size(); ++k) {
@@ -698,34 +712,33 @@ void MeasuredAreas::startSensitivityAtTheRegime()
         add(shift.from, -1);
         drawn << nodes;
     }
-    QVector<double> matrix;
-    for (const Ring& ring : std::as_const(m_rings)) {
-        const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-        const SeriesAdmittance series(c.Yg.at(ring.branch), c.Yb.at(ring.branch), c.KTR.at(ring.branch),
-                                      c.KTI.at(ring.branch));
-        const Complex atBegin = phasor(c.U.at(begin), c.angle.at(begin));
-        const Complex mutual =
-            atBegin * std::conj(phasor(c.U.at(end), c.angle.at(end))) * std::conj(series.mutualAtBegin);
-        const double own = std::norm(atBegin) * series.ownAtBegin.real();
-        const std::array<std::vector<BlockSystem::Pair>, 3> influence{
-            c.angleInfluences(begin, end), c.voltageInfluences(begin), c.voltageInfluences(end)};
-        const std::array<double, 3> answer{-mutual.imag(), mutual.real() - 2 * own, mutual.real()};
-        for (const QVector<QPair<int, double>>& nodes : std::as_const(drawn)) {
-            // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there.
-            double flow = 0;
-            for (int k = 0; k < 3; ++k) {
-                double change = 0;
-                for (const auto& [node, mw] : nodes)
-                    change -= mw * (influence[k][node].first + assumedMvarPerMw * influence[k][node].second);
-                flow += answer[k] * change;
-            }
-            matrix << flow;
+    return drawn;
+}
+
+// How the flow into the branch's begin answers each of `drawn`, to first order at the kept Jacobian, MW per MW.
+QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& drawn) const
+{
+    const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
+    const SeriesAdmittance series(c.Yg.at(branch), c.Yb.at(branch), c.KTR.at(branch), c.KTI.at(branch));
+    const Complex atBegin = phasor(c.U.at(begin), c.angle.at(begin));
+    const Complex m = atBegin * std::conj(phasor(c.U.at(end), c.angle.at(end))) * std::conj(series.mutualAtBegin);
+    const double own = std::norm(atBegin) * series.ownAtBegin.real();
+    const std::array<std::vector<BlockSystem::Pair>, 3> influence{c.angleInfluences(begin, end),
+                                                                  c.voltageInfluences(begin), c.voltageInfluences(end)};
+    const std::array<double, 3> perUnit{-m.imag(), m.real() - 2 * own, m.real()}; // of θ, ΔU₁/U₁ and ΔU₂/U₂
+    QVector<double> answers;
+    for (const DrawnMw& nodes : drawn) {
+        // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there.
+        double flow = 0;
+        for (int k = 0; k < 3; ++k) {
+            double change = 0;
+            for (const auto& [node, mw] : nodes)
+                change -= mw * (influence[k][node].first + assumedMvarPerMw * influence[k][node].second);
+            flow += perUnit[k] * change;
         }
+        answers << flow;
     }
-    QVector<bool> fed;
-    for (const Shift& shift : std::as_const(m_shifts))
-        fed << shift.fed;
-    m_sensitivity->startFrom(matrix, fed);
+    return answers;
 }
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and

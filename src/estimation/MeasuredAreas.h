@@ -24,7 +24,6 @@
 
 #include "estimation/FlowSensitivity.h"
 #include "estimation/Verification.h"
-#include "loadflow/solver/Phasors.h"
 
 #include <QHash>
 #include <QSet>
@@ -256,6 +255,9 @@ private:
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
     void startSensitivityAtTheRegime();
+    using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
+    QVector<DrawnMw> drawnByShifts() const;
+    QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     void dropUnsteeredRings();
 
     Verification& v;
