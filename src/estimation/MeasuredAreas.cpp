@@ -689,10 +689,29 @@ void MeasuredAreas::startSensitivityAtTheRegime()
     QVector<double> matrix;
     for (const Ring& ring : std::as_const(m_rings))
         matrix << answersOf(ring.branch, drawn);
-    QVector<bool> fed;
-    for (const Shift& shift : std::as_const(m_shifts))
-        fed << shift.fed;
-    m_sensitivity->startFrom(matrix, fed);
+    m_sensitivity->startFrom(matrix, linearMoves(matrix));
+}
+
+// The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move
+// larger than the windings of its loads can pass takes the regime far from the one that the Jacobian describes, and
+// there its answer may be a few times too small.
+QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix) const
+{
+    QVector<double> asked(m_shifts.size()); // MW: the largest gap of a ring over its answer to its own move
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const Ring& ring = m_rings.at(row);
+        const double gap = std::abs(gapAt(ring.branch, c.nodeB.at(ring.branch)));
+        const double answer = std::abs(matrix.at(row * m_shifts.size() + ring.shift));
+        asked[ring.shift] = std::max(asked[ring.shift], answer > 0 ? gap / answer : 0.0);
+    }
+    QVector<bool> linear;
+    for (int k = 0; k < m_shifts.size(); ++k) {
+        double rated = 0;
+        for (const int i : m_shifts.at(k).toward)
+            rated += ratedMva(i);
+        linear << (m_shifts.at(k).fed && (rated == 0 || asked[k] <= rated));
+    }
+    return linear;
 }
 
 // Per shift: what a MW of it draws more at each of its nodes, less where it is given.
