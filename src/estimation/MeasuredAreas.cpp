@@ -697,19 +697,22 @@ void MeasuredAreas::startSensitivityAtTheRegime()
 // there its answer may be a few times too small.
 QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix) const
 {
-    QVector<double> asked(m_shifts.size()); // MW: the largest gap of a ring over its answer to its own move
+    // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
+    // that meets those rings' readings best, MW.
+    QVector<double> served(m_shifts.size()), weight(m_shifts.size());
     for (int row = 0; row < m_rings.size(); ++row) {
         const Ring& ring = m_rings.at(row);
-        const double gap = std::abs(gapAt(ring.branch, c.nodeB.at(ring.branch)));
-        const double answer = std::abs(matrix.at(row * m_shifts.size() + ring.shift));
-        asked[ring.shift] = std::max(asked[ring.shift], answer > 0 ? gap / answer : 0.0);
+        const double answer = matrix.at(row * m_shifts.size() + ring.shift);
+        served[ring.shift] += answer * gapAt(ring.branch, c.nodeB.at(ring.branch));
+        weight[ring.shift] += answer * answer;
     }
     QVector<bool> linear;
     for (int k = 0; k < m_shifts.size(); ++k) {
         double rated = 0;
         for (const int i : m_shifts.at(k).toward)
             rated += ratedMva(i);
-        linear << (m_shifts.at(k).fed && (rated == 0 || asked[k] <= rated));
+        const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
+        linear << (m_shifts.at(k).fed && (rated == 0 || asked <= rated));
     }
     return linear;
 }
