@@ -3528,6 +3528,33 @@ StatedNetwork sectionsBehindUnlikeWindings()
             {{"ПС P", {"P1a", "P2a"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P by a short line and Q by a long one; G, a plant of 44 MW, its output measured, feeds P and, through K, Q.
+// G's line to P is read, and so are both lines into Q: what G sends to P against what it sends on through K is set by
+// how much P draws, and P, so near S, takes nearly all of a MW more from S, so the reading moves by a twentieth of it.
+StatedNetwork plantBesideAStiffFeed()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.2, 43.9).reactiveLimits(-60, 80).measured({{"PG", 43.9}});
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        for (const QString& name : QStringList{"K", "Q"})
+            substation110(net, bus, name);
+        linesByKm(net, {{"SP", "S", "P", 3.0},
+                        {"PG", "P", "G", 8.7},
+                        {"GK", "G", "K", 20.0},
+                        {"KQ", "K", "Q", 16.0},
+                        {"QS", "Q", "S", 16.0}});
+    };
+    return {body,
+            {{"P10", 37}, {"K10", 3}, {"Q10", 14.7}},
+            {"SP", "PG", "GK", "KQ", "QS"},
+            {"TP", "TK", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4041,6 +4068,8 @@ private slots:
         // the reading.
         QTest::newRow("coupled sections behind unlike windings, one way in read")
             << sectionsBehindUnlikeWindings() << int(SomeBranches) << int(NoLoad) << QStringList{"AP", "TA"};
+        QTest::newRow("a plant's line read beside a stiff feed from the source")
+            << plantBesideAStiffFeed() << int(SomeBranches) << int(EachLoad) << QStringList{"PG", "KQ", "QS"};
     }
 
     void statedNetworks()
