@@ -41,9 +41,10 @@ FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>&
     m_start = m_matrix;
 }
 
-void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<bool>& offered)
+void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<bool>& offered,
+                                const QVector<double>& gaps)
 {
-    if (!m_learns || matrix.size() != m_matrix.size() || offered.size() != m_columns)
+    if (!m_learns || matrix.size() != m_matrix.size() || offered.size() != m_columns || gaps.size() != m_rows)
         return;
     const QVector<double> own = m_matrix;
     QVector<double> reach(m_columns, 1.0);
@@ -74,7 +75,27 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
     m_matrix = apart ? taken : own;
     if (!apart)
         return;
-    m_start = m_matrix;
+    // The moves whose start stays their own are taken to reach none of the taken moves' branches. Where one reaches
+    // them more than a taken move does, the gap it leaves there is laid to that move at its small answer, which sends
+    // it many times too far: the matrix tells which start's first round leaves the readings nearer, and that one is
+    // kept.
+    const auto left = [&](const QVector<double>& x) {
+        double sum = 0;
+        for (int row = 0; row < m_rows; ++row) {
+            double gap = gaps.at(row);
+            for (int k = 0; k < m_columns; ++k)
+                gap -= matrix.at(row * m_columns + k) * x.at(k);
+            sum += gap * gap;
+        }
+        return sum;
+    };
+    m_reach = reach;
+    const double leftByTaken = left(moves(gaps));
+    m_matrix = own;
+    m_reach.fill(1.0);
+    if (leftByTaken >= left(moves(gaps)))
+        return;
+    m_matrix = m_start = taken;
     m_reach = reach;
 }
 

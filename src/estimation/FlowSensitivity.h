@@ -19,8 +19,8 @@ public:
     bool learns() const { return m_learns; }
     // Takes the columns of `matrix`, by rows, for the moves `offered` whose branches it says carry only a small part of
     // a moved MW, in place of the whole MW carried by each one's own branch, here and wherever the learning starts
-    // again.
-    void startFrom(const QVector<double>& matrix, const QVector<bool>& offered);
+    // again, where `matrix` says that the first round toward the branches' `gaps` then ends nearer them.
+    void startFrom(const QVector<double>& matrix, const QVector<bool>& offered, const QVector<double>& gaps);
 
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
     // each is from its reading.

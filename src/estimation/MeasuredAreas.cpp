@@ -776,13 +776,16 @@ void MeasuredAreas::startSensitivityAtTheRegime()
     QVector<double> matrix;
     for (const Ring& ring : std::as_const(m_rings))
         matrix << answersOf(ring.branch, drawn);
-    m_sensitivity->startFrom(matrix, linearMoves(matrix));
+    QVector<double> gaps;
+    for (const Ring& ring : std::as_const(m_rings))
+        gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    m_sensitivity->startFrom(matrix, linearMoves(matrix, gaps), gaps);
 }
 
 // The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move
 // larger than the windings of its loads can pass takes the regime far from the one that the Jacobian describes, and
 // there its answer may be a few times too small.
-QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix) const
+QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
 {
     // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
     // that meets those rings' readings best, MW.
@@ -790,7 +793,7 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix) const
     for (int row = 0; row < m_rings.size(); ++row) {
         const Ring& ring = m_rings.at(row);
         const double answer = matrix.at(row * m_shifts.size() + ring.shift);
-        served[ring.shift] += answer * gapAt(ring.branch, c.nodeB.at(ring.branch));
+        served[ring.shift] += answer * gaps.at(row);
         weight[ring.shift] += answer * answer;
     }
     QVector<bool> linear;
