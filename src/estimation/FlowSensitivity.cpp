@@ -21,8 +21,10 @@ constexpr double leastMove = 0.005;
 // A pivot below this leaves two moves indistinguishable, or one without effect; it is a square of a share of a MW,
 // and the damping d of a solve that finds no pivot.
 constexpr double leastPivot = 0.0025;
-// A move is at most this many times the largest gap: a regime far from the readings teaches little.
-constexpr double largestShare = 4;
+// A move is at most this many times the largest gap: a regime far from the readings teaches little. Where the first
+// matrix says that a move reaches its branches only in part, it may go as much further as the largest part says,
+// though no further than a part of `weakestStart` would let it.
+constexpr double largestShare = 4, weakestStart = 0.05;
 // A weak move's bound grows as its readings carry less of each MW that it moves, down to this share.
 constexpr double leastCarriedShare = 0.02;
 // Readings met this closely leave moves too small to learn from safely, MW.
@@ -32,11 +34,69 @@ constexpr double settledGap = 0.1;
 
 FlowSensitivity::FlowSensitivity(const QVector<int>& moveOf, const QVector<int>& signOf, const QVector<bool>& weak)
     : m_rows(moveOf.size()), m_columns(weak.size()), m_learns(m_rows <= mostLearnt), m_moveOf(moveOf), m_signOf(signOf),
-      m_weak(weak), m_matrix(m_learns ? m_rows * m_columns : 0)
+      m_weak(weak), m_matrix(m_learns ? m_rows * m_columns : 0), m_reach(m_columns, 1.0)
 {
     for (int row = 0; m_learns && row < m_rows; ++row)
         at(row, moveOf.at(row)) = signOf.at(row);
     m_start = m_matrix;
+}
+
+void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<bool>& offered,
+                                const QVector<double>& gaps)
+{
+    if (!m_learns || matrix.size() != m_matrix.size() || offered.size() != m_columns || gaps.size() != m_rows)
+        return;
+    const QVector<double> own = m_matrix;
+    QVector<double> reach(m_columns, 1.0);
+    for (int k = 0; k < m_columns; ++k) {
+        double largest = 0;
+        for (int row = 0; row < m_rows; ++row)
+            largest = std::max(largest, std::abs(matrix.at(row * m_columns + k)));
+        // A move that reaches its branches by no less than this is met by its own start within the bound on a move.
+        if (!offered.at(k) || largest >= 1 / largestShare)
+            continue;
+        reach[k] = 1 / std::max(largest, weakestStart);
+        for (int row = 0; row < m_rows; ++row)
+            at(row, k) = matrix.at(row * m_columns + k);
+    }
+    // Where the matrix has two moves answer alike, it cannot tell them apart, and its solve would send them far apart
+    // along what it cannot see: each ring keeps its own move to begin with. Alike is in direction, each move's answers
+    // taken to a length of 1: a weak move is no like one.
+    const QVector<double> taken = m_matrix;
+    for (int k = 0; k < m_columns; ++k) {
+        double length = 0;
+        for (int row = 0; row < m_rows; ++row)
+            length += at(row, k) * at(row, k);
+        for (int row = 0; row < m_rows && length > 0; ++row)
+            at(row, k) /= std::sqrt(length);
+    }
+    QVector<double> probe(m_columns);
+    const bool apart = solve(probe, 0);
+    m_matrix = apart ? taken : own;
+    if (!apart)
+        return;
+    // The moves whose start stays their own are taken to reach none of the taken moves' branches. Where one reaches
+    // them more than a taken move does, the gap it leaves there is laid to that move at its small answer, which sends
+    // it many times too far: the matrix tells which start's first round leaves the readings nearer, and that one is
+    // kept.
+    const auto left = [&](const QVector<double>& x) {
+        double sum = 0;
+        for (int row = 0; row < m_rows; ++row) {
+            double gap = gaps.at(row);
+            for (int k = 0; k < m_columns; ++k)
+                gap -= matrix.at(row * m_columns + k) * x.at(k);
+            sum += gap * gap;
+        }
+        return sum;
+    };
+    m_reach = reach;
+    const double leftByTaken = left(moves(gaps));
+    m_matrix = own;
+    m_reach.fill(1.0);
+    if (leftByTaken >= left(moves(gaps)))
+        return;
+    m_matrix = m_start = taken;
+    m_reach = reach;
 }
 
 void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps)
@@ -107,8 +167,8 @@ QVector<double> FlowSensitivity::moves(const QVector<double>& gaps) const
     for (const double gap : gaps)
         largestGap = std::max(largestGap, std::abs(gap));
     for (int k = 0; k < m_columns; ++k) {
-        const double most = largestShare * largestGap / (m_weak.at(k) ? carriedShare(k) : 1.0);
-        x[k] = std::clamp(x[k], -most, most);
+        const double bound = largestShare * largestGap * m_reach.at(k) / (m_weak.at(k) ? carriedShare(k) : 1.0);
+        x[k] = std::clamp(x[k], -bound, bound);
     }
     return x;
 }

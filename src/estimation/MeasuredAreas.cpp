@@ -2,6 +2,8 @@
 
 #include "estimation/MeasuredAreas.h"
 
+#include "loadflow/solver/Phasors.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -751,6 +753,104 @@ void MeasuredAreas::shareShifts()
     for (const Shift& shift : std::as_const(m_shifts))
         weak << shift.acrossSections;
     m_sensitivity = std::make_unique<FlowSensitivity>(shiftOf, signOf, weak);
+    startSensitivityAtTheRegime();
+}
+
+// A moved MW takes every path between the loads that give it and those that take it. Where the source gives it, as
+// beside a stiff feed from the source, a ring may carry a twentieth of it: a start that takes the whole MW as the
+// ring's asks twenty times too small a move, held to a few times the gap besides, and the rounds end short of the
+// reading. The regime's Jacobian tells to first order how each ring's flow answers each move: a load is a generation
+// the other way round, the angles and voltages answer it by the inverse Jacobian, and the flow into a branch's begin
+// answers them as
+//   ∂ptk1/∂θ = −Im(m),   U₁·∂ptk1/∂U₁ = Re(m) − 2·U₁²·Re(own),   U₂·∂ptk1/∂U₂ = Re(m),   m = V₁·conj(V₂)·conj(mutual),
+// θ being the angle of the begin less that of the end, and own and mutual the branch's series part as the solver has
+// it: a winding of next to no reactance passes its flow by the voltages alone. Between two sets of loads of one area
+// the move's own start has served, and stays.
+void MeasuredAreas::startSensitivityAtTheRegime()
+{
+    const bool anyFed = std::any_of(m_shifts.begin(), m_shifts.end(), [](const Shift& shift) { return shift.fed; });
+    if (!m_sensitivity->learns() || !anyFed || c.status != SolverStatus::Converged)
+        return;
+    c.keepJacobian();
+    const QVector<DrawnMw> drawn = drawnByShifts();
+    QVector<double> matrix;
+    for (const Ring& ring : std::as_const(m_rings))
+        matrix << answersOf(ring.branch, drawn);
+    QVector<double> gaps;
+    for (const Ring& ring : std::as_const(m_rings))
+        gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    m_sensitivity->startFrom(matrix, linearMoves(matrix, gaps), gaps);
+}
+
+// The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move
+// larger than the windings of its loads can pass takes the regime far from the one that the Jacobian describes, and
+// there its answer may be a few times too small.
+QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
+{
+    // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
+    // that meets those rings' readings best, MW.
+    QVector<double> served(m_shifts.size()), weight(m_shifts.size());
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const Ring& ring = m_rings.at(row);
+        const double answer = matrix.at(row * m_shifts.size() + ring.shift);
+        served[ring.shift] += answer * gaps.at(row);
+        weight[ring.shift] += answer * answer;
+    }
+    QVector<bool> linear;
+    for (int k = 0; k < m_shifts.size(); ++k) {
+        double rated = 0;
+        for (const int i : m_shifts.at(k).toward)
+            rated += ratedMva(i);
+        const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
+        linear << (m_shifts.at(k).fed && (rated == 0 || asked <= rated));
+    }
+    return linear;
+}
+
+// Per shift: what a MW of it draws more at each of its nodes, less where it is given.
+QVector<MeasuredAreas::DrawnMw> MeasuredAreas::drawnByShifts() const
+{
+    QVector<DrawnMw> drawn;
+    for (const Shift& shift : std::as_const(m_shifts)) {
+        DrawnMw nodes;
+        const auto add = [this, &nodes](const QVector<int>& loads, double sign) {
+            const QVector<double> share = shares(loads);
+            for (int k = 0; k < loads.size(); ++k) {
+                if (share[k] > 0)
+                    nodes.append({loads[k], sign * share[k]});
+            }
+        };
+        add(shift.toward, 1);
+        add(shift.from, -1);
+        drawn << nodes;
+    }
+    return drawn;
+}
+
+// How the flow into the branch's begin answers each of `drawn`, to first order at the kept Jacobian, MW per MW.
+QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& drawn) const
+{
+    const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
+    const SeriesAdmittance series(c.Yg.at(branch), c.Yb.at(branch), c.KTR.at(branch), c.KTI.at(branch));
+    const Complex atBegin = phasor(c.U.at(begin), c.angle.at(begin));
+    const Complex m = atBegin * std::conj(phasor(c.U.at(end), c.angle.at(end))) * std::conj(series.mutualAtBegin);
+    const double own = std::norm(atBegin) * series.ownAtBegin.real();
+    const std::array<std::vector<BlockSystem::Pair>, 3> influence{c.angleInfluences(begin, end),
+                                                                  c.voltageInfluences(begin), c.voltageInfluences(end)};
+    const std::array<double, 3> perUnit{-m.imag(), m.real() - 2 * own, m.real()}; // of θ, ΔU₁/U₁ and ΔU₂/U₂
+    QVector<double> answers;
+    for (const DrawnMw& nodes : drawn) {
+        // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there.
+        double flow = 0;
+        for (int k = 0; k < 3; ++k) {
+            double change = 0;
+            for (const auto& [node, mw] : nodes)
+                change -= mw * (influence[k][node].first + assumedMvarPerMw * influence[k][node].second);
+            flow += perUnit[k] * change;
+        }
+        answers << flow;
+    }
+    return answers;
 }
 
 // A ring whose loads move nothing of its flow, on the loads of a ring whose loads do, would share that ring's move and

@@ -276,6 +276,11 @@ private:
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();
+    void startSensitivityAtTheRegime();
+    using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
+    QVector<DrawnMw> drawnByShifts() const;
+    QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
+    QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
     void dropUnsteeredRings();
 
     Verification& v;

@@ -3685,6 +3685,94 @@ StatedNetwork sectionsBehindUnlikeWindings()
             {{"ПС P", {"P1a", "P2a"}}, {"ПС A", {"A10"}}}};
 }
 
+// S feeds P by a short line and Q by a long one; G, a plant of 44 MW, its output measured, feeds P and, through K, Q.
+// G's line to P is read, and so are both lines into Q: what G sends to P against what it sends on through K is set by
+// how much P draws, and P, so near S, takes nearly all of a MW more from S, so the reading moves by a twentieth of it.
+StatedNetwork plantBesideAStiffFeed()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС G").node("G", 110).reference(116.2, 43.9).reactiveLimits(-60, 80).measured({{"PG", 43.9}});
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10", 10);
+        net.transformer("TP", "P", "P10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        for (const QString& name : QStringList{"K", "Q"})
+            substation110(net, bus, name);
+        linesByKm(net, {{"SP", "S", "P", 3.0},
+                        {"PG", "P", "G", 8.7},
+                        {"GK", "G", "K", 20.0},
+                        {"KQ", "K", "Q", 16.0},
+                        {"QS", "Q", "S", 16.0}});
+    };
+    return {body,
+            {{"P10", 37}, {"K10", 3}, {"Q10", 14.7}},
+            {"SP", "PG", "GK", "KQ", "QS"},
+            {"TP", "TK", "TQ"},
+            {{"ПС P", {"P10"}}, {"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// U feeds its two 110 kV sections through an autotransformer each, one read on its 110 kV winding and the other on its
+// 10 kV one, which they share. From U: two short lines to K, both read; two to P, one read, and P on to K, read; two
+// long lines to M, which K feeds as well, and M feeds F, the plant G and H beyond. K draws next to nothing and M a few
+// MW through two transformers, one read. A MW moved from K's loads to M's is as much one more given to M and one less
+// to K, so the moves of each against the source answer for it on K's lines more than its own. The first guesses lie
+// far off, K's most of all.
+StatedNetwork movesBetweenTwoFedLoads()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(231.2);
+        bus("U10", 10);
+        bus("U110a", 110);
+        bus("U110b", 110);
+        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        autotransformer(net, "AT1", "U220", "U110a", "U10");
+        autotransformer(net, "AT2", "U220", "U110b", "U10");
+        net.substation("ПС P").bus("P", 110);
+        substation110(net, bus, "K");
+        net.substation("ПС M");
+        bus("M1", 110);
+        bus("M2", 110);
+        bus("M10a", 10);
+        bus("M10b", 10);
+        net.tie("ШСВ M", "M1", "M2", 0, 0);
+        net.tie("ШСВ-10 M", "M10a", "M10b", 0, 0);
+        net.transformer("TM1", "M1", "M10a", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
+        net.transformer("TM2", "M2", "M10b", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        for (const QString& name : QStringList{"R", "F"})
+            substation110(net, bus, name);
+        twinSubstation(net, bus, "H");
+        net.substation("ПС G").node("G", 110).reference(115.4, 46.2).reactiveLimits(-60, 80).measured({{"PG", 46.2}});
+        linesByKm(net, {{"UK1", "U110a", "K", 5.0},
+                        {"UK2", "U110a", "K", 5.0},
+                        {"UP1", "U110a", "P", 5.5},
+                        {"UP2", "U110a", "P", 5.5},
+                        {"PK", "P", "K", 6.0},
+                        {"KR1", "K", "R", 23.0},
+                        {"KR2", "K", "R", 23.0},
+                        {"UM1", "U110a", "M1", 22.0},
+                        {"UM2", "U110a", "M2", 22.0},
+                        {"KM", "K", "M1", 15.0},
+                        {"MF", "M1", "F", 13.0},
+                        {"FH", "F", "H", 13.0},
+                        {"HG", "H", "G", 21.0},
+                        {"FG", "F", "G", 15.0}});
+    };
+    StatedNetwork plan(
+        body, {{"K", 0.43}, {"K10", 0.03}, {"M10a", 0.5}, {"M10b", 5}, {"R10", 14}, {"F10", 7}, {"H10", 22}},
+        {"UK1", "UK2", "UP1", "UP2", "PK", "KR1", "KR2", "UM1", "UM2", "KM", "MF", "FH", "HG", "FG"},
+        {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TK", "TM1", "TM2", "TR", "TF", "TH", "TH2"},
+        {{"ПС U", {"U10", "U110a", "U110b"}},
+         {"ПС K", {"K", "K10"}},
+         {"ПС M", {"M10a", "M10b"}},
+         {"ПС R", {"R10"}},
+         {"ПС F", {"F10"}},
+         {"ПС H", {"H10"}}});
+    plan.guessFirst(
+        {{"K", 12.9}, {"K10", 17.6}, {"M10a", 10.4}, {"M10b", 1.3}, {"R10", 25}, {"F10", 16.3}, {"H10", 38.4}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4208,6 +4296,12 @@ private slots:
         QTest::newRow("a consumer that two rings of the source's area move opposite ways")
             << consumerFedFromTheSourcesArea() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-2", "TP71-1", "TP71-2", "TP71-3", "AK2", "K2K3a", "AP7", "P7G6", "K2G6"};
+        QTest::newRow("a plant's line read beside a stiff feed from the source")
+            << plantBesideAStiffFeed() << int(SomeBranches) << int(EachLoad) << QStringList{"PG", "KQ", "QS"};
+        QTest::newRow("loads moved between two substations that the source feeds")
+            << movesBetweenTwoFedLoads() << int(SomeBranches) << int(EachSubstation)
+            << QStringList{"AT1-2", "AT2-3", "UK1", "UK2", "UP1", "PK", "KR1",
+                           "TR",    "TM2",   "MF",  "FG",  "FH",  "TF", "TH"};
     }
 
     void statedNetworks()
