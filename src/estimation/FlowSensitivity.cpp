@@ -59,22 +59,13 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
         for (int row = 0; row < m_rows; ++row)
             at(row, k) = matrix.at(row * m_columns + k);
     }
-    // Where the matrix has two moves answer alike, it cannot tell them apart, and its solve would send them far apart
-    // along what it cannot see: each ring keeps its own move to begin with. Alike is in direction, each move's answers
-    // taken to a length of 1: a weak move is no like one.
+    // A matrix that cannot tell two moves apart would send them far apart along what it cannot see: each ring keeps
+    // its own move to begin with.
     const QVector<double> taken = m_matrix;
-    for (int k = 0; k < m_columns; ++k) {
-        double length = 0;
-        for (int row = 0; row < m_rows; ++row)
-            length += at(row, k) * at(row, k);
-        for (int row = 0; row < m_rows && length > 0; ++row)
-            at(row, k) /= std::sqrt(length);
-    }
-    QVector<double> probe(m_columns);
-    const bool apart = solve(probe, 0);
-    m_matrix = apart ? taken : own;
-    if (!apart)
+    if (!partsMoves()) {
+        m_matrix = own;
         return;
+    }
     // The moves whose start stays their own are taken to reach none of the taken moves' branches. Where one reaches
     // them more than a taken move does, the gap it leaves there is laid to that move at its small answer, which sends
     // it many times too far: the matrix tells which start's first round leaves the readings nearer, and that one is
@@ -97,6 +88,24 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
         return;
     m_matrix = m_start = taken;
     m_reach = reach;
+}
+
+// False where two moves answer alike. Alike is in direction, each move's answers taken to a length of 1: a weak move is
+// no like one.
+bool FlowSensitivity::partsMoves()
+{
+    const QVector<double> kept = m_matrix;
+    for (int k = 0; k < m_columns; ++k) {
+        double length = 0;
+        for (int row = 0; row < m_rows; ++row)
+            length += at(row, k) * at(row, k);
+        for (int row = 0; row < m_rows && length > 0; ++row)
+            at(row, k) /= std::sqrt(length);
+    }
+    QVector<double> probe(m_columns);
+    const bool apart = solve(probe, 0);
+    m_matrix = kept;
+    return apart;
 }
 
 void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps)

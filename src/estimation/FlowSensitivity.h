@@ -33,6 +33,7 @@ private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
     bool solve(QVector<double>& x, double damping) const;
+    bool partsMoves();
     double carriedShare(int column) const;
 
     int m_rows, m_columns;

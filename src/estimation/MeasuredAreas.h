@@ -183,6 +183,7 @@ private:
     void findRings();
     QSet<int> sourceAreas() const;
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
     int secondOnSharedLever(const QVector<int>& rings) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;

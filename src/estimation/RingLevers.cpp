@@ -303,20 +303,16 @@ void MeasuredAreas::leaveSharedBeyond()
     }
 }
 
-// Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
-// ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
-// so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
-// areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
-// takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
-// substation still has the sections' share when every other lever of its is another ring's.
-void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
+// The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading between
+// them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they would move load
+// between the source's loads and back again, two moves that undo each other. A third reading at the border that leads
+// into an area whose total no reading fixes, though no ring, carries what the regime gives it: then the two are
+// readings of their own. `ringsInto` gives the rings into each such area.
+bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
+                                      const QHash<int, QVector<int>>& ringsInto) const
 {
-    // The source's two rings into an area whose total is fixed, where no other ring enters it, carry one reading
-    // between them: what enters by one leaves by the other, so the lever that meets one meets both. Parted, they
-    // would move load between the source's loads and back again, two moves that undo each other. A third reading at
-    // the border that leads into an area whose total no reading fixes, though no ring, carries what the regime
-    // gives it: then the two are readings of their own.
-    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    if (!one.fed || !other.fed)
+        return false;
     const auto readingsOnward = [this](int area) {
         QSet<int> readings;
         for (const auto& [branch, node] : m_areas.at(m_bounded.value(area)).border) {
@@ -325,20 +321,27 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         }
         return readings.size();
     };
-    const auto oneReading = [&](const Ring& one, const Ring& other) {
-        if (!one.fed || !other.fed)
-            return false;
-        for (auto area = ringsInto.cbegin(); area != ringsInto.cend(); ++area) {
-            const QVector<int>& rings = area.value();
-            if (rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch)
-                && readingsOnward(area.key()) <= 2)
-                return true;
-        }
-        return false;
-    };
+    for (auto area = ringsInto.cbegin(); area != ringsInto.cend(); ++area) {
+        const QVector<int>& rings = area.value();
+        if (rings.size() == 2 && rings.contains(one.branch) && rings.contains(other.branch)
+            && readingsOnward(area.key()) <= 2)
+            return true;
+    }
+    return false;
+}
+
+// Two rings that move the same loads are one lever for two readings, and at most one of them is met. The loads of a
+// ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
+// so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
+// areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
+// takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
+// substation still has the sections' share when every other lever of its is another ring's.
+void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
+{
+    const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
     moveInsideFixedAreas(ringsInto, closing);
-    const auto sameLoads = [&oneReading](const Ring& one, const Ring& other) {
-        return movesSameLoads(one, other) && !oneReading(one, other);
+    const auto sameLoads = [this, &ringsInto](const Ring& one, const Ring& other) {
+        return movesSameLoads(one, other) && !oneReadingBetween(one, other, ringsInto);
     };
     const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
