@@ -200,11 +200,9 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 // loads lie draws by the same bus as they do, so it is no further lever: what that substation takes in beyond them is
 // for the readings into it, as a read line's that ends there, and taken for this ring too it would be pulled between
 // two readings.
-QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed)
+QVector<int> MeasuredAreas::loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed) const
 {
-    m_passedOver = passed;
-    QVector<int> loads = loadsNear(end, ring.branch, false);
-    m_passedOver.clear();
+    QVector<int> loads = loadsNear(end, ring.branch, false, passed);
     QSet<int> stations;
     for (const QVector<int>* own : {&ring.nearBegin, &ring.nearEnd}) {
         for (const int i : *own)
@@ -1290,8 +1288,8 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
-// passing over those that another ring owns while its levers are being told apart, and over those that the other end
-// of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
+// passing over `skipped`, those that another ring owns while its levers are being told apart, and those that the other
+// end of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
 // sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
 // feeds whatever the other end draws, and what lies beyond it draws nothing through the branch. In the source's area,
 // where the first loads are all passed over so, the next ones beyond them are `from`'s, as those of 35 kV substations
