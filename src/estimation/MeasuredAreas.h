@@ -218,6 +218,7 @@ private:
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
     QSet<int> loopSideWithout(int cut, int branch) const;
+    QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     Ring ringAcrossSections(int branch) const;

@@ -775,10 +775,11 @@ bool MeasuredAreas::leversWithinLoop(Ring& ring) const
                 continue;
             loop = loop ? loop->intersect(side) : side;
         }
-        if (!loop || !loop->contains(end))
+        // Where the end's own bus is that node, the loop lies beyond it, reached from any of its sections.
+        if (!loop || (!loop->contains(end) && wholeBusFedByLines(end).size() < 2))
             return false;
-        QVector<int> level{end}, nearest;
-        QSet<int> seen{end};
+        QVector<int> level = loop->contains(end) ? QVector<int>{end} : coupledSections(end), nearest;
+        QSet<int> seen(level.begin(), level.end());
         while (!level.isEmpty() && nearest.isEmpty()) {
             QVector<int> next;
             for (const int node : std::as_const(level)) {
@@ -843,10 +844,31 @@ QHash<int, int> MeasuredAreas::waysTo(int end, int across, const QVector<int>& l
     return cameFrom;
 }
 
-// The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them.
+// The sections that closed couplers join to `node`, where lines alone feed them, else `node` alone: sections that a
+// transformer feeds from above each draw down their own winding first.
+QVector<int> MeasuredAreas::wholeBusFedByLines(int node) const
+{
+    const QVector<int> bus = coupledSections(node);
+    for (const int section : bus) {
+        for (const int b : v.branchesAt(section)) {
+            const int other = v.otherEnd(b, section);
+            if (!n.isLine(n.solverBranches.at(b))
+                && (n.node_TypeNode.at(other) == TypeNode::StarPoint
+                    || n.node_Unom.at(other) > n.node_Unom.at(section)))
+                return {node};
+        }
+    }
+    return bus;
+}
+
+// The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them. An end
+// of the branch goes with the sections that closed couplers join to it, where lines alone feed them: they are one bus,
+// and a way round by another section is no way round the bus.
 QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
 {
-    QSet<int> seen{cut};
+    const QVector<int> bus =
+        cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch) ? wholeBusFedByLines(cut) : QVector<int>{cut};
+    QSet<int> seen(bus.begin(), bus.end());
     QVector<int> reached;
     for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
         if (isSource(end))
@@ -867,7 +889,8 @@ QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
             reached << other;
         }
     }
-    seen.remove(cut);
+    for (const int section : bus)
+        seen.remove(section);
     return seen;
 }
 

@@ -3712,6 +3712,47 @@ StatedNetwork plantBesideAStiffFeed()
             {{"ПС P", {"P10"}}, {"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P's two 110 kV sections, which a coupler joins, by a line each, only the first read. The second section feeds
+// Q by a read line, Q the plant G and G the consumer K on its 110 kV bus, which the first section feeds as well. All
+// that P's 10 kV load draws the source brings through P's bus, and the loop round P, Q, G and K carries none of it:
+// only K's load, drawn from both ways, moves Q's reading. K is nearer P than Q, yet it is Q's lever.
+StatedNetwork consumerOnALoopBehindCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(235);
+        bus("S110", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S110", "S10");
+        net.substation("ПС P");
+        bus("P1", 110);
+        bus("P2", 110);
+        bus("P10", 10);
+        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        net.transformer("TP", "P2", "P10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        net.substation("ПС Q");
+        bus("Q", 110);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q", "Q10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        net.substation("ПС G").node("G", 110).reference(117.1, 24.65).reactiveLimits(-60, 80);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(11.0 / 115);
+        for (const auto& [name, from, to, r, x] : {std::tuple("SP1", "S110", "P1", 2.61, 8.82),
+                                                   {"SP2", "S110", "P2", 4.35, 9.14},
+                                                   {"PQ", "P2", "Q", 2.29, 7.71},
+                                                   {"QG", "Q", "G", 1.9, 3.99},
+                                                   {"GK", "G", "K", 0.81, 2.73},
+                                                   {"PK", "P1", "K", 2.0, 4.2}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    return {body,
+            {{"S10", 7.6}, {"P10", 9.8}, {"Q10", 10.3}, {"K", 38.9}, {"K10", 0.4}},
+            {"SP1", "SP2", "PQ", "QG", "GK", "PK"},
+            {"TP", "TQ", "TK"},
+            {{"ПС S", {"S10"}}, {"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС K", {"K", "K10"}}}};
+}
+
 // U feeds its two 110 kV sections through an autotransformer each, one read on its 110 kV winding and the other on its
 // 10 kV one, which they share. From U: two short lines to K, both read; two to P, one read, and P on to K, read; two
 // long lines to M, which K feeds as well, and M feeds F, the plant G and H beyond. K draws next to nothing and M a few
@@ -4302,6 +4343,9 @@ private slots:
             << movesBetweenTwoFedLoads() << int(SomeBranches) << int(EachSubstation)
             << QStringList{"AT1-2", "AT2-3", "UK1", "UK2", "UP1", "PK", "KR1",
                            "TR",    "TM2",   "MF",  "FG",  "FH",  "TF", "TH"};
+        QTest::newRow("a consumer on a loop behind coupled sections")
+            << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP1", "PQ", "TQ", "TK"};
     }
 
     void statedNetworks()
