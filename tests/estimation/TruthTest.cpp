@@ -1099,13 +1099,18 @@ StatedNetwork guessedEverywhere(StatedNetwork plan)
     return plan;
 }
 
-// A 220/110/10 kV autotransformer of 125 MVA.
+// A 220/110/10 kV autotransformer of one of the usual sizes, kVA: ohms on the 220 kV side, none in its medium winding.
 void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
-                     const QString& low)
+                     const QString& low, int kva = 125000)
 {
-    net.transformer3(name, high, medium, low, 0.55, 59.2, 125000);
+    struct Ohms {
+        double r, x, lowX;
+    };
+    static const QMap<int, Ohms> ohms{{63000, {1.4, 104, 195}}, {125000, {0.55, 59.2, 131}}, {200000, {0.3, 32, 85}}};
+    Q_ASSERT(ohms.contains(kva));
+    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
     net.atBranch(name + "-2").set({{"X", 0}});
-    net.atBranch(name + "-3").set({{"X", 131}});
+    net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
 }
 
 // The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
@@ -1730,9 +1735,7 @@ StatedNetwork ringIntoCoupledSections()
         net.substation("ПС S").bus("S", 220).balancing(234);
         bus("A", 110);
         bus("S10", 10);
-        net.transformer3("AT", "S", "A", "S10", 0.3, 32, 200000);
-        net.atBranch("AT-2").set({{"X", 0}});
-        net.atBranch("AT-3").set({{"X", 85}});
+        autotransformer(net, "AT", "S", "A", "S10", 200000);
         net.substation("ПС P");
         bus("P1", 110);
         bus("P2", 110);
@@ -1879,9 +1882,7 @@ StatedNetwork ringAt35kvBesideTwinAutotransformers()
         net.substation("ПС S").bus("S", 220).balancing(233.7);
         bus("S110", 110);
         bus("S10", 10);
-        net.transformer3("ATa", "S", "S110", "S10", 1.4, 104, 63000);
-        net.atBranch("ATa-2").set({{"X", 0}});
-        net.atBranch("ATa-3").set({{"X", 195}});
+        autotransformer(net, "ATa", "S", "S110", "S10", 63000);
         autotransformer(net, "ATb", "S", "S110", "S10");
         for (const auto& [name, r, high, medium, low, kva] :
              {std::tuple("P3", 5.0, 142.0, 0.5, 82.0, 10000), {"P12", 2.6, 88.9, 0.5, 52.0, 16000}}) {
@@ -2210,9 +2211,8 @@ StatedNetwork consumerBesideAutotransformers()
         bus("U110", 110);
         autotransformer(net, "AT1", "U220", "U110", "U10");
         net.atBranch("AT1-3").ratio(10.5 / 230);
-        net.transformer3("AT2", "U220", "U110", "U10", 0.3, 32, 200000);
-        net.atBranch("AT2-2").set({{"X", 0}});
-        net.atBranch("AT2-3").set({{"X", 85}}).ratio(10.5 / 230);
+        autotransformer(net, "AT2", "U220", "U110", "U10", 200000);
+        net.atBranch("AT2-3").ratio(10.5 / 230);
         const auto consumer = [&](const QString& name) {
             net.substation("ПС " + name);
             bus(name, 110);
@@ -2837,12 +2837,12 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         bus("A1_110a", 110);
         bus("A1_110b", 110);
         net.tie("ШСВ-110 A1", "A1_110a", "A1_110b", 0, 0);
-        net.transformer3("ATA1a", "A1_220", "A1_110a", "A1_10", 1.4, 104, 63000);
-        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
-        net.atBranch("ATA1a-3").set({{"X", 195}}).ratio(10.5 / 230);
-        net.transformer3("ATA1b", "A1_220", "A1_110b", "A1_10", 1.4, 104, 63000);
-        net.atBranch("ATA1b-2").set({{"X", 0}}).ratio(0.5);
-        net.atBranch("ATA1b-3").set({{"X", 195}}).ratio(10.5 / 230);
+        autotransformer(net, "ATA1a", "A1_220", "A1_110a", "A1_10", 63000);
+        net.atBranch("ATA1a-2").ratio(0.5);
+        net.atBranch("ATA1a-3").ratio(10.5 / 230);
+        autotransformer(net, "ATA1b", "A1_220", "A1_110b", "A1_10", 63000);
+        net.atBranch("ATA1b-2").ratio(0.5);
+        net.atBranch("ATA1b-3").ratio(10.5 / 230);
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10a", 10);
@@ -3109,9 +3109,7 @@ StatedNetwork plantBesideCoupledSections()
         bus("A10", 10);
         net.tie("ШСВ-110", "A110a", "A110b", 0, 0);
         for (const QString at : {"ATa", "ATb"}) {
-            net.transformer3(at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 0.3, 32, 200000);
-            net.atBranch(at + "-2").set({{"X", 0}});
-            net.atBranch(at + "-3").set({{"X", 85}});
+            autotransformer(net, at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 200000);
         }
         net.substation("ПС K");
         bus("K", 110);
@@ -3224,9 +3222,7 @@ StatedNetwork consumerBesideAnotherLinesOwn()
         net.substation("ПС A").bus("A220", 220).balancing(233.5);
         bus("A110", 110);
         bus("A10", 10);
-        net.transformer3("AT", "A220", "A110", "A10", 0.3, 32, 200000);
-        net.atBranch("AT-2").set({{"X", 0}});
-        net.atBranch("AT-3").set({{"X", 85}});
+        autotransformer(net, "AT", "A220", "A110", "A10", 200000);
         net.substation("ПС P");
         bus("P1", 110);
         bus("P2", 110);
@@ -3297,12 +3293,11 @@ StatedNetwork autotransformersOnCoupledSections()
         bus("A110b", 110);
         bus("A10", 10);
         net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
-        for (const auto& [at, medium, r, x, lowX, kva] :
-             {std::tuple("ATa", "A110a", 0.55, 59.2, 131.0, 125000), {"ATb", "A110b", 0.3, 32.0, 85.0, 200000}}) {
-            net.transformer3(at, "A220", medium, "A10", r, x, kva);
+        for (const auto& [at, medium, kva] : {std::tuple("ATa", "A110a", 125000), {"ATb", "A110b", 200000}}) {
+            autotransformer(net, at, "A220", medium, "A10", kva);
             net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
-            net.atBranch(QString(at) + "-3").set({{"X", lowX}}).ratio(10.5 / 230);
+            net.atBranch(QString(at) + "-2").ratio(0.5);
+            net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
         }
         net.substation("ПС P");
         bus("P1", 110);
@@ -3383,10 +3378,10 @@ StatedNetwork twoWaysIntoAReadSubstation()
         bus("A10", 10);
         net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
         for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
-            net.transformer3(at, "A220", medium, "A10", 0.3, 32, 200000);
+            autotransformer(net, at, "A220", medium, "A10", 200000);
             net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
-            net.atBranch(QString(at) + "-3").set({{"X", 85}}).ratio(10.5 / 230);
+            net.atBranch(QString(at) + "-2").ratio(0.5);
+            net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
         }
         net.substation("ПС C");
         bus("C", 110);
@@ -3585,12 +3580,10 @@ StatedNetwork consumerFedFromTheSourcesArea()
         bus("A110b", 110);
         bus("A10", 10);
         net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
-        net.transformer3("ATa", "A220", "A110a", "A10", 0.55, 59.2, 125000);
-        net.atBranch("ATa-2").set({{"X", 0}});
-        net.atBranch("ATa-3").set({{"X", 131}}).ratio(10.5 / 230);
-        net.transformer3("ATb", "A220", "A110b", "A10", 0.3, 32, 200000);
-        net.atBranch("ATb-2").set({{"X", 0}});
-        net.atBranch("ATb-3").set({{"X", 85}}).ratio(10.5 / 230);
+        autotransformer(net, "ATa", "A220", "A110a", "A10");
+        net.atBranch("ATa-3").ratio(10.5 / 230);
+        autotransformer(net, "ATb", "A220", "A110b", "A10", 200000);
+        net.atBranch("ATb-3").ratio(10.5 / 230);
         net.substation("ПС K2");
         bus("K2", 110);
         net.substation("ПС K3");
