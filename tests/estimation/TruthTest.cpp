@@ -203,6 +203,15 @@ void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QSt
     net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
 }
 
+// Two sections `first` and `second` of one voltage, coupled by the bus tie `tie`.
+void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& tie, const QString& first,
+                     const QString& second, double kv = 110)
+{
+    bus(first, kv);
+    bus(second, kv);
+    net.tie(tie, first, second, 0, 0);
+}
+
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
 void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
 {
@@ -887,11 +896,9 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
     const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ1", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.tie("ШСВ1", "P1", "P2", 0, 0);
         net.transformer("T1", "P1", "P1a", 4.38, 86.7).rating(16000);
         net.transformer("T2", "P2", "P2a", 4.38, 86.7).rating(16000);
         if (chain) {
@@ -1543,11 +1550,9 @@ StatedNetwork loopsThroughCoupledSections()
         bus("B10", 10);
         net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
         net.substation("ПС E");
-        bus("E1", 110);
-        bus("E2", 110);
+        coupledSections(net, bus, "ШСВE", "E1", "E2");
         bus("E110", 10);
         bus("E210", 10);
-        net.tie("ШСВE", "E1", "E2", 0, 0);
         net.transformer("TE1", "E1", "E110", 2.54, 55.9).rating(25000);
         net.transformer("TE2", "E2", "E210", 4.38, 86.7).rating(16000);
         net.line("U1U2", "U1220", "U2220", 7.92, 28.38).charging(178).rating(600);
@@ -1652,10 +1657,8 @@ StatedNetwork ringSpentBeforeItsTotal()
         bus("B10", 10);
         net.transformer("TB", "B", "B10", 42, 508).rating(2500);
         net.substation("ПС C");
-        bus("C1", 110);
-        bus("C2", 110);
+        coupledSections(net, bus, "ШСВ C", "C1", "C2");
         bus("C10", 10);
-        net.tie("ШСВ C", "C1", "C2", 0, 0);
         net.transformer("TC", "C2", "C10", 1.4, 34.8).rating(40000);
         net.line("SA", "S", "A", 1.4, 3).charging(19).rating(600);
         net.line("AB", "A", "B", 2.1, 4.4).charging(28).rating(600);
@@ -1737,11 +1740,9 @@ StatedNetwork ringIntoCoupledSections()
         bus("S10", 10);
         autotransformer(net, "AT", "S", "A", "S10", 200000);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
         bus("P10", 10);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
         net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
         net.atBranch("TP-2").set({{"X", 0.5}});
         net.atBranch("TP-3").set({{"X", 22.3}});
@@ -2019,9 +2020,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС U").bus("U220", 220).balancing(230.3);
         bus("U10", 10);
-        bus("U110a", 110);
-        bus("U110b", 110);
-        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        coupledSections(net, bus, "ШСВ", "U110a", "U110b");
         net.transformer3("AT1", "U220", "U110a", "U10", 1.4, 104, 125000);
         net.atBranch("AT1-2").set({{"X", 0}});
         net.atBranch("AT1-3").set({{"X", 195}}).ratio(10.5 / 230);
@@ -2124,11 +2123,9 @@ StatedNetwork plantLoopOffOneBus()
         transformer("TP2", "P", "P10b", 6300);
         net.line("UP", "U110", "P", 0.972, 2.041).charging(13.122).rating(600);
         net.substation("ПС Q");
-        bus("Q1", 110);
-        bus("Q2", 110);
+        coupledSections(net, bus, "ШСВ Q", "Q1", "Q2");
         bus("Q10a", 10);
         bus("Q10b", 10);
-        net.tie("ШСВ Q", "Q1", "Q2", 0, 0);
         transformer("TQ1", "Q1", "Q10a", 6300);
         transformer("TQ2", "Q2", "Q10b", 63000);
         net.line("PQ1", "P", "Q1", 3.33, 6.993).charging(44.955).rating(600);
@@ -2313,11 +2310,9 @@ StatedNetwork windingBesideAConsumersLine()
         net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
         net.line("LK2_P4", "K2", "P4", 2.316, 4.864).charging(31.266).rating(600);
         net.substation("ПС P10");
-        bus("P10_1", 110);
-        bus("P10_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P10", "P10_1", "P10_2");
         bus("P10_35", 35);
         bus("P10_10a", 10);
-        net.tie("ШСВ-110 P10", "P10_1", "P10_2", 0, 0);
         net.transformer3("TP101", "P10_1", "P10_35", "P10_10a", 1.5, 56.9, 25000);
         net.atBranch("TP101-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
         net.atBranch("TP101-3").set({{"X", 35.7}}).ratio(0.09565217391304348);
@@ -2805,9 +2800,7 @@ StatedNetwork ringsBesideCoupledSections()
         autotransformer(net, "AT", "A220", "A", "A10");
         net.atBranch("AT-3").ratio(10.5 / 230);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         for (const auto& [section, low, r, x, kva] :
              {std::tuple("P1", "P10a", 2.54, 55.9, 25000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
             bus(low, 10);
@@ -2834,9 +2827,7 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A1").bus("A1_220", 220).balancing(234.2);
         bus("A1_10", 10);
-        bus("A1_110a", 110);
-        bus("A1_110b", 110);
-        net.tie("ШСВ-110 A1", "A1_110a", "A1_110b", 0, 0);
+        coupledSections(net, bus, "ШСВ-110 A1", "A1_110a", "A1_110b");
         autotransformer(net, "ATA1a", "A1_220", "A1_110a", "A1_10", 63000);
         net.atBranch("ATA1a-2").ratio(0.5);
         net.atBranch("ATA1a-3").ratio(10.5 / 230);
@@ -2853,9 +2844,7 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         net.substation("ПС P4");
         bus("P4", 110);
         bus("P4_35", 35);
-        bus("P4_10a", 10);
-        bus("P4_10b", 10);
-        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
+        coupledSections(net, bus, "ШСВ-10 P4", "P4_10a", "P4_10b", 10);
         net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
         net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(11.0 / 115);
@@ -2866,11 +2855,9 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         bus("G8", 110);
         net.reference(115.2, 21.92).reactiveLimits(-60, 80);
         net.substation("ПС P9");
-        bus("P9_1", 110);
-        bus("P9_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P9", "P9_1", "P9_2");
         bus("P9_10a", 10);
         bus("P9_10b", 10);
-        net.tie("ШСВ-110 P9", "P9_1", "P9_2", 0, 0);
         net.transformer("TP91", "P9_1", "P9_10a", 0.87, 22).rating(63000).ratio(11.0 / 115);
         net.transformer("TP92", "P9_2", "P9_10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
         net.tie("ШСВ-10 P9", "P9_10a", "P9_10b", 0, 0).switchedOff();
@@ -2918,9 +2905,7 @@ StatedNetwork linesIntoCoupledSections()
         autotransformer(net, "AT", "A220", "A", "A10");
         net.atBranch("AT-3").ratio(10.5 / 230);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
         for (const auto& [name, high, section, r, x, medium, low, kva] :
              {std::tuple("TP1", "P1", "P10a", 0.8, 35.5, 0.5, 22.3, 40000),
@@ -3104,10 +3089,8 @@ StatedNetwork plantBesideCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A").bus("A220", 220).balancing(231.4);
-        bus("A110a", 110);
-        bus("A110b", 110);
+        coupledSections(net, bus, "ШСВ-110", "A110a", "A110b");
         bus("A10", 10);
-        net.tie("ШСВ-110", "A110a", "A110b", 0, 0);
         for (const QString at : {"ATa", "ATb"}) {
             autotransformer(net, at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 200000);
         }
@@ -3115,9 +3098,7 @@ StatedNetwork plantBesideCoupledSections()
         bus("K", 110);
         net.substation("ПС P");
         bus("P", 110);
-        bus("P10a", 10);
-        bus("P10b", 10);
-        net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
+        coupledSections(net, bus, "ШСВ-10", "P10a", "P10b", 10);
         net.transformer("TP1", "P", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
         net.transformer("TP2", "P", "P10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(116.4, 54.83).reactiveLimits(-60, 80).measured({{"PG", 54.83}});
@@ -3224,11 +3205,9 @@ StatedNetwork consumerBesideAnotherLinesOwn()
         bus("A10", 10);
         autotransformer(net, "AT", "A220", "A110", "A10", 200000);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110", "P1", "P2");
         bus("P10a", 10);
         bus("P10b", 10);
-        net.tie("ШСВ-110", "P1", "P2", 0, 0);
         net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
         net.transformer("TP1", "P1", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
         net.transformer("TP2", "P2", "P10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
@@ -3289,10 +3268,8 @@ StatedNetwork autotransformersOnCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A").bus("A220", 220).balancing(232.1);
-        bus("A110a", 110);
-        bus("A110b", 110);
+        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
         bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
         for (const auto& [at, medium, kva] : {std::tuple("ATa", "A110a", 125000), {"ATb", "A110b", 200000}}) {
             autotransformer(net, at, "A220", medium, "A10", kva);
             net.atBranch(QString(at) + "-1").ratio(1);
@@ -3300,11 +3277,9 @@ StatedNetwork autotransformersOnCoupledSections()
             net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
         }
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110 P", "P1", "P2");
         bus("P35", 35);
         bus("P10", 10);
-        net.tie("ШСВ-110 P", "P1", "P2", 0, 0);
         net.transformer3("TP", "P1", "P35", "P10", 2.6, 88.9, 16000);
         net.atBranch("TP-1").ratio(1);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(38.5 / 115);
@@ -3373,10 +3348,8 @@ StatedNetwork twoWaysIntoAReadSubstation()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A").bus("A220", 220).balancing(233.2);
-        bus("A110a", 110);
-        bus("A110b", 110);
+        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
         bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
         for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
             autotransformer(net, at, "A220", medium, "A10", 200000);
             net.atBranch(QString(at) + "-1").ratio(1);
@@ -3576,10 +3549,8 @@ StatedNetwork consumerFedFromTheSourcesArea()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A").bus("A220", 220).balancing(234.2);
-        bus("A110a", 110);
-        bus("A110b", 110);
+        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
         bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
         autotransformer(net, "ATa", "A220", "A110a", "A10");
         net.atBranch("ATa-3").ratio(10.5 / 230);
         autotransformer(net, "ATb", "A220", "A110b", "A10", 200000);
@@ -3592,9 +3563,7 @@ StatedNetwork consumerFedFromTheSourcesArea()
         net.transformer("TK3", "K3", "K3_10", 7.95, 139).rating(10000).ratio(10.5 / 115);
         net.substation("ПС P5");
         bus("P5", 110);
-        bus("P5_10a", 10);
-        bus("P5_10b", 10);
-        net.tie("ШСВ-10 P5", "P5_10a", "P5_10b", 0, 0);
+        coupledSections(net, bus, "ШСВ-10 P5", "P5_10a", "P5_10b", 10);
         net.transformer("TP51", "P5", "P5_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
         net.transformer("TP52", "P5", "P5_10b", 14.7, 220).rating(6300).ratio(10.5 / 115);
         net.substation("ПС G6")
@@ -3603,12 +3572,10 @@ StatedNetwork consumerFedFromTheSourcesArea()
             .reactiveLimits(-60, 80)
             .measured({{"PG", 17.77}});
         net.substation("ПС P7");
-        bus("P7_1", 110);
-        bus("P7_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P7", "P7_1", "P7_2");
         bus("P7_35", 35);
         bus("P7_10a", 10);
         bus("P7_10b", 10);
-        net.tie("ШСВ-110 P7", "P7_1", "P7_2", 0, 0);
         net.tie("ШСВ-10 P7", "P7_10a", "P7_10b", 0, 0);
         net.transformer3("TP71", "P7_1", "P7_35", "P7_10a", 1.5, 56.9);
         net.atBranch("TP71-2").set({{"X", 0.5}}).ratio(38.5 / 115);
@@ -3661,11 +3628,9 @@ StatedNetwork sectionsBehindUnlikeWindings()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.tie("ШСВ-110", "P1", "P2", 0, 0);
         net.transformer("T1", "P1", "P1a", 14.7, 220).rating(6300).ratio(10.5 / 115);
         net.transformer("T2", "P2", "P2a", 0.87, 22).rating(63000).ratio(11.0 / 115);
         substation110(net, bus, "A");
@@ -3717,10 +3682,8 @@ StatedNetwork consumerOnALoopBehindCoupledSections()
         bus("S10", 10);
         autotransformer(net, "AT", "S220", "S110", "S10");
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P10", 10);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
         net.transformer("TP", "P2", "P10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
         net.substation("ПС Q");
         bus("Q", 110);
@@ -3757,19 +3720,15 @@ StatedNetwork movesBetweenTwoFedLoads()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС U").bus("U220", 220).balancing(231.2);
         bus("U10", 10);
-        bus("U110a", 110);
-        bus("U110b", 110);
-        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        coupledSections(net, bus, "ШСВ", "U110a", "U110b");
         autotransformer(net, "AT1", "U220", "U110a", "U10");
         autotransformer(net, "AT2", "U220", "U110b", "U10");
         net.substation("ПС P").bus("P", 110);
         substation110(net, bus, "K");
         net.substation("ПС M");
-        bus("M1", 110);
-        bus("M2", 110);
+        coupledSections(net, bus, "ШСВ M", "M1", "M2");
         bus("M10a", 10);
         bus("M10b", 10);
-        net.tie("ШСВ M", "M1", "M2", 0, 0);
         net.tie("ШСВ-10 M", "M10a", "M10b", 0, 0);
         net.transformer("TM1", "M1", "M10a", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
         net.transformer("TM2", "M2", "M10b", 7.95, 139).rating(10000).ratio(10.5 / 115);
