@@ -203,6 +203,19 @@ void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QSt
     net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
 }
 
+// A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
+NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
+                               int kva)
+{
+    struct Ohms {
+        double r, x;
+    };
+    static const QMap<int, Ohms> ohms{{6300, {14.7, 220}},   {10000, {7.95, 139}}, {16000, {4.38, 86.7}},
+                                      {25000, {2.54, 55.9}}, {40000, {1.4, 34.8}}, {63000, {0.87, 22}}};
+    Q_ASSERT(ohms.contains(kva));
+    return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
+}
+
 // Two sections `first` and `second` of one voltage, coupled by the bus tie `tie`.
 void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& tie, const QString& first,
                      const QString& second, double kv = 110)
@@ -553,7 +566,7 @@ StatedNetwork unlikeTaps(bool behind)
             net.substation("ПС Q");
             bus("Q", 110);
             bus("Q6", 6);
-            net.transformer("TQ", "Q", "Q6", 7.95, 139).rating(10000);
+            transformer110(net, "TQ", "Q", "Q6", 10000);
             net.line("PQ", "P", "Q", 2, 6.9).charging(44).rating(400);
         }
     };
@@ -619,7 +632,7 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
         if (measured)
             net.measured(holdsVoltage ? NetworkBuilder::Values{{"PG", mw}}
                                       : NetworkBuilder::Values{{"PG", mw}, {"QG", 1}});
-        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TP", "P", "P10", 25000);
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
     };
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
@@ -635,23 +648,23 @@ StatedNetwork openLoadsBesideAPlant()
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10", 10);
-        net.transformer("TP2a", "P2", "P2_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP2a", "P2", "P2_10", 16000).ratio(10.5 / 115);
         net.route("ВЛ S-P2").tap("T3", 110);
         net.substation("ПС P5");
         bus("P5", 110);
         bus("P5_10", 10);
-        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP5b", "P5", "P5_10", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
+        transformer110(net, "TP5a", "P5", "P5_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP5b", "P5", "P5_10", 40000).ratio(10.5 / 115);
         net.substation("ПС P7");
         bus("P7", 110);
         bus("P7_10", 10);
         net.reference(10.35, 3.7).reactiveLimits(-6, 10).measured({{"PG", 3.7}});
-        net.transformer("TP7a", "P7", "P7_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP7b", "P7", "P7_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP7a", "P7", "P7_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP7b", "P7", "P7_10", 16000).ratio(10.5 / 115);
         net.substation("ПС P8");
         bus("P8", 110);
         bus("P8_10", 10);
-        net.transformer("TP8a", "P8", "P8_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP8a", "P8", "P8_10", 40000).ratio(11.0 / 115);
         net.substation("ПС P15");
         bus("P15", 110);
         bus("P15_6", 6);
@@ -699,7 +712,7 @@ StatedNetwork generatorBusFeedingOn()
         bus("P", 110);
         bus("P6", 6);
         net.reference(6.3, 10).reactiveLimits(-6, 10).measured({{"PG", 10}});
-        net.transformer("TP", "P", "P6", 2.54, 55.9).rating(25000);
+        transformer110(net, "TP", "P", "P6", 25000);
         net.substation("ПС Q");
         bus("Q", 110);
         bus("Q10", 10);
@@ -795,7 +808,7 @@ StatedNetwork generatorSendingBack()
         net.substation("ПС M");
         bus("M", 110);
         bus("M10", 10);
-        net.transformer("TM", "M", "M10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TM", "M", "M10", 16000);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
@@ -874,11 +887,11 @@ StatedNetwork secondSource()
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
-        net.transformer("TP", "P", "P10", 7.95, 139).rating(10000);
+        transformer110(net, "TP", "P", "P10", 10000);
         net.substation("ПС Q");
         bus("Q", 110);
         bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TQ", "Q", "Q10", 25000);
         net.line("SP", "S", "P", 1.5, 3.2).charging(20).rating(400);
         net.line("PG", "P", "G", 3.1, 6.5).charging(42).rating(400);
         net.line("GQ", "G", "Q", 2.6, 5.5).charging(35).rating(400);
@@ -899,8 +912,8 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
         coupledSections(net, bus, "ШСВ1", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.transformer("T1", "P1", "P1a", 4.38, 86.7).rating(16000);
-        net.transformer("T2", "P2", "P2a", 4.38, 86.7).rating(16000);
+        transformer110(net, "T1", "P1", "P1a", 16000);
+        transformer110(net, "T2", "P2", "P2a", 16000);
         if (chain) {
             bus("P3", 110);
             bus("P4", 110);
@@ -911,7 +924,7 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+            transformer110(net, "T" + name, name, name + "10", 16000);
         }
         net.line("SP", "S", "P1", 3, 9).charging(50).rating(400);
         net.line("PA", "P2", "A", 2, 5).charging(30).rating(400);
@@ -945,7 +958,7 @@ StatedNetwork crossedSections()
             for (const QString& section : {name + "1", name + "2"}) {
                 bus(section, 110);
                 bus(section + "a", 10);
-                net.transformer("T" + section, section, section + "a", 7.95, 139).rating(10000);
+                transformer110(net, "T" + section, section, section + "a", 10000);
             }
             net.tie("ШСВ" + name, name + "1", name + "2", 0, 0);
         }
@@ -996,7 +1009,7 @@ StatedNetwork ringOfTwoSources()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            transformer110(net, "T" + name, name, name + "10", 25000);
         }
         for (const auto& [name, from, to, km] :
              {std::tuple("SP", "S", "P", 10.0), {"PG", "P", "G", 16.0}, {"GQ", "G", "Q", 11.0}, {"QS", "Q", "S", 13.0}})
@@ -1019,7 +1032,7 @@ StatedNetwork sourceBehindUnmeasuredLine()
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
-        net.transformer("TP", "P", "P10", 0.87, 22).rating(63000);
+        transformer110(net, "TP", "P", "P10", 63000);
         net.line("SP", "S", "P", 2.4, 5.04).charging(32).rating(400);
         net.line("PG", "P", "G", 1.6, 3.36).charging(22).rating(400);
     };
@@ -1040,15 +1053,15 @@ StatedNetwork tieBesideAGenerator()
         net.substation("ПС R");
         bus("R", 110);
         bus("R10", 10);
-        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
-        net.transformer("TR2", "R", "R10", 1.4, 34.8).rating(40000);
+        transformer110(net, "TR", "R", "R10", 40000);
+        transformer110(net, "TR2", "R", "R10", 40000);
         net.substation("ПС G");
         bus("G", 110);
         bus("G10", 10);
         net.reference(10.5, 3.1).reactiveLimits(-6, 15);
         net.measured({{"PG", 3.1}});
-        net.transformer("TG", "G", "G10", 2.54, 55.9).rating(25000);
-        net.transformer("TG2", "G", "G10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TG", "G", "G10", 25000);
+        transformer110(net, "TG2", "G", "G10", 25000);
         net.line("SP", "S", "P", 3.15, 6.6).charging(42).rating(400);
         net.line("PR", "P", "R", 4.76, 10).charging(64).rating(400);
         net.line("SG", "S", "G", 5.18, 10.9).charging(70).rating(400);
@@ -1069,7 +1082,7 @@ StatedNetwork noLoadBehind35()
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
-        net.transformer("TP", "P", "P35", 4.38, 86.7).rating(16000);
+        transformer110(net, "TP", "P", "P35", 16000);
         net.substation("ПС Q");
         bus("Q", 35);
         bus("Q10", 10);
@@ -1089,7 +1102,7 @@ StatedNetwork tapBeforeNoLoad()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+            transformer110(net, "T" + name, name, name + "10", 16000);
         }
         net.route("ВЛ S-Z").tap("T", 110);
         net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
@@ -1137,7 +1150,7 @@ void twinSubstation(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QS
     bus(name, 110);
     bus(name + "10", 10);
     for (const QString& transformer : {"T" + name, "T" + name + "2"})
-        net.transformer(transformer, name, name + "10", 14.7, 220).rating(6300);
+        transformer110(net, transformer, name, name + "10", 6300);
 }
 
 // A second substation W with an autotransformer, fed at 220 kV from the source, whose 110 kV bus feeds X; X has a
@@ -1162,7 +1175,7 @@ void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     behindAutotransformer(net, bus);
     twinSubstation(net, bus, "P");
     twinSubstation(net, bus, "Q");
-    net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
+    transformer110(net, "TQP", "Q", "P10", 16000);
     net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
     net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
 }
@@ -1202,7 +1215,7 @@ StatedNetwork tiedTwiceBehindAutotransformer()
         tiedPair(net, bus);
         twinSubstation(net, bus, "R");
         twinSubstation(net, bus, "T");
-        net.transformer("TTR", "T", "R10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TTR", "T", "R10", 16000);
         net.line("QR", "Q", "R", 2.6, 8.76).charging(56).rating(400);
         net.line("PT", "P", "T", 3.02, 6.33).charging(40).rating(400);
     };
@@ -1222,16 +1235,16 @@ StatedNetwork tiedInALoop()
         net.substation("ПС A");
         bus("A", 110);
         bus("A10", 10);
-        net.transformer("TA", "A", "A10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TA", "A", "A10", 16000);
         twinSubstation(net, bus, "B");
         twinSubstation(net, bus, "D");
         net.substation("ПС C");
         bus("C", 110);
         bus("C10", 10);
         for (const char* transformer : {"TC", "TC2"})
-            net.transformer(transformer, "C", "C10", 1.4, 34.8).rating(40000);
-        net.transformer("TDA", "D", "A10", 4.38, 86.7).rating(16000);
-        net.transformer("TBC", "B", "C10", 4.38, 86.7).rating(16000);
+            transformer110(net, transformer, "C", "C10", 40000);
+        transformer110(net, "TDA", "D", "A10", 16000);
+        transformer110(net, "TBC", "B", "C10", 16000);
         net.line("UA", "U110", "A", 1.6, 3.37).charging(22).rating(400);
         net.line("UD", "U110", "D", 1.68, 5.66).charging(38).rating(400);
         net.line("AB", "A", "B", 3.96, 8.32).charging(53).rating(400);
@@ -1260,8 +1273,8 @@ StatedNetwork tiedBesideAHeavyLoad()
         net.substation("ПС C");
         bus("C", 110);
         bus("C10", 10);
-        net.transformer("TC", "C", "C10", 1.4, 34.8).rating(40000);
-        net.transformer("TC2", "C", "C10", 1.4, 34.8).rating(40000);
+        transformer110(net, "TC", "C", "C10", 40000);
+        transformer110(net, "TC2", "C", "C10", 40000);
         net.line("SA", "S", "A", 4.7, 9.8).charging(60).rating(400);
         net.line("SB", "S", "B", 4, 8.3).charging(50).rating(400);
         net.line("BC", "B", "C", 3, 6).charging(40).rating(400);
@@ -1322,7 +1335,7 @@ StatedNetwork ringClosedAt35kv()
         net.substation("ПС B");
         bus("B", 110);
         bus("B10", 10);
-        net.transformer("TB", "B", "B10", 14.7, 220).rating(6300).ratio(10.5 / 110);
+        transformer110(net, "TB", "B", "B10", 6300).ratio(10.5 / 110);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
@@ -1358,9 +1371,9 @@ StatedNetwork areaEnteredTwiceBesideTheSource()
             bus(name, 110);
             bus(low, kv);
         }
-        net.transformer("TJ", "J", "J10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TJ", "J", "J10", 6300).ratio(10.5 / 115);
         net.transformer("TP", "P", "P35", 2.79, 58.7).rating(25000).ratio(36.75 / 115);
-        net.transformer("TL", "L", "L10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TL", "L", "L10", 40000).ratio(11.0 / 115);
         net.substation("ПС M");
         bus("M", 110);
         bus("M35", 35);
@@ -1397,7 +1410,7 @@ StatedNetwork areaEnteredTwiceAtOneNode()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+            transformer110(net, "T" + name, name, name + "10", 25000).ratio(11.0 / 115);
         }
         for (const auto& [name, from, to, r, x] : {std::tuple("SK", "S", "K", 2.1, 4.2),
                                                    {"SM", "S", "M", 1.3, 4.6},
@@ -1435,7 +1448,7 @@ StatedNetwork plantBehindOneWayIn()
         net.substation("ПС K");
         bus("K", 110);
         bus("K10", 10);
-        net.transformer("TK", "K", "K10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TK", "K", "K10", 40000).ratio(11.0 / 115);
         for (const auto& [name, low, kv, r, x, kva] : {std::tuple("Q", "Q6", 6, 2.6, 23.4, 4000),
                                                        {"A", "A10", 10, 5.1, 46.8, 2500},
                                                        {"B", "B10", 10, 8.0, 60.0, 1600},
@@ -1548,13 +1561,13 @@ StatedNetwork loopsThroughCoupledSections()
         net.substation("ПС B");
         bus("B", 110);
         bus("B10", 10);
-        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TB", "B", "B10", 16000);
         net.substation("ПС E");
         coupledSections(net, bus, "ШСВE", "E1", "E2");
         bus("E110", 10);
         bus("E210", 10);
-        net.transformer("TE1", "E1", "E110", 2.54, 55.9).rating(25000);
-        net.transformer("TE2", "E2", "E210", 4.38, 86.7).rating(16000);
+        transformer110(net, "TE1", "E1", "E110", 25000);
+        transformer110(net, "TE2", "E2", "E210", 16000);
         net.line("U1U2", "U1220", "U2220", 7.92, 28.38).charging(178).rating(600);
         net.line("U1C", "U1110", "C", 2.4, 8.1).charging(54).rating(600);
         net.line("U2B", "U2110", "B", 2.75, 5.77).charging(37).rating(600);
@@ -1616,11 +1629,11 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             bus(name + "10", 10);
         }
         net.transformer("TP", "P", "P10", 4.4, 87).rating(16000);
-        net.transformer("TZ", "Z", "Z10", 14.7, 220).rating(6300);
-        net.transformer("TR1", "R", "R10", 1.4, 34.8).rating(40000);
-        net.transformer("TR2", "R", "R10", 0.87, 22).rating(63000);
-        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
-        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TZ", "Z", "Z10", 6300);
+        transformer110(net, "TR1", "R", "R10", 40000);
+        transformer110(net, "TR2", "R", "R10", 63000);
+        transformer110(net, "TQ", "Q", "Q10", 25000);
+        transformer110(net, "TB", "B", "B10", 16000);
         net.line("SP", "S", "P", 2.9, 6.1).charging(39).rating(600);
         net.route("ВЛ P-Z").tap("T", 110).tap("U", 110);
         net.line("PT", "P", "T", 0.5, 1.7).charging(12).rating(600);
@@ -1651,7 +1664,7 @@ StatedNetwork ringSpentBeforeItsTotal()
         net.substation("ПС A");
         bus("A", 110);
         bus("A10", 10);
-        net.transformer("TA", "A", "A10", 0.87, 22).rating(63000);
+        transformer110(net, "TA", "A", "A10", 63000);
         net.substation("ПС B");
         bus("B", 110);
         bus("B10", 10);
@@ -1659,7 +1672,7 @@ StatedNetwork ringSpentBeforeItsTotal()
         net.substation("ПС C");
         coupledSections(net, bus, "ШСВ C", "C1", "C2");
         bus("C10", 10);
-        net.transformer("TC", "C2", "C10", 1.4, 34.8).rating(40000);
+        transformer110(net, "TC", "C2", "C10", 40000);
         net.line("SA", "S", "A", 1.4, 3).charging(19).rating(600);
         net.line("AB", "A", "B", 2.1, 4.4).charging(28).rating(600);
         net.line("BC1", "B", "C1", 2.1, 7.2).charging(48).rating(600);
@@ -1749,7 +1762,7 @@ StatedNetwork ringIntoCoupledSections()
         net.substation("ПС R");
         bus("R", 110);
         bus("R10", 10);
-        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
+        transformer110(net, "TR", "R", "R10", 40000);
         net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
         net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
         net.line("AR", "A", "R", 3, 6.3).charging(40).rating(600);
@@ -1781,12 +1794,12 @@ StatedNetwork loopTappedTwice()
         net.substation("ПС P10");
         bus("P10", 110);
         bus("P10_10", 10);
-        net.transformer("TP10", "P10", "P10_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP10", "P10", "P10_10", 40000).ratio(11.0 / 115);
         net.substation("ПС P11");
         bus("P11", 110);
         bus("P11_10", 10);
-        net.transformer("TP11a", "P11", "P11_10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
-        net.transformer("TP11b", "P11", "P11_10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        transformer110(net, "TP11a", "P11", "P11_10", 16000).ratio(11.0 / 115);
+        transformer110(net, "TP11b", "P11", "P11_10", 25000).ratio(11.0 / 115);
         net.substation("ТЭЦ G");
         bus("G", 110);
         bus("G6", 6);
@@ -1821,22 +1834,22 @@ StatedNetwork ringsWithOneSidedEnds()
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10", 10);
-        net.transformer("TP2", "P2", "P2_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P2", "P2_10", 6300).ratio(10.5 / 115);
         net.substation("ПС P5");
         bus("P5", 110);
         bus("P5_10", 10);
-        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP5b", "P5", "P5_10", 0.87, 22).rating(63000).ratio(10.5 / 115);
+        transformer110(net, "TP5a", "P5", "P5_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP5b", "P5", "P5_10", 63000).ratio(10.5 / 115);
         net.substation("ПС P6");
         bus("P6", 110);
         bus("P6_6", 6);
-        net.transformer("TP6", "P6", "P6_6", 14.7, 220).rating(6300).ratio(6.3 / 115);
+        transformer110(net, "TP6", "P6", "P6_6", 6300).ratio(6.3 / 115);
         net.route("ВЛ P5-P6").tap("T8", 110).tap("T9", 110);
         net.substation("ПС P14");
         bus("P14", 110);
         bus("P14_6", 6);
-        net.transformer("TP14a", "P14", "P14_6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
-        net.transformer("TP14b", "P14", "P14_6", 0.87, 22).rating(63000).ratio(6.6 / 115);
+        transformer110(net, "TP14a", "P14", "P14_6", 40000).ratio(6.6 / 115);
+        transformer110(net, "TP14b", "P14", "P14_6", 63000).ratio(6.6 / 115);
         net.substation("ПС P17");
         bus("P17", 110);
         bus("P17_35", 35);
@@ -1940,14 +1953,14 @@ StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, 
         bus("K", 110);
         if (own10kv) {
             bus("K10", 10);
-            net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+            transformer110(net, "TK", "K", "K10", 6300);
         }
         net.line("SK", "S", "K", 2.4, 5).charging(33).rating(600);
         for (const QString& name : feedsOn ? QStringList{"P", "R"} : QStringList{}) {
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            transformer110(net, "T" + name, name, name + "10", 25000);
             net.line("K" + name, "K", name, 2, 4.2).charging(27).rating(600);
         }
     };
@@ -1977,9 +1990,9 @@ StatedNetwork consumerBetweenSubstations()
             bus(name, 110);
             bus(name + "10", 10);
             if (name == "K")
-                net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+                transformer110(net, "TK", "K", "K10", 6300);
             else
-                net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+                transformer110(net, "T" + name, name, name + "10", 25000);
         }
         net.line("SA", "S", "A", 3.5, 7.4).charging(48).rating(600);
         net.line("AK", "A", "K", 2.8, 9.3).charging(60).rating(600);
@@ -2001,7 +2014,7 @@ StatedNetwork consumerOnATie()
         net.substation("ПС K");
         bus("K", 110);
         bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        transformer110(net, "TK", "K", "K10", 6300);
         net.substation("ПС G").node("G", 110).reference(116.6, 36).reactiveLimits(-60, 80).measured({{"PG", 36}});
         net.line("SK", "S", "K", 4, 8.4).charging(55).rating(600);
         net.line("KG", "K", "G", 2.4, 5).charging(33).rating(600);
@@ -2030,7 +2043,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         bus("P", 110);
         bus("P10a", 10);
         bus("P10b", 10);
-        net.transformer("TP1", "P", "P10a", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP1", "P", "P10a", 16000).ratio(10.5 / 115);
         net.transformer("TP2", "P", "P10b", 2.54, 55.9).ratio(11 / 115.0);
         net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0).switchedOff();
         net.substation("ПС R");
@@ -2049,7 +2062,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         bus("Q", 110);
         bus("Q10a", 10);
         bus("Q10b", 10);
-        net.transformer("TQ1", "Q", "Q10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TQ1", "Q", "Q10a", 6300).ratio(10.5 / 115);
         net.transformer("TQ2", "Q", "Q10b", 2.54, 55.9).ratio(11 / 115.0);
         net.tie("ШСВ-10 Q", "Q10a", "Q10b", 0, 0).switchedOff();
         net.substation("ПС K");
@@ -2104,16 +2117,9 @@ StatedNetwork plantLoopOffOneBus()
         bus("U110", 110);
         autotransformer(net, "AT", "U220", "U110", "U10");
         net.atBranch("AT-3").ratio(10.5 / 230);
-        // 110/10 kV transformers of the usual sizes: ohms by rating, and a higher tap on the larger ones
+        // a higher tap on the larger transformers
         const auto transformer = [&](const QString& name, const QString& high, const QString& low, int kva) {
-            static const QMap<int, std::pair<double, double>> ohms{{6300, {14.7, 220}},
-                                                                   {10000, {7.95, 139}},
-                                                                   {16000, {4.38, 86.7}},
-                                                                   {40000, {1.4, 34.8}},
-                                                                   {63000, {0.87, 22}}};
-            net.transformer(name, high, low, ohms[kva].first, ohms[kva].second)
-                .rating(kva)
-                .ratio((kva >= 40000 ? 11 : 10.5) / 115);
+            transformer110(net, name, high, low, kva).ratio((kva >= 40000 ? 11 : 10.5) / 115);
         };
         net.substation("ПС P");
         bus("P", 110);
@@ -2285,15 +2291,15 @@ StatedNetwork windingBesideAConsumersLine()
         net.substation("ПС K2");
         bus("K2", 110);
         bus("K2_10", 10);
-        net.transformer("TK2", "K2", "K2_10", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        transformer110(net, "TK2", "K2", "K2_10", 6300).ratio(0.09130434782608696);
         net.line("LA1_110_K2_1", "A1_110", "K2", 4.796, 10.072).charging(64.746).rating(600);
         net.line("LA1_110_K2_2", "A1_110", "K2", 2.878, 9.712).charging(64.746).rating(600);
         net.substation("ПС P3");
         bus("P3", 110);
         bus("P3_10a", 10);
         bus("P3_10b", 10);
-        net.transformer("TP31", "P3", "P3_10a", 4.38, 86.7).rating(16000).ratio(0.09130434782608696);
-        net.transformer("TP32", "P3", "P3_10b", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        transformer110(net, "TP31", "P3", "P3_10a", 16000).ratio(0.09130434782608696);
+        transformer110(net, "TP32", "P3", "P3_10b", 6300).ratio(0.09130434782608696);
         net.tie("ШСВ-10 P3", "P3_10a", "P3_10b", 0, 0);
         net.line("LA1_110_P3", "A1_110", "P3", 2.495, 8.42).charging(56.133).rating(600);
         net.substation("ПС P4");
@@ -2662,7 +2668,7 @@ StatedNetwork tapsOffALoadedBus()
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
-        net.transformer("TP", "P", "P10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TP", "P", "P10", 6300).ratio(10.5 / 115);
         for (const auto& [name, r, high, low, kva, mediumKv, lowKv] :
              {std::tuple("A", 1.5, 56.9, 35.7, 25000, 36.05, 6.17), {"Q", 2.6, 88.9, 52.0, 16000, 35.0, 6.0}}) {
             net.substation(QString("ПС ") + name);
@@ -2838,8 +2844,8 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         bus("P2", 110);
         bus("P2_10a", 10);
         bus("P2_10b", 10);
-        net.transformer("TP21", "P2", "P2_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP22", "P2", "P2_10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        transformer110(net, "TP21", "P2", "P2_10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP22", "P2", "P2_10b", 63000).ratio(11.0 / 115);
         net.tie("ШСВ-10 P2", "P2_10a", "P2_10b", 0, 0);
         net.substation("ПС P4");
         bus("P4", 110);
@@ -2858,8 +2864,8 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         coupledSections(net, bus, "ШСВ-110 P9", "P9_1", "P9_2");
         bus("P9_10a", 10);
         bus("P9_10b", 10);
-        net.transformer("TP91", "P9_1", "P9_10a", 0.87, 22).rating(63000).ratio(11.0 / 115);
-        net.transformer("TP92", "P9_2", "P9_10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP91", "P9_1", "P9_10a", 63000).ratio(11.0 / 115);
+        transformer110(net, "TP92", "P9_2", "P9_10b", 40000).ratio(11.0 / 115);
         net.tie("ШСВ-10 P9", "P9_10a", "P9_10b", 0, 0).switchedOff();
         net.line("LA1_110a_P2", "A1_110a", "P2", 0.798, 2.693).charging(17.955).rating(600);
         net.line("LA1_110a_P4_1", "A1_110a", "P4", 2.35, 4.935).charging(31.725).rating(600);
@@ -2937,7 +2943,7 @@ StatedNetwork linesIntoCoupledSections()
         bus("U", 110);
         for (const QString low : {"U10a", "U10b"}) {
             bus(low, 10);
-            net.transformer("T" + low, "U", low, 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+            transformer110(net, "T" + low, "U", low, 25000).ratio(11.0 / 115);
         }
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A", "P1", 4.16, 8.736, 56.16),
                                                                  {"AP2", "A", "P2", 4.16, 8.736, 56.16},
@@ -2992,7 +2998,7 @@ StatedNetwork lineBesideItsTwinIntoCoupledSections()
         net.substation("ПС R");
         bus("R", 110);
         bus("R10", 10);
-        net.transformer("TR", "R", "R10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TR", "R", "R10", 16000).ratio(10.5 / 115);
         net.substation("ПС P");
         for (const auto& [section, low, r, x, kva] :
              {std::tuple("P1", "P10a", 4.38, 86.7, 16000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
@@ -3065,11 +3071,11 @@ StatedNetwork consumerInAMesh()
         net.substation("ПС K");
         bus("K", 110);
         bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        transformer110(net, "TK", "K", "K10", 6300);
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
-        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TP", "P", "P10", 25000);
         net.line("SK", "S", "K", 2.2, 7.3).charging(48).rating(600);
         net.line("SP", "S", "P", 1.2, 2.5).charging(17).rating(600);
         net.line("PK", "P", "K", 4, 8.4).charging(55).rating(600);
@@ -3099,8 +3105,8 @@ StatedNetwork plantBesideCoupledSections()
         net.substation("ПС P");
         bus("P", 110);
         coupledSections(net, bus, "ШСВ-10", "P10a", "P10b", 10);
-        net.transformer("TP1", "P", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP2", "P", "P10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        transformer110(net, "TP1", "P", "P10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P", "P10b", 63000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(116.4, 54.83).reactiveLimits(-60, 80).measured({{"PG", 54.83}});
         net.line("AK", "A110b", "K", 1.78, 3.74).charging(24).rating(600);
         net.line("PK", "P", "K", 4.98, 10.45).charging(67).rating(600);
@@ -3209,8 +3215,8 @@ StatedNetwork consumerBesideAnotherLinesOwn()
         bus("P10a", 10);
         bus("P10b", 10);
         net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
-        net.transformer("TP1", "P1", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP2", "P2", "P10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP1", "P1", "P10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P2", "P10b", 40000).ratio(11.0 / 115);
         for (const char* name : {"D", "K", "M", "R"})
             substation110(net, bus, name);
         net.atBranch("TR").set({{"R", 0.87}, {"X", 22}}).rating(63000);
@@ -3287,7 +3293,7 @@ StatedNetwork autotransformersOnCoupledSections()
         net.substation("ПС K");
         bus("K", 110);
         bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TK", "K", "K10", 6300).ratio(10.5 / 115);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
@@ -3359,7 +3365,7 @@ StatedNetwork twoWaysIntoAReadSubstation()
         net.substation("ПС C");
         bus("C", 110);
         bus("C10", 10);
-        net.transformer("TC", "C", "C10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TC", "C", "C10", 6300).ratio(10.5 / 115);
         net.substation("ПС K");
         bus("K", 110);
         for (const QString name : {"P", "R"}) {
@@ -3522,8 +3528,8 @@ StatedNetwork ringAt35kvLeavingItsEnd()
         net.substation("ПС B");
         bus("B", 110);
         bus("B6", 6);
-        net.transformer("TB1", "B", "B6", 2.54, 55.9).rating(25000).ratio(6.6 / 115);
-        net.transformer("TB2", "B", "B6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
+        transformer110(net, "TB1", "B", "B6", 25000).ratio(6.6 / 115);
+        transformer110(net, "TB2", "B", "B6", 40000).ratio(6.6 / 115);
         net.substation("ПС Q");
         bus("Q35", 35);
         bus("Q10", 10);
@@ -3560,12 +3566,12 @@ StatedNetwork consumerFedFromTheSourcesArea()
         net.substation("ПС K3");
         bus("K3", 110);
         bus("K3_10", 10);
-        net.transformer("TK3", "K3", "K3_10", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        transformer110(net, "TK3", "K3", "K3_10", 10000).ratio(10.5 / 115);
         net.substation("ПС P5");
         bus("P5", 110);
         coupledSections(net, bus, "ШСВ-10 P5", "P5_10a", "P5_10b", 10);
-        net.transformer("TP51", "P5", "P5_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP52", "P5", "P5_10b", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TP51", "P5", "P5_10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP52", "P5", "P5_10b", 6300).ratio(10.5 / 115);
         net.substation("ПС G6")
             .node("G6", 110)
             .reference(115.5, 17.77)
@@ -3631,8 +3637,8 @@ StatedNetwork sectionsBehindUnlikeWindings()
         coupledSections(net, bus, "ШСВ-110", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.transformer("T1", "P1", "P1a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("T2", "P2", "P2a", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        transformer110(net, "T1", "P1", "P1a", 6300).ratio(10.5 / 115);
+        transformer110(net, "T2", "P2", "P2a", 63000).ratio(11.0 / 115);
         substation110(net, bus, "A");
         linesByKm(net, {{"SP", "S", "P1", 12}, {"SA", "S", "A", 20}, {"AP", "A", "P2", 25}});
     };
@@ -3654,7 +3660,7 @@ StatedNetwork plantBesideAStiffFeed()
         net.substation("ПС P");
         bus("P", 110);
         bus("P10", 10);
-        net.transformer("TP", "P", "P10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP", "P", "P10", 40000).ratio(11.0 / 115);
         for (const QString& name : QStringList{"K", "Q"})
             substation110(net, bus, name);
         linesByKm(net, {{"SP", "S", "P", 3.0},
@@ -3684,16 +3690,16 @@ StatedNetwork consumerOnALoopBehindCoupledSections()
         net.substation("ПС P");
         coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P10", 10);
-        net.transformer("TP", "P2", "P10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        transformer110(net, "TP", "P2", "P10", 16000).ratio(11.0 / 115);
         net.substation("ПС Q");
         bus("Q", 110);
         bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        transformer110(net, "TQ", "Q", "Q10", 16000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(117.1, 24.65).reactiveLimits(-60, 80);
         net.substation("ПС K");
         bus("K", 110);
         bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(11.0 / 115);
+        transformer110(net, "TK", "K", "K10", 6300).ratio(11.0 / 115);
         for (const auto& [name, from, to, r, x] : {std::tuple("SP1", "S110", "P1", 2.61, 8.82),
                                                    {"SP2", "S110", "P2", 4.35, 9.14},
                                                    {"PQ", "P2", "Q", 2.29, 7.71},
@@ -3730,8 +3736,8 @@ StatedNetwork movesBetweenTwoFedLoads()
         bus("M10a", 10);
         bus("M10b", 10);
         net.tie("ШСВ-10 M", "M10a", "M10b", 0, 0);
-        net.transformer("TM1", "M1", "M10a", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
-        net.transformer("TM2", "M2", "M10b", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        transformer110(net, "TM1", "M1", "M10a", 40000).ratio(10.5 / 115);
+        transformer110(net, "TM2", "M2", "M10b", 10000).ratio(10.5 / 115);
         for (const QString& name : QStringList{"R", "F"})
             substation110(net, bus, name);
         twinSubstation(net, bus, "H");
