@@ -203,6 +203,18 @@ void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QSt
     net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
 }
 
+// The 110/35/10 kV substation "ПС `name`": its buses `name`, `name`35 and `name`10, and the transformer T`name` of
+// `kva`, each winding with r and x, Ω, until one is set apart.
+void substation110_35(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, double r, double x,
+                      int kva = 25000)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "35", 35);
+    bus(name + "10", 10);
+    net.transformer3("T" + name, name, name + "35", name + "10", r, x, kva);
+}
+
 // A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
 NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
                                int kva)
@@ -236,11 +248,7 @@ void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     bus("B", 110);
     bus("B10", 10);
     net.transformer("TB", "B", "B10", 8, 139).rating(10000);
-    net.substation("ПС C");
-    bus("C", 110);
-    bus("C35", 35);
-    bus("C10", 10);
-    net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+    substation110_35(net, bus, "C", 1.5, 36);
     net.atBranch("TC-2").set({{"X", 1}});
     net.atBranch("TC-1").set({{"X", 57}});
     net.substation("ПС D");
@@ -334,11 +342,7 @@ StatedNetwork starPointChain(const StarPointChain& chain)
 {
     const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(chain.sourceKv);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", chain.windingR, 36);
+        substation110_35(net, bus, "C", chain.windingR, 36);
         if (chain.unlikeWindings) {
             net.atBranch("TC-2").set({{"X", 1}});
             net.atBranch("TC-1").set({{"X", 57}});
@@ -365,11 +369,7 @@ StatedNetwork chainBehind35(double feedR, double tieR)
 {
     const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         for (const QString& name : QStringList{"D", "E"}) {
             net.substation("ПС " + name);
             bus(name, 35);
@@ -393,11 +393,7 @@ StatedNetwork heavyChain35(int length, double mw)
 {
     const auto body = [length](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.atBranch("TC-1").set({{"X", 57}});
         net.atBranch("TC-2").set({{"X", 1}});
         net.line("SC", "S", "C", 5, 8.4).charging(54).rating(400);
@@ -475,11 +471,7 @@ StatedNetwork passingOn35()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 52, 16000);
+        substation110_35(net, bus, "P", 2.6, 52, 16000);
         net.atBranch("TP-2").set({{"X", 0.5}});
         net.substation("ПС Q");
         bus("Q35", 35);
@@ -591,11 +583,7 @@ StatedNetwork beyondTheSource()
         bus("P10", 10);
         net.transformer("TP1", "P", "P10", 4.4, 87).rating(16000);
         net.transformer("TP2", "P", "P10", 4.4, 87).rating(16000);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.substation("ПС D");
         bus("D", 35);
         bus("D10", 10);
@@ -1294,11 +1282,7 @@ StatedNetwork ringDrawnBeyondItsEnd()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        substation110_35(net, bus, "P", 1.5, 56.9);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
@@ -1325,11 +1309,7 @@ StatedNetwork ringClosedAt35kv()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        substation110_35(net, bus, "P", 1.5, 56.9);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(33.0 / 110);
         net.atBranch("TP-3").set({{"X", 35.7}}).ratio(10.5 / 110);
         net.substation("ПС B");
@@ -2158,11 +2138,7 @@ StatedNetwork plantLoopOffOneBus()
         net.line("UM1", "U110", "M", 2.538, 5.33).charging(34.263).rating(600);
         net.line("UM2", "U110", "M", 1.523, 5.139).charging(34.263).rating(600);
         net.substation("ПС G").node("G", 110).reference(117, 54.2).reactiveLimits(-60, 80);
-        net.substation("ПС N");
-        bus("N", 110);
-        bus("N35", 35);
-        bus("N10", 10);
-        net.transformer3("TN", "N", "N35", "N10", 0.8, 35.5, 40000);
+        substation110_35(net, bus, "N", 0.8, 35.5, 40000);
         net.atBranch("TN-2").set({{"X", 0.5}}).ratio(0.3179858640973397);
         net.atBranch("TN-3").set({{"X", 22.3}}).ratio(0.09078099838969403);
         net.line("RN", "R", "N", 2.959, 9.987).charging(66.582).rating(600);
@@ -2470,11 +2446,7 @@ StatedNetwork ringBetweenTwoSubstationsWithTwins()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        substation110_35(net, bus, "P", 2.6, 88.9, 16000);
         setLowerWindings(net, "TP", 0.5, 0.3196, 52, 0.0957);
         net.substation("ПС R");
         bus("R", 110);
@@ -2551,11 +2523,7 @@ StatedNetwork chainBehindAReadEnd()
             net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(16000).ratio(0.0913);
         }
         net.substation("ПС X").bus("X", 110);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        substation110_35(net, bus, "P", 2.6, 88.9, 16000);
         setLowerWindings(net, "TP", 0.5, 0.3304, 52, 0.0913);
         net.substation("ПС Q");
         bus("Q35", 35);
@@ -2761,11 +2729,7 @@ StatedNetwork loopBeyondTheSourcesWayIn()
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const QString name : {"A", "B", "D"})
             substation110(net, bus, name);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.substation("ПС E");
         bus("E35", 35);
         bus("E10", 10);
@@ -3294,11 +3258,7 @@ StatedNetwork autotransformersOnCoupledSections()
         bus("K", 110);
         bus("K10", 10);
         transformer110(net, "TK", "K", "K10", 6300).ratio(10.5 / 115);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R35", 35);
-        bus("R10", 10);
-        net.transformer3("TR", "R", "R35", "R10", 0.8, 35.5, 40000);
+        substation110_35(net, bus, "R", 0.8, 35.5, 40000);
         net.atBranch("TR-1").ratio(1);
         net.atBranch("TR-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TR-3").set({{"X", 22.3}}).ratio(11.0 / 115);
@@ -3434,11 +3394,7 @@ StatedNetwork loadBehindTheEndOfARing()
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const QString name : {"A", "B", "E", "F"})
             substation110(net, bus, name);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.atBranch("TC-2").ratio(38.5 / 115);
         for (const QString name : {"D", "G"}) {
             net.substation("ПС " + name);
