@@ -215,6 +215,17 @@ void substation110_35(NetworkBuilder& net, const StatedNetwork::Bus& bus, const 
     net.transformer3("T" + name, name, name + "35", name + "10", r, x, kva);
 }
 
+// The 35/10 kV substation "ПС `name`": its 35 kV bus `high`, its bus `name`10, and the transformer T`name` of `kva`
+// between them.
+NetworkBuilder& substation35(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name,
+                             const QString& high, int kva = 6300)
+{
+    net.substation("ПС " + name);
+    bus(high, 35);
+    bus(name + "10", 10);
+    return net.transformer("T" + name, high, name + "10", 1.4, 14.6).rating(kva);
+}
+
 // A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
 NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
                                int kva)
@@ -251,10 +262,7 @@ void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     substation110_35(net, bus, "C", 1.5, 36);
     net.atBranch("TC-2").set({{"X", 1}});
     net.atBranch("TC-1").set({{"X", 57}});
-    net.substation("ПС D");
-    bus("D", 35);
-    bus("D10", 10);
-    net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+    substation35(net, bus, "D", "D");
     net.substation("ПС S").bus("S", 110).balancing(115);
     net.line("SA", "S", "A", 5, 8).charging(50).rating(400);
     net.line("AB", "A", "B", 5, 8).charging(50).rating(400);
@@ -371,10 +379,7 @@ StatedNetwork chainBehind35(double feedR, double tieR)
         net.substation("ПС S").bus("S", 110).balancing(115);
         substation110_35(net, bus, "C", 1.5, 36);
         for (const QString& name : QStringList{"D", "E"}) {
-            net.substation("ПС " + name);
-            bus(name, 35);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(10000);
+            substation35(net, bus, name, name, 10000);
         }
         net.line("SC", "S", "C", feedR, 2 * feedR).charging(50).rating(400);
         net.line("CD", "C35", "D", tieR, tieR).rating(400);
@@ -400,10 +405,7 @@ StatedNetwork heavyChain35(int length, double mw)
         QString from = "C35";
         for (int k = 1; k <= length; ++k) {
             const QString name = "D" + QString::number(k);
-            net.substation("ПС " + name);
-            bus(name, 35);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(6300);
+            substation35(net, bus, name, name);
             net.line("L" + name, from, name, 3, 3).rating(400);
             from = name;
         }
@@ -473,10 +475,7 @@ StatedNetwork passingOn35()
         net.substation("ПС S").bus("S", 110).balancing(116);
         substation110_35(net, bus, "P", 2.6, 52, 16000);
         net.atBranch("TP-2").set({{"X", 0.5}});
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.line("SP", "S", "P", 5, 8).charging(50).rating(400);
         net.line("PQ", "P35", "Q35", 2.6, 3.5).rating(400);
     };
@@ -584,10 +583,7 @@ StatedNetwork beyondTheSource()
         net.transformer("TP1", "P", "P10", 4.4, 87).rating(16000);
         net.transformer("TP2", "P", "P10", 4.4, 87).rating(16000);
         substation110_35(net, bus, "C", 1.5, 36);
-        net.substation("ПС D");
-        bus("D", 35);
-        bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "D", "D");
         net.substation("ПС R");
         bus("R", 110);
         bus("R10", 10);
@@ -770,10 +766,7 @@ StatedNetwork generatorBehindTwinStarPoints()
         net.reference(36.5, 1.37).reactiveLimits(-8, 8).measured({{"PG", 1.37}});
         bus("Q10", 10);
         net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
-        net.substation("ПС R");
-        bus("R35", 35);
-        bus("R10", 10);
-        net.transformer("TR", "R35", "R10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "R", "R35");
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
         net.line("PQ", "P35", "Q35", 3.2, 3.1).rating(600);
         net.line("QR", "Q35", "R35", 5.4, 5.2).rating(600);
@@ -973,10 +966,7 @@ StatedNetwork coupled35kvSections()
         bus("C10", 10);
         net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
         net.tie("ШСВ35", "C35", "C35b", 0, 0);
-        net.substation("ПС D");
-        bus("D", 35);
-        bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
+        substation35(net, bus, "D", "D", 10000);
         net.line("SC", "S", "C", 3, 6).charging(50).rating(400);
         net.line("CD", "C35b", "D", 2, 2).rating(400);
     };
@@ -1071,10 +1061,7 @@ StatedNetwork noLoadBehind35()
         bus("P", 110);
         bus("P35", 35);
         transformer110(net, "TP", "P", "P35", 16000);
-        net.substation("ПС Q");
-        bus("Q", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q");
         net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
         net.line("PQ", "P35", "Q", 3.2, 3.4).rating(400);
     };
@@ -1252,11 +1239,7 @@ StatedNetwork tiedBesideAHeavyLoad()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         for (const QString& name : QStringList{"A", "B"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "35", 35);
-            bus(name + "10", 10);
-            net.transformer3("T" + name, name, name + "35", name + "10", 0.8, 35.5, 25000);
+            substation110_35(net, bus, name, 0.8, 35.5);
         }
         net.substation("ПС C");
         bus("C", 110);
@@ -1287,10 +1270,7 @@ StatedNetwork ringDrawnBeyondItsEnd()
         bus("R", 110);
         bus("R35", 35);
         net.transformer("TR", "R", "R35", 1.5, 36).rating(16000);
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
         net.line("SR", "S", "R", 3, 6.3).charging(50).rating(400);
         net.line("RQ", "R35", "Q35", 3.6, 3.5).rating(600);
@@ -1891,10 +1871,7 @@ StatedNetwork ringAt35kvBesideTwinAutotransformers()
             net.substation("ПС " + name);
             bus(name, 110);
         }
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.substation("ТЭЦ G");
         bus("G", 110);
         net.reference(115.3, 16.28).reactiveLimits(-60, 80);
@@ -2460,10 +2437,7 @@ StatedNetwork ringBetweenTwoSubstationsWithTwins()
         bus("Q6", 6);
         net.transformer("TQ1", "Q35", "Q6", 8, 60).rating(1600).ratio(0.1714);
         net.transformer("TQ2", "Q35", "Q6", 0.8, 9.2).rating(10000).ratio(0.1714);
-        net.substation("ПС W");
-        bus("W35", 35);
-        bus("W10", 10);
-        net.transformer("TW", "W35", "W10", 1.4, 14.6).rating(6300).ratio(0.2857);
+        substation35(net, bus, "W", "W35").ratio(0.2857);
         net.substation("ПС X");
         bus("X35", 35);
         bus("X10", 10);
@@ -2730,10 +2704,7 @@ StatedNetwork loopBeyondTheSourcesWayIn()
         for (const QString name : {"A", "B", "D"})
             substation110(net, bus, name);
         substation110_35(net, bus, "C", 1.5, 36);
-        net.substation("ПС E");
-        bus("E35", 35);
-        bus("E10", 10);
-        net.transformer("TE", "E35", "E10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
+        substation35(net, bus, "E", "E35").ratio(10.5 / 35);
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SB", "S", "B", 2.2, 3.7, 24.0),
                                                                  {"SA", "S", "A", 3.3, 5.3, 35.0},
                                                                  {"AB", "A", "B", 2.5, 4.2, 27.0},
@@ -3262,10 +3233,7 @@ StatedNetwork autotransformersOnCoupledSections()
         net.atBranch("TR-1").ratio(1);
         net.atBranch("TR-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TR-3").set({{"X", 22.3}}).ratio(11.0 / 115);
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300).ratio(10.0 / 35);
+        substation35(net, bus, "Q", "Q35").ratio(10.0 / 35);
         net.substation("ПС G").node("G", 110).reference(117, 36.11).reactiveLimits(-60, 80);
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A110a", "P1", 1.59, 5.366, 35.775),
                                                                  {"AP2", "A110a", "P2", 1.59, 5.366, 35.775},
