@@ -239,6 +239,15 @@ NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const Q
     return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
 }
 
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and a transformer T`name` of a usual size.
+NetworkBuilder& sizedSubstation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, int kva)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    return transformer110(net, "T" + name, name, name + "10", kva);
+}
+
 // Two sections `first` and `second` of one voltage, coupled by the bus tie `tie`.
 void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& tie, const QString& first,
                      const QString& second, double kv = 110)
@@ -786,10 +795,7 @@ StatedNetwork generatorSendingBack()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС M");
-        bus("M", 110);
-        bus("M10", 10);
-        transformer110(net, "TM", "M", "M10", 16000);
+        sizedSubstation110(net, bus, "M", 16000);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
@@ -865,14 +871,8 @@ StatedNetwork secondSource()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116.5);
         net.substation("ПС G").node("G", 110).reference(116.5, 7.56).reactiveLimits(-150, 150);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        transformer110(net, "TP", "P", "P10", 10000);
-        net.substation("ПС Q");
-        bus("Q", 110);
-        bus("Q10", 10);
-        transformer110(net, "TQ", "Q", "Q10", 25000);
+        sizedSubstation110(net, bus, "P", 10000);
+        sizedSubstation110(net, bus, "Q", 25000);
         net.line("SP", "S", "P", 1.5, 3.2).charging(20).rating(400);
         net.line("PG", "P", "G", 3.1, 6.5).charging(42).rating(400);
         net.line("GQ", "G", "Q", 2.6, 5.5).charging(35).rating(400);
@@ -1007,10 +1007,7 @@ StatedNetwork sourceBehindUnmeasuredLine()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС G").node("G", 110).reference(116.3, 6).reactiveLimits(-150, 150);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        transformer110(net, "TP", "P", "P10", 63000);
+        sizedSubstation110(net, bus, "P", 63000);
         net.line("SP", "S", "P", 2.4, 5.04).charging(32).rating(400);
         net.line("PG", "P", "G", 1.6, 3.36).charging(22).rating(400);
     };
@@ -1028,10 +1025,7 @@ StatedNetwork tieBesideAGenerator()
         bus("P", 110);
         bus("P10", 10);
         net.transformer("TP", "P", "P10", 4.38, 86.7).rating(10000);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        transformer110(net, "TR", "R", "R10", 40000);
+        sizedSubstation110(net, bus, "R", 40000);
         transformer110(net, "TR2", "R", "R10", 40000);
         net.substation("ПС G");
         bus("G", 110);
@@ -1207,10 +1201,7 @@ StatedNetwork tiedInALoop()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         behindAutotransformer(net, bus);
-        net.substation("ПС A");
-        bus("A", 110);
-        bus("A10", 10);
-        transformer110(net, "TA", "A", "A10", 16000);
+        sizedSubstation110(net, bus, "A", 16000);
         twinSubstation(net, bus, "B");
         twinSubstation(net, bus, "D");
         net.substation("ПС C");
@@ -1241,10 +1232,7 @@ StatedNetwork tiedBesideAHeavyLoad()
         for (const QString& name : QStringList{"A", "B"}) {
             substation110_35(net, bus, name, 0.8, 35.5);
         }
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C10", 10);
-        transformer110(net, "TC", "C", "C10", 40000);
+        sizedSubstation110(net, bus, "C", 40000);
         transformer110(net, "TC2", "C", "C10", 40000);
         net.line("SA", "S", "A", 4.7, 9.8).charging(60).rating(400);
         net.line("SB", "S", "B", 4, 8.3).charging(50).rating(400);
@@ -1292,10 +1280,7 @@ StatedNetwork ringClosedAt35kv()
         substation110_35(net, bus, "P", 1.5, 56.9);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(33.0 / 110);
         net.atBranch("TP-3").set({{"X", 35.7}}).ratio(10.5 / 110);
-        net.substation("ПС B");
-        bus("B", 110);
-        bus("B10", 10);
-        transformer110(net, "TB", "B", "B10", 6300).ratio(10.5 / 110);
+        sizedSubstation110(net, bus, "B", 6300).ratio(10.5 / 110);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
@@ -1405,10 +1390,7 @@ StatedNetwork plantBehindOneWayIn()
             net.transformer3(QString("T") + name, name, QString(name) + "35", low, r, x, kva);
             setLowerWindings(net, QString("T") + name, 0.5, 38.5 / 115, kv == 6 ? 22.3 : 35.7, ratio);
         }
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        transformer110(net, "TK", "K", "K10", 40000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "K", 40000).ratio(11.0 / 115);
         for (const auto& [name, low, kv, r, x, kva] : {std::tuple("Q", "Q6", 6, 2.6, 23.4, 4000),
                                                        {"A", "A10", 10, 5.1, 46.8, 2500},
                                                        {"B", "B10", 10, 8.0, 60.0, 1600},
@@ -1518,10 +1500,7 @@ StatedNetwork loopsThroughCoupledSections()
         net.transformer3("TD", "D", "D35", "D10", 1.5, 56.9, 25000);
         net.atBranch("TD-2").set({{"X", 0.5}});
         net.atBranch("TD-3").set({{"X", 35.7}});
-        net.substation("ПС B");
-        bus("B", 110);
-        bus("B10", 10);
-        transformer110(net, "TB", "B", "B10", 16000);
+        sizedSubstation110(net, bus, "B", 16000);
         net.substation("ПС E");
         coupledSections(net, bus, "ШСВE", "E1", "E2");
         bus("E110", 10);
@@ -1621,10 +1600,7 @@ StatedNetwork ringSpentBeforeItsTotal()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС A");
-        bus("A", 110);
-        bus("A10", 10);
-        transformer110(net, "TA", "A", "A10", 63000);
+        sizedSubstation110(net, bus, "A", 63000);
         net.substation("ПС B");
         bus("B", 110);
         bus("B10", 10);
@@ -1719,10 +1695,7 @@ StatedNetwork ringIntoCoupledSections()
         net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
         net.atBranch("TP-2").set({{"X", 0.5}});
         net.atBranch("TP-3").set({{"X", 22.3}});
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        transformer110(net, "TR", "R", "R10", 40000);
+        sizedSubstation110(net, bus, "R", 40000);
         net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
         net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
         net.line("AR", "A", "R", 3, 6.3).charging(40).rating(600);
@@ -1968,10 +1941,7 @@ StatedNetwork consumerOnATie()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        transformer110(net, "TK", "K", "K10", 6300);
+        sizedSubstation110(net, bus, "K", 6300);
         net.substation("ПС G").node("G", 110).reference(116.6, 36).reactiveLimits(-60, 80).measured({{"PG", 36}});
         net.line("SK", "S", "K", 4, 8.4).charging(55).rating(600);
         net.line("KG", "K", "G", 2.4, 5).charging(33).rating(600);
@@ -2607,10 +2577,7 @@ StatedNetwork tapsOffALoadedBus()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117.1);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        transformer110(net, "TP", "P", "P10", 6300).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "P", 6300).ratio(10.5 / 115);
         for (const auto& [name, r, high, low, kva, mediumKv, lowKv] :
              {std::tuple("A", 1.5, 56.9, 35.7, 25000, 36.05, 6.17), {"Q", 2.6, 88.9, 52.0, 16000, 35.0, 6.0}}) {
             net.substation(QString("ПС ") + name);
@@ -2930,10 +2897,7 @@ StatedNetwork lineBesideItsTwinIntoCoupledSections()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         net.substation("ПС A").bus("A", 110);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        transformer110(net, "TR", "R", "R10", 16000).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "R", 16000).ratio(10.5 / 115);
         net.substation("ПС P");
         for (const auto& [section, low, r, x, kva] :
              {std::tuple("P1", "P10a", 4.38, 86.7, 16000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
@@ -3003,14 +2967,8 @@ StatedNetwork consumerInAMesh()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        transformer110(net, "TK", "K", "K10", 6300);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        transformer110(net, "TP", "P", "P10", 25000);
+        sizedSubstation110(net, bus, "K", 6300);
+        sizedSubstation110(net, bus, "P", 25000);
         net.line("SK", "S", "K", 2.2, 7.3).charging(48).rating(600);
         net.line("SP", "S", "P", 1.2, 2.5).charging(17).rating(600);
         net.line("PK", "P", "K", 4, 8.4).charging(55).rating(600);
@@ -3225,10 +3183,7 @@ StatedNetwork autotransformersOnCoupledSections()
         net.atBranch("TP-1").ratio(1);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TP-3").set({{"X", 52}}).ratio(11.0 / 115);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        transformer110(net, "TK", "K", "K10", 6300).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "K", 6300).ratio(10.5 / 115);
         substation110_35(net, bus, "R", 0.8, 35.5, 40000);
         net.atBranch("TR-1").ratio(1);
         net.atBranch("TR-2").set({{"X", 0.5}}).ratio(38.5 / 115);
@@ -3290,10 +3245,7 @@ StatedNetwork twoWaysIntoAReadSubstation()
             net.atBranch(QString(at) + "-2").ratio(0.5);
             net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
         }
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C10", 10);
-        transformer110(net, "TC", "C", "C10", 6300).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "C", 6300).ratio(10.5 / 115);
         net.substation("ПС K");
         bus("K", 110);
         for (const QString name : {"P", "R"}) {
@@ -3581,10 +3533,7 @@ StatedNetwork plantBesideAStiffFeed()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС G").node("G", 110).reference(116.2, 43.9).reactiveLimits(-60, 80).measured({{"PG", 43.9}});
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        transformer110(net, "TP", "P", "P10", 40000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "P", 40000).ratio(11.0 / 115);
         for (const QString& name : QStringList{"K", "Q"})
             substation110(net, bus, name);
         linesByKm(net, {{"SP", "S", "P", 3.0},
@@ -3615,15 +3564,9 @@ StatedNetwork consumerOnALoopBehindCoupledSections()
         coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P10", 10);
         transformer110(net, "TP", "P2", "P10", 16000).ratio(11.0 / 115);
-        net.substation("ПС Q");
-        bus("Q", 110);
-        bus("Q10", 10);
-        transformer110(net, "TQ", "Q", "Q10", 16000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "Q", 16000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(117.1, 24.65).reactiveLimits(-60, 80);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        transformer110(net, "TK", "K", "K10", 6300).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "K", 6300).ratio(11.0 / 115);
         for (const auto& [name, from, to, r, x] : {std::tuple("SP1", "S110", "P1", 2.61, 8.82),
                                                    {"SP2", "S110", "P2", 4.35, 9.14},
                                                    {"PQ", "P2", "Q", 2.29, 7.71},
