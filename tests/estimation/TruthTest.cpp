@@ -1102,6 +1102,18 @@ void autotransformer(NetworkBuilder& net, const QString& name, const QString& hi
     net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
 }
 
+// The source "ПС A" at 220 kV: its 110 kV sections A110a and A110b coupled by `tie`, its 10 kV bus A10, and the
+// autotransformers ATa, of `kvaA`, and ATb, of `kvaB`, from A220 onto each section.
+void sourceOnTwoSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, double kv, const QString& tie, int kvaA,
+                         int kvaB)
+{
+    net.substation("ПС A").bus("A220", 220).balancing(kv);
+    coupledSections(net, bus, tie, "A110a", "A110b");
+    bus("A10", 10);
+    autotransformer(net, "ATa", "A220", "A110a", "A10", kvaA);
+    autotransformer(net, "ATb", "A220", "A110b", "A10", kvaB);
+}
+
 // The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
 // which no reading fixes.
 void behindAutotransformer(NetworkBuilder& net, const StatedNetwork::Bus& bus)
@@ -2987,12 +2999,7 @@ StatedNetwork consumerInAMesh()
 StatedNetwork plantBesideCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(231.4);
-        coupledSections(net, bus, "ШСВ-110", "A110a", "A110b");
-        bus("A10", 10);
-        for (const QString at : {"ATa", "ATb"}) {
-            autotransformer(net, at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 200000);
-        }
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110", 200000, 200000);
         net.substation("ПС K");
         bus("K", 110);
         net.substation("ПС P");
@@ -3166,14 +3173,11 @@ StatedNetwork consumerBesideAnotherLinesOwn()
 StatedNetwork autotransformersOnCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(232.1);
-        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
-        bus("A10", 10);
-        for (const auto& [at, medium, kva] : {std::tuple("ATa", "A110a", 125000), {"ATb", "A110b", 200000}}) {
-            autotransformer(net, at, "A220", medium, "A10", kva);
-            net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").ratio(0.5);
-            net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
+        sourceOnTwoSections(net, bus, 232.1, "ШСВ-110 A", 125000, 200000);
+        for (const QString at : {"ATa", "ATb"}) {
+            net.atBranch(at + "-1").ratio(1);
+            net.atBranch(at + "-2").ratio(0.5);
+            net.atBranch(at + "-3").ratio(10.5 / 230);
         }
         net.substation("ПС P");
         coupledSections(net, bus, "ШСВ-110 P", "P1", "P2");
@@ -3236,14 +3240,11 @@ StatedNetwork autotransformersOnCoupledSections()
 StatedNetwork twoWaysIntoAReadSubstation()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(233.2);
-        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
-        bus("A10", 10);
-        for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
-            autotransformer(net, at, "A220", medium, "A10", 200000);
-            net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").ratio(0.5);
-            net.atBranch(QString(at) + "-3").ratio(10.5 / 230);
+        sourceOnTwoSections(net, bus, 233.2, "ШСВ-110 A", 200000, 200000);
+        for (const QString at : {"ATa", "ATb"}) {
+            net.atBranch(at + "-1").ratio(1);
+            net.atBranch(at + "-2").ratio(0.5);
+            net.atBranch(at + "-3").ratio(10.5 / 230);
         }
         sizedSubstation110(net, bus, "C", 6300).ratio(10.5 / 115);
         net.substation("ПС K");
@@ -3430,12 +3431,8 @@ StatedNetwork ringAt35kvLeavingItsEnd()
 StatedNetwork consumerFedFromTheSourcesArea()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(234.2);
-        coupledSections(net, bus, "ШСВ-110 A", "A110a", "A110b");
-        bus("A10", 10);
-        autotransformer(net, "ATa", "A220", "A110a", "A10");
+        sourceOnTwoSections(net, bus, 234.2, "ШСВ-110 A", 125000, 200000);
         net.atBranch("ATa-3").ratio(10.5 / 230);
-        autotransformer(net, "ATb", "A220", "A110b", "A10", 200000);
         net.atBranch("ATb-3").ratio(10.5 / 230);
         net.substation("ПС K2");
         bus("K2", 110);
