@@ -194,13 +194,50 @@ void linesByKm(NetworkBuilder& net, std::initializer_list<KmLine> lines)
         net.line(line.name, line.from, line.to, 0.25 * line.km, 0.42 * line.km).charging(2.7 * line.km).rating(400);
 }
 
-// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and the 16 MVA transformer T`name` between.
+// A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
+NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
+                               int kva)
+{
+    struct Ohms {
+        double r, x;
+    };
+    static const QMap<int, Ohms> ohms{{6300, {14.7, 220}},   {10000, {7.95, 139}}, {16000, {4.38, 86.7}},
+                                      {25000, {2.54, 55.9}}, {40000, {1.4, 34.8}}, {63000, {0.87, 22}}};
+    Q_ASSERT(ohms.contains(kva));
+    return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
+}
+
+// A 220/110/10 kV autotransformer of one of the usual sizes, kVA: ohms on the 220 kV side, none in its medium winding.
+void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                     const QString& low, int kva = 125000)
+{
+    struct Ohms {
+        double r, x, lowX;
+    };
+    static const QMap<int, Ohms> ohms{{63000, {1.4, 104, 195}}, {125000, {0.55, 59.2, 131}}, {200000, {0.3, 32, 85}}};
+    Q_ASSERT(ohms.contains(kva));
+    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
+    net.atBranch(name + "-2").set({{"X", 0}});
+    net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
+}
+
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and the 16 MVA transformer T`name` of
+// 4.4 + j87 Ω between.
 void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
 {
     net.substation("ПС " + name);
     bus(name, 110);
     bus(name + "10", 10);
     net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+}
+
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and a transformer T`name` of a usual size.
+NetworkBuilder& sizedSubstation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, int kva)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    return transformer110(net, "T" + name, name, name + "10", kva);
 }
 
 // The 110/35/10 kV substation "ПС `name`": its buses `name`, `name`35 and `name`10, and the transformer T`name` of
@@ -226,28 +263,6 @@ NetworkBuilder& substation35(NetworkBuilder& net, const StatedNetwork::Bus& bus,
     return net.transformer("T" + name, high, name + "10", 1.4, 14.6).rating(kva);
 }
 
-// A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
-NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
-                               int kva)
-{
-    struct Ohms {
-        double r, x;
-    };
-    static const QMap<int, Ohms> ohms{{6300, {14.7, 220}},   {10000, {7.95, 139}}, {16000, {4.38, 86.7}},
-                                      {25000, {2.54, 55.9}}, {40000, {1.4, 34.8}}, {63000, {0.87, 22}}};
-    Q_ASSERT(ohms.contains(kva));
-    return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
-}
-
-// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and a transformer T`name` of a usual size.
-NetworkBuilder& sizedSubstation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, int kva)
-{
-    net.substation("ПС " + name);
-    bus(name, 110);
-    bus(name + "10", 10);
-    return transformer110(net, "T" + name, name, name + "10", kva);
-}
-
 // Two sections `first` and `second` of one voltage, coupled by the bus tie `tie`.
 void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& tie, const QString& first,
                      const QString& second, double kv = 110)
@@ -255,6 +270,18 @@ void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const Q
     bus(first, kv);
     bus(second, kv);
     net.tie(tie, first, second, 0, 0);
+}
+
+// The source "ПС A", its 220 kV bus A220 balancing at `kv`: its 110 kV sections A110a and A110b coupled by `tie`, its
+// 10 kV bus A10, and the autotransformers ATa, of `kvaA`, and ATb, of `kvaB`, from A220 onto each section.
+void sourceOnTwoSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, double kv, const QString& tie, int kvaA,
+                         int kvaB)
+{
+    net.substation("ПС A").bus("A220", 220).balancing(kv);
+    coupledSections(net, bus, tie, "A110a", "A110b");
+    bus("A10", 10);
+    autotransformer(net, "ATa", "A220", "A110a", "A10", kvaA);
+    autotransformer(net, "ATb", "A220", "A110b", "A10", kvaB);
 }
 
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
@@ -1086,32 +1113,6 @@ StatedNetwork guessedEverywhere(StatedNetwork plan)
 {
     plan.guessEveryBus();
     return plan;
-}
-
-// A 220/110/10 kV autotransformer of one of the usual sizes, kVA: ohms on the 220 kV side, none in its medium winding.
-void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
-                     const QString& low, int kva = 125000)
-{
-    struct Ohms {
-        double r, x, lowX;
-    };
-    static const QMap<int, Ohms> ohms{{63000, {1.4, 104, 195}}, {125000, {0.55, 59.2, 131}}, {200000, {0.3, 32, 85}}};
-    Q_ASSERT(ohms.contains(kva));
-    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
-    net.atBranch(name + "-2").set({{"X", 0}});
-    net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
-}
-
-// The source "ПС A" at 220 kV: its 110 kV sections A110a and A110b coupled by `tie`, its 10 kV bus A10, and the
-// autotransformers ATa, of `kvaA`, and ATb, of `kvaB`, from A220 onto each section.
-void sourceOnTwoSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, double kv, const QString& tie, int kvaA,
-                         int kvaB)
-{
-    net.substation("ПС A").bus("A220", 220).balancing(kv);
-    coupledSections(net, bus, tie, "A110a", "A110b");
-    bus("A10", 10);
-    autotransformer(net, "ATa", "A220", "A110a", "A10", kvaA);
-    autotransformer(net, "ATb", "A220", "A110b", "A10", kvaB);
 }
 
 // The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
