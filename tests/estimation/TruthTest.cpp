@@ -207,6 +207,26 @@ NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const Q
     return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
 }
 
+// A 110/35/10 kV transformer of one of the usual sizes, kVA: ohms on the 110 kV side. The lower windings keep the
+// ratios of their nominal voltages unless both are given.
+void transformer110_35(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                       const QString& low, int kva, double mediumRatio = 0, double lowRatio = 0)
+{
+    struct Ohms {
+        double r, x, lowX;
+    };
+    static const QMap<int, Ohms> ohms{
+        {10000, {5, 142, 82}}, {16000, {2.6, 88.9, 52}}, {25000, {1.5, 56.9, 35.7}}, {40000, {0.8, 35.5, 22.3}}};
+    Q_ASSERT(ohms.contains(kva));
+    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
+    if (mediumRatio > 0) {
+        setLowerWindings(net, name, 0.5, mediumRatio, ohms[kva].lowX, lowRatio);
+    } else {
+        net.atBranch(name + "-2").set({{"X", 0.5}});
+        net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
+    }
+}
+
 // A 220/110/10 kV autotransformer of one of the usual sizes, kVA: ohms on the 220 kV side, none in its medium winding.
 void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
                      const QString& low, int kva = 125000)
@@ -689,11 +709,8 @@ StatedNetwork openLoadsBesideAPlant()
         bus("P15", 110);
         bus("P15_6", 6);
         bus("P15_35", 35);
-        for (const auto& [name, r, high, low, kva, mediumKv] :
-             {std::tuple("TP15a", 5.0, 142.0, 82.0, 10000, 38.5), {"TP15b", 1.5, 56.9, 35.7, 25000, 36.75}}) {
-            net.transformer3(name, "P15", "P15_35", "P15_6", r, high, kva);
-            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 6.6 / 115);
-        }
+        for (const auto& [name, kva, mediumKv] : {std::tuple("TP15a", 10000, 38.5), {"TP15b", 25000, 36.75}})
+            transformer110_35(net, name, "P15", "P15_35", "P15_6", kva, mediumKv / 115, 6.6 / 115);
         net.substation("ПС G18");
         bus("G18", 110);
         bus("G18_6", 6);
@@ -1336,9 +1353,7 @@ StatedNetwork areaEnteredTwiceBesideTheSource()
         bus("M", 110);
         bus("M35", 35);
         bus("M6", 6);
-        net.transformer3("TM", "M", "M35", "M6", 5, 142, 10000);
-        net.atBranch("TM-2").set({{"X", 0.5}}).ratio(39.77 / 115);
-        net.atBranch("TM-3").set({{"X", 82}}).ratio(7.26 / 115);
+        transformer110_35(net, "TM", "M", "M35", "M6", 10000, 39.77 / 115, 7.26 / 115);
         net.substation("ПС Q");
         bus("Q35", 35);
         bus("Q10", 10);
@@ -1394,14 +1409,13 @@ StatedNetwork plantBehindOneWayIn()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116.9);
-        for (const auto& [name, low, kv, r, x, kva, ratio] :
-             {std::tuple("P", "P6", 6, 0.8, 35.5, 40000, 6.6 / 115), {"R", "R10", 10, 1.5, 56.9, 25000, 11.0 / 115}}) {
+        for (const auto& [name, low, kv, kva, ratio] :
+             {std::tuple("P", "P6", 6, 40000, 6.6 / 115), {"R", "R10", 10, 25000, 11.0 / 115}}) {
             net.substation(QString("ПС ") + name);
             bus(name, 110);
             bus(QString(name) + "35", 35);
             bus(low, kv);
-            net.transformer3(QString("T") + name, name, QString(name) + "35", low, r, x, kva);
-            setLowerWindings(net, QString("T") + name, 0.5, 38.5 / 115, kv == 6 ? 22.3 : 35.7, ratio);
+            transformer110_35(net, QString("T") + name, name, QString(name) + "35", low, kva, 38.5 / 115, ratio);
         }
         sizedSubstation110(net, bus, "K", 40000).ratio(11.0 / 115);
         for (const auto& [name, low, kv, r, x, kva] : {std::tuple("Q", "Q6", 6, 2.6, 23.4, 4000),
@@ -1510,9 +1524,7 @@ StatedNetwork loopsThroughCoupledSections()
         net.transformer3("TC", "C", "C35", "C10", 0.5, 22, 63000);
         net.atBranch("TC-2").set({{"X", 0.3}});
         net.atBranch("TC-3").set({{"X", 14}});
-        net.transformer3("TD", "D", "D35", "D10", 1.5, 56.9, 25000);
-        net.atBranch("TD-2").set({{"X", 0.5}});
-        net.atBranch("TD-3").set({{"X", 35.7}});
+        transformer110_35(net, "TD", "D", "D35", "D10", 25000);
         sizedSubstation110(net, bus, "B", 16000);
         net.substation("ПС E");
         coupledSections(net, bus, "ШСВE", "E1", "E2");
@@ -1705,9 +1717,7 @@ StatedNetwork ringIntoCoupledSections()
         coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
         bus("P10", 10);
-        net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
-        net.atBranch("TP-2").set({{"X", 0.5}});
-        net.atBranch("TP-3").set({{"X", 22.3}});
+        transformer110_35(net, "TP", "P1", "P35", "P10", 40000);
         sizedSubstation110(net, bus, "R", 40000);
         net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
         net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
@@ -1733,9 +1743,7 @@ StatedNetwork loopTappedTwice()
         bus("P2", 110);
         bus("P2_35", 35);
         bus("P2_10", 10);
-        net.transformer3("TP2", "P2", "P2_35", "P2_10", 2.6, 88.9, 16000);
-        net.atBranch("TP2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP2-3").set({{"X", 52}}).ratio(11.0 / 115);
+        transformer110_35(net, "TP2", "P2", "P2_35", "P2_10", 16000, 38.5 / 115, 11.0 / 115);
         net.route("ВЛ P2-P11").tap("T8", 110).tap("T9", 110);
         net.substation("ПС P10");
         bus("P10", 110);
@@ -1800,11 +1808,8 @@ StatedNetwork ringsWithOneSidedEnds()
         bus("P17", 110);
         bus("P17_35", 35);
         bus("P17_10", 10);
-        for (const auto& [name, r, high, low, kva, mediumKv] :
-             {std::tuple("TP17a", 1.5, 56.9, 35.7, 25000, 36.75), {"TP17b", 0.8, 35.5, 22.3, 40000, 38.5}}) {
-            net.transformer3(name, "P17", "P17_35", "P17_10", r, high, kva);
-            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 11.0 / 115);
-        }
+        for (const auto& [name, kva, mediumKv] : {std::tuple("TP17a", 25000, 36.75), {"TP17b", 40000, 38.5}})
+            transformer110_35(net, name, "P17", "P17_35", "P17_10", kva, mediumKv / 115, 11.0 / 115);
         net.substation("ТЭЦ G");
         bus("G", 110);
         bus("G6", 6);
@@ -1844,14 +1849,13 @@ StatedNetwork ringAt35kvBesideTwinAutotransformers()
         bus("S10", 10);
         autotransformer(net, "ATa", "S", "S110", "S10", 63000);
         autotransformer(net, "ATb", "S", "S110", "S10");
-        for (const auto& [name, r, high, medium, low, kva] :
-             {std::tuple("P3", 5.0, 142.0, 0.5, 82.0, 10000), {"P12", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+        for (const auto& [name, kva] : {std::pair("P3", 10000), {"P12", 16000}}) {
             net.substation(QString("ПС ") + name);
             bus(name, 110);
             bus(QString(name) + "_35", 35);
             bus(QString(name) + "_10", 10);
-            net.transformer3(QString("T") + name, name, QString(name) + "_35", QString(name) + "_10", r, high, kva);
-            setLowerWindings(net, QString("T") + name, medium, 38.5 / 115, low, 11.0 / 115);
+            transformer110_35(net, QString("T") + name, name, QString(name) + "_35", QString(name) + "_10", kva,
+                              38.5 / 115, 11.0 / 115);
         }
         for (const QString name : {"K8", "K11"}) {
             net.substation("ПС " + name);
@@ -1994,9 +1998,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         net.transformer3("TR1", "R", "R35", "R10a", 2.6, 88.9, 10000);
         net.atBranch("TR1-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TR1-3").set({{"X", 52}}).ratio(11 / 115.0);
-        net.transformer3("TR2", "R", "R35", "R10b", 1.5, 56.9, 25000);
-        net.atBranch("TR2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TR2-3").set({{"X", 35.7}}).ratio(11 / 115.0);
+        transformer110_35(net, "TR2", "R", "R35", "R10b", 25000, 38.5 / 115, 11 / 115.0);
         net.tie("ШСВ-10 R", "R10a", "R10b", 0, 0).switchedOff();
         net.substation("ПС Q");
         bus("Q", 110);
@@ -2243,21 +2245,15 @@ StatedNetwork windingBesideAConsumersLine()
         bus("P4_35", 35);
         bus("P4_10a", 10);
         bus("P4_10b", 10);
-        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
-        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(0.09565217391304348);
-        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 2.6, 88.9, 16000);
-        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP42-3").set({{"X", 52}}).ratio(0.09565217391304348);
+        transformer110_35(net, "TP41", "P4", "P4_35", "P4_10a", 40000, 0.3347826086956522, 0.09565217391304348);
+        transformer110_35(net, "TP42", "P4", "P4_35", "P4_10b", 16000, 0.3347826086956522, 0.09565217391304348);
         net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
         net.line("LK2_P4", "K2", "P4", 2.316, 4.864).charging(31.266).rating(600);
         net.substation("ПС P10");
         coupledSections(net, bus, "ШСВ-110 P10", "P10_1", "P10_2");
         bus("P10_35", 35);
         bus("P10_10a", 10);
-        net.transformer3("TP101", "P10_1", "P10_35", "P10_10a", 1.5, 56.9, 25000);
-        net.atBranch("TP101-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP101-3").set({{"X", 35.7}}).ratio(0.09565217391304348);
+        transformer110_35(net, "TP101", "P10_1", "P10_35", "P10_10a", 25000, 0.3347826086956522, 0.09565217391304348);
         net.substation("ПС Q11");
         bus("Q11_35", 35);
         bus("Q11_10", 10);
@@ -2766,12 +2762,8 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
         bus("P4", 110);
         bus("P4_35", 35);
         coupledSections(net, bus, "ШСВ-10 P4", "P4_10a", "P4_10b", 10);
-        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
-        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(11.0 / 115);
-        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 1.5, 56.9, 25000);
-        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP42-3").set({{"X", 35.7}}).ratio(11.0 / 115);
+        transformer110_35(net, "TP41", "P4", "P4_35", "P4_10a", 40000, 38.5 / 115, 11.0 / 115);
+        transformer110_35(net, "TP42", "P4", "P4_35", "P4_10b", 25000, 38.5 / 115, 11.0 / 115);
         net.substation("ПС G8");
         bus("G8", 110);
         net.reference(115.2, 21.92).reactiveLimits(-60, 80);
@@ -2828,12 +2820,10 @@ StatedNetwork linesIntoCoupledSections()
         net.substation("ПС P");
         coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
-        for (const auto& [name, high, section, r, x, medium, low, kva] :
-             {std::tuple("TP1", "P1", "P10a", 0.8, 35.5, 0.5, 22.3, 40000),
-              {"TP2", "P2", "P10b", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+        for (const auto& [name, high, section, kva] :
+             {std::tuple("TP1", "P1", "P10a", 40000), {"TP2", "P2", "P10b", 16000}}) {
             bus(section, 10);
-            net.transformer3(name, high, "P35", section, r, x, kva);
-            setLowerWindings(net, name, medium, 38.5 / 115, low, 11.0 / 115);
+            transformer110_35(net, name, high, "P35", section, kva, 38.5 / 115, 11.0 / 115);
         }
         net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0);
         net.substation("ПС Q");
@@ -3042,10 +3032,8 @@ StatedNetwork readWindingsBesideAStifferTwin(bool lightBelowT2 = false)
         bus("P35", 35);
         bus("P10a", 10);
         bus("P10b", 10);
-        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 40000);
-        setLowerWindings(net, "T1", 0.5, 38.5 / 115, 22.3, 11 / 115.);
-        net.transformer3("T2", "P", "P35", "P10b", 2.6, 88.9, 16000);
-        setLowerWindings(net, "T2", 0.5, 38.5 / 115, 52, 11 / 115.);
+        transformer110_35(net, "T1", "P", "P35", "P10a", 40000, 38.5 / 115, 11 / 115.);
+        transformer110_35(net, "T2", "P", "P35", "P10b", 16000, 38.5 / 115, 11 / 115.);
         for (const QString name : {"R", "U"}) {
             net.substation("ПС " + name);
             bus(name + "35", 35);
@@ -3460,9 +3448,7 @@ StatedNetwork consumerFedFromTheSourcesArea()
         net.transformer3("TP71", "P7_1", "P7_35", "P7_10a", 1.5, 56.9);
         net.atBranch("TP71-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TP71-3").set({{"X", 35.7}}).ratio(11.0 / 115);
-        net.transformer3("TP72", "P7_2", "P7_35", "P7_10b", 5, 142, 10000);
-        net.atBranch("TP72-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP72-3").set({{"X", 82}}).ratio(11.0 / 115);
+        transformer110_35(net, "TP72", "P7_2", "P7_35", "P7_10b", 10000, 38.5 / 115, 11.0 / 115);
         net.line("AK2", "A110a", "K2", 2.837, 9.574).charging(63.8).rating(600);
         net.line("K2K3a", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
         net.line("K2K3b", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
