@@ -194,13 +194,114 @@ void linesByKm(NetworkBuilder& net, std::initializer_list<KmLine> lines)
         net.line(line.name, line.from, line.to, 0.25 * line.km, 0.42 * line.km).charging(2.7 * line.km).rating(400);
 }
 
-// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and the 16 MVA transformer T`name` between.
+// A 110/10 kV transformer of one of the usual sizes, kVA, with its ohms on the 110 kV side.
+NetworkBuilder& transformer110(NetworkBuilder& net, const QString& name, const QString& high, const QString& low,
+                               int kva)
+{
+    struct Ohms {
+        double r, x;
+    };
+    static const QMap<int, Ohms> ohms{{6300, {14.7, 220}},   {10000, {7.95, 139}}, {16000, {4.38, 86.7}},
+                                      {25000, {2.54, 55.9}}, {40000, {1.4, 34.8}}, {63000, {0.87, 22}}};
+    Q_ASSERT(ohms.contains(kva));
+    return net.transformer(name, high, low, ohms[kva].r, ohms[kva].x).rating(kva);
+}
+
+// A 110/35/10 kV transformer of one of the usual sizes, kVA: ohms on the 110 kV side. The lower windings keep the
+// ratios of their nominal voltages unless both are given.
+void transformer110_35(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                       const QString& low, int kva, double mediumRatio = 0, double lowRatio = 0)
+{
+    struct Ohms {
+        double r, x, lowX;
+    };
+    static const QMap<int, Ohms> ohms{
+        {10000, {5, 142, 82}}, {16000, {2.6, 88.9, 52}}, {25000, {1.5, 56.9, 35.7}}, {40000, {0.8, 35.5, 22.3}}};
+    Q_ASSERT(ohms.contains(kva));
+    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
+    if (mediumRatio > 0) {
+        setLowerWindings(net, name, 0.5, mediumRatio, ohms[kva].lowX, lowRatio);
+    } else {
+        net.atBranch(name + "-2").set({{"X", 0.5}});
+        net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
+    }
+}
+
+// A 220/110/10 kV autotransformer of one of the usual sizes, kVA: ohms on the 220 kV side, none in its medium winding.
+void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
+                     const QString& low, int kva = 125000)
+{
+    struct Ohms {
+        double r, x, lowX;
+    };
+    static const QMap<int, Ohms> ohms{{63000, {1.4, 104, 195}}, {125000, {0.55, 59.2, 131}}, {200000, {0.3, 32, 85}}};
+    Q_ASSERT(ohms.contains(kva));
+    net.transformer3(name, high, medium, low, ohms[kva].r, ohms[kva].x, kva);
+    net.atBranch(name + "-2").set({{"X", 0}});
+    net.atBranch(name + "-3").set({{"X", ohms[kva].lowX}});
+}
+
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and the 16 MVA transformer T`name` of
+// 4.4 + j87 Ω between.
 void substation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
 {
     net.substation("ПС " + name);
     bus(name, 110);
     bus(name + "10", 10);
     net.transformer("T" + name, name, name + "10", 4.4, 87).rating(16000).ratio(11.0 / 115);
+}
+
+// The 110/10 kV substation "ПС `name`": its buses `name` and `name`10, and a transformer T`name` of a usual size.
+NetworkBuilder& sizedSubstation110(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, int kva)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "10", 10);
+    return transformer110(net, "T" + name, name, name + "10", kva);
+}
+
+// The 110/35/10 kV substation "ПС `name`": its buses `name`, `name`35 and `name`10, and the transformer T`name` of
+// `kva`, each winding with r and x, Ω, until one is set apart.
+void substation110_35(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name, double r, double x,
+                      int kva = 25000)
+{
+    net.substation("ПС " + name);
+    bus(name, 110);
+    bus(name + "35", 35);
+    bus(name + "10", 10);
+    net.transformer3("T" + name, name, name + "35", name + "10", r, x, kva);
+}
+
+// The 35/10 kV substation "ПС `name`": its 35 kV bus `high`, its bus `name`10, and the transformer T`name` of `kva`
+// between them.
+NetworkBuilder& substation35(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name,
+                             const QString& high, int kva = 6300)
+{
+    net.substation("ПС " + name);
+    bus(high, 35);
+    bus(name + "10", 10);
+    return net.transformer("T" + name, high, name + "10", 1.4, 14.6).rating(kva);
+}
+
+// Two sections `first` and `second` of one voltage, coupled by the bus tie `tie`.
+void coupledSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& tie, const QString& first,
+                     const QString& second, double kv = 110)
+{
+    bus(first, kv);
+    bus(second, kv);
+    net.tie(tie, first, second, 0, 0);
+}
+
+// The source "ПС A", its 220 kV bus A220 balancing at `kv`: its 110 kV sections A110a and A110b coupled by `tie`, its
+// 10 kV bus A10, and the autotransformers ATa, of `kvaA`, and ATb, of `kvaB`, from A220 onto each section.
+void sourceOnTwoSections(NetworkBuilder& net, const StatedNetwork::Bus& bus, double kv, const QString& tie, int kvaA,
+                         int kvaB)
+{
+    net.substation("ПС A").bus("A220", 220).balancing(kv);
+    coupledSections(net, bus, tie, "A110a", "A110b");
+    bus("A10", 10);
+    autotransformer(net, "ATa", "A220", "A110a", "A10", kvaA);
+    autotransformer(net, "ATb", "A220", "A110b", "A10", kvaB);
 }
 
 // S feeds A, then B, and C, then D at 35 kV; A, B and C at 110 kV, D at 35 kV.
@@ -214,17 +315,10 @@ void reference(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     bus("B", 110);
     bus("B10", 10);
     net.transformer("TB", "B", "B10", 8, 139).rating(10000);
-    net.substation("ПС C");
-    bus("C", 110);
-    bus("C35", 35);
-    bus("C10", 10);
-    net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+    substation110_35(net, bus, "C", 1.5, 36);
     net.atBranch("TC-2").set({{"X", 1}});
     net.atBranch("TC-1").set({{"X", 57}});
-    net.substation("ПС D");
-    bus("D", 35);
-    bus("D10", 10);
-    net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+    substation35(net, bus, "D", "D");
     net.substation("ПС S").bus("S", 110).balancing(115);
     net.line("SA", "S", "A", 5, 8).charging(50).rating(400);
     net.line("AB", "A", "B", 5, 8).charging(50).rating(400);
@@ -312,11 +406,7 @@ StatedNetwork starPointChain(const StarPointChain& chain)
 {
     const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(chain.sourceKv);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", chain.windingR, 36);
+        substation110_35(net, bus, "C", chain.windingR, 36);
         if (chain.unlikeWindings) {
             net.atBranch("TC-2").set({{"X", 1}});
             net.atBranch("TC-1").set({{"X", 57}});
@@ -343,16 +433,9 @@ StatedNetwork chainBehind35(double feedR, double tieR)
 {
     const auto body = [=](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         for (const QString& name : QStringList{"D", "E"}) {
-            net.substation("ПС " + name);
-            bus(name, 35);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(10000);
+            substation35(net, bus, name, name, 10000);
         }
         net.line("SC", "S", "C", feedR, 2 * feedR).charging(50).rating(400);
         net.line("CD", "C35", "D", tieR, tieR).rating(400);
@@ -371,21 +454,14 @@ StatedNetwork heavyChain35(int length, double mw)
 {
     const auto body = [length](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.atBranch("TC-1").set({{"X", 57}});
         net.atBranch("TC-2").set({{"X", 1}});
         net.line("SC", "S", "C", 5, 8.4).charging(54).rating(400);
         QString from = "C35";
         for (int k = 1; k <= length; ++k) {
             const QString name = "D" + QString::number(k);
-            net.substation("ПС " + name);
-            bus(name, 35);
-            bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 1.4, 14.6).rating(6300);
+            substation35(net, bus, name, name);
             net.line("L" + name, from, name, 3, 3).rating(400);
             from = name;
         }
@@ -453,16 +529,9 @@ StatedNetwork passingOn35()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 52, 16000);
+        substation110_35(net, bus, "P", 2.6, 52, 16000);
         net.atBranch("TP-2").set({{"X", 0.5}});
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.line("SP", "S", "P", 5, 8).charging(50).rating(400);
         net.line("PQ", "P35", "Q35", 2.6, 3.5).rating(400);
     };
@@ -544,7 +613,7 @@ StatedNetwork unlikeTaps(bool behind)
             net.substation("ПС Q");
             bus("Q", 110);
             bus("Q6", 6);
-            net.transformer("TQ", "Q", "Q6", 7.95, 139).rating(10000);
+            transformer110(net, "TQ", "Q", "Q6", 10000);
             net.line("PQ", "P", "Q", 2, 6.9).charging(44).rating(400);
         }
     };
@@ -569,15 +638,8 @@ StatedNetwork beyondTheSource()
         bus("P10", 10);
         net.transformer("TP1", "P", "P10", 4.4, 87).rating(16000);
         net.transformer("TP2", "P", "P10", 4.4, 87).rating(16000);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
-        net.substation("ПС D");
-        bus("D", 35);
-        bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(6300);
+        substation110_35(net, bus, "C", 1.5, 36);
+        substation35(net, bus, "D", "D");
         net.substation("ПС R");
         bus("R", 110);
         bus("R10", 10);
@@ -610,7 +672,7 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
         if (measured)
             net.measured(holdsVoltage ? NetworkBuilder::Values{{"PG", mw}}
                                       : NetworkBuilder::Values{{"PG", mw}, {"QG", 1}});
-        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TP", "P", "P10", 25000);
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
     };
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
@@ -626,32 +688,29 @@ StatedNetwork openLoadsBesideAPlant()
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10", 10);
-        net.transformer("TP2a", "P2", "P2_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP2a", "P2", "P2_10", 16000).ratio(10.5 / 115);
         net.route("ВЛ S-P2").tap("T3", 110);
         net.substation("ПС P5");
         bus("P5", 110);
         bus("P5_10", 10);
-        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP5b", "P5", "P5_10", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
+        transformer110(net, "TP5a", "P5", "P5_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP5b", "P5", "P5_10", 40000).ratio(10.5 / 115);
         net.substation("ПС P7");
         bus("P7", 110);
         bus("P7_10", 10);
         net.reference(10.35, 3.7).reactiveLimits(-6, 10).measured({{"PG", 3.7}});
-        net.transformer("TP7a", "P7", "P7_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP7b", "P7", "P7_10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP7a", "P7", "P7_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP7b", "P7", "P7_10", 16000).ratio(10.5 / 115);
         net.substation("ПС P8");
         bus("P8", 110);
         bus("P8_10", 10);
-        net.transformer("TP8a", "P8", "P8_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP8a", "P8", "P8_10", 40000).ratio(11.0 / 115);
         net.substation("ПС P15");
         bus("P15", 110);
         bus("P15_6", 6);
         bus("P15_35", 35);
-        for (const auto& [name, r, high, low, kva, mediumKv] :
-             {std::tuple("TP15a", 5.0, 142.0, 82.0, 10000, 38.5), {"TP15b", 1.5, 56.9, 35.7, 25000, 36.75}}) {
-            net.transformer3(name, "P15", "P15_35", "P15_6", r, high, kva);
-            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 6.6 / 115);
-        }
+        for (const auto& [name, kva, mediumKv] : {std::tuple("TP15a", 10000, 38.5), {"TP15b", 25000, 36.75}})
+            transformer110_35(net, name, "P15", "P15_35", "P15_6", kva, mediumKv / 115, 6.6 / 115);
         net.substation("ПС G18");
         bus("G18", 110);
         bus("G18_6", 6);
@@ -690,7 +749,7 @@ StatedNetwork generatorBusFeedingOn()
         bus("P", 110);
         bus("P6", 6);
         net.reference(6.3, 10).reactiveLimits(-6, 10).measured({{"PG", 10}});
-        net.transformer("TP", "P", "P6", 2.54, 55.9).rating(25000);
+        transformer110(net, "TP", "P", "P6", 25000);
         net.substation("ПС Q");
         bus("Q", 110);
         bus("Q10", 10);
@@ -760,10 +819,7 @@ StatedNetwork generatorBehindTwinStarPoints()
         net.reference(36.5, 1.37).reactiveLimits(-8, 8).measured({{"PG", 1.37}});
         bus("Q10", 10);
         net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000);
-        net.substation("ПС R");
-        bus("R35", 35);
-        bus("R10", 10);
-        net.transformer("TR", "R35", "R10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "R", "R35");
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
         net.line("PQ", "P35", "Q35", 3.2, 3.1).rating(600);
         net.line("QR", "Q35", "R35", 5.4, 5.2).rating(600);
@@ -783,10 +839,7 @@ StatedNetwork generatorSendingBack()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС M");
-        bus("M", 110);
-        bus("M10", 10);
-        net.transformer("TM", "M", "M10", 4.38, 86.7).rating(16000);
+        sizedSubstation110(net, bus, "M", 16000);
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
@@ -862,14 +915,8 @@ StatedNetwork secondSource()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116.5);
         net.substation("ПС G").node("G", 110).reference(116.5, 7.56).reactiveLimits(-150, 150);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        net.transformer("TP", "P", "P10", 7.95, 139).rating(10000);
-        net.substation("ПС Q");
-        bus("Q", 110);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
+        sizedSubstation110(net, bus, "P", 10000);
+        sizedSubstation110(net, bus, "Q", 25000);
         net.line("SP", "S", "P", 1.5, 3.2).charging(20).rating(400);
         net.line("PG", "P", "G", 3.1, 6.5).charging(42).rating(400);
         net.line("GQ", "G", "Q", 2.6, 5.5).charging(35).rating(400);
@@ -887,13 +934,11 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
     const auto body = [chain](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ1", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.tie("ШСВ1", "P1", "P2", 0, 0);
-        net.transformer("T1", "P1", "P1a", 4.38, 86.7).rating(16000);
-        net.transformer("T2", "P2", "P2a", 4.38, 86.7).rating(16000);
+        transformer110(net, "T1", "P1", "P1a", 16000);
+        transformer110(net, "T2", "P2", "P2a", 16000);
         if (chain) {
             bus("P3", 110);
             bus("P4", 110);
@@ -904,7 +949,7 @@ StatedNetwork coupledSections(bool chain, const QMap<QString, double>& loads = {
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+            transformer110(net, "T" + name, name, name + "10", 16000);
         }
         net.line("SP", "S", "P1", 3, 9).charging(50).rating(400);
         net.line("PA", "P2", "A", 2, 5).charging(30).rating(400);
@@ -938,7 +983,7 @@ StatedNetwork crossedSections()
             for (const QString& section : {name + "1", name + "2"}) {
                 bus(section, 110);
                 bus(section + "a", 10);
-                net.transformer("T" + section, section, section + "a", 7.95, 139).rating(10000);
+                transformer110(net, "T" + section, section, section + "a", 10000);
             }
             net.tie("ШСВ" + name, name + "1", name + "2", 0, 0);
         }
@@ -965,10 +1010,7 @@ StatedNetwork coupled35kvSections()
         bus("C10", 10);
         net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
         net.tie("ШСВ35", "C35", "C35b", 0, 0);
-        net.substation("ПС D");
-        bus("D", 35);
-        bus("D10", 10);
-        net.transformer("TD", "D", "D10", 1.4, 14.6).rating(10000);
+        substation35(net, bus, "D", "D", 10000);
         net.line("SC", "S", "C", 3, 6).charging(50).rating(400);
         net.line("CD", "C35b", "D", 2, 2).rating(400);
     };
@@ -989,7 +1031,7 @@ StatedNetwork ringOfTwoSources()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            transformer110(net, "T" + name, name, name + "10", 25000);
         }
         for (const auto& [name, from, to, km] :
              {std::tuple("SP", "S", "P", 10.0), {"PG", "P", "G", 16.0}, {"GQ", "G", "Q", 11.0}, {"QS", "Q", "S", 13.0}})
@@ -1009,10 +1051,7 @@ StatedNetwork sourceBehindUnmeasuredLine()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС G").node("G", 110).reference(116.3, 6).reactiveLimits(-150, 150);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        net.transformer("TP", "P", "P10", 0.87, 22).rating(63000);
+        sizedSubstation110(net, bus, "P", 63000);
         net.line("SP", "S", "P", 2.4, 5.04).charging(32).rating(400);
         net.line("PG", "P", "G", 1.6, 3.36).charging(22).rating(400);
     };
@@ -1030,18 +1069,15 @@ StatedNetwork tieBesideAGenerator()
         bus("P", 110);
         bus("P10", 10);
         net.transformer("TP", "P", "P10", 4.38, 86.7).rating(10000);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
-        net.transformer("TR2", "R", "R10", 1.4, 34.8).rating(40000);
+        sizedSubstation110(net, bus, "R", 40000);
+        transformer110(net, "TR2", "R", "R10", 40000);
         net.substation("ПС G");
         bus("G", 110);
         bus("G10", 10);
         net.reference(10.5, 3.1).reactiveLimits(-6, 15);
         net.measured({{"PG", 3.1}});
-        net.transformer("TG", "G", "G10", 2.54, 55.9).rating(25000);
-        net.transformer("TG2", "G", "G10", 2.54, 55.9).rating(25000);
+        transformer110(net, "TG", "G", "G10", 25000);
+        transformer110(net, "TG2", "G", "G10", 25000);
         net.line("SP", "S", "P", 3.15, 6.6).charging(42).rating(400);
         net.line("PR", "P", "R", 4.76, 10).charging(64).rating(400);
         net.line("SG", "S", "G", 5.18, 10.9).charging(70).rating(400);
@@ -1062,11 +1098,8 @@ StatedNetwork noLoadBehind35()
         net.substation("ПС P");
         bus("P", 110);
         bus("P35", 35);
-        net.transformer("TP", "P", "P35", 4.38, 86.7).rating(16000);
-        net.substation("ПС Q");
-        bus("Q", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 1.4, 14.6).rating(6300);
+        transformer110(net, "TP", "P", "P35", 16000);
+        substation35(net, bus, "Q", "Q");
         net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
         net.line("PQ", "P35", "Q", 3.2, 3.4).rating(400);
     };
@@ -1082,7 +1115,7 @@ StatedNetwork tapBeforeNoLoad()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 4.38, 86.7).rating(16000);
+            transformer110(net, "T" + name, name, name + "10", 16000);
         }
         net.route("ВЛ S-Z").tap("T", 110);
         net.line("SP", "S", "P", 2, 4.2).charging(27).rating(400);
@@ -1097,15 +1130,6 @@ StatedNetwork guessedEverywhere(StatedNetwork plan)
 {
     plan.guessEveryBus();
     return plan;
-}
-
-// A 220/110/10 kV autotransformer of 125 MVA.
-void autotransformer(NetworkBuilder& net, const QString& name, const QString& high, const QString& medium,
-                     const QString& low)
-{
-    net.transformer3(name, high, medium, low, 0.55, 59.2, 125000);
-    net.atBranch(name + "-2").set({{"X", 0}});
-    net.atBranch(name + "-3").set({{"X", 131}});
 }
 
 // The source U at 220 kV feeds its 110 kV bus through an autotransformer whose 10 kV winding has a load of its own,
@@ -1125,7 +1149,7 @@ void twinSubstation(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QS
     bus(name, 110);
     bus(name + "10", 10);
     for (const QString& transformer : {"T" + name, "T" + name + "2"})
-        net.transformer(transformer, name, name + "10", 14.7, 220).rating(6300);
+        transformer110(net, transformer, name, name + "10", 6300);
 }
 
 // A second substation W with an autotransformer, fed at 220 kV from the source, whose 110 kV bus feeds X; X has a
@@ -1150,7 +1174,7 @@ void tiedPair(NetworkBuilder& net, const StatedNetwork::Bus& bus)
     behindAutotransformer(net, bus);
     twinSubstation(net, bus, "P");
     twinSubstation(net, bus, "Q");
-    net.transformer("TQP", "Q", "P10", 4.38, 86.7).rating(16000);
+    transformer110(net, "TQP", "Q", "P10", 16000);
     net.line("UP", "U110", "P", 4.22, 8.87).charging(57).rating(400);
     net.line("UQ", "U110", "Q", 1.73, 3.64).charging(23).rating(400);
 }
@@ -1190,7 +1214,7 @@ StatedNetwork tiedTwiceBehindAutotransformer()
         tiedPair(net, bus);
         twinSubstation(net, bus, "R");
         twinSubstation(net, bus, "T");
-        net.transformer("TTR", "T", "R10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TTR", "T", "R10", 16000);
         net.line("QR", "Q", "R", 2.6, 8.76).charging(56).rating(400);
         net.line("PT", "P", "T", 3.02, 6.33).charging(40).rating(400);
     };
@@ -1207,19 +1231,16 @@ StatedNetwork tiedInALoop()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         behindAutotransformer(net, bus);
-        net.substation("ПС A");
-        bus("A", 110);
-        bus("A10", 10);
-        net.transformer("TA", "A", "A10", 4.38, 86.7).rating(16000);
+        sizedSubstation110(net, bus, "A", 16000);
         twinSubstation(net, bus, "B");
         twinSubstation(net, bus, "D");
         net.substation("ПС C");
         bus("C", 110);
         bus("C10", 10);
         for (const char* transformer : {"TC", "TC2"})
-            net.transformer(transformer, "C", "C10", 1.4, 34.8).rating(40000);
-        net.transformer("TDA", "D", "A10", 4.38, 86.7).rating(16000);
-        net.transformer("TBC", "B", "C10", 4.38, 86.7).rating(16000);
+            transformer110(net, transformer, "C", "C10", 40000);
+        transformer110(net, "TDA", "D", "A10", 16000);
+        transformer110(net, "TBC", "B", "C10", 16000);
         net.line("UA", "U110", "A", 1.6, 3.37).charging(22).rating(400);
         net.line("UD", "U110", "D", 1.68, 5.66).charging(38).rating(400);
         net.line("AB", "A", "B", 3.96, 8.32).charging(53).rating(400);
@@ -1239,17 +1260,10 @@ StatedNetwork tiedBesideAHeavyLoad()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         for (const QString& name : QStringList{"A", "B"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            bus(name + "35", 35);
-            bus(name + "10", 10);
-            net.transformer3("T" + name, name, name + "35", name + "10", 0.8, 35.5, 25000);
+            substation110_35(net, bus, name, 0.8, 35.5);
         }
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C10", 10);
-        net.transformer("TC", "C", "C10", 1.4, 34.8).rating(40000);
-        net.transformer("TC2", "C", "C10", 1.4, 34.8).rating(40000);
+        sizedSubstation110(net, bus, "C", 40000);
+        transformer110(net, "TC2", "C", "C10", 40000);
         net.line("SA", "S", "A", 4.7, 9.8).charging(60).rating(400);
         net.line("SB", "S", "B", 4, 8.3).charging(50).rating(400);
         net.line("BC", "B", "C", 3, 6).charging(40).rating(400);
@@ -1269,19 +1283,12 @@ StatedNetwork ringDrawnBeyondItsEnd()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        substation110_35(net, bus, "P", 1.5, 56.9);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
         net.transformer("TR", "R", "R35", 1.5, 36).rating(16000);
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
         net.line("SR", "S", "R", 3, 6.3).charging(50).rating(400);
         net.line("RQ", "R35", "Q35", 3.6, 3.5).rating(600);
@@ -1300,17 +1307,10 @@ StatedNetwork ringClosedAt35kv()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 1.5, 56.9, 25000);
+        substation110_35(net, bus, "P", 1.5, 56.9);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(33.0 / 110);
         net.atBranch("TP-3").set({{"X", 35.7}}).ratio(10.5 / 110);
-        net.substation("ПС B");
-        bus("B", 110);
-        bus("B10", 10);
-        net.transformer("TB", "B", "B10", 14.7, 220).rating(6300).ratio(10.5 / 110);
+        sizedSubstation110(net, bus, "B", 6300).ratio(10.5 / 110);
         net.substation("ПС R");
         bus("R", 110);
         bus("R35", 35);
@@ -1346,16 +1346,14 @@ StatedNetwork areaEnteredTwiceBesideTheSource()
             bus(name, 110);
             bus(low, kv);
         }
-        net.transformer("TJ", "J", "J10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TJ", "J", "J10", 6300).ratio(10.5 / 115);
         net.transformer("TP", "P", "P35", 2.79, 58.7).rating(25000).ratio(36.75 / 115);
-        net.transformer("TL", "L", "L10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TL", "L", "L10", 40000).ratio(11.0 / 115);
         net.substation("ПС M");
         bus("M", 110);
         bus("M35", 35);
         bus("M6", 6);
-        net.transformer3("TM", "M", "M35", "M6", 5, 142, 10000);
-        net.atBranch("TM-2").set({{"X", 0.5}}).ratio(39.77 / 115);
-        net.atBranch("TM-3").set({{"X", 82}}).ratio(7.26 / 115);
+        transformer110_35(net, "TM", "M", "M35", "M6", 10000, 39.77 / 115, 7.26 / 115);
         net.substation("ПС Q");
         bus("Q35", 35);
         bus("Q10", 10);
@@ -1385,7 +1383,7 @@ StatedNetwork areaEnteredTwiceAtOneNode()
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+            transformer110(net, "T" + name, name, name + "10", 25000).ratio(11.0 / 115);
         }
         for (const auto& [name, from, to, r, x] : {std::tuple("SK", "S", "K", 2.1, 4.2),
                                                    {"SM", "S", "M", 1.3, 4.6},
@@ -1411,19 +1409,15 @@ StatedNetwork plantBehindOneWayIn()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116.9);
-        for (const auto& [name, low, kv, r, x, kva, ratio] :
-             {std::tuple("P", "P6", 6, 0.8, 35.5, 40000, 6.6 / 115), {"R", "R10", 10, 1.5, 56.9, 25000, 11.0 / 115}}) {
+        for (const auto& [name, low, kv, kva, ratio] :
+             {std::tuple("P", "P6", 6, 40000, 6.6 / 115), {"R", "R10", 10, 25000, 11.0 / 115}}) {
             net.substation(QString("ПС ") + name);
             bus(name, 110);
             bus(QString(name) + "35", 35);
             bus(low, kv);
-            net.transformer3(QString("T") + name, name, QString(name) + "35", low, r, x, kva);
-            setLowerWindings(net, QString("T") + name, 0.5, 38.5 / 115, kv == 6 ? 22.3 : 35.7, ratio);
+            transformer110_35(net, QString("T") + name, name, QString(name) + "35", low, kva, 38.5 / 115, ratio);
         }
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        net.transformer("TK", "K", "K10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "K", 40000).ratio(11.0 / 115);
         for (const auto& [name, low, kv, r, x, kva] : {std::tuple("Q", "Q6", 6, 2.6, 23.4, 4000),
                                                        {"A", "A10", 10, 5.1, 46.8, 2500},
                                                        {"B", "B10", 10, 8.0, 60.0, 1600},
@@ -1530,21 +1524,14 @@ StatedNetwork loopsThroughCoupledSections()
         net.transformer3("TC", "C", "C35", "C10", 0.5, 22, 63000);
         net.atBranch("TC-2").set({{"X", 0.3}});
         net.atBranch("TC-3").set({{"X", 14}});
-        net.transformer3("TD", "D", "D35", "D10", 1.5, 56.9, 25000);
-        net.atBranch("TD-2").set({{"X", 0.5}});
-        net.atBranch("TD-3").set({{"X", 35.7}});
-        net.substation("ПС B");
-        bus("B", 110);
-        bus("B10", 10);
-        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        transformer110_35(net, "TD", "D", "D35", "D10", 25000);
+        sizedSubstation110(net, bus, "B", 16000);
         net.substation("ПС E");
-        bus("E1", 110);
-        bus("E2", 110);
+        coupledSections(net, bus, "ШСВE", "E1", "E2");
         bus("E110", 10);
         bus("E210", 10);
-        net.tie("ШСВE", "E1", "E2", 0, 0);
-        net.transformer("TE1", "E1", "E110", 2.54, 55.9).rating(25000);
-        net.transformer("TE2", "E2", "E210", 4.38, 86.7).rating(16000);
+        transformer110(net, "TE1", "E1", "E110", 25000);
+        transformer110(net, "TE2", "E2", "E210", 16000);
         net.line("U1U2", "U1220", "U2220", 7.92, 28.38).charging(178).rating(600);
         net.line("U1C", "U1110", "C", 2.4, 8.1).charging(54).rating(600);
         net.line("U2B", "U2110", "B", 2.75, 5.77).charging(37).rating(600);
@@ -1606,11 +1593,11 @@ StatedNetwork heavyBusBehindUnlikeTransformers()
             bus(name + "10", 10);
         }
         net.transformer("TP", "P", "P10", 4.4, 87).rating(16000);
-        net.transformer("TZ", "Z", "Z10", 14.7, 220).rating(6300);
-        net.transformer("TR1", "R", "R10", 1.4, 34.8).rating(40000);
-        net.transformer("TR2", "R", "R10", 0.87, 22).rating(63000);
-        net.transformer("TQ", "Q", "Q10", 2.54, 55.9).rating(25000);
-        net.transformer("TB", "B", "B10", 4.38, 86.7).rating(16000);
+        transformer110(net, "TZ", "Z", "Z10", 6300);
+        transformer110(net, "TR1", "R", "R10", 40000);
+        transformer110(net, "TR2", "R", "R10", 63000);
+        transformer110(net, "TQ", "Q", "Q10", 25000);
+        transformer110(net, "TB", "B", "B10", 16000);
         net.line("SP", "S", "P", 2.9, 6.1).charging(39).rating(600);
         net.route("ВЛ P-Z").tap("T", 110).tap("U", 110);
         net.line("PT", "P", "T", 0.5, 1.7).charging(12).rating(600);
@@ -1638,20 +1625,15 @@ StatedNetwork ringSpentBeforeItsTotal()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС A");
-        bus("A", 110);
-        bus("A10", 10);
-        net.transformer("TA", "A", "A10", 0.87, 22).rating(63000);
+        sizedSubstation110(net, bus, "A", 63000);
         net.substation("ПС B");
         bus("B", 110);
         bus("B10", 10);
         net.transformer("TB", "B", "B10", 42, 508).rating(2500);
         net.substation("ПС C");
-        bus("C1", 110);
-        bus("C2", 110);
+        coupledSections(net, bus, "ШСВ C", "C1", "C2");
         bus("C10", 10);
-        net.tie("ШСВ C", "C1", "C2", 0, 0);
-        net.transformer("TC", "C2", "C10", 1.4, 34.8).rating(40000);
+        transformer110(net, "TC", "C2", "C10", 40000);
         net.line("SA", "S", "A", 1.4, 3).charging(19).rating(600);
         net.line("AB", "A", "B", 2.1, 4.4).charging(28).rating(600);
         net.line("BC1", "B", "C1", 2.1, 7.2).charging(48).rating(600);
@@ -1730,22 +1712,13 @@ StatedNetwork ringIntoCoupledSections()
         net.substation("ПС S").bus("S", 220).balancing(234);
         bus("A", 110);
         bus("S10", 10);
-        net.transformer3("AT", "S", "A", "S10", 0.3, 32, 200000);
-        net.atBranch("AT-2").set({{"X", 0}});
-        net.atBranch("AT-3").set({{"X", 85}});
+        autotransformer(net, "AT", "S", "A", "S10", 200000);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
         bus("P10", 10);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
-        net.transformer3("TP", "P1", "P35", "P10", 0.8, 35.5, 40000);
-        net.atBranch("TP-2").set({{"X", 0.5}});
-        net.atBranch("TP-3").set({{"X", 22.3}});
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        net.transformer("TR", "R", "R10", 1.4, 34.8).rating(40000);
+        transformer110_35(net, "TP", "P1", "P35", "P10", 40000);
+        sizedSubstation110(net, bus, "R", 40000);
         net.line("AP1", "A", "P1", 2, 4.2).charging(27).rating(600);
         net.line("AP2", "A", "P2", 2, 4.2).charging(27).rating(600);
         net.line("AR", "A", "R", 3, 6.3).charging(40).rating(600);
@@ -1770,19 +1743,17 @@ StatedNetwork loopTappedTwice()
         bus("P2", 110);
         bus("P2_35", 35);
         bus("P2_10", 10);
-        net.transformer3("TP2", "P2", "P2_35", "P2_10", 2.6, 88.9, 16000);
-        net.atBranch("TP2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP2-3").set({{"X", 52}}).ratio(11.0 / 115);
+        transformer110_35(net, "TP2", "P2", "P2_35", "P2_10", 16000, 38.5 / 115, 11.0 / 115);
         net.route("ВЛ P2-P11").tap("T8", 110).tap("T9", 110);
         net.substation("ПС P10");
         bus("P10", 110);
         bus("P10_10", 10);
-        net.transformer("TP10", "P10", "P10_10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP10", "P10", "P10_10", 40000).ratio(11.0 / 115);
         net.substation("ПС P11");
         bus("P11", 110);
         bus("P11_10", 10);
-        net.transformer("TP11a", "P11", "P11_10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
-        net.transformer("TP11b", "P11", "P11_10", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        transformer110(net, "TP11a", "P11", "P11_10", 16000).ratio(11.0 / 115);
+        transformer110(net, "TP11b", "P11", "P11_10", 25000).ratio(11.0 / 115);
         net.substation("ТЭЦ G");
         bus("G", 110);
         bus("G6", 6);
@@ -1817,31 +1788,28 @@ StatedNetwork ringsWithOneSidedEnds()
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10", 10);
-        net.transformer("TP2", "P2", "P2_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P2", "P2_10", 6300).ratio(10.5 / 115);
         net.substation("ПС P5");
         bus("P5", 110);
         bus("P5_10", 10);
-        net.transformer("TP5a", "P5", "P5_10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP5b", "P5", "P5_10", 0.87, 22).rating(63000).ratio(10.5 / 115);
+        transformer110(net, "TP5a", "P5", "P5_10", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP5b", "P5", "P5_10", 63000).ratio(10.5 / 115);
         net.substation("ПС P6");
         bus("P6", 110);
         bus("P6_6", 6);
-        net.transformer("TP6", "P6", "P6_6", 14.7, 220).rating(6300).ratio(6.3 / 115);
+        transformer110(net, "TP6", "P6", "P6_6", 6300).ratio(6.3 / 115);
         net.route("ВЛ P5-P6").tap("T8", 110).tap("T9", 110);
         net.substation("ПС P14");
         bus("P14", 110);
         bus("P14_6", 6);
-        net.transformer("TP14a", "P14", "P14_6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
-        net.transformer("TP14b", "P14", "P14_6", 0.87, 22).rating(63000).ratio(6.6 / 115);
+        transformer110(net, "TP14a", "P14", "P14_6", 40000).ratio(6.6 / 115);
+        transformer110(net, "TP14b", "P14", "P14_6", 63000).ratio(6.6 / 115);
         net.substation("ПС P17");
         bus("P17", 110);
         bus("P17_35", 35);
         bus("P17_10", 10);
-        for (const auto& [name, r, high, low, kva, mediumKv] :
-             {std::tuple("TP17a", 1.5, 56.9, 35.7, 25000, 36.75), {"TP17b", 0.8, 35.5, 22.3, 40000, 38.5}}) {
-            net.transformer3(name, "P17", "P17_35", "P17_10", r, high, kva);
-            setLowerWindings(net, name, 0.5, mediumKv / 115, low, 11.0 / 115);
-        }
+        for (const auto& [name, kva, mediumKv] : {std::tuple("TP17a", 25000, 36.75), {"TP17b", 40000, 38.5}})
+            transformer110_35(net, name, "P17", "P17_35", "P17_10", kva, mediumKv / 115, 11.0 / 115);
         net.substation("ТЭЦ G");
         bus("G", 110);
         bus("G6", 6);
@@ -1879,27 +1847,21 @@ StatedNetwork ringAt35kvBesideTwinAutotransformers()
         net.substation("ПС S").bus("S", 220).balancing(233.7);
         bus("S110", 110);
         bus("S10", 10);
-        net.transformer3("ATa", "S", "S110", "S10", 1.4, 104, 63000);
-        net.atBranch("ATa-2").set({{"X", 0}});
-        net.atBranch("ATa-3").set({{"X", 195}});
+        autotransformer(net, "ATa", "S", "S110", "S10", 63000);
         autotransformer(net, "ATb", "S", "S110", "S10");
-        for (const auto& [name, r, high, medium, low, kva] :
-             {std::tuple("P3", 5.0, 142.0, 0.5, 82.0, 10000), {"P12", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+        for (const auto& [name, kva] : {std::pair("P3", 10000), {"P12", 16000}}) {
             net.substation(QString("ПС ") + name);
             bus(name, 110);
             bus(QString(name) + "_35", 35);
             bus(QString(name) + "_10", 10);
-            net.transformer3(QString("T") + name, name, QString(name) + "_35", QString(name) + "_10", r, high, kva);
-            setLowerWindings(net, QString("T") + name, medium, 38.5 / 115, low, 11.0 / 115);
+            transformer110_35(net, QString("T") + name, name, QString(name) + "_35", QString(name) + "_10", kva,
+                              38.5 / 115, 11.0 / 115);
         }
         for (const QString name : {"K8", "K11"}) {
             net.substation("ПС " + name);
             bus(name, 110);
         }
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q", "Q35");
         net.substation("ТЭЦ G");
         bus("G", 110);
         net.reference(115.3, 16.28).reactiveLimits(-60, 80);
@@ -1938,14 +1900,14 @@ StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, 
         bus("K", 110);
         if (own10kv) {
             bus("K10", 10);
-            net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+            transformer110(net, "TK", "K", "K10", 6300);
         }
         net.line("SK", "S", "K", 2.4, 5).charging(33).rating(600);
         for (const QString& name : feedsOn ? QStringList{"P", "R"} : QStringList{}) {
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
-            net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+            transformer110(net, "T" + name, name, name + "10", 25000);
             net.line("K" + name, "K", name, 2, 4.2).charging(27).rating(600);
         }
     };
@@ -1975,9 +1937,9 @@ StatedNetwork consumerBetweenSubstations()
             bus(name, 110);
             bus(name + "10", 10);
             if (name == "K")
-                net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+                transformer110(net, "TK", "K", "K10", 6300);
             else
-                net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(25000);
+                transformer110(net, "T" + name, name, name + "10", 25000);
         }
         net.line("SA", "S", "A", 3.5, 7.4).charging(48).rating(600);
         net.line("AK", "A", "K", 2.8, 9.3).charging(60).rating(600);
@@ -1996,10 +1958,7 @@ StatedNetwork consumerOnATie()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
+        sizedSubstation110(net, bus, "K", 6300);
         net.substation("ПС G").node("G", 110).reference(116.6, 36).reactiveLimits(-60, 80).measured({{"PG", 36}});
         net.line("SK", "S", "K", 4, 8.4).charging(55).rating(600);
         net.line("KG", "K", "G", 2.4, 5).charging(33).rating(600);
@@ -2018,9 +1977,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС U").bus("U220", 220).balancing(230.3);
         bus("U10", 10);
-        bus("U110a", 110);
-        bus("U110b", 110);
-        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        coupledSections(net, bus, "ШСВ", "U110a", "U110b");
         net.transformer3("AT1", "U220", "U110a", "U10", 1.4, 104, 125000);
         net.atBranch("AT1-2").set({{"X", 0}});
         net.atBranch("AT1-3").set({{"X", 195}}).ratio(10.5 / 230);
@@ -2030,7 +1987,7 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         bus("P", 110);
         bus("P10a", 10);
         bus("P10b", 10);
-        net.transformer("TP1", "P", "P10a", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        transformer110(net, "TP1", "P", "P10a", 16000).ratio(10.5 / 115);
         net.transformer("TP2", "P", "P10b", 2.54, 55.9).ratio(11 / 115.0);
         net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0).switchedOff();
         net.substation("ПС R");
@@ -2041,15 +1998,13 @@ StatedNetwork ringWhoseLoadsBeyondLieNearerOtherWays()
         net.transformer3("TR1", "R", "R35", "R10a", 2.6, 88.9, 10000);
         net.atBranch("TR1-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TR1-3").set({{"X", 52}}).ratio(11 / 115.0);
-        net.transformer3("TR2", "R", "R35", "R10b", 1.5, 56.9, 25000);
-        net.atBranch("TR2-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TR2-3").set({{"X", 35.7}}).ratio(11 / 115.0);
+        transformer110_35(net, "TR2", "R", "R35", "R10b", 25000, 38.5 / 115, 11 / 115.0);
         net.tie("ШСВ-10 R", "R10a", "R10b", 0, 0).switchedOff();
         net.substation("ПС Q");
         bus("Q", 110);
         bus("Q10a", 10);
         bus("Q10b", 10);
-        net.transformer("TQ1", "Q", "Q10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        transformer110(net, "TQ1", "Q", "Q10a", 6300).ratio(10.5 / 115);
         net.transformer("TQ2", "Q", "Q10b", 2.54, 55.9).ratio(11 / 115.0);
         net.tie("ШСВ-10 Q", "Q10a", "Q10b", 0, 0).switchedOff();
         net.substation("ПС K");
@@ -2104,16 +2059,9 @@ StatedNetwork plantLoopOffOneBus()
         bus("U110", 110);
         autotransformer(net, "AT", "U220", "U110", "U10");
         net.atBranch("AT-3").ratio(10.5 / 230);
-        // 110/10 kV transformers of the usual sizes: ohms by rating, and a higher tap on the larger ones
+        // a higher tap on the larger transformers
         const auto transformer = [&](const QString& name, const QString& high, const QString& low, int kva) {
-            static const QMap<int, std::pair<double, double>> ohms{{6300, {14.7, 220}},
-                                                                   {10000, {7.95, 139}},
-                                                                   {16000, {4.38, 86.7}},
-                                                                   {40000, {1.4, 34.8}},
-                                                                   {63000, {0.87, 22}}};
-            net.transformer(name, high, low, ohms[kva].first, ohms[kva].second)
-                .rating(kva)
-                .ratio((kva >= 40000 ? 11 : 10.5) / 115);
+            transformer110(net, name, high, low, kva).ratio((kva >= 40000 ? 11 : 10.5) / 115);
         };
         net.substation("ПС P");
         bus("P", 110);
@@ -2123,11 +2071,9 @@ StatedNetwork plantLoopOffOneBus()
         transformer("TP2", "P", "P10b", 6300);
         net.line("UP", "U110", "P", 0.972, 2.041).charging(13.122).rating(600);
         net.substation("ПС Q");
-        bus("Q1", 110);
-        bus("Q2", 110);
+        coupledSections(net, bus, "ШСВ Q", "Q1", "Q2");
         bus("Q10a", 10);
         bus("Q10b", 10);
-        net.tie("ШСВ Q", "Q1", "Q2", 0, 0);
         transformer("TQ1", "Q1", "Q10a", 6300);
         transformer("TQ2", "Q2", "Q10b", 63000);
         net.line("PQ1", "P", "Q1", 3.33, 6.993).charging(44.955).rating(600);
@@ -2154,11 +2100,7 @@ StatedNetwork plantLoopOffOneBus()
         net.line("UM1", "U110", "M", 2.538, 5.33).charging(34.263).rating(600);
         net.line("UM2", "U110", "M", 1.523, 5.139).charging(34.263).rating(600);
         net.substation("ПС G").node("G", 110).reference(117, 54.2).reactiveLimits(-60, 80);
-        net.substation("ПС N");
-        bus("N", 110);
-        bus("N35", 35);
-        bus("N10", 10);
-        net.transformer3("TN", "N", "N35", "N10", 0.8, 35.5, 40000);
+        substation110_35(net, bus, "N", 0.8, 35.5, 40000);
         net.atBranch("TN-2").set({{"X", 0.5}}).ratio(0.3179858640973397);
         net.atBranch("TN-3").set({{"X", 22.3}}).ratio(0.09078099838969403);
         net.line("RN", "R", "N", 2.959, 9.987).charging(66.582).rating(600);
@@ -2210,9 +2152,8 @@ StatedNetwork consumerBesideAutotransformers()
         bus("U110", 110);
         autotransformer(net, "AT1", "U220", "U110", "U10");
         net.atBranch("AT1-3").ratio(10.5 / 230);
-        net.transformer3("AT2", "U220", "U110", "U10", 0.3, 32, 200000);
-        net.atBranch("AT2-2").set({{"X", 0}});
-        net.atBranch("AT2-3").set({{"X", 85}}).ratio(10.5 / 230);
+        autotransformer(net, "AT2", "U220", "U110", "U10", 200000);
+        net.atBranch("AT2-3").ratio(10.5 / 230);
         const auto consumer = [&](const QString& name) {
             net.substation("ПС " + name);
             bus(name, 110);
@@ -2288,15 +2229,15 @@ StatedNetwork windingBesideAConsumersLine()
         net.substation("ПС K2");
         bus("K2", 110);
         bus("K2_10", 10);
-        net.transformer("TK2", "K2", "K2_10", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        transformer110(net, "TK2", "K2", "K2_10", 6300).ratio(0.09130434782608696);
         net.line("LA1_110_K2_1", "A1_110", "K2", 4.796, 10.072).charging(64.746).rating(600);
         net.line("LA1_110_K2_2", "A1_110", "K2", 2.878, 9.712).charging(64.746).rating(600);
         net.substation("ПС P3");
         bus("P3", 110);
         bus("P3_10a", 10);
         bus("P3_10b", 10);
-        net.transformer("TP31", "P3", "P3_10a", 4.38, 86.7).rating(16000).ratio(0.09130434782608696);
-        net.transformer("TP32", "P3", "P3_10b", 14.7, 220).rating(6300).ratio(0.09130434782608696);
+        transformer110(net, "TP31", "P3", "P3_10a", 16000).ratio(0.09130434782608696);
+        transformer110(net, "TP32", "P3", "P3_10b", 6300).ratio(0.09130434782608696);
         net.tie("ШСВ-10 P3", "P3_10a", "P3_10b", 0, 0);
         net.line("LA1_110_P3", "A1_110", "P3", 2.495, 8.42).charging(56.133).rating(600);
         net.substation("ПС P4");
@@ -2304,23 +2245,15 @@ StatedNetwork windingBesideAConsumersLine()
         bus("P4_35", 35);
         bus("P4_10a", 10);
         bus("P4_10b", 10);
-        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
-        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(0.09565217391304348);
-        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 2.6, 88.9, 16000);
-        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP42-3").set({{"X", 52}}).ratio(0.09565217391304348);
+        transformer110_35(net, "TP41", "P4", "P4_35", "P4_10a", 40000, 0.3347826086956522, 0.09565217391304348);
+        transformer110_35(net, "TP42", "P4", "P4_35", "P4_10b", 16000, 0.3347826086956522, 0.09565217391304348);
         net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
         net.line("LK2_P4", "K2", "P4", 2.316, 4.864).charging(31.266).rating(600);
         net.substation("ПС P10");
-        bus("P10_1", 110);
-        bus("P10_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P10", "P10_1", "P10_2");
         bus("P10_35", 35);
         bus("P10_10a", 10);
-        net.tie("ШСВ-110 P10", "P10_1", "P10_2", 0, 0);
-        net.transformer3("TP101", "P10_1", "P10_35", "P10_10a", 1.5, 56.9, 25000);
-        net.atBranch("TP101-2").set({{"X", 0.5}}).ratio(0.3347826086956522);
-        net.atBranch("TP101-3").set({{"X", 35.7}}).ratio(0.09565217391304348);
+        transformer110_35(net, "TP101", "P10_1", "P10_35", "P10_10a", 25000, 0.3347826086956522, 0.09565217391304348);
         net.substation("ПС Q11");
         bus("Q11_35", 35);
         bus("Q11_10", 10);
@@ -2469,11 +2402,7 @@ StatedNetwork ringBetweenTwoSubstationsWithTwins()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        substation110_35(net, bus, "P", 2.6, 88.9, 16000);
         setLowerWindings(net, "TP", 0.5, 0.3196, 52, 0.0957);
         net.substation("ПС R");
         bus("R", 110);
@@ -2487,10 +2416,7 @@ StatedNetwork ringBetweenTwoSubstationsWithTwins()
         bus("Q6", 6);
         net.transformer("TQ1", "Q35", "Q6", 8, 60).rating(1600).ratio(0.1714);
         net.transformer("TQ2", "Q35", "Q6", 0.8, 9.2).rating(10000).ratio(0.1714);
-        net.substation("ПС W");
-        bus("W35", 35);
-        bus("W10", 10);
-        net.transformer("TW", "W35", "W10", 1.4, 14.6).rating(6300).ratio(0.2857);
+        substation35(net, bus, "W", "W35").ratio(0.2857);
         net.substation("ПС X");
         bus("X35", 35);
         bus("X10", 10);
@@ -2550,11 +2476,7 @@ StatedNetwork chainBehindAReadEnd()
             net.transformer("T" + name, name, name + "10", 2.54, 55.9).rating(16000).ratio(0.0913);
         }
         net.substation("ПС X").bus("X", 110);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P35", 35);
-        bus("P10", 10);
-        net.transformer3("TP", "P", "P35", "P10", 2.6, 88.9, 16000);
+        substation110_35(net, bus, "P", 2.6, 88.9, 16000);
         setLowerWindings(net, "TP", 0.5, 0.3304, 52, 0.0913);
         net.substation("ПС Q");
         bus("Q35", 35);
@@ -2664,10 +2586,7 @@ StatedNetwork tapsOffALoadedBus()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117.1);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        net.transformer("TP", "P", "P10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "P", 6300).ratio(10.5 / 115);
         for (const auto& [name, r, high, low, kva, mediumKv, lowKv] :
              {std::tuple("A", 1.5, 56.9, 35.7, 25000, 36.05, 6.17), {"Q", 2.6, 88.9, 52.0, 16000, 35.0, 6.0}}) {
             net.substation(QString("ПС ") + name);
@@ -2760,15 +2679,8 @@ StatedNetwork loopBeyondTheSourcesWayIn()
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const QString name : {"A", "B", "D"})
             substation110(net, bus, name);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
-        net.substation("ПС E");
-        bus("E35", 35);
-        bus("E10", 10);
-        net.transformer("TE", "E35", "E10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
+        substation110_35(net, bus, "C", 1.5, 36);
+        substation35(net, bus, "E", "E35").ratio(10.5 / 35);
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("SB", "S", "B", 2.2, 3.7, 24.0),
                                                                  {"SA", "S", "A", 3.3, 5.3, 35.0},
                                                                  {"AB", "A", "B", 2.5, 4.2, 27.0},
@@ -2805,9 +2717,7 @@ StatedNetwork ringsBesideCoupledSections()
         autotransformer(net, "AT", "A220", "A", "A10");
         net.atBranch("AT-3").ratio(10.5 / 230);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         for (const auto& [section, low, r, x, kva] :
              {std::tuple("P1", "P10a", 2.54, 55.9, 25000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
             bus(low, 10);
@@ -2834,45 +2744,35 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС A1").bus("A1_220", 220).balancing(234.2);
         bus("A1_10", 10);
-        bus("A1_110a", 110);
-        bus("A1_110b", 110);
-        net.tie("ШСВ-110 A1", "A1_110a", "A1_110b", 0, 0);
-        net.transformer3("ATA1a", "A1_220", "A1_110a", "A1_10", 1.4, 104, 63000);
-        net.atBranch("ATA1a-2").set({{"X", 0}}).ratio(0.5);
-        net.atBranch("ATA1a-3").set({{"X", 195}}).ratio(10.5 / 230);
-        net.transformer3("ATA1b", "A1_220", "A1_110b", "A1_10", 1.4, 104, 63000);
-        net.atBranch("ATA1b-2").set({{"X", 0}}).ratio(0.5);
-        net.atBranch("ATA1b-3").set({{"X", 195}}).ratio(10.5 / 230);
+        coupledSections(net, bus, "ШСВ-110 A1", "A1_110a", "A1_110b");
+        autotransformer(net, "ATA1a", "A1_220", "A1_110a", "A1_10", 63000);
+        net.atBranch("ATA1a-2").ratio(0.5);
+        net.atBranch("ATA1a-3").ratio(10.5 / 230);
+        autotransformer(net, "ATA1b", "A1_220", "A1_110b", "A1_10", 63000);
+        net.atBranch("ATA1b-2").ratio(0.5);
+        net.atBranch("ATA1b-3").ratio(10.5 / 230);
         net.substation("ПС P2");
         bus("P2", 110);
         bus("P2_10a", 10);
         bus("P2_10b", 10);
-        net.transformer("TP21", "P2", "P2_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP22", "P2", "P2_10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        transformer110(net, "TP21", "P2", "P2_10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP22", "P2", "P2_10b", 63000).ratio(11.0 / 115);
         net.tie("ШСВ-10 P2", "P2_10a", "P2_10b", 0, 0);
         net.substation("ПС P4");
         bus("P4", 110);
         bus("P4_35", 35);
-        bus("P4_10a", 10);
-        bus("P4_10b", 10);
-        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
-        net.transformer3("TP41", "P4", "P4_35", "P4_10a", 0.8, 35.5, 40000);
-        net.atBranch("TP41-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP41-3").set({{"X", 22.3}}).ratio(11.0 / 115);
-        net.transformer3("TP42", "P4", "P4_35", "P4_10b", 1.5, 56.9, 25000);
-        net.atBranch("TP42-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP42-3").set({{"X", 35.7}}).ratio(11.0 / 115);
+        coupledSections(net, bus, "ШСВ-10 P4", "P4_10a", "P4_10b", 10);
+        transformer110_35(net, "TP41", "P4", "P4_35", "P4_10a", 40000, 38.5 / 115, 11.0 / 115);
+        transformer110_35(net, "TP42", "P4", "P4_35", "P4_10b", 25000, 38.5 / 115, 11.0 / 115);
         net.substation("ПС G8");
         bus("G8", 110);
         net.reference(115.2, 21.92).reactiveLimits(-60, 80);
         net.substation("ПС P9");
-        bus("P9_1", 110);
-        bus("P9_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P9", "P9_1", "P9_2");
         bus("P9_10a", 10);
         bus("P9_10b", 10);
-        net.tie("ШСВ-110 P9", "P9_1", "P9_2", 0, 0);
-        net.transformer("TP91", "P9_1", "P9_10a", 0.87, 22).rating(63000).ratio(11.0 / 115);
-        net.transformer("TP92", "P9_2", "P9_10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP91", "P9_1", "P9_10a", 63000).ratio(11.0 / 115);
+        transformer110(net, "TP92", "P9_2", "P9_10b", 40000).ratio(11.0 / 115);
         net.tie("ШСВ-10 P9", "P9_10a", "P9_10b", 0, 0).switchedOff();
         net.line("LA1_110a_P2", "A1_110a", "P2", 0.798, 2.693).charging(17.955).rating(600);
         net.line("LA1_110a_P4_1", "A1_110a", "P4", 2.35, 4.935).charging(31.725).rating(600);
@@ -2918,16 +2818,12 @@ StatedNetwork linesIntoCoupledSections()
         autotransformer(net, "AT", "A220", "A", "A10");
         net.atBranch("AT-3").ratio(10.5 / 230);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P35", 35);
-        for (const auto& [name, high, section, r, x, medium, low, kva] :
-             {std::tuple("TP1", "P1", "P10a", 0.8, 35.5, 0.5, 22.3, 40000),
-              {"TP2", "P2", "P10b", 2.6, 88.9, 0.5, 52.0, 16000}}) {
+        for (const auto& [name, high, section, kva] :
+             {std::tuple("TP1", "P1", "P10a", 40000), {"TP2", "P2", "P10b", 16000}}) {
             bus(section, 10);
-            net.transformer3(name, high, "P35", section, r, x, kva);
-            setLowerWindings(net, name, medium, 38.5 / 115, low, 11.0 / 115);
+            transformer110_35(net, name, high, "P35", section, kva, 38.5 / 115, 11.0 / 115);
         }
         net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0);
         net.substation("ПС Q");
@@ -2952,7 +2848,7 @@ StatedNetwork linesIntoCoupledSections()
         bus("U", 110);
         for (const QString low : {"U10a", "U10b"}) {
             bus(low, 10);
-            net.transformer("T" + low, "U", low, 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+            transformer110(net, "T" + low, "U", low, 25000).ratio(11.0 / 115);
         }
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A", "P1", 4.16, 8.736, 56.16),
                                                                  {"AP2", "A", "P2", 4.16, 8.736, 56.16},
@@ -3004,10 +2900,7 @@ StatedNetwork lineBesideItsTwinIntoCoupledSections()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         net.substation("ПС A").bus("A", 110);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R10", 10);
-        net.transformer("TR", "R", "R10", 4.38, 86.7).rating(16000).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "R", 16000).ratio(10.5 / 115);
         net.substation("ПС P");
         for (const auto& [section, low, r, x, kva] :
              {std::tuple("P1", "P10a", 4.38, 86.7, 16000), {"P2", "P10b", 0.87, 22.0, 63000}}) {
@@ -3077,14 +2970,8 @@ StatedNetwork consumerInAMesh()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        net.transformer("TP", "P", "P10", 2.54, 55.9).rating(25000);
+        sizedSubstation110(net, bus, "K", 6300);
+        sizedSubstation110(net, bus, "P", 25000);
         net.line("SK", "S", "K", 2.2, 7.3).charging(48).rating(600);
         net.line("SP", "S", "P", 1.2, 2.5).charging(17).rating(600);
         net.line("PK", "P", "K", 4, 8.4).charging(55).rating(600);
@@ -3103,25 +2990,14 @@ StatedNetwork consumerInAMesh()
 StatedNetwork plantBesideCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(231.4);
-        bus("A110a", 110);
-        bus("A110b", 110);
-        bus("A10", 10);
-        net.tie("ШСВ-110", "A110a", "A110b", 0, 0);
-        for (const QString at : {"ATa", "ATb"}) {
-            net.transformer3(at, "A220", at == "ATa" ? "A110a" : "A110b", "A10", 0.3, 32, 200000);
-            net.atBranch(at + "-2").set({{"X", 0}});
-            net.atBranch(at + "-3").set({{"X", 85}});
-        }
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110", 200000, 200000);
         net.substation("ПС K");
         bus("K", 110);
         net.substation("ПС P");
         bus("P", 110);
-        bus("P10a", 10);
-        bus("P10b", 10);
-        net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
-        net.transformer("TP1", "P", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP2", "P", "P10b", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        coupledSections(net, bus, "ШСВ-10", "P10a", "P10b", 10);
+        transformer110(net, "TP1", "P", "P10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P", "P10b", 63000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(116.4, 54.83).reactiveLimits(-60, 80).measured({{"PG", 54.83}});
         net.line("AK", "A110b", "K", 1.78, 3.74).charging(24).rating(600);
         net.line("PK", "P", "K", 4.98, 10.45).charging(67).rating(600);
@@ -3156,10 +3032,8 @@ StatedNetwork readWindingsBesideAStifferTwin(bool lightBelowT2 = false)
         bus("P35", 35);
         bus("P10a", 10);
         bus("P10b", 10);
-        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 40000);
-        setLowerWindings(net, "T1", 0.5, 38.5 / 115, 22.3, 11 / 115.);
-        net.transformer3("T2", "P", "P35", "P10b", 2.6, 88.9, 16000);
-        setLowerWindings(net, "T2", 0.5, 38.5 / 115, 52, 11 / 115.);
+        transformer110_35(net, "T1", "P", "P35", "P10a", 40000, 38.5 / 115, 11 / 115.);
+        transformer110_35(net, "T2", "P", "P35", "P10b", 16000, 38.5 / 115, 11 / 115.);
         for (const QString name : {"R", "U"}) {
             net.substation("ПС " + name);
             bus(name + "35", 35);
@@ -3224,18 +3098,14 @@ StatedNetwork consumerBesideAnotherLinesOwn()
         net.substation("ПС A").bus("A220", 220).balancing(233.5);
         bus("A110", 110);
         bus("A10", 10);
-        net.transformer3("AT", "A220", "A110", "A10", 0.3, 32, 200000);
-        net.atBranch("AT-2").set({{"X", 0}});
-        net.atBranch("AT-3").set({{"X", 85}});
+        autotransformer(net, "AT", "A220", "A110", "A10", 200000);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110", "P1", "P2");
         bus("P10a", 10);
         bus("P10b", 10);
-        net.tie("ШСВ-110", "P1", "P2", 0, 0);
         net.tie("ШСВ-10", "P10a", "P10b", 0, 0);
-        net.transformer("TP1", "P1", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP2", "P2", "P10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        transformer110(net, "TP1", "P1", "P10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP2", "P2", "P10b", 40000).ratio(11.0 / 115);
         for (const char* name : {"D", "K", "M", "R"})
             substation110(net, bus, name);
         net.atBranch("TR").set({{"R", 0.87}, {"X", 22}}).rating(63000);
@@ -3292,44 +3162,26 @@ StatedNetwork consumerBesideAnotherLinesOwn()
 StatedNetwork autotransformersOnCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(232.1);
-        bus("A110a", 110);
-        bus("A110b", 110);
-        bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
-        for (const auto& [at, medium, r, x, lowX, kva] :
-             {std::tuple("ATa", "A110a", 0.55, 59.2, 131.0, 125000), {"ATb", "A110b", 0.3, 32.0, 85.0, 200000}}) {
-            net.transformer3(at, "A220", medium, "A10", r, x, kva);
-            net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
-            net.atBranch(QString(at) + "-3").set({{"X", lowX}}).ratio(10.5 / 230);
+        sourceOnTwoSections(net, bus, 232.1, "ШСВ-110 A", 125000, 200000);
+        for (const QString at : {"ATa", "ATb"}) {
+            net.atBranch(at + "-1").ratio(1);
+            net.atBranch(at + "-2").ratio(0.5);
+            net.atBranch(at + "-3").ratio(10.5 / 230);
         }
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110 P", "P1", "P2");
         bus("P35", 35);
         bus("P10", 10);
-        net.tie("ШСВ-110 P", "P1", "P2", 0, 0);
         net.transformer3("TP", "P1", "P35", "P10", 2.6, 88.9, 16000);
         net.atBranch("TP-1").ratio(1);
         net.atBranch("TP-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TP-3").set({{"X", 52}}).ratio(11.0 / 115);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.substation("ПС R");
-        bus("R", 110);
-        bus("R35", 35);
-        bus("R10", 10);
-        net.transformer3("TR", "R", "R35", "R10", 0.8, 35.5, 40000);
+        sizedSubstation110(net, bus, "K", 6300).ratio(10.5 / 115);
+        substation110_35(net, bus, "R", 0.8, 35.5, 40000);
         net.atBranch("TR-1").ratio(1);
         net.atBranch("TR-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TR-3").set({{"X", 22.3}}).ratio(11.0 / 115);
-        net.substation("ПС Q");
-        bus("Q35", 35);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q35", "Q10", 1.4, 14.6).rating(6300).ratio(10.0 / 35);
+        substation35(net, bus, "Q", "Q35").ratio(10.0 / 35);
         net.substation("ПС G").node("G", 110).reference(117, 36.11).reactiveLimits(-60, 80);
         for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AP1", "A110a", "P1", 1.59, 5.366, 35.775),
                                                                  {"AP2", "A110a", "P2", 1.59, 5.366, 35.775},
@@ -3377,21 +3229,13 @@ StatedNetwork autotransformersOnCoupledSections()
 StatedNetwork twoWaysIntoAReadSubstation()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(233.2);
-        bus("A110a", 110);
-        bus("A110b", 110);
-        bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
-        for (const auto& [at, medium] : {std::pair("ATa", "A110a"), {"ATb", "A110b"}}) {
-            net.transformer3(at, "A220", medium, "A10", 0.3, 32, 200000);
-            net.atBranch(QString(at) + "-1").ratio(1);
-            net.atBranch(QString(at) + "-2").set({{"X", 0}}).ratio(0.5);
-            net.atBranch(QString(at) + "-3").set({{"X", 85}}).ratio(10.5 / 230);
+        sourceOnTwoSections(net, bus, 233.2, "ШСВ-110 A", 200000, 200000);
+        for (const QString at : {"ATa", "ATb"}) {
+            net.atBranch(at + "-1").ratio(1);
+            net.atBranch(at + "-2").ratio(0.5);
+            net.atBranch(at + "-3").ratio(10.5 / 230);
         }
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C10", 10);
-        net.transformer("TC", "C", "C10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        sizedSubstation110(net, bus, "C", 6300).ratio(10.5 / 115);
         net.substation("ПС K");
         bus("K", 110);
         for (const QString name : {"P", "R"}) {
@@ -3460,11 +3304,7 @@ StatedNetwork loadBehindTheEndOfARing()
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const QString name : {"A", "B", "E", "F"})
             substation110(net, bus, name);
-        net.substation("ПС C");
-        bus("C", 110);
-        bus("C35", 35);
-        bus("C10", 10);
-        net.transformer3("TC", "C", "C35", "C10", 1.5, 36);
+        substation110_35(net, bus, "C", 1.5, 36);
         net.atBranch("TC-2").ratio(38.5 / 115);
         for (const QString name : {"D", "G"}) {
             net.substation("ПС " + name);
@@ -3554,8 +3394,8 @@ StatedNetwork ringAt35kvLeavingItsEnd()
         net.substation("ПС B");
         bus("B", 110);
         bus("B6", 6);
-        net.transformer("TB1", "B", "B6", 2.54, 55.9).rating(25000).ratio(6.6 / 115);
-        net.transformer("TB2", "B", "B6", 1.4, 34.8).rating(40000).ratio(6.6 / 115);
+        transformer110(net, "TB1", "B", "B6", 25000).ratio(6.6 / 115);
+        transformer110(net, "TB2", "B", "B6", 40000).ratio(6.6 / 115);
         net.substation("ПС Q");
         bus("Q35", 35);
         bus("Q10", 10);
@@ -3580,49 +3420,35 @@ StatedNetwork ringAt35kvLeavingItsEnd()
 StatedNetwork consumerFedFromTheSourcesArea()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС A").bus("A220", 220).balancing(234.2);
-        bus("A110a", 110);
-        bus("A110b", 110);
-        bus("A10", 10);
-        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
-        net.transformer3("ATa", "A220", "A110a", "A10", 0.55, 59.2, 125000);
-        net.atBranch("ATa-2").set({{"X", 0}});
-        net.atBranch("ATa-3").set({{"X", 131}}).ratio(10.5 / 230);
-        net.transformer3("ATb", "A220", "A110b", "A10", 0.3, 32, 200000);
-        net.atBranch("ATb-2").set({{"X", 0}});
-        net.atBranch("ATb-3").set({{"X", 85}}).ratio(10.5 / 230);
+        sourceOnTwoSections(net, bus, 234.2, "ШСВ-110 A", 125000, 200000);
+        net.atBranch("ATa-3").ratio(10.5 / 230);
+        net.atBranch("ATb-3").ratio(10.5 / 230);
         net.substation("ПС K2");
         bus("K2", 110);
         net.substation("ПС K3");
         bus("K3", 110);
         bus("K3_10", 10);
-        net.transformer("TK3", "K3", "K3_10", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        transformer110(net, "TK3", "K3", "K3_10", 10000).ratio(10.5 / 115);
         net.substation("ПС P5");
         bus("P5", 110);
-        bus("P5_10a", 10);
-        bus("P5_10b", 10);
-        net.tie("ШСВ-10 P5", "P5_10a", "P5_10b", 0, 0);
-        net.transformer("TP51", "P5", "P5_10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("TP52", "P5", "P5_10b", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        coupledSections(net, bus, "ШСВ-10 P5", "P5_10a", "P5_10b", 10);
+        transformer110(net, "TP51", "P5", "P5_10a", 6300).ratio(10.5 / 115);
+        transformer110(net, "TP52", "P5", "P5_10b", 6300).ratio(10.5 / 115);
         net.substation("ПС G6")
             .node("G6", 110)
             .reference(115.5, 17.77)
             .reactiveLimits(-60, 80)
             .measured({{"PG", 17.77}});
         net.substation("ПС P7");
-        bus("P7_1", 110);
-        bus("P7_2", 110);
+        coupledSections(net, bus, "ШСВ-110 P7", "P7_1", "P7_2");
         bus("P7_35", 35);
         bus("P7_10a", 10);
         bus("P7_10b", 10);
-        net.tie("ШСВ-110 P7", "P7_1", "P7_2", 0, 0);
         net.tie("ШСВ-10 P7", "P7_10a", "P7_10b", 0, 0);
         net.transformer3("TP71", "P7_1", "P7_35", "P7_10a", 1.5, 56.9);
         net.atBranch("TP71-2").set({{"X", 0.5}}).ratio(38.5 / 115);
         net.atBranch("TP71-3").set({{"X", 35.7}}).ratio(11.0 / 115);
-        net.transformer3("TP72", "P7_2", "P7_35", "P7_10b", 5, 142, 10000);
-        net.atBranch("TP72-2").set({{"X", 0.5}}).ratio(38.5 / 115);
-        net.atBranch("TP72-3").set({{"X", 82}}).ratio(11.0 / 115);
+        transformer110_35(net, "TP72", "P7_2", "P7_35", "P7_10b", 10000, 38.5 / 115, 11.0 / 115);
         net.line("AK2", "A110a", "K2", 2.837, 9.574).charging(63.8).rating(600);
         net.line("K2K3a", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
         net.line("K2K3b", "K2", "K3", 3.206, 6.733).charging(43.3).rating(600);
@@ -3668,13 +3494,11 @@ StatedNetwork sectionsBehindUnlikeWindings()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-110", "P1", "P2");
         bus("P1a", 10);
         bus("P2a", 10);
-        net.tie("ШСВ-110", "P1", "P2", 0, 0);
-        net.transformer("T1", "P1", "P1a", 14.7, 220).rating(6300).ratio(10.5 / 115);
-        net.transformer("T2", "P2", "P2a", 0.87, 22).rating(63000).ratio(11.0 / 115);
+        transformer110(net, "T1", "P1", "P1a", 6300).ratio(10.5 / 115);
+        transformer110(net, "T2", "P2", "P2a", 63000).ratio(11.0 / 115);
         substation110(net, bus, "A");
         linesByKm(net, {{"SP", "S", "P1", 12}, {"SA", "S", "A", 20}, {"AP", "A", "P2", 25}});
     };
@@ -3693,10 +3517,7 @@ StatedNetwork plantBesideAStiffFeed()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         net.substation("ПС G").node("G", 110).reference(116.2, 43.9).reactiveLimits(-60, 80).measured({{"PG", 43.9}});
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10", 10);
-        net.transformer("TP", "P", "P10", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "P", 40000).ratio(11.0 / 115);
         for (const QString& name : QStringList{"K", "Q"})
             substation110(net, bus, name);
         linesByKm(net, {{"SP", "S", "P", 3.0},
@@ -3724,20 +3545,12 @@ StatedNetwork consumerOnALoopBehindCoupledSections()
         bus("S10", 10);
         autotransformer(net, "AT", "S220", "S110", "S10");
         net.substation("ПС P");
-        bus("P1", 110);
-        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
         bus("P10", 10);
-        net.tie("ШСВ P", "P1", "P2", 0, 0);
-        net.transformer("TP", "P2", "P10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
-        net.substation("ПС Q");
-        bus("Q", 110);
-        bus("Q10", 10);
-        net.transformer("TQ", "Q", "Q10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        transformer110(net, "TP", "P2", "P10", 16000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "Q", 16000).ratio(11.0 / 115);
         net.substation("ПС G").node("G", 110).reference(117.1, 24.65).reactiveLimits(-60, 80);
-        net.substation("ПС K");
-        bus("K", 110);
-        bus("K10", 10);
-        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "K", 6300).ratio(11.0 / 115);
         for (const auto& [name, from, to, r, x] : {std::tuple("SP1", "S110", "P1", 2.61, 8.82),
                                                    {"SP2", "S110", "P2", 4.35, 9.14},
                                                    {"PQ", "P2", "Q", 2.29, 7.71},
@@ -3764,22 +3577,18 @@ StatedNetwork movesBetweenTwoFedLoads()
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС U").bus("U220", 220).balancing(231.2);
         bus("U10", 10);
-        bus("U110a", 110);
-        bus("U110b", 110);
-        net.tie("ШСВ", "U110a", "U110b", 0, 0);
+        coupledSections(net, bus, "ШСВ", "U110a", "U110b");
         autotransformer(net, "AT1", "U220", "U110a", "U10");
         autotransformer(net, "AT2", "U220", "U110b", "U10");
         net.substation("ПС P").bus("P", 110);
         substation110(net, bus, "K");
         net.substation("ПС M");
-        bus("M1", 110);
-        bus("M2", 110);
+        coupledSections(net, bus, "ШСВ M", "M1", "M2");
         bus("M10a", 10);
         bus("M10b", 10);
-        net.tie("ШСВ M", "M1", "M2", 0, 0);
         net.tie("ШСВ-10 M", "M10a", "M10b", 0, 0);
-        net.transformer("TM1", "M1", "M10a", 1.4, 34.8).rating(40000).ratio(10.5 / 115);
-        net.transformer("TM2", "M2", "M10b", 7.95, 139).rating(10000).ratio(10.5 / 115);
+        transformer110(net, "TM1", "M1", "M10a", 40000).ratio(10.5 / 115);
+        transformer110(net, "TM2", "M2", "M10b", 10000).ratio(10.5 / 115);
         for (const QString& name : QStringList{"R", "F"})
             substation110(net, bus, name);
         twinSubstation(net, bus, "H");
