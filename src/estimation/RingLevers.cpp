@@ -275,9 +275,9 @@ QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
 
 // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not
 // the same loads, it would move back and forth between the two, so the rings leave it. One beyond both ends of one ring
-// gives to whichever end asks, and stays. A fed ring whose other end is the source's only sets how much the source's
-// area draws, which any of its loads can give; a ring between two sets of loads needs those beyond its own end to
-// share them out, so of the two it keeps the load.
+// gives to whichever end asks, and stays. A fed ring with loads at one end only, the source giving what they take,
+// only sets how much the source's area draws, which any of its loads can give; a ring between two sets of loads needs
+// those beyond its spent end to share the load out, so of the two it keeps the load.
 void MeasuredAreas::leaveSharedBeyond()
 {
     const auto onlySetsTotal = [](const Ring& ring) {
