@@ -275,29 +275,48 @@ QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
 
 // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not
 // the same loads, it would move back and forth between the two, so the rings leave it. One beyond both ends of one ring
-// gives to whichever end asks, and stays.
+// gives to whichever end asks, and stays. A fed ring with loads at one end only, the source giving what they take,
+// only sets how much the source's area draws, which any of its loads can give; a ring between two sets of loads needs
+// those beyond its spent end to share the load out, so of the two it keeps the load.
 void MeasuredAreas::leaveSharedBeyond()
 {
-    // Per load beyond a ring's end: the ring and that end's loads
-    QHash<int, QPair<int, const QVector<int>*>> beyondWhat;
-    QSet<int> shared;
+    const auto onlySetsTotal = [](const Ring& ring) {
+        return ring.fed && (ring.nearBegin.isEmpty() || ring.nearEnd.isEmpty());
+    };
+    // Per load beyond a ring's end: each ring and that end's loads
+    QHash<int, QVector<QPair<int, const QVector<int>*>>> claims;
     for (int k = 0; k < m_rings.size(); ++k) {
         const Ring& ring = m_rings.at(k);
         for (const auto& [far, near] :
              {std::pair{&ring.beyondBegin, &ring.nearBegin}, {&ring.beyondEnd, &ring.nearEnd}}) {
-            for (const int i : *far) {
-                const auto first = beyondWhat.constFind(i);
-                if (first == beyondWhat.constEnd())
-                    beyondWhat.insert(i, {k, near});
-                else if (first->first != k && *first->second != *near)
-                    shared.insert(i);
-            }
+            for (const int i : *far)
+                claims[i].append({k, near});
         }
     }
-    const auto isShared = [&shared](int i) { return shared.contains(i); };
+    // True where two rings among the claims that `counts` takes pull the load toward unlike loads.
+    const auto pulled = [](const QVector<QPair<int, const QVector<int>*>>& all,
+                           const std::function<bool(int)>& counts) {
+        for (int a = 0; a < all.size(); ++a) {
+            for (int b = a + 1; b < all.size(); ++b) {
+                if (counts(all[a].first) && counts(all[b].first) && all[a].first != all[b].first
+                    && *all[a].second != *all[b].second)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QSet<int> shared, yielded; // left by every ring, and by the rings that only set a total
+    for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
+        if (pulled(*claim, [this, &onlySetsTotal](int k) { return !onlySetsTotal(m_rings.at(k)); }))
+            shared.insert(claim.key());
+        else if (pulled(*claim, [](int) { return true; }))
+            yielded.insert(claim.key());
+    }
     for (Ring& ring : m_rings) {
+        const bool yields = onlySetsTotal(ring);
+        const auto left = [&](int i) { return shared.contains(i) || (yields && yielded.contains(i)); };
         for (QVector<int>* loads : {&ring.beyondBegin, &ring.beyondEnd})
-            loads->erase(std::remove_if(loads->begin(), loads->end(), isShared), loads->end());
+            loads->erase(std::remove_if(loads->begin(), loads->end(), left), loads->end());
     }
 }
 

@@ -3623,6 +3623,85 @@ StatedNetwork movesBetweenTwoFedLoads()
     return plan;
 }
 
+// A's twin autotransformers feed its coupled 110 kV sections; ATb, read on all three windings, fixes what the source's
+// area draws, and R's 35 kV load, the nearest, is its lever. P's two three-winding transformers feed one 35 kV bus in
+// parallel, and Q and S behind it, and a 10 kV section each; TP2's high winding is read, and P10b, the only load of
+// its own, is its lever against R's. The first guesses give Q so much that TP2-1's reading leaves P10b nothing: Q's
+// loads, beyond the 35 kV bus that both transformers feed, give the rest to R's.
+StatedNetwork ringSpentBehindParallelWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(230.2);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        for (const char* side : {"a", "b"}) {
+            const QString name = QString("AT") + side;
+            net.transformer3(name, "A220", "A110" + QString(side), "A10", 1.4, 104, 63000);
+            net.atBranch(name + "-2").set({{"X", 0}}).ratio(0.5);
+            net.atBranch(name + "-3").set({{"X", 195}}).ratio(10.5 / 230);
+        }
+        net.substation("ПС K");
+        bus("K", 110);
+        net.line("AK", "A110b", "K", 2.8, 9.5).charging(60).rating(600);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer3("TP1", "P", "P35", "P10a", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP1", 0.5, 38.5 / 115, 52, 11.0 / 115);
+        net.transformer3("TP2", "P", "P35", "P10b", 1.5, 56.9, 25000);
+        setLowerWindings(net, "TP2", 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        net.line("AP1", "A110a", "P", 1.29, 4.35).charging(28).rating(600);
+        net.line("AP2", "A110a", "P", 1.29, 4.35).charging(28).rating(600);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 0.8, 9.2).rating(10000).ratio(10.5 / 35);
+        net.line("PQ", "P35", "Q35", 1.87, 1.82).rating(600);
+        net.substation("ПС S");
+        bus("S35", 35);
+        bus("S10", 10);
+        net.transformer("TS", "S35", "S10", 1.4, 14.6).rating(6300).ratio(10.5 / 35);
+        net.line("QS", "Q35", "S35", 0.85, 1.16).rating(600);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10", 10);
+        net.transformer3("TR", "R", "R35", "R10", 1.5, 56.9, 25000);
+        setLowerWindings(net, "TR", 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        net.line("AR", "A110a", "R", 1.48, 5.0).charging(33).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"K", 60},
+                        {"P10a", 0.04},
+                        {"P10b", 0.3},
+                        {"Q35", 0.2},
+                        {"Q10", 0.9},
+                        {"S10", 8.4},
+                        {"R35", 2.35},
+                        {"R10", 5.1}},
+                       {"AK", "AP1", "AP2", "PQ", "QS", "AR"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP1-1", "TP1-2", "TP1-3", "TP2-1",
+                        "TP2-2", "TP2-3", "TQ", "TS", "TR-1", "TR-2", "TR-3"},
+                       {{"ПС K", {"K"}},
+                        {"ПС P", {"P10a", "P10b"}},
+                        {"ПС Q", {"Q35", "Q10"}},
+                        {"ПС S", {"S10"}},
+                        {"ПС R", {"R35", "R10"}}});
+    plan.guessFirst({{"K", 50},
+                     {"P10a", 17.8},
+                     {"P10b", 4.6},
+                     {"Q35", 5},
+                     {"Q10", 8.3},
+                     {"S10", 17.6},
+                     {"R35", 7.8},
+                     {"R10", 2.3}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4155,6 +4234,9 @@ private slots:
         QTest::newRow("a consumer on a loop behind coupled sections")
             << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "PQ", "TQ", "TK"};
+        QTest::newRow("a read winding whose own load is spent, loads beyond it on a bus in parallel")
+            << ringSpentBehindParallelWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATb-1", "ATb-2", "ATb-3", "AK", "TP1-3", "TP2-1", "QS", "TR-3"};
     }
 
     void statedNetworks()
