@@ -57,8 +57,12 @@ private:
     {
         return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
     }
+    // What the tail's feed scales at a bus: the load that the rules have set or, where they leave it open, what its
+    // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave
+    // the whole feed to the guessed loads, however little their windings can pass.
+    double guessMw(int node) const { return c.PN.at(node) != 0 ? c.PN.at(node) : openLoadMw(node); }
     double unbalancedScale(const Tail& tail, double load, double k) const;
-    double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && c.PN.at(node) > 0 ? k : 1; }
+    double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && guessMw(node) > 0 ? k : 1; }
 
     Verification& v;
     C_Net35calc& n;
@@ -133,8 +137,8 @@ void TailSearch::walk(int feed, int far, int near)
     }
     const double load = c.PN[far] - c.PG[far] + tail.collectedLoad;
     tail.openMw += openLoadMw(far);
-    if (load > 0 && std::abs(tail.measuredFeed() - load) > balancedMw)
-        scale(tail, load);
+    if (load > 0 && (tail.openMw > 0 || std::abs(tail.measuredFeed() - load) > balancedMw))
+        scale(tail, load + tail.openMw);
     else if (load == 0 && tail.openMw > 0 && tail.measuredFeed() > balancedMw)
         shareAmongOpenLoads(tail);
     say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
@@ -225,8 +229,8 @@ void TailSearch::scale(const Tail& tail, double load)
         say.above(1, " *** Коэффициент балансировки нагрузки =%7.2f Возможны ошибки балансировки", k);
 
     for (const int i : tail.nodes) {
-        const double scaled = kBal * (unbalanced ? weight(i, k) : 1) * c.PN[i];
-        if (c.PN[i] > 0)
+        const double scaled = kBal * (unbalanced ? weight(i, k) : 1) * guessMw(i);
+        if (scaled > 0)
             say.above(2, " Нагрузки: Р=%7.2f  Pрас=%7.2f  Узел %i %s", c.PN[i], scaled, i, c.name.at(i));
         c.PN[i] = scaled;
         c.QN[i] = 0.5 * scaled;
@@ -257,7 +261,7 @@ double TailSearch::unbalancedScale(const Tail& tail, double load, double k) cons
     const double feed = tail.measuredFeed();
     QSet<int> consumers, withLowerBuses;
     for (const int i : tail.nodes) {
-        if (n.isHighVoltageBus(i) && c.PN.at(i) > 0)
+        if (n.isHighVoltageBus(i) && guessMw(i) > 0)
             consumers.insert(n.node_container[i]);
         else if (n.node_TypeNode[i] >= TypeNode::Bus && !n.isHighVoltageBus(i))
             withLowerBuses.insert(n.node_container[i]);
@@ -269,7 +273,7 @@ double TailSearch::unbalancedScale(const Tail& tail, double load, double k) cons
     }
     double weighted = 0;
     for (const int i : tail.nodes)
-        weighted += weight(i, k) * c.PN.at(i);
+        weighted += weight(i, k) * guessMw(i);
     // However large, the scale holds: a smaller one would make a larger feed give smaller loads.
     const double kBal = weighted > 0 ? feed / weighted : 1;
     if (kBal > highestUnbalancedScale)

@@ -3702,6 +3702,60 @@ StatedNetwork ringSpentBehindParallelWindings()
     return plan;
 }
 
+// S feeds P by two lines and P feeds a chain of consumers on their 110 kV buses, K4 and K5, each with a small 10 kV
+// load behind its own transformer; P's 10 kV bus hangs behind a small transformer. The consumers' loads and P's are
+// open beyond the read feed and the read transformers.
+StatedNetwork consumersBehindAGuessedBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС U").bus("U220", 220).balancing(231.2);
+        bus("U110", 110);
+        bus("U10", 10);
+        autotransformer(net, "ATa", "U220", "U110", "U10");
+        autotransformer(net, "ATb", "U220", "U110", "U10");
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer("TPa", "P", "P10a", 14.7, 220).rating(6300);
+        net.transformer("TPb", "P", "P10b", 14.7, 220).rating(6300);
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0);
+        net.line("SP1", "U110", "P", 3, 6.3).charging(40).rating(600);
+        net.line("SP2", "U110", "P", 1.8, 6.1).charging(40).rating(600);
+        for (const QString& name : QStringList{"K4", "K5"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", 14.7, 220).rating(6300);
+        }
+        net.line("PK4", "P", "K4", 2.5, 5.2).charging(33).rating(600);
+        net.line("K4K5", "K4", "K5", 1.7, 5.7).charging(38).rating(600);
+        net.substation("ПС K6");
+        bus("K6", 110);
+        bus("K610", 10);
+        net.transformer("TK6", "K6", "K610", 14.7, 220).rating(6300);
+        net.line("K5K6a", "K5", "K6", 2.8, 9.3).charging(62).rating(600);
+        net.line("K5K6b", "K5", "K6", 2.8, 9.3).charging(62).rating(600);
+    };
+    return {body,
+            {{"U10", 0.07},
+             {"P10a", 3.9},
+             {"P10b", 0.03},
+             {"K4", 10.3},
+             {"K410", 2.2},
+             {"K5", 9.6},
+             {"K510", 0.2},
+             {"K6", 12.9},
+             {"K610", 3.2}},
+            {"SP1", "SP2", "PK4", "K4K5", "K5K6a", "K5K6b"},
+            {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TPa", "TPb", "TK4", "TK5", "TK6"},
+            {{"ПС U", {"U10"}},
+             {"ПС P", {"P10a", "P10b"}},
+             {"ПС K4", {"K4", "K410"}},
+             {"ПС K5", {"K5", "K510"}},
+             {"ПС K6", {"K6", "K610"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4231,6 +4285,11 @@ private slots:
             << movesBetweenTwoFedLoads() << int(SomeBranches) << int(EachSubstation)
             << QStringList{"AT1-2", "AT2-3", "UK1", "UK2", "UP1", "PK", "KR1",
                            "TR",    "TM2",   "MF",  "FG",  "FH",  "TF", "TH"};
+        // The consumers' loads are as open as P's guessed one: the feed left to P's bus alone would be more than its
+        // winding passes, and the first load flow would find no regime.
+        QTest::newRow("consumers on 110 kV buses behind a guessed bus")
+            << consumersBehindAGuessedBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-1", "ATa-2", "ATa-3", "ATb-2", "ATb-3", "SP1", "SP2", "TK4", "TK5", "TK6", "K5K6a"};
         QTest::newRow("a consumer on a loop behind coupled sections")
             << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "PQ", "TQ", "TK"};
