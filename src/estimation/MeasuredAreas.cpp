@@ -916,7 +916,8 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
     return largest;
 }
 
-// Where a move of `mw` of shift `k` takes its load from, and where it puts it.
+// Where a move of `mw` of shift `k` takes its load from, and where it puts it: a side without loads is the source's
+// where the shift is fed, and elsewhere what the area's total gives or takes.
 MeasuredAreas::MoveKind MeasuredAreas::kindOf(int k, double mw) const
 {
     const Shift& shift = m_shifts.at(k);
