@@ -880,6 +880,14 @@ void MeasuredAreas::dropUnsteeredRings()
 
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
+//
+// Two fed rings on the same loads can ask moves that meet on them: one takes load off them for the source, while the
+// other puts load back. Made in the wrong order, the take finds the loads holding only what they held before the
+// round, gives no more than that and still counts its whole move, and the load put back afterwards stays: the regime
+// that follows is far from both readings, and the rounds, learning from moves that did not happen as they were
+// counted, swing ever further, to loads of hundreds of MW. So a round first makes the moves that the source gives,
+// then those between loads, and last those that give load back to the source: whatever a load receives in a round is
+// there when another move of the round takes from it.
 double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
 {
     QVector<double> moved, flows, gaps;
@@ -899,37 +907,51 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
     }
     const double step = firstRound ? firstStep(moves) : 1;
     double largest = 0;
-    for (int k = 0; k < m_shifts.size(); ++k)
-        largest = std::max(largest, std::abs(move(m_shifts[k], step * moves.at(k))));
+    for (const MoveKind kind : {MoveKind::FromTheSource, MoveKind::BetweenLoads, MoveKind::ToTheSource}) {
+        for (int k = 0; k < m_shifts.size(); ++k) {
+            if (kindOf(k, moves.at(k)) == kind)
+                largest = std::max(largest, std::abs(move(m_shifts[k], step * moves.at(k))));
+        }
+    }
     return largest;
 }
 
+// Where a move of `mw` of shift `k` takes its load from, and where it puts it: a side without loads is the source's
+// where the shift is fed, and elsewhere what the area's total gives or takes.
+MeasuredAreas::MoveKind MeasuredAreas::kindOf(int k, double mw) const
+{
+    const Shift& shift = m_shifts.at(k);
+    if ((mw > 0 ? shift.from : shift.toward).isEmpty())
+        return MoveKind::FromTheSource;
+    return (mw > 0 ? shift.toward : shift.from).isEmpty() ? MoveKind::ToTheSource : MoveKind::BetweenLoads;
+}
+
 // The first round's moves follow each ring's own reading alone, and two fed rings on the same loads can ask opposite
-// moves that cancel: one takes load off its loads, the source giving it, while the other puts load back on some of
-// them. Where the first asks more than its loads hold, they give only what they hold, the other still adds its whole
-// move, and the regime that follows is further from both readings than before: the later rounds learn from that
-// regime and swing away from the readings. The whole first round is shortened so that no fed ring whose loads another
-// move refills asks them for more than they hold. Returns the share of the moves to make.
+// moves that cancel: one takes load off its loads, the source taking it, while the other puts load back on some of
+// them. Where the first asks more than its loads hold together with what the round puts back, they give only that,
+// the other's whole move stays, and the regime that follows is further from both readings than before: the later
+// rounds learn from that regime and swing away from the readings. The whole first round is shortened so that no fed
+// ring whose loads another move refills asks them for more than they hold with the refills. Returns the share of the
+// moves to make.
 double MeasuredAreas::firstStep(const QVector<double>& moves) const
 {
-    const auto receiving = [this, &moves](int k) -> const QVector<int>& {
-        return moves.at(k) > 0 ? m_shifts.at(k).toward : m_shifts.at(k).from;
-    };
-    const auto giving = [this, &moves](int k) -> const QVector<int>& {
-        return moves.at(k) > 0 ? m_shifts.at(k).from : m_shifts.at(k).toward;
-    };
     double step = 1;
     for (int k = 0; k < m_shifts.size(); ++k) {
-        const QVector<int>& from = giving(k);
-        if (!m_shifts.at(k).fed || !receiving(k).isEmpty() || from.isEmpty())
+        if (!m_shifts.at(k).fed || kindOf(k, moves.at(k)) != MoveKind::ToTheSource)
             continue;
+        const QVector<int>& from = moves.at(k) > 0 ? m_shifts.at(k).from : m_shifts.at(k).toward;
         bool refilled = false;
-        for (int j = 0; j < m_shifts.size() && !refilled; ++j) {
-            const QVector<int>& into = receiving(j);
-            refilled = j != k && moves.at(j) != 0
-                       && std::any_of(into.begin(), into.end(), [&from](int i) { return from.contains(i); });
+        double held = 0; // with the refills
+        for (int j = 0; j < m_shifts.size(); ++j) {
+            const QVector<int>& into = moves.at(j) > 0 ? m_shifts.at(j).toward : m_shifts.at(j).from;
+            if (j == k || moves.at(j) == 0
+                || std::none_of(into.begin(), into.end(), [&from](int i) { return from.contains(i); }))
+                continue;
+            refilled = true;
+            const QVector<double> share = shares(into);
+            for (int q = 0; q < into.size(); ++q)
+                held += from.contains(into.at(q)) ? std::abs(moves.at(j)) * share.at(q) : 0;
         }
-        double held = 0;
         for (const int i : from)
             held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
         if (refilled && held > roundTolerance && std::abs(moves.at(k)) > held)

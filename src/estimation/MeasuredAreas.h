@@ -275,6 +275,8 @@ private:
     // None where `sparing` and a move would spend the loads that give it and those beyond.
     double shiftRings(bool sparing, bool firstRound);
     double firstStep(const QVector<double>& moves) const;
+    enum class MoveKind { FromTheSource, BetweenLoads, ToTheSource };
+    MoveKind kindOf(int shift, double mw) const;
     double move(Shift& shift, double mw);
     bool wouldSpend(const Shift& shift, double mw) const;
     void shareShifts();

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <tuple>
+
 // The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
 // from telemetry read off that regime exactly, and must find the regime again.
 
@@ -3756,6 +3758,101 @@ StatedNetwork consumersBehindAGuessedBus()
              {"ПС K6", {"K6", "K610"}}}};
 }
 
+// The source A1 feeds its coupled 110 kV sections through two unlike autotransformers, both of whose 10 kV windings
+// feed A1_10; only the first is read, on its 220 kV and 10 kV windings. The first section feeds P3 by two lines, one
+// read, and P9 by one; P3 and P9, each 110/35/10 kV, feed the 35 kV ring P9 - Q13 - P3 and, from P9, a 35 kV chain to
+// Q10 and Q11. Four fed rings move A1_10's load: two against the source or P9, one from P9's 35 kV bus onto it, and
+// Q13's against the source. The first guesses lie far above A1_10's and Q13's true loads.
+StatedNetwork fedRingsOnASpentLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A1").bus("A1_220", 220).balancing(232.6);
+        bus("A1_10", 10);
+        bus("A1_110a", 110);
+        bus("A1_110b", 110);
+        net.tie("ШСВ-110 A1", "A1_110a", "A1_110b", 0, 0);
+        net.transformer3("ATA1a", "A1_220", "A1_110a", "A1_10", 0.55, 59.2, 125000);
+        setLowerWindings(net, "ATA1a", 0, 0.5, 131, 10.5 / 230);
+        net.transformer3("ATA1b", "A1_220", "A1_110b", "A1_10", 1.4, 104, 63000);
+        setLowerWindings(net, "ATA1b", 0, 0.5, 195, 10.5 / 230);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_35", 35);
+        bus("P3_10a", 10);
+        net.transformer3("ТP31", "P3", "P3_35", "P3_10a", 2.6, 88.9, 16000);
+        setLowerWindings(net, "ТP31", 0.5, 38.5 / 115, 52, 11.0 / 115);
+        net.substation("ПС P9");
+        bus("P9", 110);
+        bus("P9_35", 35);
+        bus("P9_10a", 10);
+        bus("P9_10b", 10);
+        for (const auto& [name, low, lowRatio] :
+             {std::tuple{"ТP91", "P9_10a", 0.090874}, {"ТP92", "P9_10b", 0.090113}}) {
+            net.transformer3(name, "P9", "P9_35", low, 1.5, 56.9);
+            setLowerWindings(net, name, 0.5, 0.318745, 35.7, lowRatio);
+        }
+        const auto substation35 = [&](const QString& name, QVector<std::pair<double, double>> windings, int kva) {
+            net.substation("ПС " + name);
+            bus(name + "_35", 35);
+            bus(name + "_10", 10);
+            for (int k = 0; k < windings.size(); ++k)
+                net.transformer("Т" + name + (windings.size() > 1 ? QString::number(k + 1) : QString()), name + "_35",
+                                name + "_10", windings[k].first, windings[k].second)
+                    .rating(k == 0 ? kva : 1600);
+        };
+        substation35("Q4", {{1.4, 14.6}}, 6300);
+        substation35("Q10", {{5.1, 46.8}, {8.0, 60.0}}, 2500);
+        substation35("Q11", {{5.1, 46.8}}, 2500);
+        substation35("Q13", {{2.6, 23.4}}, 4000);
+        net.line("LA1_110a_P3_1", "A1_110a", "P3", 1.344, 2.822).charging(18.144);
+        net.line("LA1_110a_P3_2", "A1_110a", "P3", 1.344, 2.822).charging(18.144);
+        net.line("LA1_110a_P9", "A1_110a", "P9", 4.574, 9.605).charging(61.749);
+        net.line("LP3_35_Q4_35", "P3_35", "Q4_35", 2.26, 2.206);
+        net.line("LP9_35_Q10_35", "P9_35", "Q10_35", 1.71, 2.337);
+        net.line("LQ10_35_Q11_35", "Q10_35", "Q11_35", 1.575, 2.152);
+        net.line("LP9_35_Q13_35", "P9_35", "Q13_35", 1.245, 2.042);
+        net.line("LQ13_35_P3_35", "Q13_35", "P3_35", 0.966, 1.32);
+    };
+    StatedNetwork plan(body,
+                       {{"A1_10", 1.925},
+                        {"P3_10a", 9.463},
+                        {"Q4_10", 3.901},
+                        {"P9_35", 2.298},
+                        {"P9_10a", 6.12},
+                        {"P9_10b", 0.038},
+                        {"Q10_35", 0.206},
+                        {"Q10_10", 2.642},
+                        {"Q11_35", 1.836},
+                        {"Q11_10", 1.728},
+                        {"Q13_35", 0.351},
+                        {"Q13_10", 2.777}},
+                       {"LA1_110a_P3_1", "LA1_110a_P3_2", "LA1_110a_P9", "LP3_35_Q4_35", "LP9_35_Q10_35",
+                        "LQ10_35_Q11_35", "LP9_35_Q13_35", "LQ13_35_P3_35"},
+                       {"ATA1a-1", "ATA1a-2", "ATA1a-3", "ATA1b-1", "ATA1b-2", "ATA1b-3", "ТP31-1",
+                        "ТP31-2",  "ТP31-3",  "ТP91-1",  "ТP91-2",  "ТP91-3",  "ТP92-1",  "ТP92-2",
+                        "ТP92-3",  "ТQ4",     "ТQ101",   "ТQ102",   "ТQ11",    "ТQ13"},
+                       {{"ПС A1", {"A1_10"}},
+                        {"ПС P3", {"P3_10a"}},
+                        {"ПС Q4", {"Q4_10"}},
+                        {"ПС P9", {"P9_35", "P9_10a", "P9_10b"}},
+                        {"ПС Q10", {"Q10_35", "Q10_10"}},
+                        {"ПС Q11", {"Q11_35", "Q11_10"}},
+                        {"ПС Q13", {"Q13_35", "Q13_10"}}});
+    plan.guessFirst({{"A1_10", 7.809},
+                     {"P3_10a", 17.727},
+                     {"Q4_10", 2.763},
+                     {"P9_35", 13.88},
+                     {"P9_10a", 17.914},
+                     {"P9_10b", 4.544},
+                     {"Q10_35", 8.499},
+                     {"Q10_10", 14.842},
+                     {"Q11_35", 7.255},
+                     {"Q11_10", 12.146},
+                     {"Q13_35", 15.915},
+                     {"Q13_10", 13.083}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4290,6 +4387,10 @@ private slots:
         QTest::newRow("consumers on 110 kV buses behind a guessed bus")
             << consumersBehindAGuessedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-1", "ATa-2", "ATa-3", "ATb-2", "ATb-3", "SP1", "SP2", "TK4", "TK5", "TK6", "K5K6a"};
+        QTest::newRow("fed rings that take a load off and put it back in one round")
+            << fedRingsOnASpentLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATA1a-1", "ATA1a-3", "ТP31-1", "ТP31-3",       "ТQ4",           "ТP92-2",       "ТP92-3",
+                           "ТQ101",   "ТQ11",    "ТQ13",   "LP3_35_Q4_35", "LA1_110a_P3_1", "LP9_35_Q10_35"};
         QTest::newRow("a consumer on a loop behind coupled sections")
             << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "PQ", "TQ", "TK"};
