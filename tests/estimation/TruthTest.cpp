@@ -3814,6 +3814,79 @@ StatedNetwork movesBetweenTwoFedLoads()
     return plan;
 }
 
+// S, 220/110/10 kV, feeds P over a double circuit, one circuit read. P's two 110/35/10 kV transformers share the
+// 35 kV bus, which feeds Q over a line; T1 is read on every winding, T2 on its 10 kV winding alone. P feeds K, whose
+// 110 kV bus draws, and, over read lines, M. T1's readings fix what the 35 kV side draws, Q's loads with P's own,
+// against K: no load of P lies nearer P's 110 kV bus than the 35 kV bus where T1's medium winding comes back, and K,
+// which hangs by P alone, is that bus's side of the loop.
+StatedNetwork readWindingsOnASharedMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(232.5);
+        bus("S", 110);
+        bus("S10", 10);
+        net.transformer3("AT", "S220", "S", "S10", 1.4, 104, 63000);
+        net.atBranch("AT-2").set({{"X", 0}});
+        net.atBranch("AT-3").set({{"X", 195}});
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 40000);
+        setLowerWindings(net, "T1", 0.5, 38.5 / 115, 22.3, 11 / 115.);
+        net.transformer3("T2", "P", "P35", "P10b", 2.6, 88.9, 16000);
+        setLowerWindings(net, "T2", 0.5, 38.5 / 115, 52, 11 / 115.);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.transformer("TQ1", "Q35", "Q10a", 2.6, 23.4).rating(4000).ratio(10 / 35.);
+        net.transformer("TQ2", "Q35", "Q10b", 0.8, 9.2).rating(10000).ratio(10 / 35.);
+        net.substation("ПС K");
+        bus("K", 110);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10", 10);
+        net.transformer("TM", "M", "M10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.line("PM1", "P", "M", 4.73, 9.94).charging(64).rating(600);
+        net.line("PM2", "P", "M", 2.84, 9.58).charging(64).rating(600);
+        net.line("SP1", "S", "P", 1.85, 3.89).charging(25).rating(600);
+        net.line("SP2", "S", "P", 1.11, 3.75).charging(25).rating(600);
+        net.line("PK1", "P", "K", 2.56, 8.64).charging(58).rating(600);
+        net.line("PK2", "P", "K", 4.27, 8.96).charging(58).rating(600);
+        net.line("PQ", "P35", "Q35", 3.13, 3.06).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"P35", 4.47},
+                        {"P10a", 3.89},
+                        {"P10b", 0.31},
+                        {"Q35", 1.41},
+                        {"Q10a", 0.7},
+                        {"Q10b", 0.85},
+                        {"K", 37.78},
+                        {"M", 2.6},
+                        {"M10", 0.07},
+                        {"S10", 0.04}},
+                       {"SP1", "SP2", "PK1", "PK2", "PQ", "PM1", "PM2"},
+                       {"AT-1", "AT-2", "AT-3", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ1", "TQ2", "TM"},
+                       {{"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС Q", {"Q35", "Q10a", "Q10b"}},
+                        {"ПС K", {"K"}},
+                        {"ПС M", {"M", "M10"}}}};
+    plan.guessFirst({{"P35", 15.63},
+                     {"P10a", 11.87},
+                     {"P10b", 5.73},
+                     {"Q35", 14.04},
+                     {"Q10a", 19.42},
+                     {"Q10b", 2.94},
+                     {"K", 19.92},
+                     {"M", 5.52},
+                     {"M10", 17.84},
+                     {"S10", 7.11}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4346,6 +4419,9 @@ private slots:
         QTest::newRow("a consumer on a loop behind coupled sections")
             << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "PQ", "TQ", "TK"};
+        QTest::newRow("two read windings onto a shared medium bus that feeds on")
+            << readWindingsOnASharedMediumBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-2", "SP2", "T1-1", "T1-2", "T1-3", "T2-3", "TQ1", "TM", "PM1", "PM2"};
     }
 
     void statedNetworks()
