@@ -175,7 +175,7 @@ private:
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
-    bool onlyDrawsBeyond(int branch, int from) const;
+    bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
     QVector<int> parallelTransformers(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();

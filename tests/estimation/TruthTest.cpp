@@ -3887,6 +3887,37 @@ StatedNetwork readWindingsOnASharedMediumBus()
     return plan;
 }
 
+// S, 220 kV, feeds its two 110 kV sections, which a coupler joins, through an autotransformer each; both share S's
+// 10 kV bus. Only ATb's high winding is read. Off section a hang K, whose 110 kV bus draws, and, over a read line, P,
+// which a plant behind it makes send power back up. ATa's high winding shares ATb's flow as their impedances say,
+// whatever the plant sends across the coupler, so the reading fixes all that S's 10 kV bus and K draw together.
+StatedNetwork twinAutotransformersBelowAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(234.3);
+        bus("S10", 10);
+        bus("S110a", 110);
+        bus("S110b", 110);
+        net.tie("ШСВ-110 S", "S110a", "S110b", 0, 0);
+        autotransformer(net, "ATa", "S220", "S110a", "S10");
+        autotransformer(net, "ATb", "S220", "S110b", "S10");
+        net.substation("ПС K");
+        bus("K", 110);
+        substation110(net, bus, "P");
+        net.substation("ПС G").node("G", 110).reference(116.7, 30).reactiveLimits(-60, 80);
+        net.line("SK", "S110a", "K", 2.04, 6.9).charging(46).rating(600);
+        net.line("SP", "S110a", "P", 0.88, 2.96).charging(20).rating(600);
+        net.line("PG", "P", "G", 2.34, 4.92).charging(32).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"S10", 2.63}, {"K", 3.95}, {"P10", 7.07}},
+                       {"SK", "SP", "PG"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP"},
+                       {{"ПС S", {"S10"}}, {"ПС K", {"K"}}, {"ПС P", {"P10"}}}};
+    plan.guessFirst({{"S10", 15.38}, {"K", 16.4}, {"P10", 8.54}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4422,6 +4453,9 @@ private slots:
         QTest::newRow("two read windings onto a shared medium bus that feeds on")
             << readWindingsOnASharedMediumBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "SP2", "T1-1", "T1-2", "T1-3", "T2-3", "TQ1", "TM", "PM1", "PM2"};
+        QTest::newRow("twin autotransformers onto coupled sections below a plant")
+            << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATb-1", "SP", "TP"};
     }
 
     void statedNetworks()
