@@ -62,7 +62,9 @@ void MeasuredAreas::joinAreas()
 // Sections that closed couplers join are one bus to the lines of a double circuit that enter a substation one into
 // each section, where what lies beyond them only draws: their coupler then carries no more than the sections draw
 // differently, and the little that its impedance moves of the lines' shares the rounds meet. Power that comes from
-// beyond, from a plant or round a loop, can pass the coupler in bulk and turn one line against the other.
+// beyond, from a plant or round a loop, can pass the coupler in bulk and turn one line against the other. A
+// transformer's impedance is many times the coupler's: what a plant behind a reading beyond sends across it moves
+// little of two windings' shares.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -81,7 +83,8 @@ void MeasuredAreas::findTwins()
                 if (!sameBuses) {
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
-                    if (busesAcross(twin, section) != acrossBuses || !onlyDrawsBeyond(b, from))
+                    if (busesAcross(twin, section) != acrossBuses
+                        || !onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b))))
                         continue;
                 }
                 m_twinOf[twin] = b;
@@ -96,30 +99,47 @@ void MeasuredAreas::findTwins()
 }
 
 // True where what lies beyond the far end of `branch` only draws: neither a source nor generation, nor a way back to
-// the sections of `from` but the branches straight between the two substations' sections.
-bool MeasuredAreas::onlyDrawsBeyond(int branch, int from) const
+// the sections of `from` but the branches straight between the two substations' sections and the star points of the
+// branch and of its twin, whose far end is `twinEnd`. A transformer read on every winding is no such way: its readings
+// fix all it passes, so what the unread one beside it carries is no share of them but what the areas round the two
+// give. Unless `plantsPastReadings`, a plant counts only where unmeasured branches reach it: what one behind a reading
+// sends, the reading bounds.
+bool MeasuredAreas::onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const
 {
     const QVector<int> home = coupledSections(from);
-    QVector<int> reached;
+    QVector<int> farSections;
     for (const int node : farSide(branch, from))
-        reached << coupledSections(node);
-    const int farSections = reached.size();
-    QSet<int> seen(reached.begin(), reached.end());
-    for (int k = 0; k < reached.size(); ++k) {
-        const int node = reached.at(k);
-        if (home.contains(node) || isSource(node) || c.PG.at(node) > 0)
-            return false;
-        for (const int b : v.branchesAt(node)) {
-            const int other = v.otherEnd(b, node);
-            if (k < farSections && home.contains(other))
-                continue;
-            if (isSolved(other) && !seen.contains(other)) {
-                seen.insert(other);
-                reached << other;
+        farSections << coupledSections(node);
+    QSet<int> stars;
+    for (const int end : {v.otherEnd(branch, from), twinEnd}) {
+        const QVector<int> windings = v.branchesAt(end);
+        if (n.node_TypeNode.at(end) == TypeNode::StarPoint
+            && !std::all_of(windings.begin(), windings.end(), [this](int b) { return isBorder(b); }))
+            stars.insert(end);
+    }
+    // False where the nodes beyond reach the sections of `from`, a source or, where `plantsToo`, generation; unless
+    // `acrossReadings`, only the nodes that unmeasured branches reach count.
+    const auto drawsOnly = [&](bool acrossReadings, bool plantsToo) {
+        QVector<int> reached = farSections;
+        QSet<int> seen(reached.begin(), reached.end());
+        seen.unite(stars);
+        for (int k = 0; k < reached.size(); ++k) {
+            const int node = reached.at(k);
+            if (home.contains(node) || isSource(node) || (plantsToo && c.PG.at(node) > 0))
+                return false;
+            for (const int b : v.branchesAt(node)) {
+                const int other = v.otherEnd(b, node);
+                if ((k < farSections.size() && home.contains(other)) || (!acrossReadings && isCut(b)))
+                    continue;
+                if (isSolved(other) && !seen.contains(other)) {
+                    seen.insert(other);
+                    reached << other;
+                }
             }
         }
-    }
-    return true;
+        return true;
+    };
+    return plantsPastReadings ? drawsOnly(true, true) : drawsOnly(true, false) && drawsOnly(false, true);
 }
 
 // A tree of unmeasured branches that hangs by one node off the paths between the ends of the rings and the source

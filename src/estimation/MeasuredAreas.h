@@ -175,7 +175,7 @@ private:
     void findTwins();
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
-    bool onlyDrawsBeyond(int branch, int from) const;
+    bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
     QVector<int> parallelTransformers(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();
@@ -224,6 +224,8 @@ private:
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
     bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
+    QVector<int> ownSideOfLoop(int end, int branch, const QVector<int>& near, const QVector<QPair<int, int>>& border,
+                               const QSet<int>& closing) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;

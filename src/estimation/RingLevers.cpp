@@ -980,6 +980,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         }
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
+        near = ownSideOfLoop(end, branch, near, border, closing);
         QVector<int> rest = loadsBeside(near, m_areas.at(*area));
         if (rest.isEmpty() && crossesSections(branch, end, border)) {
             // The area is the end's substation alone, and another branch from the same area beyond enters it at
@@ -1003,6 +1004,29 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// The loads that a winding's ring moves at its `end`, given the first it found there, `near`. Where another read branch
+// closes a loop into the area at another node, as the other read winding of a three-winding transformer does at its
+// bus, and every load of `near` is as near that node, as the lower bus of a transformer beside the winding is, those
+// loads draw by that node as much as by `end`: moved against the rest of the area, they move nothing round the loop.
+// What hangs by `end` alone draws through it as a load at `end` does, and is the end's side. Where nothing hangs so,
+// `near` is kept. A line's end without loads of its own takes what hangs by it already.
+QVector<int> MeasuredAreas::ownSideOfLoop(int end, int branch, const QVector<int>& near,
+                                          const QVector<QPair<int, int>>& border, const QSet<int>& closing) const
+{
+    QVector<int> ways;
+    for (const auto& [b, node] : border) {
+        if (b != branch && node != end && closing.contains(b) && !ways.contains(node))
+            ways << node;
+    }
+    if (ways.isEmpty() || n.isLine(n.solverBranches.at(branch)))
+        return near;
+    if (!loadsNearer(end, -1, ways, near).isEmpty())
+        return near;
+    QVector<int> own = m_endTailLoads.value(end);
+    std::sort(own.begin(), own.end());
+    return own.isEmpty() ? near : own;
 }
 
 // True where every load of `loads` is one of its own substation's at the end of a read branch of `area` other than

@@ -3853,6 +3853,110 @@ StatedNetwork fedRingsOnASpentLoad()
     return plan;
 }
 
+// S, 220/110/10 kV, feeds P over a double circuit, one circuit read. P's two 110/35/10 kV transformers share the
+// 35 kV bus, which feeds Q over a line; T1 is read on every winding, T2 on its 10 kV winding alone. P feeds K, whose
+// 110 kV bus draws, and, over read lines, M. T1's readings fix what the 35 kV side draws, Q's loads with P's own,
+// against K: no load of P lies nearer P's 110 kV bus than the 35 kV bus where T1's medium winding comes back, and K,
+// which hangs by P alone, is that bus's side of the loop.
+StatedNetwork readWindingsOnASharedMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(232.5);
+        bus("S", 110);
+        bus("S10", 10);
+        net.transformer3("AT", "S220", "S", "S10", 1.4, 104, 63000);
+        net.atBranch("AT-2").set({{"X", 0}});
+        net.atBranch("AT-3").set({{"X", 195}});
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer3("T1", "P", "P35", "P10a", 0.8, 35.5, 40000);
+        setLowerWindings(net, "T1", 0.5, 38.5 / 115, 22.3, 11 / 115.);
+        net.transformer3("T2", "P", "P35", "P10b", 2.6, 88.9, 16000);
+        setLowerWindings(net, "T2", 0.5, 38.5 / 115, 52, 11 / 115.);
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.transformer("TQ1", "Q35", "Q10a", 2.6, 23.4).rating(4000).ratio(10 / 35.);
+        net.transformer("TQ2", "Q35", "Q10b", 0.8, 9.2).rating(10000).ratio(10 / 35.);
+        net.substation("ПС K");
+        bus("K", 110);
+        net.substation("ПС M");
+        bus("M", 110);
+        bus("M10", 10);
+        net.transformer("TM", "M", "M10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.line("PM1", "P", "M", 4.73, 9.94).charging(64).rating(600);
+        net.line("PM2", "P", "M", 2.84, 9.58).charging(64).rating(600);
+        net.line("SP1", "S", "P", 1.85, 3.89).charging(25).rating(600);
+        net.line("SP2", "S", "P", 1.11, 3.75).charging(25).rating(600);
+        net.line("PK1", "P", "K", 2.56, 8.64).charging(58).rating(600);
+        net.line("PK2", "P", "K", 4.27, 8.96).charging(58).rating(600);
+        net.line("PQ", "P35", "Q35", 3.13, 3.06).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"P35", 4.47},
+                        {"P10a", 3.89},
+                        {"P10b", 0.31},
+                        {"Q35", 1.41},
+                        {"Q10a", 0.7},
+                        {"Q10b", 0.85},
+                        {"K", 37.78},
+                        {"M", 2.6},
+                        {"M10", 0.07},
+                        {"S10", 0.04}},
+                       {"SP1", "SP2", "PK1", "PK2", "PQ", "PM1", "PM2"},
+                       {"AT-1", "AT-2", "AT-3", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ1", "TQ2", "TM"},
+                       {{"ПС P", {"P35", "P10a", "P10b"}},
+                        {"ПС Q", {"Q35", "Q10a", "Q10b"}},
+                        {"ПС K", {"K"}},
+                        {"ПС M", {"M", "M10"}}}};
+    plan.guessFirst({{"P35", 15.63},
+                     {"P10a", 11.87},
+                     {"P10b", 5.73},
+                     {"Q35", 14.04},
+                     {"Q10a", 19.42},
+                     {"Q10b", 2.94},
+                     {"K", 19.92},
+                     {"M", 5.52},
+                     {"M10", 17.84},
+                     {"S10", 7.11}});
+    return plan;
+}
+
+// S, 220 kV, feeds its two 110 kV sections, which a coupler joins, through an autotransformer each; both share S's
+// 10 kV bus. Only ATb's high winding is read. Off section a hang K, whose 110 kV bus draws, and, over a read line, P,
+// which a plant behind it makes send power back up. ATa's high winding shares ATb's flow as their impedances say,
+// whatever the plant sends across the coupler, so the reading fixes all that S's 10 kV bus and K draw together.
+StatedNetwork twinAutotransformersBelowAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(234.3);
+        bus("S10", 10);
+        bus("S110a", 110);
+        bus("S110b", 110);
+        net.tie("ШСВ-110 S", "S110a", "S110b", 0, 0);
+        autotransformer(net, "ATa", "S220", "S110a", "S10");
+        autotransformer(net, "ATb", "S220", "S110b", "S10");
+        net.substation("ПС K");
+        bus("K", 110);
+        substation110(net, bus, "P");
+        net.substation("ПС G").node("G", 110).reference(116.7, 30).reactiveLimits(-60, 80);
+        net.line("SK", "S110a", "K", 2.04, 6.9).charging(46).rating(600);
+        net.line("SP", "S110a", "P", 0.88, 2.96).charging(20).rating(600);
+        net.line("PG", "P", "G", 2.34, 4.92).charging(32).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"S10", 2.63}, {"K", 3.95}, {"P10", 7.07}},
+                       {"SK", "SP", "PG"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP"},
+                       {{"ПС S", {"S10"}}, {"ПС K", {"K"}}, {"ПС P", {"P10"}}}};
+    plan.guessFirst({{"S10", 15.38}, {"K", 16.4}, {"P10", 8.54}});
+    return plan;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4397,6 +4501,12 @@ private slots:
         QTest::newRow("a read winding whose own load is spent, loads beyond it on a bus in parallel")
             << ringSpentBehindParallelWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATb-1", "ATb-2", "ATb-3", "AK", "TP1-3", "TP2-1", "QS", "TR-3"};
+        QTest::newRow("two read windings onto a shared medium bus that feeds on")
+            << readWindingsOnASharedMediumBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-2", "SP2", "T1-1", "T1-2", "T1-3", "T2-3", "TQ1", "TM", "PM1", "PM2"};
+        QTest::newRow("twin autotransformers onto coupled sections below a plant")
+            << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATb-1", "SP", "TP"};
     }
 
     void statedNetworks()
