@@ -62,12 +62,15 @@ void MeasuredAreas::joinAreas()
 // Sections that closed couplers join are one bus to the lines of a double circuit that enter a substation one into
 // each section, where what lies beyond them only draws: their coupler then carries no more than the sections draw
 // differently, and the little that its impedance moves of the lines' shares the rounds meet. Power that comes from
-// beyond, from a plant or round a loop, can pass the coupler in bulk and turn one line against the other. A
-// transformer's impedance is many times the coupler's: what a plant behind a reading beyond sends across it moves
-// little of two windings' shares.
+// beyond, from a plant or round a loop, can pass the coupler in bulk and turn one line against the other, unless the
+// two lines are alike: then they differ only by the coupler's impedance over a line's times what it carries, a few
+// hundredths of it. Behind the source's own substation the coupler passes the network's supply, and even that is
+// more than the readings' band. A transformer's impedance is many times the coupler's: what a plant behind a reading
+// beyond sends across it moves little of two windings' shares.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
+    const QSet<int> sourceStations = sourceSubstations();
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
             continue;
@@ -84,7 +87,8 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b))))
+                        || !(onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
+                             || isAlikeLine(b, twin, sourceStations)))
                         continue;
                 }
                 m_twinOf[twin] = b;
@@ -96,6 +100,27 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+QSet<int> MeasuredAreas::sourceSubstations() const
+{
+    QSet<int> stations;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSource(i))
+            stations.insert(n.node_container.at(i));
+    }
+    return stations;
+}
+
+// True where `twin` is a line of the same impedance as the line `branch`, and `branch` leaves no substation of
+// `sourceStations`.
+bool MeasuredAreas::isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const
+{
+    const auto isLine = [this](int b) { return n.isLine(n.solverBranches.at(b)); };
+    if (!isLine(branch) || !isLine(twin) || c.Rv.at(branch) != c.Rv.at(twin) || c.Xv.at(branch) != c.Xv.at(twin))
+        return false;
+    return !sourceStations.contains(n.node_container.at(c.nodeB.at(branch)))
+           && !sourceStations.contains(n.node_container.at(c.nodeE.at(branch)));
 }
 
 // True where what lies beyond the far end of `branch` only draws: neither a source nor generation, nor a way back to

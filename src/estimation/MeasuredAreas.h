@@ -176,6 +176,9 @@ private:
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
+    // The containers of the nodes that balance the network.
+    QSet<int> sourceSubstations() const;
+    bool isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const;
     QVector<int> parallelTransformers(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();

@@ -2931,6 +2931,84 @@ StatedNetwork lineBesideItsTwinIntoCoupledSections()
     return plan;
 }
 
+// The source's autotransformer, read on its 220 and 10 kV windings, feeds A's 110 kV bus. A feeds B, K by a read line,
+// and P1, one of P's two 110 kV sections that a coupler joins. K feeds both sections by a line each, only the one into
+// P1 read; P2 leads on to the coupled sections of Q, whose two three-winding transformers share a 35 kV bus, and Q2 on
+// to R. However the loop through A carries power across P's coupler, the two lines from K, alike, stay side by side
+// between K and the joined sections, so the read one and its twin fix what K draws.
+StatedNetwork twinIntoCoupledSectionsOfALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(231.8);
+        bus("A10", 10);
+        net.bus("A", 110);
+        net.transformer3("AT", "A220", "A", "A10", 0.3, 32.0, 200000);
+        setLowerWindings(net, "AT", 0, 0.5, 85.0, 10.5 / 230);
+        net.substation("ПС B");
+        bus("B", 110);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        net.transformer("TK", "K", "K10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.substation("ПС P");
+        net.bus("P1", 110).bus("P2", 110).bus("P10a", 10);
+        bus("P10b", 10);
+        net.transformer("TP1", "P1", "P10a", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        net.transformer("TP2", "P2", "P10b", 0.87, 22.0).rating(63000).ratio(11.0 / 115);
+        net.tie("ШСВ-110 P", "P1", "P2", 0, 0);
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0).switchedOff();
+        net.substation("ПС Q");
+        net.bus("Q1", 110).bus("Q2", 110);
+        bus("Q35", 35);
+        bus("Q10a", 10);
+        bus("Q10b", 10);
+        net.transformer3("TQ1", "Q1", "Q35", "Q10a", 1.5, 56.9, 25000);
+        setLowerWindings(net, "TQ1", 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        net.transformer3("TQ2", "Q2", "Q35", "Q10b", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TQ2", 0.5, 38.5 / 115, 52.0, 11.0 / 115);
+        net.tie("ШСВ-110 Q", "Q1", "Q2", 0, 0);
+        net.tie("ШСВ-10 Q", "Q10a", "Q10b", 0, 0).switchedOff();
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 14.7, 220).rating(6300).ratio(10.5 / 115);
+        for (const auto& [name, from, to, r, x, microsiemens] : {std::tuple("AK", "A", "K", 1.822, 6.148, 40.986),
+                                                                 {"KP1", "K", "P1", 3.688, 7.745, 49.788},
+                                                                 {"KP2", "K", "P2", 3.688, 7.745, 49.788},
+                                                                 {"P1A", "P1", "A", 1.636, 5.52, 36.801},
+                                                                 {"AB", "A", "B", 3.368, 7.073, 45.468},
+                                                                 {"P2Q1", "P2", "Q1", 3.178, 6.674, 42.903},
+                                                                 {"Q2R", "Q2", "R", 1.794, 6.055, 40.365}})
+            net.line(name, from, to, r, x).charging(microsiemens).rating(600);
+    };
+    StatedNetwork plan(
+        body,
+        {{"A10", 2.554},
+         {"B", 15.205},
+         {"K", 26.871},
+         {"K10", 0.039},
+         {"P10b", 23.033},
+         {"Q35", 5.026},
+         {"Q10a", 9.072},
+         {"Q10b", 11.132},
+         {"R", 9.601},
+         {"R10", 3.564}},
+        {"AK", "KP1", "KP2", "P1A", "AB", "P2Q1", "Q2R"},
+        {"AT-1", "AT-2", "AT-3", "TK", "TP1", "TP2", "TQ1-1", "TQ1-2", "TQ1-3", "TQ2-1", "TQ2-2", "TQ2-3", "TR"},
+        {{"ПС K", {"K", "K10"}}});
+    plan.guessFirst({{"A10", 5.274},
+                     {"B", 8.243},
+                     {"K", 0.792},
+                     {"K10", 17.552},
+                     {"P10b", 11.204},
+                     {"Q35", 17.767},
+                     {"Q10a", 3.908},
+                     {"Q10b", 3.675},
+                     {"R", 7.403},
+                     {"R10", 15.879}});
+    return plan;
+}
+
 // The source's two autotransformers feed the two sections of its 110 kV bus and share its 10 kV bus; the first is
 // read on every winding. K's double circuit leaves the first section and leads on to P, and P to the plant G, whose
 // output is read. What K and P draw steers the first autotransformer's 110 kV reading; its 10 kV bus, which its 10 kV
@@ -4158,6 +4236,9 @@ private slots:
         QTest::newRow("a read line beside its twin into coupled sections")
             << lineBesideItsTwinIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "AP2", "TP2", "TU10b"};
+        QTest::newRow("a read line beside its twin into coupled sections of a loop")
+            << twinIntoCoupledSectionsOfALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-1", "AT-3", "TP1", "TQ1-2", "TQ2-2", "TQ2-3", "TR", "AK", "KP1"};
         QTest::newRow("a 35 kV ring between two substations, twin transformers read")
             << ringBetweenTwoSubstationsWithTwins() << int(Transformers) << int(EachSubstation) << none;
         QTest::newRow("twin star points in a loop, one read on its 35 kV winding alone")
