@@ -221,6 +221,8 @@ private:
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
+                                                       const QSet<int>& closing) const;
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
     bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
