@@ -224,11 +224,15 @@ private:
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
+                                                       const QSet<int>& closing) const;
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
     bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
     QVector<int> ownSideOfLoop(int end, int branch, const QVector<int>& near, const QVector<QPair<int, int>>& border,
                                const QSet<int>& closing) const;
+    QVector<int> otherWaysIn(int branch, int end, const QVector<QPair<int, int>>& border,
+                             const QSet<int>& closing) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;

@@ -978,10 +978,15 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             if (!hanging.isEmpty() && !ownOfOtherEnds(branch, inside, loadsBeside(hanging, inside)))
                 near = hanging;
         }
+        QVector<int> rest;
+        if (near.isEmpty())
+            std::tie(near, rest) = loadsByWayIn(branch, end, m_areas.at(*area), closing);
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
-        near = ownSideOfLoop(end, branch, near, border, closing);
-        QVector<int> rest = loadsBeside(near, m_areas.at(*area));
+        if (rest.isEmpty()) {
+            near = ownSideOfLoop(end, branch, near, border, closing);
+            rest = loadsBeside(near, m_areas.at(*area));
+        }
         if (rest.isEmpty() && crossesSections(branch, end, border)) {
             // The area is the end's substation alone, and another branch from the same area beyond enters it at
             // another section: the coupler between the sections carries what they draw differently, and that moves
@@ -1015,11 +1020,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 QVector<int> MeasuredAreas::ownSideOfLoop(int end, int branch, const QVector<int>& near,
                                           const QVector<QPair<int, int>>& border, const QSet<int>& closing) const
 {
-    QVector<int> ways;
-    for (const auto& [b, node] : border) {
-        if (b != branch && node != end && closing.contains(b) && !ways.contains(node))
-            ways << node;
-    }
+    const QVector<int> ways = otherWaysIn(branch, end, border, closing);
     if (ways.isEmpty() || n.isLine(n.solverBranches.at(branch)))
         return near;
     if (!loadsNearer(end, -1, ways, near).isEmpty())
@@ -1027,6 +1028,40 @@ QVector<int> MeasuredAreas::ownSideOfLoop(int end, int branch, const QVector<int
     QVector<int> own = m_endTailLoads.value(end);
     std::sort(own.begin(), own.end());
     return own.isEmpty() ? near : own;
+}
+
+// The loads that a winding's reading moves against the others, where the winding leads down into a 35 kV or lower
+// network that its loop enters at one other node too, as a ring closed between the windings of two substations, and
+// no load of its own substation is at its end: what draws more through it than through the other way in lies nearer
+// its end, and what draws more through the other lies nearer that. A load as near to both, as one on the line between
+// them, moves little of either; the nearest loads by their steps alone would take it first, and move it against loads
+// on its own side. Empty where either side has none.
+std::pair<QVector<int>, QVector<int>> MeasuredAreas::loadsByWayIn(int branch, int end, const Area& area,
+                                                                  const QSet<int>& closing) const
+{
+    if (n.isLine(n.solverBranches.at(branch))
+        || n.node_Unom.at(end) >= std::min(n.node_Unom.at(v.otherEnd(branch, end)), 110.0))
+        return {};
+    const QVector<int> ways = otherWaysIn(branch, end, area.border, closing);
+    if (ways.size() != 1)
+        return {};
+    const QVector<int> near = loadsNearer(end, -1, ways, area.nodes);
+    const QVector<int> far = loadsNearer(ways.first(), -1, {end}, area.nodes);
+    if (near.isEmpty() || far.isEmpty())
+        return {};
+    return {near, far};
+}
+
+// The nodes other than `end` where the read branches of `closing` but `branch` enter an area of `border`.
+QVector<int> MeasuredAreas::otherWaysIn(int branch, int end, const QVector<QPair<int, int>>& border,
+                                        const QSet<int>& closing) const
+{
+    QVector<int> ways;
+    for (const auto& [b, node] : border) {
+        if (b != branch && node != end && closing.contains(b) && !ways.contains(node))
+            ways << node;
+    }
+    return ways;
 }
 
 // True where every load of `loads` is one of its own substation's at the end of a read branch of `area` other than

@@ -1892,6 +1892,68 @@ StatedNetwork ringAt35kvBesideTwinAutotransformers()
             {}};
 }
 
+// S feeds its 110 kV bus through a read autotransformer, and that bus feeds P and R, 110/35/10 kV, each by a line of
+// its own. A 35 kV line through Q, 35/10 kV, closes a ring between P's and R's 35 kV buses, and each of those buses
+// feeds a 35/10 kV substation off the ring: A off P, B off R. Every transformer is read, so the 35 kV area's total is
+// fixed and P's and R's 35 kV windings say how it is shared. What draws more through P's winding than through R's is
+// A's, and what draws more through R's is B's; Q's, as near to both, moves little of either.
+StatedNetwork ringAt35kvWithTreesAtBothEnds()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 220).balancing(233.7);
+        bus("S110", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S", "S110", "S10");
+        for (const QString name : {"P", "R"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer3("T" + name, name, name + "35", name + "10", 1.5, 56.9, 25000);
+            setLowerWindings(net, "T" + name, 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        }
+        for (const QString name : {"Q", "A", "B", "C", "D"}) {
+            net.substation("ПС " + name);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name + "35", name + "10", 2.6, 23.4).rating(4000).ratio(11.0 / 38.5);
+        }
+        net.line("SP", "S110", "P", 2.64, 8.91).charging(59.4).rating(600);
+        net.line("SR", "S110", "R", 1.42, 2.99).charging(19.2).rating(600);
+        net.line("PQ", "P35", "Q35", 1.64, 2.69).rating(600);
+        net.line("QR", "Q35", "R35", 0.74, 1.0).rating(600);
+        net.line("PC", "P35", "C35", 2.65, 3.62).rating(600);
+        net.line("CA", "C35", "A35", 2.52, 3.44).rating(600);
+        net.line("RD", "R35", "D35", 2.25, 3.69).rating(600);
+        net.line("DB", "D35", "B35", 1.87, 3.07).rating(600);
+    };
+    StatedNetwork plan(
+        body,
+        {{"P10", 5.4},
+         {"R10", 9.2},
+         {"Q35", 0.06},
+         {"Q10", 1.4},
+         {"A35", 1.6},
+         {"A10", 2.1},
+         {"B35", 0.3},
+         {"B10", 2.6},
+         {"C10", 0.9},
+         {"D10", 1.1}},
+        {"SP", "SR", "PQ", "QR", "PC", "CA", "RD", "DB"},
+        {"AT-1", "AT-2", "AT-3", "TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TQ", "TA", "TB", "TC", "TD"}, {});
+    plan.guessFirst({{"P10", 17.3},
+                     {"R10", 20},
+                     {"Q35", 17.3},
+                     {"Q10", 0.6},
+                     {"A35", 5.2},
+                     {"A10", 9.4},
+                     {"B35", 10.1},
+                     {"B10", 15.9},
+                     {"C10", 16.2},
+                     {"D10", 3.4}});
+    return plan;
+}
+
 // K is a consumer fed at 110 kV: its load hangs on its 110 kV bus itself. S feeds K, and K feeds on to P and R,
 // 110/10 kV. With `own10kv` K also has a 10 kV bus behind a small transformer of its own.
 StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, bool own10kv)
@@ -4551,6 +4613,8 @@ private slots:
             << QStringList{"AB", "BD", "AE", "TA", "TE"};
         QTest::newRow("a 35 kV ring leaving the substation at its end, the lines read")
             << ringAt35kvLeavingItsEnd() << int(Lines) << int(NoLoad) << none;
+        QTest::newRow("a 35 kV ring with a substation off each end, the transformers read")
+            << ringAt35kvWithTreesAtBothEnds() << int(Transformers) << int(AllLoads) << none;
         // The first rounds share P's load by the first guesses, the large winding's cut, and ask the small one for more
         // than it passes; run again with no move giving a bus more than its windings' rating, they serve P and meet
         // the reading.
