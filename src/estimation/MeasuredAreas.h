@@ -224,6 +224,7 @@ private:
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
                                                        const QSet<int>& closing) const;
     Ring ringAcrossSections(int branch) const;

@@ -964,42 +964,32 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
                 return entry.first == branch || !closing.contains(entry.first) || entry.second == end;
             }))
             continue;
+        const Area& inside = m_areas.at(*area);
         QVector<int> near = loadsNear(end, branch, true);
-        // A line's end without loads of its own substation still has those that hang by it alone: whatever they
-        // draw comes through that end, so they move the line's flow as a load at its end would. The first loads
-        // farther off may lie on the loop's other way, where a move shifts another ring's flow as much as this
-        // one's, and the two rings would pull at one lever. A winding's loop comes back through the transformers
-        // beside it at the same bus, which what hangs by that bus draws through alike: for a winding they steer
-        // nothing. Where the rest of the area is only what other read branches' ends draw as their own, moving the
-        // hanging loads against it is those branches' lever, and the same pull would follow.
-        if (near.isEmpty() && n.isLine(n.solverBranches.at(branch))) {
-            const QVector<int> hanging = m_endTailLoads.value(end);
-            const Area& inside = m_areas.at(*area);
-            if (!hanging.isEmpty() && !ownOfOtherEnds(branch, inside, loadsBeside(hanging, inside)))
-                near = hanging;
-        }
+        if (near.isEmpty())
+            near = hangingOffLineEnd(branch, end, inside);
         QVector<int> rest;
         if (near.isEmpty())
-            std::tie(near, rest) = loadsByWayIn(branch, end, m_areas.at(*area), closing);
+            std::tie(near, rest) = loadsByWayIn(branch, end, inside, closing);
         if (near.isEmpty())
             near = loadsNear(end, branch, false);
         if (rest.isEmpty()) {
             near = ownSideOfLoop(end, branch, near, border, closing);
-            rest = loadsBeside(near, m_areas.at(*area));
+            rest = loadsBeside(near, inside);
         }
         if (rest.isEmpty() && crossesSections(branch, end, border)) {
             // The area is the end's substation alone, and another branch from the same area beyond enters it at
             // another section: the coupler between the sections carries what they draw differently, and that moves
             // how the two branches share their flow. The loads of the end's own section are the lever.
             near = loadsOf(sectionOf(end, branch));
-            rest = loadsBeside(near, m_areas.at(*area));
+            rest = loadsBeside(near, inside);
         } else if (rest.isEmpty() && !n.isLine(n.solverBranches.at(branch))) {
             // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
             // medium winding of one of two transformers onto a shared bus does at the other's star point: what
             // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
             // line's loop leaves the substation, and its loads beyond are no lever of that.
             near = loadsNear(end, branch, false);
-            rest = loadsBeside(near, m_areas.at(*area));
+            rest = loadsBeside(near, inside);
         }
         if (near.isEmpty() || rest.isEmpty())
             continue;
@@ -1009,6 +999,23 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// The lever of the line `branch` at an `end` without loads of its own substation: what hangs by that end alone, which
+// draws all it draws through the end and so moves the line's flow as a load at its end would. The first loads farther
+// off may lie on the loop's other way, where a move shifts another ring's flow as much as this one's, and the two rings
+// would pull at one lever. A winding's loop comes back through the transformers beside it at the same bus, which what
+// hangs by that bus draws through alike: for a winding they steer nothing. Where the rest of the area is only what
+// other read branches' ends draw as their own, moving the hanging loads against it is those branches' lever, and the
+// same pull would follow. Empty where no such lever is.
+QVector<int> MeasuredAreas::hangingOffLineEnd(int branch, int end, const Area& area) const
+{
+    if (!n.isLine(n.solverBranches.at(branch)))
+        return {};
+    const QVector<int> hanging = m_endTailLoads.value(end);
+    if (hanging.isEmpty() || ownOfOtherEnds(branch, area, loadsBeside(hanging, area)))
+        return {};
+    return hanging;
 }
 
 // The loads that a winding's ring moves at its `end`, given the first it found there, `near`. Where another read branch
