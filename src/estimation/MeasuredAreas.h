@@ -195,6 +195,7 @@ private:
     void giveBeyondSpentEnds(const QSet<int>& closing);
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
     QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed) const;
+    QVector<int> sameTailAs(const QVector<int>& near) const;
     QVector<int> coupledSections(int node) const;
     QVector<QVector<int>> busesAcross(int branch, int node) const;
     bool isBesideParallel(int branch) const;

@@ -170,22 +170,29 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
             return QVector<int>();
         const int other = v.otherEnd(ring.branch, end);
         const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
-        QVector<int> loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+        QSet<int> own = ringLevers({ring});
         // Loads that a fed ring moves for its other end from beyond that end's area, reached across an area whose
         // total is fixed, take what these give up: they cannot give it as well.
-        QSet<int> passed = ring.fed ? levers : ringLevers({ring});
         for (const int i : end == c.nodeB.at(ring.branch) ? ring.nearEnd : ring.nearBegin) {
             if (ring.fed && root(i) != root(other))
-                passed.insert(i);
+                own.insert(i);
         }
-        const auto dropPassed = [&passed](QVector<int>& found) {
-            found.erase(std::remove_if(found.begin(), found.end(), [&passed](int i) { return passed.contains(i); }),
+        const QSet<int> passed = ring.fed ? levers + own : own;
+        const auto dropIn = [](QVector<int>& found, const QSet<int>& left) {
+            found.erase(std::remove_if(found.begin(), found.end(), [&left](int i) { return left.contains(i); }),
                         found.end());
         };
-        dropPassed(loads);
+        // Loads on the tree that a fed ring's own hang by draw through the same node: they steer its flow as its own
+        // loads do, so the other rings' moving them too pulls them no other way, and they give first.
+        QVector<int> loads = ring.fed ? sameTailAs(near) : QVector<int>();
+        dropIn(loads, own);
+        if (loads.isEmpty()) {
+            loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+            dropIn(loads, passed);
+        }
         if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
             loads = loadsNextBeyond(ring, end, passed);
-            dropPassed(loads);
+            dropIn(loads, passed);
         }
         return loads;
     };
@@ -194,6 +201,22 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
     }
     leaveSharedBeyond();
+}
+
+// The other loads of the trees that hang by the node by which all of `near` hang, if they do.
+QVector<int> MeasuredAreas::sameTailAs(const QVector<int>& near) const
+{
+    for (auto tail = m_tailLoads.cbegin(); tail != m_tailLoads.cend(); ++tail) {
+        if (near.isEmpty() || !std::all_of(near.begin(), near.end(), [&tail](int i) { return tail->contains(i); }))
+            continue;
+        QVector<int> others;
+        for (const int i : *tail) {
+            if (!near.contains(i))
+                others << i;
+        }
+        return others;
+    }
+    return {};
 }
 
 // The loads next beyond a ring's own at its `end`, passing over `passed`. One of a substation where the ring's own

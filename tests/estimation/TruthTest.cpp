@@ -3675,6 +3675,42 @@ StatedNetwork plantBesideAStiffFeed()
             {{"ПС P", {"P10"}}, {"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P's two 110 kV sections, which a coupler joins, by a line each, only the first read, and Q by a read line.
+// P's second section feeds Q as well and, by a line of its own, K, which hangs by it alone; Q feeds R. Of the
+// transformers only P's first and Q's are read. The read line into P moves P's unread 10 kV load, next to none, and
+// the read line into Q every unread load: P's is soon spent, and what it has no more of K's load gives, drawn through
+// the same section. R's, though as near, would move with the other reading's loads and meet neither.
+StatedNetwork fedRingSpentBesideATail()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(233.7);
+        bus("S110", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S110", "S10");
+        net.substation("ПС P");
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110(net, "TP1", "P1", "P10a", 25000).ratio(11.0 / 115);
+        transformer110(net, "TP2", "P2", "P10b", 6300).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "Q", 40000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "K", 25000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "R", 25000).ratio(11.0 / 115);
+        for (const auto& [name, from, to, r, x] : {std::tuple("SP1", "S110", "P1", 4.97, 10.43),
+                                                   {"SP2", "S110", "P2", 2.98, 10.06},
+                                                   {"SQ", "S110", "Q", 1.62, 5.47},
+                                                   {"PQ", "P2", "Q", 2.39, 8.05},
+                                                   {"PK", "P2", "K", 1.82, 3.83},
+                                                   {"QR", "Q", "R", 1.66, 3.48}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    return {body,
+            {{"S10", 0.6}, {"P10a", 10.6}, {"P10b", 0.4}, {"Q10", 28}, {"K10", 9.5}, {"R10", 17.7}},
+            {"SP1", "SP2", "SQ", "PQ", "PK", "QR"},
+            {"AT-1", "AT-2", "AT-3", "TP1", "TP2", "TQ", "TK", "TR"},
+            {{"ПС S", {"S10"}}, {"ПС P", {"P10a", "P10b"}}, {"ПС Q", {"Q10"}}, {"ПС K", {"K10"}}, {"ПС R", {"R10"}}}};
+}
+
 // S feeds P's two 110 kV sections, which a coupler joins, by a line each, only the first read. The second section feeds
 // Q by a read line, Q the plant G and G the consumer K on its 110 kV bus, which the first section feeds as well. All
 // that P's 10 kV load draws the source brings through P's bus, and the loop round P, Q, G and K carries none of it:
@@ -4640,6 +4676,9 @@ private slots:
             << fedRingsOnASpentLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-3", "ТP31-1", "ТP31-3",       "ТQ4",           "ТP92-2",       "ТP92-3",
                            "ТQ101",   "ТQ11",    "ТQ13",   "LP3_35_Q4_35", "LA1_110a_P3_1", "LP9_35_Q10_35"};
+        QTest::newRow("a fed ring's spent load beside a tail of the same section")
+            << fedRingSpentBesideATail() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-3", "SP1", "SQ", "TP1", "TQ"};
         QTest::newRow("a consumer on a loop behind coupled sections")
             << consumerOnALoopBehindCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "PQ", "TQ", "TK"};
