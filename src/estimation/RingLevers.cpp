@@ -923,12 +923,15 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
         return ring;
     const bool beginEmpty = ring.nearBegin.isEmpty();
     QVector<int>& empty = beginEmpty ? ring.nearBegin : ring.nearEnd;
-    empty = loadsBeside(beginEmpty ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    QVector<int>& full = beginEmpty ? ring.nearEnd : ring.nearBegin;
+    empty = loadsBeside(full, m_areas.at(*area));
+    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    if (empty.isEmpty())
+        empty = loadsRoundTheLoop(branch, far, full);
     // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
     // off one bus, what the branch carries is what the plant and the loop's read draws make: moving load between the
     // far end's side and the rest of the area leaves it as it is, and the ring would only pull at the levers of
     // another. A twin of a read branch still carries flow, so it counts as a way.
-    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
     QVector<int> reached{beginEmpty ? c.nodeB.at(branch) : c.nodeE.at(branch)};
     bool plant = false;
     for (int k = 0; k < reached.size(); ++k) {
@@ -947,6 +950,22 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     if (!plant && !empty.isEmpty())
         ring.branch = branch;
     return ring;
+}
+
+// Where the far end's loads are all the area has, the ring still has a lever among them: those that the loop brings
+// back round to the empty end draw in part through the area's other ways in, those that hang off the far end only
+// through it, so moving load from the one to the other moves the branch's flow. Taken out of `full` and returned;
+// none where either side would be left without loads.
+QVector<int> MeasuredAreas::loadsRoundTheLoop(int branch, int far, QVector<int>& full) const
+{
+    const int near = v.otherEnd(branch, far);
+    QVector<int> round, own;
+    for (const int i : std::as_const(full))
+        (reachesAvoiding(near, {i}, {far}, branch) ? round : own) << i;
+    if (round.isEmpty() || own.isEmpty())
+        return {};
+    full = own;
+    return round;
 }
 
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads

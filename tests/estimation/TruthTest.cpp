@@ -3957,6 +3957,33 @@ StatedNetwork twinAutotransformersBelowAPlant()
     return plan;
 }
 
+// U's autotransformer feeds the loop U–P–Q–K–R–U, whose line PQ is read. K, a consumer on the loop, and M, another
+// hanging off Q, hold all that the readings leave open, and both lie beyond Q: what PQ carries is how they share it,
+// since M draws only through Q and K partly from R's side.
+StatedNetwork areaLoadsAllBeyondOneEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        for (const QString& name : QStringList{"P", "Q", "R"})
+            sizedSubstation110(net, bus, name, 25000);
+        for (const QString& name : QStringList{"K", "M"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+        }
+        net.line("UP", "U110", "P", 1.9, 6.4).charging(43).rating(600);
+        net.line("PQ", "P", "Q", 2.6, 8.9).charging(59).rating(600);
+        net.line("QK", "Q", "K", 3, 10).charging(67).rating(600);
+        net.line("RK", "R", "K", 3.3, 7).charging(45).rating(600);
+        net.line("UR", "U110", "R", 2, 6.8).charging(45).rating(600);
+        net.line("QM", "Q", "M", 2.9, 6.1).charging(40).rating(600);
+    };
+    return {body,
+            {{"U10", 1.3}, {"P10", 14}, {"Q10", 19}, {"R10", 13}, {"K", 24}, {"M", 44}},
+            {"UP", "PQ", "QK", "RK", "UR", "QM"},
+            {"AT-1", "AT-2", "AT-3", "TP", "TQ", "TR"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}, {"ПС K", {"K"}}, {"ПС M", {"M"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4504,6 +4531,9 @@ private slots:
         QTest::newRow("two read windings onto a shared medium bus that feeds on")
             << readWindingsOnASharedMediumBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "SP2", "T1-1", "T1-2", "T1-3", "T2-3", "TQ1", "TM", "PM1", "PM2"};
+        QTest::newRow("a read line whose area's open loads all lie beyond one end")
+            << areaLoadsAllBeyondOneEnd() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"AT-1", "AT-2", "AT-3", "TP", "TQ", "TR", "PQ"};
         QTest::newRow("twin autotransformers onto coupled sections below a plant")
             << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATb-1", "SP", "TP"};
