@@ -728,6 +728,11 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     }
     if (!enough())
         search(false);
+    QSet<int> shared; // the loads that both ends reach as soon
+    for (const int i : std::as_const(ring.nearBegin)) {
+        if (ring.nearEnd.contains(i))
+            shared.insert(i);
+    }
     dropSharedLoads(ring);
     if (!enough()) {
         // Both ends reach the same loads of their substation, as a winding of one of two three-winding transformers
@@ -736,6 +741,14 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
         ring.nearBegin.clear();
         ring.nearEnd.clear();
         search(false);
+        dropSharedLoads(ring);
+    }
+    if (!fed && movesBegin && movesEnd && ring.nearBegin.isEmpty() && ring.nearEnd.isEmpty() && !shared.isEmpty()) {
+        // Inside an area whose total the readings fix, where the nearest loads are as near either end, as a consumer
+        // that feeds both ends of a read line and its unread twin, the loads next beyond them steer the branch: those
+        // that only one end reaches draw through it against the rest of the area.
+        ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, false, shared);
+        ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, false, shared);
         dropSharedLoads(ring);
     }
     if (!enough())
