@@ -224,6 +224,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch) const;
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
+    QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,

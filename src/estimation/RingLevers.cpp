@@ -751,6 +751,11 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
     }
     if (!enough())
         search(false);
+    QSet<int> shared; // the loads that both ends reach as soon
+    for (const int i : std::as_const(ring.nearBegin)) {
+        if (ring.nearEnd.contains(i))
+            shared.insert(i);
+    }
     dropSharedLoads(ring);
     if (!enough()) {
         // Both ends reach the same loads of their substation, as a winding of one of two three-winding transformers
@@ -759,6 +764,14 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
         ring.nearBegin.clear();
         ring.nearEnd.clear();
         search(false);
+        dropSharedLoads(ring);
+    }
+    if (!fed && movesBegin && movesEnd && ring.nearBegin.isEmpty() && ring.nearEnd.isEmpty() && !shared.isEmpty()) {
+        // Inside an area whose total the readings fix, where the nearest loads are as near either end, as a consumer
+        // that feeds both ends of a read line and its unread twin, the loads next beyond them steer the branch: those
+        // that only one end reaches draw through it against the rest of the area.
+        ring.nearBegin = loadsNear(c.nodeB.at(branch), branch, false, shared);
+        ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, false, shared);
         dropSharedLoads(ring);
     }
     if (!enough())
@@ -946,12 +959,15 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
         return ring;
     const bool beginEmpty = ring.nearBegin.isEmpty();
     QVector<int>& empty = beginEmpty ? ring.nearBegin : ring.nearEnd;
-    empty = loadsBeside(beginEmpty ? ring.nearEnd : ring.nearBegin, m_areas.at(*area));
+    QVector<int>& full = beginEmpty ? ring.nearEnd : ring.nearBegin;
+    empty = loadsBeside(full, m_areas.at(*area));
+    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    if (empty.isEmpty())
+        empty = loadsRoundTheLoop(branch, far, full);
     // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
     // off one bus, what the branch carries is what the plant and the loop's read draws make: moving load between the
     // far end's side and the rest of the area leaves it as it is, and the ring would only pull at the levers of
     // another. A twin of a read branch still carries flow, so it counts as a way.
-    const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
     QVector<int> reached{beginEmpty ? c.nodeB.at(branch) : c.nodeE.at(branch)};
     bool plant = false;
     for (int k = 0; k < reached.size(); ++k) {
@@ -970,6 +986,22 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     if (!plant && !empty.isEmpty())
         ring.branch = branch;
     return ring;
+}
+
+// Where the far end's loads are all the area has, the ring still has a lever among them: those that the loop brings
+// back round to the empty end draw in part through the area's other ways in, those that hang off the far end only
+// through it, so moving load from the one to the other moves the branch's flow. Taken out of `full` and returned;
+// none where either side would be left without loads.
+QVector<int> MeasuredAreas::loadsRoundTheLoop(int branch, int far, QVector<int>& full) const
+{
+    const int near = v.otherEnd(branch, far);
+    QVector<int> round, own;
+    for (const int i : std::as_const(full))
+        (reachesAvoiding(near, {i}, {far}, branch) ? round : own) << i;
+    if (round.isEmpty() || own.isEmpty())
+        return {};
+    full = own;
+    return round;
 }
 
 // A branch between two areas whose totals the telemetry fixes moves load inside one of them: between the loads

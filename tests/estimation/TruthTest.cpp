@@ -4133,6 +4133,65 @@ StatedNetwork twinAutotransformersBelowAPlant()
     return plan;
 }
 
+// U's autotransformer feeds the loop U–P–Q–K–R–U, whose line PQ is read. K, a consumer on the loop, and M, another
+// hanging off Q, hold all that the readings leave open, and both lie beyond Q: what PQ carries is how they share it,
+// since M draws only through Q and K partly from R's side.
+StatedNetwork areaLoadsAllBeyondOneEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        for (const QString& name : QStringList{"P", "Q", "R"})
+            sizedSubstation110(net, bus, name, 25000);
+        for (const QString& name : QStringList{"K", "M"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+        }
+        net.line("UP", "U110", "P", 1.9, 6.4).charging(43).rating(600);
+        net.line("PQ", "P", "Q", 2.6, 8.9).charging(59).rating(600);
+        net.line("QK", "Q", "K", 3, 10).charging(67).rating(600);
+        net.line("RK", "R", "K", 3.3, 7).charging(45).rating(600);
+        net.line("UR", "U110", "R", 2, 6.8).charging(45).rating(600);
+        net.line("QM", "Q", "M", 2.9, 6.1).charging(40).rating(600);
+    };
+    return {body,
+            {{"U10", 1.3}, {"P10", 14}, {"Q10", 19}, {"R10", 13}, {"K", 24}, {"M", 44}},
+            {"UP", "PQ", "QK", "RK", "UR", "QM"},
+            {"AT-1", "AT-2", "AT-3", "TP", "TQ", "TR"},
+            {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}, {"ПС K", {"K"}}, {"ПС M", {"M"}}}};
+}
+
+// U's autotransformer feeds K, a consumer at 110 kV, which feeds P and Q's second section. P feeds both sections of
+// Q, which a coupler joins, by twin lines, one of them read, and Q's first section feeds R. K lies as near either end
+// of the read line and moves nothing between them: what the pair carries is how K and R, beyond Q, share what the
+// readings leave open.
+StatedNetwork readTwinBesideASharedLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        net.substation("ПС K");
+        bus("K", 110);
+        sizedSubstation110(net, bus, "P", 25000);
+        net.substation("ПС Q");
+        coupledSections(net, bus, "ШСВ Q", "Q1", "Q2");
+        for (const QString& section : QStringList{"Q1", "Q2"}) {
+            bus(section + "a", 10);
+            transformer110(net, "T" + section, section, section + "a", 16000);
+        }
+        sizedSubstation110(net, bus, "R", 16000);
+        net.line("UK", "U110", "K", 2.9, 9.7).charging(65).rating(600);
+        net.line("KP", "K", "P", 1, 3.5).charging(23).rating(600);
+        net.line("KQ", "K", "Q2", 0.7, 2.4).charging(16).rating(600);
+        net.line("PQ1", "P", "Q1", 1.6, 5.5).charging(37).rating(600);
+        net.line("PQ2", "P", "Q2", 1.6, 5.5).charging(37).rating(600);
+        net.line("QR", "Q1", "R", 1.7, 5.8).charging(39).rating(600);
+    };
+    return {body,
+            {{"U10", 3}, {"K", 16}, {"P10", 6}, {"Q1a", 9.6}, {"Q2a", 3}, {"R10", 5}},
+            {"UK", "KP", "KQ", "PQ1", "PQ2", "QR", "ШСВ Q"},
+            {"AT-1", "AT-2", "AT-3", "TP", "TQ1", "TQ2", "TR"},
+            {{"ПС K", {"K"}}, {"ПС P", {"P10"}}, {"ПС Q", {"Q1a", "Q2a"}}, {"ПС R", {"R10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4688,6 +4747,12 @@ private slots:
         QTest::newRow("two read windings onto a shared medium bus that feeds on")
             << readWindingsOnASharedMediumBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "SP2", "T1-1", "T1-2", "T1-3", "T2-3", "TQ1", "TM", "PM1", "PM2"};
+        QTest::newRow("a read line whose area's open loads all lie beyond one end")
+            << areaLoadsAllBeyondOneEnd() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"AT-1", "AT-2", "AT-3", "TP", "TQ", "TR", "PQ"};
+        QTest::newRow("a read line beside its twin, the nearest load as near either end")
+            << readTwinBesideASharedLoad() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"AT-1", "AT-2", "AT-3", "TP", "TQ1", "TQ2", "PQ1"};
         QTest::newRow("twin autotransformers onto coupled sections below a plant")
             << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATb-1", "SP", "TP"};
