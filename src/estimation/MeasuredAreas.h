@@ -217,6 +217,7 @@ private:
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    void takeFedEnds(int branch, Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);

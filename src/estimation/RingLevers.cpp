@@ -10,6 +10,12 @@
 
 namespace {
 
+// Drops from `found` the loads of `left`.
+void dropAll(QVector<int>& found, const QSet<int>& left)
+{
+    found.erase(std::remove_if(found.begin(), found.end(), [&left](int i) { return left.contains(i); }), found.end());
+}
+
 // A load as near to one end of a ring as to the other moves nothing between them.
 void dropSharedLoads(Ring& ring)
 {
@@ -178,21 +184,17 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
                 own.insert(i);
         }
         const QSet<int> passed = ring.fed ? levers + own : own;
-        const auto dropIn = [](QVector<int>& found, const QSet<int>& left) {
-            found.erase(std::remove_if(found.begin(), found.end(), [&left](int i) { return left.contains(i); }),
-                        found.end());
-        };
         // Loads on the tree that a fed ring's own hang by draw through the same node: they steer its flow as its own
         // loads do, so the other rings' moving them too pulls them no other way, and they give first.
         QVector<int> loads = ring.fed ? sameTailAs(near) : QVector<int>();
-        dropIn(loads, own);
+        dropAll(loads, own);
         if (loads.isEmpty()) {
             loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
-            dropIn(loads, passed);
+            dropAll(loads, passed);
         }
         if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
             loads = loadsNextBeyond(ring, end, passed);
-            dropIn(loads, passed);
+            dropAll(loads, passed);
         }
         return loads;
     };
@@ -714,6 +716,25 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
     return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
 }
 
+// Fills the empty ends of a ring of `branch` in the source's area, where the loads that draw through the branch lie
+// beyond the end that its flow enters. An end that the flow leaves with no load of its own passes on what the loads
+// beyond it leave of their feed: they move the flow too, against the others, where those at the entering end alone
+// would move other readings as much as this one. Loads that both ends reach are the entering end's, which the source
+// feeds through the branch.
+void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
+{
+    const bool intoEnd = v.readings.at(branch).meterP > 0;
+    QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
+    QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
+    if (receiving.isEmpty())
+        receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+    if (giving.isEmpty()) {
+        giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+        giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
+                     giving.end());
+    }
+}
+
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
 // draw, and where an end has none, the nearest loads beyond it; elsewhere the area's total holds, and the load moves
 // between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its branch is -1.
@@ -732,23 +753,8 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
     };
     search(true);
-    if (fed && movesBegin && movesEnd) {
-        // In the source's area the loads that draw through the branch lie beyond the end that its flow enters. An end
-        // that the flow leaves with no load of its own passes on what the loads beyond it leave of their feed: they
-        // move the flow too, against the others, where those at the entering end alone would move other readings as
-        // much as this one. Loads that both ends reach are the entering end's, which the source feeds through the
-        // branch.
-        const bool intoEnd = v.readings.at(branch).meterP > 0;
-        QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
-        QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
-        if (receiving.isEmpty())
-            receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
-        if (giving.isEmpty()) {
-            giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
-            giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
-                         giving.end());
-        }
-    }
+    if (fed && movesBegin && movesEnd)
+        takeFedEnds(branch, ring);
     if (!enough())
         search(false);
     QSet<int> shared; // the loads that both ends reach as soon
