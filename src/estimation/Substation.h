@@ -79,8 +79,7 @@ private:
     void scaleLoads(const char* tag, double factor);
     bool balanceIsKnown() const;
     void transferToLine();
-    void assignUnmeasuredLines(const char* tag, double mw);
-    double measuredInflow() const;
+    double measuredInflow(double leastKv) const;
     void assignIntoSubstation(const char* tag, double mw);
 
     bool contains(int node) const { return n.node_container[node] == m_container; }

@@ -417,26 +417,24 @@ bool Substation::balanceIsKnown() const
 }
 
 // All loads are measured, so the one unmeasured line carries what they draw less what the measured lines bring in
-// and the generators make.
+// and the generators make. A measured line's size says nothing of its direction: a 35 kV substation on a chain passes
+// on more than it draws, and the line that carries the most may take it away.
 void Substation::transferToLine()
 {
-    const double feedingMw = (estimated ? 0.5 : 0.9) * pnag; // a line that carries more is the supply
-    if (Umax < 60 && lines35.count == 2 && lines35.measured == 1) {
-        const bool feeds = lines35.mw > feedingMw || (buses35 > 1 && lines35.mw > 0.01);
-        assignUnmeasuredLines("35", feeds ? pnag - lines35.mw : pnag + lines35.mw);
-    } else if (Umax > 60 && Umax < 160 && allLines.count == 2 && pgen == 0) {
-        assignIntoSubstation("110", pnag - generationMw - measuredInflow());
-    }
+    if (Umax < 60 && lines35.count == 2 && lines35.measured == 1)
+        assignIntoSubstation("35", pnag - generationMw - measuredInflow(0));
+    else if (Umax > 60 && Umax < 160 && allLines.count == 2 && pgen == 0)
+        assignIntoSubstation("110", pnag - generationMw - measuredInflow(50));
     n.say.above(2, "_Peretok peretok=%7.2f: pnag=%7.2f pgen=%7.2f plin=%7.2f plin35=%7.2f",
                 pnag - pgen + lines35.mw - plin, pnag, pgen, plin, lines35.mw);
 }
 
-// What the measured lines from 50 kV up bring in less what they take out, each in its meter's direction.
-double Substation::measuredInflow() const
+// What the measured lines from `leastKv` up bring in less what they take out, each in its meter's direction.
+double Substation::measuredInflow(double leastKv) const
 {
     double mw = 0;
     for (const int j : lines) {
-        if (n.branch_U[j] < 50 || !n.isMeasured(j))
+        if (n.branch_U[j] < leastKv || !n.isMeasured(j))
             continue;
         const double awayFromBegin = n.branch_meterP[j] != 0 ? n.branch_meterP[j] : n.branch_Pmeas[j];
         const double signedFlow = awayFromBegin < 0 ? -n.flow(j) : n.flow(j);
@@ -453,16 +451,6 @@ void Substation::assignIntoSubstation(const char* tag, double mw)
             const double awayFromBegin = contains(n.branch_begin[j]) ? -mw : mw;
             n.setFlow(j, awayFromBegin, Measurement::Transferred);
             n.say.above(2, "_Peretok *%s присваиваем замер %8.2f ветви %s", tag, awayFromBegin, n.branch_fullName[j]);
-        }
-    }
-}
-
-void Substation::assignUnmeasuredLines(const char* tag, double mw)
-{
-    for (const int j : std::as_const(lines)) {
-        if (!n.isMeasured(j)) {
-            n.setFlow(j, mw, Measurement::Transferred);
-            n.say.above(2, "_Peretok *%s присваиваем замер %8.2f ветви %s", tag, mw, n.branch_fullName[j]);
         }
     }
 }

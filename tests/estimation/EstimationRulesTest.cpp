@@ -164,6 +164,12 @@ private slots:
         // H draws 14 MW and passes 8 on to X, so its feed brings both.
         QTest::newRow("last line brings what the load takes and the lines pass on")
             << onward(withLowBus(fed(110), 14), "H", "X", 110, 8) << ruledReading << "SH" << 22.0 << "_Peretok *110";
+        // The measured line is the larger, yet it takes power on to X rather than bringing it: SH brings both.
+        QTest::newRow("last 35 kV line brings what the load takes and the lines pass on")
+            << onward(withLowBus(fed(35), 2), "H", "X", 35, 6) << ruledReading << "SH" << 8.0 << "_Peretok *35";
+        QTest::newRow("last 35 kV line takes away what the measured one brings beyond the load")
+            << onward(withLowBus(fed(35), 2), "H", "X", 35).measured({{"PB", -6}}) << ruledReading << "SH" << -4.0
+            << "_Peretok *35";
         // L's load is a guess beside its metered transformer, so H's loads do not close the balance of its lines.
         QTest::newRow("a guessed load leaves the last line open") << onward(fed(110)
                                                                                 .bus("L", 10)
