@@ -340,8 +340,17 @@ void MeasuredAreas::leaveSharedBeyond()
     for (Ring& ring : m_rings) {
         const bool yields = onlySetsTotal(ring);
         const auto left = [&](int i) { return shared.contains(i) || (yields && yielded.contains(i)); };
-        for (QVector<int>* loads : {&ring.beyondBegin, &ring.beyondEnd})
-            loads->erase(std::remove_if(loads->begin(), loads->end(), left), loads->end());
+        // Where the loads beyond the two ends meet, the unread way round the ring's own loop runs through them, and
+        // those beyond one end alone lie on that way nearer it: they steer the ring's flow as no other ring's move
+        // undoes. An end that would keep none of its loads beyond keeps those, lest its reading move no more once its
+        // own are spent; those beyond both ends it would only draw through both at once.
+        const QVector<int> atBegin = ring.beyondBegin, atEnd = ring.beyondEnd;
+        const bool meet = std::any_of(atBegin.begin(), atBegin.end(), [&atEnd](int i) { return atEnd.contains(i); });
+        for (const auto& [loads, other] : {std::pair{&ring.beyondBegin, &atEnd}, {&ring.beyondEnd, &atBegin}}) {
+            const bool keepsOwn = meet && !yields && std::all_of(loads->begin(), loads->end(), left);
+            const auto dropped = [&](int i) { return keepsOwn ? other->contains(i) : left(i); };
+            loads->erase(std::remove_if(loads->begin(), loads->end(), dropped), loads->end());
+        }
     }
 }
 

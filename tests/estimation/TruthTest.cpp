@@ -4192,6 +4192,62 @@ StatedNetwork readTwinBesideASharedLoad()
             {{"ПС K", {"K"}}, {"ПС P", {"P10"}}, {"ПС Q", {"Q1a", "Q2a"}}, {"ПС R", {"R10"}}}};
 }
 
+// U's autotransformer feeds P and twin lines to F, 110/35/10 kV; P feeds K, a consumer at 110 kV, and K feeds R. A
+// read line joins F and R, an unread one R and H, 110/35/10 kV, and a plant G sends its output to both F and H by read
+// lines. Each of F and H has two transformers, one read on every winding, the other on one alone. The unread way round
+// the read line's loop runs from F through U and P to K and R: R's loads, nearest its far end, give out long before
+// it carries its reading, and K, beyond them, lies as near H's ends as well; without K the line can move no more.
+StatedNetwork readLineSpentBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        sizedSubstation110(net, bus, "P", 40000);
+        net.substation("ПС K");
+        bus("K", 110);
+        sizedSubstation110(net, bus, "R", 16000);
+        for (const QString& name : QStringList{"F", "H"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            for (const QString& section : {name + "10a", name + "10b"}) {
+                bus(section, 10);
+                transformer110_35(net, "T" + section, name, name + "35", section, 25000, 38.5 / 115, 11.0 / 115);
+            }
+        }
+        net.substation("ТЭЦ G");
+        bus("G", 110);
+        bus("G10", 10);
+        net.reference(10.53, 20.5).reactiveLimits(-15, 30);
+        net.transformer("TG", "G", "G10", 2.54, 58).rating(25000).ratio(10.5 / 121);
+        for (const auto& [name, from, to, r, x] : {std::tuple("UP", "U110", "P", 1.9, 6.5),
+                                                   {"PK", "P", "K", 2.2, 7.5},
+                                                   {"KR", "K", "R", 2.8, 9.4},
+                                                   {"UF1", "U110", "F", 2.4, 8.1},
+                                                   {"UF2", "U110", "F", 2.4, 8.1},
+                                                   {"FR", "F", "R", 2.9, 9.7},
+                                                   {"RH", "R", "H", 2.5, 8.4},
+                                                   {"FG", "F", "G", 1.6, 5.4},
+                                                   {"HG", "H", "G", 1.8, 6.1}})
+            net.line(name, from, to, r, x).charging(6.5 * x).rating(600);
+    };
+    return {body,
+            {{"U10", 6.5},
+             {"P10", 42.9},
+             {"K", 16.3},
+             {"R10", 11.6},
+             {"F35", 0.7},
+             {"F10a", 4.6},
+             {"F10b", 1},
+             {"H35", 0.4},
+             {"H10a", 4.2},
+             {"H10b", 0.1},
+             {"G10", 1.2}},
+            {"UP", "PK", "KR", "UF1", "UF2", "FR", "RH", "FG", "HG"},
+            {"AT-1", "AT-2", "AT-3", "TP", "TR", "TF10a-1", "TF10a-2", "TF10a-3", "TF10b-1", "TF10b-2", "TF10b-3",
+             "TH10a-1", "TH10a-2", "TH10a-3", "TH10b-1", "TH10b-2", "TH10b-3", "TG"},
+            {}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4750,6 +4806,10 @@ private slots:
         QTest::newRow("a read line whose area's open loads all lie beyond one end")
             << areaLoadsAllBeyondOneEnd() << int(SomeBranches) << int(EachLoad)
             << QStringList{"AT-1", "AT-2", "AT-3", "TP", "TQ", "TR", "PQ"};
+        QTest::newRow("a read line whose far loads give out beside a plant")
+            << readLineSpentBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-1",    "TF10a-1", "TF10a-2", "TF10a-3", "TF10b-3", "FR",
+                           "TH10a-2", "TH10b-1", "TH10b-2", "TH10b-3", "FG",      "HG"};
         QTest::newRow("a read line beside its twin, the nearest load as near either end")
             << readTwinBesideASharedLoad() << int(SomeBranches) << int(EachLoad)
             << QStringList{"AT-1", "AT-2", "AT-3", "TP", "TQ1", "TQ2", "PQ1"};
