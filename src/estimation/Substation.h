@@ -59,6 +59,7 @@ private:
     bool leadsDown(int branch, int bus) const;
     double guessedShareMw(int winding, int bus) const;
     void markGuessed(LoadEstimate& estimate, int node, double mva);
+    bool readThrough(int star) const;
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double powerStationMw = 5; // its unloaded buses stay so
 constexpr double smallStationMw = 2; // it is taken to cover half of the load
+constexpr double directedMw = 0.1;   // below it a reading's direction means nothing
 
 double plausibleLoadMw(double kv)
 {
@@ -80,7 +81,10 @@ Substation::LoadEstimate Substation::loadByLines(int node)
 // flow has given their directions yet, so they are the meter's. A bus without generation draws what its measured
 // windings bring down to it less what those leading on to lower voltages carry away: a winding that feeds the
 // substation's lower buses passes power through the bus, and counted as its load it would be counted twice. A bus that
-// only passes power on has no measured load: its load is open, for the balances around it to give.
+// only passes power on has no measured load: its load is open, for the balances around it to give. Where every branch
+// at the bus is read, a winding of a three-winding transformer read on all three runs the way its star point's balance
+// has set, −1 down: between twin transformers a ring through their middle windings takes from the bus through one what
+// it brings through the other.
 Substation::LoadEstimate Substation::loadByWindings(int node)
 {
     LoadEstimate estimate;
@@ -88,6 +92,10 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     bool measured = false, guessedTwoWinding = false, passedOn = false;
     const double generation = std::max(n.node_PG[node], 0.0);
     n.node_loadPassedOn[node] = false;
+    const bool windingsRead = std::all_of(n.node_links[node].begin(), n.node_links[node].end(), [&](const auto& link) {
+        const int twin = n.isLine(link.branch) ? link.branch : measuredTwin(link.branch);
+        return twin >= 0 && n.branch_hasMeas[twin] != Measurement::Guessed;
+    });
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
             continue;
@@ -100,7 +108,11 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             markGuessed(estimate, node, n.branch_Imax[link.branch] / 1000);
         } else if (twin >= 0) {
             const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
-            mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1) : n.flow(twin);
+            const int far = n.branch_begin[twin] == node ? n.branch_end[twin] : n.branch_begin[twin];
+            const bool starSigned = windingsRead && readThrough(far) && n.flow(twin) >= directedMw;
+            mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1)
+                  : starSigned   ? -n.branch_Pmeas[twin]
+                                 : n.flow(twin);
             measured = true;
             n.node_loadType[node] = LoadSource::RawTelemetry;
             estimate.source = "по замеру";
@@ -131,6 +143,15 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     if (guessedBesideMeter)
         n.node_loadType[node] = LoadSource::TransformerLoading;
     return estimate;
+}
+
+// A star point whose every winding is read: its balance then sets each winding's direction, whatever the meters say.
+bool Substation::readThrough(int star) const
+{
+    const QVector<C_Net35calc::Link>& links = n.node_links[star];
+    return n.node_TypeNode[star] == TypeNode::StarPoint
+           && std::all_of(links.begin(), links.end(),
+                          [&](const auto& link) { return n.branch_hasMeas[link.branch] == Measurement::Telemetry; });
 }
 
 // The bus's load comes, at least in part, from what a winding of `mva` typically carries.

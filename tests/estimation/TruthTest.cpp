@@ -3229,6 +3229,38 @@ StatedNetwork readWindingsBesideAStifferTwin(bool lightBelowT2 = false)
     return plan;
 }
 
+// P has twin 110/35/10 kV transformers, read on every winding, onto one 35 kV bus and a 10 kV section each. T1 is
+// the smaller and feeds the heavy section: most of its load comes round through T2 and the 35 kV bus, and T1's 35 kV
+// winding runs up, taking from the bus what T2's brings. The bus's own load is what the two differ by, less what the
+// unread line to Q carries on; Q draws almost nothing beyond the read line on to R, and its small transformer could
+// not pass the difference of the two windings' flows.
+StatedNetwork ringThroughTwinMiddleWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1", "P", "P35", "P10a", 16000, 38.5 / 115, 11 / 115.);
+        transformer110_35(net, "T2", "P", "P35", "P10b", 40000, 38.5 / 115, 11 / 115.);
+        substation35(net, bus, "Q", "Q35", 1600).ratio(10.5 / 35);
+        net.atBranch("TQ").set({{"R", 8}, {"X", 60}});
+        substation35(net, bus, "R", "R35").ratio(10.5 / 35);
+        net.line("SP", "S", "P", 1.9, 4.8).charging(30).rating(600);
+        net.line("PQ", "P35", "Q35", 1.28, 1.25).rating(600);
+        net.line("QR", "Q35", "R35", 0.89, 1.22).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"P35", 0.48}, {"P10a", 11.46}, {"P10b", 2.81}, {"Q10", 0.16}, {"R10", 4.3}},
+                       {"SP", "PQ", "QR"},
+                       {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ", "TR"},
+                       {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}}};
+    plan.guessFirst({{"P35", 14.4}, {"P10a", 3.4}, {"P10b", 15}, {"Q10", 13}, {"R10", 1}});
+    return plan;
+}
+
 // The source A's autotransformer feeds its 110 kV bus, which draws nothing, and from it: K and D, consumers on their
 // 110 kV buses, each over a line of its own, and P's two coupled sections over a read line each. P feeds R, and D
 // over a read line; D's transformer is read. From P a read chain runs through M and N to the plant G, whose output is
@@ -4732,6 +4764,9 @@ private slots:
         QTest::newRow("two read windings beside a stiffer twin")
             << readWindingsBesideAStifferTwin() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "TA", "TK", "TM", "AM", "MP", "T2-1", "T2-2", "TR", "RU", "TU"};
+        QTest::newRow("a ring through the 35 kV windings of twins read on every winding")
+            << ringThroughTwinMiddleWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "QR"};
         // A line from a bus whose substation draws nothing moves the consumer that hangs off that bus, not the
         // loads on the loop's other way, which a read winding's ring moves.
         QTest::newRow("two read windings beside a stiffer twin, both running down")
