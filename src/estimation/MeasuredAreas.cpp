@@ -269,7 +269,7 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
     };
     const int high = highBus(branch);
     if (high < 0)
-        return {};
+        return twinWindings(branch);
     const QVector<int> own = below(branch, high);
     QVector<int> parallel;
     for (const int section : coupledSections(high)) {
@@ -282,6 +282,54 @@ QVector<int> MeasuredAreas::parallelTransformers(int branch) const
         }
     }
     return parallel;
+}
+
+// Where `branch` is a lower winding of a three-winding transformer: the same windings of the other three-winding
+// transformers fed from its high bus, or a section coupled to it, that reach its bus or a section coupled to it.
+// Crossed from that bus, such a twin leads to the twin of the branch's own star point: what lies beyond it, as the
+// buses that the twins' other windings share, is on the star's side of the branch and draws through both transformers
+// alike. Taken for the bus's side, it would steer the branch's flow no more than the other windings' own readings do.
+QVector<int> MeasuredAreas::twinWindings(int branch) const
+{
+    const int row = n.solverBranches.at(branch);
+    if (n.isLine(row) || c.isCoupler(branch) || n.branch_Obm.at(row) == Winding::First)
+        return {};
+    const auto isStar = [this](int node) { return n.node_TypeNode.at(node) == TypeNode::StarPoint; };
+    const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
+    if (isStar(begin) == isStar(end))
+        return {};
+    const int star = isStar(begin) ? begin : end, bus = v.otherEnd(branch, star);
+    const auto highOf = [this](int point) {
+        for (const int b : v.branchesAt(point)) {
+            if (n.branch_Obm.at(n.solverBranches.at(b)) == Winding::First)
+                return v.otherEnd(b, point);
+        }
+        return -1;
+    };
+    const int high = highOf(star);
+    if (high < 0)
+        return {};
+    const QVector<int> highs = coupledSections(high);
+    // The buses that a star point's lower windings but `skipped` reach.
+    const auto lowerBuses = [this](int point, int skipped) {
+        QSet<int> buses;
+        for (const int b : v.branchesAt(point)) {
+            if (b != skipped && n.branch_Obm.at(n.solverBranches.at(b)) != Winding::First)
+                buses.insert(v.otherEnd(b, point));
+        }
+        return buses;
+    };
+    const QSet<int> ownBuses = lowerBuses(star, branch);
+    QVector<int> twins;
+    for (const int section : coupledSections(bus)) {
+        for (const int b : v.branchesAt(section)) {
+            const int other = v.otherEnd(b, section);
+            if (b != branch && !isCut(b) && other != star && isStar(other) && highs.contains(highOf(other))
+                && lowerBuses(other, b).intersects(ownBuses))
+                twins << b;
+        }
+    }
+    return twins;
 }
 
 // The ratios of the branch and, beyond a star point, of its other windings in the order of the nodes they reach.

@@ -180,11 +180,14 @@ private:
     QSet<int> sourceSubstations() const;
     bool isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const;
     QVector<int> parallelTransformers(int branch) const;
+    QVector<int> twinWindings(int branch) const;
     QVector<double> ratiosAcross(int branch, int node) const;
     void findAreas();
     void orientAtGenerators();
     void findRings();
     QSet<int> sourceAreas() const;
+    int starReadBelow(int branch) const;
+    void dropReadThroughWindings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();

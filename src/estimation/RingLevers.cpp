@@ -113,6 +113,7 @@ void MeasuredAreas::findRings()
         if (const Ring ring = ringAt(b); ring.branch >= 0)
             m_rings << ring;
     }
+    dropReadThroughWindings();
     dropRepeatedLevers(leverless);
     // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn a reading
     // toward a load: its reading keeps the direction the meter gave.
@@ -123,6 +124,43 @@ void MeasuredAreas::findRings()
     dropSecondReadings();
     giveBeyondSpentEnds(closing);
     findOnwardLevers(fed, links);
+}
+
+// The star point of the high winding `branch` where every lower winding of its transformer is read, else -1: the star
+// draws nothing, so the high winding carries what they carry and their losses.
+int MeasuredAreas::starReadBelow(int branch) const
+{
+    const int row = n.solverBranches.at(branch);
+    if (n.isLine(row) || c.isCoupler(branch) || n.branch_Obm.at(row) != Winding::First)
+        return -1;
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(end) != TypeNode::StarPoint || isLoad(end))
+            continue;
+        const QVector<int> windings = v.branchesAt(end);
+        const bool allRead = std::all_of(windings.begin(), windings.end(), [&](int b) {
+            return b == branch || isBorder(b) || !isSolved(v.otherEnd(b, end));
+        });
+        return allRead ? end : -1;
+    }
+    return -1;
+}
+
+// A high winding read below on every winding carries their readings again. Where the source feeds its ring and it
+// moves the loads that the ring of one of those lower windings moves, the two readings are of one flow through one
+// lever, and the high winding finds its loads from its high bus, as those below a transformer beside it, on the other
+// side of the star point from where they lie: the rounds would pull the lever one way for one reading and back for the
+// other. The lower winding's ring meets both.
+void MeasuredAreas::dropReadThroughWindings()
+{
+    for (int k = m_rings.size() - 1; k >= 0; --k) {
+        const Ring& ring = m_rings.at(k);
+        const int star = starReadBelow(ring.branch);
+        if (ring.fed && star >= 0 && std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && (c.nodeB.at(other.branch) == star || c.nodeE.at(other.branch) == star)
+                       && movesSameLoads(ring, other);
+            }))
+            m_rings.remove(k);
+    }
 }
 
 // The areas that hold a source, by their roots.

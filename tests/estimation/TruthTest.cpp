@@ -1704,6 +1704,57 @@ StatedNetwork twinStarPointsOnTwoSections(Twins twins)
         body, loads, {"SP", "PQ"}, transformers + QStringList{"TQ"}, {{"ПС P", busesOfP}, {"ПС Q", {"Q35", "Q10"}}}};
 }
 
+// A's twin autotransformers feed its coupled 110 kV sections and share its 10 kV bus; ATa is read on its lower
+// windings. A feeds K, whose sections are coupled at 110 kV only, and K feeds P, whose two 110/35/10 kV transformers
+// share its 110 and 35 kV buses and feed coupled 10 kV sections with slightly unlike taps; P's 35 kV bus draws next to
+// nothing, so what T2 sends down its 35 kV winding goes up T1's. T2 is read on all three windings, T1 on its 10 kV one.
+StatedNetwork twinsOneReadThrough()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС A").bus("A220", 220).balancing(234.9);
+        bus("A110a", 110);
+        bus("A110b", 110);
+        bus("A10", 10);
+        net.tie("ШСВ-110 A", "A110a", "A110b", 0, 0);
+        for (const auto& [side, r, high, low, kva] :
+             {std::tuple("a", 1.4, 104.0, 195.0, 63000), std::tuple("b", 0.3, 32.0, 85.0, 200000)}) {
+            const QString name = QString("AT") + side;
+            net.transformer3(name, "A220", "A110" + QString(side), "A10", r, high, kva);
+            net.atBranch(name + "-2").set({{"X", 0}}).ratio(0.5);
+            net.atBranch(name + "-3").set({{"X", low}}).ratio(10.5 / 230);
+        }
+        net.substation("ПС K");
+        bus("K1", 110);
+        bus("K2", 110);
+        bus("K10a", 10);
+        bus("K10b", 10);
+        net.tie("ШСВ-110 K", "K1", "K2", 0, 0);
+        net.transformer("TK1", "K1", "K10a", 2.54, 55.9).rating(25000).ratio(11.0 / 115);
+        net.transformer("TK2", "K2", "K10b", 1.4, 34.8).rating(40000).ratio(11.0 / 115);
+        net.line("AK1", "A110b", "K1", 3.52, 7.38).charging(47).rating(600);
+        net.line("AK2", "A110b", "K2", 3.52, 7.38).charging(47).rating(600);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        net.tie("ШСВ-10 P", "P10a", "P10b", 0, 0);
+        net.transformer3("T1", "P", "P35", "P10a", 1.5, 56.9, 25000);
+        setLowerWindings(net, "T1", 0.5, 36.41 / 115, 35.7, 10.47 / 115);
+        net.transformer3("T2", "P", "P35", "P10b", 0.8, 35.5, 40000);
+        setLowerWindings(net, "T2", 0.5, 36.41 / 115, 22.3, 10.44 / 115);
+        net.line("KP", "K2", "P", 1.3, 2.74).charging(18).rating(600);
+    };
+    StatedNetwork plan(body,
+                       {{"A10", 6.18}, {"K10a", 16.7}, {"K10b", 18.1}, {"P35", 0.07}, {"P10a", 5.12}, {"P10b", 5.19}},
+                       {"AK1", "AK2", "KP"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TK1", "TK2", "T1-1", "T1-2", "T1-3",
+                        "T2-1", "T2-2", "T2-3"},
+                       {{"ПС A", {"A10"}}, {"ПС K", {"K10a", "K10b"}}, {"ПС P", {"P35", "P10a", "P10b"}}});
+    plan.guessFirst({{"A10", 14.6}, {"K10a", 17.1}, {"K10b", 1.47}, {"P35", 5.37}, {"P10a", 19.2}, {"P10b", 1.12}});
+    return plan;
+}
+
 // S, 220/110/10 kV, feeds R and, by a line into each of P's two 110 kV sections, P; a coupler joins the sections, and
 // P's three-winding transformer hangs on the first. Read at the autotransformer's 110 kV winding and at AP2, AP2 is a
 // ring inside the area behind that winding: P's loads hang off the section that AP2's end is coupled to, so they draw
@@ -4728,6 +4779,10 @@ private slots:
         QTest::newRow("twin star points on two sections, a small one's high and low windings read")
             << twinStarPointsOnTwoSections(Twins::SmallFeeding) << int(SomeBranches) << int(AllLoads)
             << QStringList{"T1-1", "T1-3", "PQ"};
+        // T2's high winding carries what its read lower windings do: the loads nearest it, below T1, are no lever.
+        QTest::newRow("twin star points on coupled sections, one read on all three windings")
+            << twinsOneReadThrough() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-2", "ATa-3", "TK2", "T1-3", "T2-1", "T2-2", "T2-3"};
         QTest::newRow("a ring into coupled sections below a three-winding transformer")
             << ringIntoCoupledSections() << int(SomeBranches) << int(NoLoad) << QStringList{"AT-2", "AP2"};
         QTest::newRow("a loop tapped twice, its last section read")
