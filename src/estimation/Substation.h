@@ -60,6 +60,8 @@ private:
     double guessedShareMw(int winding, int bus) const;
     void markGuessed(LoadEstimate& estimate, int node, double mva);
     bool readThrough(int star) const;
+    double readWindingMw(int twin, int node, bool generates, bool busRead) const;
+    bool everyBranchRead(int node) const;
     QVector<FarWinding> windingsBeyond(int branch, int bus) const;
 
     // SubstationBalance.cpp

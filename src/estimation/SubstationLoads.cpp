@@ -92,10 +92,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     bool measured = false, guessedTwoWinding = false, passedOn = false;
     const double generation = std::max(n.node_PG[node], 0.0);
     n.node_loadPassedOn[node] = false;
-    const bool windingsRead = std::all_of(n.node_links[node].begin(), n.node_links[node].end(), [&](const auto& link) {
-        const int twin = n.isLine(link.branch) ? link.branch : measuredTwin(link.branch);
-        return twin >= 0 && n.branch_hasMeas[twin] != Measurement::Guessed;
-    });
+    const bool windingsRead = everyBranchRead(node);
     for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
         if (n.isLine(link.branch))
             continue;
@@ -107,12 +104,7 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
             mw += guessedShareMw(twin, node);
             markGuessed(estimate, node, n.branch_Imax[link.branch] / 1000);
         } else if (twin >= 0) {
-            const double towardEnd = n.branch_meterP[twin] < 0 ? -1 : 1;
-            const int far = n.branch_begin[twin] == node ? n.branch_end[twin] : n.branch_begin[twin];
-            const bool starSigned = windingsRead && readThrough(far) && n.flow(twin) >= directedMw;
-            mw += generation > 0 ? n.flow(twin) * towardEnd * (n.branch_end[twin] == node ? 1 : -1)
-                  : starSigned   ? -n.branch_Pmeas[twin]
-                                 : n.flow(twin);
+            mw += readWindingMw(twin, node, generation > 0, windingsRead);
             measured = true;
             n.node_loadType[node] = LoadSource::RawTelemetry;
             estimate.source = "по замеру";
@@ -143,6 +135,26 @@ Substation::LoadEstimate Substation::loadByWindings(int node)
     if (guessedBesideMeter)
         n.node_loadType[node] = LoadSource::TransformerLoading;
     return estimate;
+}
+
+// What the read winding `twin` brings to `node`: at a bus that generates, in its meter's direction; elsewhere as the
+// flow goes, but down where every branch at the bus is read and the winding's star point is read on every winding, so
+// that its balance has set the winding's direction.
+double Substation::readWindingMw(int twin, int node, bool generates, bool busRead) const
+{
+    if (generates)
+        return n.flow(twin) * (n.branch_meterP[twin] < 0 ? -1 : 1) * (n.branch_end[twin] == node ? 1 : -1);
+    const int far = n.branch_begin[twin] == node ? n.branch_end[twin] : n.branch_begin[twin];
+    return busRead && readThrough(far) && n.flow(twin) >= directedMw ? -n.branch_Pmeas[twin] : n.flow(twin);
+}
+
+// True where every line at `node` and every transformer's winding, or its measured twin, is read, none guessed.
+bool Substation::everyBranchRead(int node) const
+{
+    return std::all_of(n.node_links[node].begin(), n.node_links[node].end(), [&](const C_Net35calc::Link& link) {
+        const int twin = n.isLine(link.branch) ? link.branch : measuredTwin(link.branch);
+        return twin >= 0 && n.branch_hasMeas[twin] != Measurement::Guessed;
+    });
 }
 
 // A star point whose every winding is read: its balance then sets each winding's direction, whatever the meters say.
