@@ -30,6 +30,22 @@ void setLowerWindings(NetworkBuilder& net, const QString& name, double mediumX, 
     net.atBranch(name + "-3").set({{"X", lowX}}).ratio(lowRatio);
 }
 
+// The seeds of the random networks. REGIM_TRUTH_SEEDS=first-last tries others, as in looking for a fault, and then
+// every failure is listed, not only the first few.
+struct Seeds {
+    unsigned first = 1, last = networksPerCase;
+    bool swept = false;
+};
+
+Seeds seedsToTry()
+{
+    const QStringList range = qEnvironmentVariable("REGIM_TRUTH_SEEDS").split('-');
+    const unsigned first = range.value(0).toUInt(), last = range.value(1).toUInt();
+    if (first == 0 || last < first)
+        return {};
+    return {first, last, true};
+}
+
 QStringList measuredBranches(const TruthPlan& plan, int measured, unsigned seed)
 {
     if (measured == Everything)
@@ -4366,16 +4382,17 @@ private slots:
         QStringList failures;
         Totals totals;
         int held = 0;
-        for (unsigned seed = 1; seed <= networksPerCase; ++seed) {
+        const Seeds seeds = seedsToTry();
+        for (unsigned seed = seeds.first; seed <= seeds.last; ++seed) {
             const int before = failures.size();
             const RandomNetwork plan(seed, meshed, generators);
             Check check(failures, QString("network %1").arg(seed));
             estimateFromTruth(plan, measuredBranches(plan, measured, seed), fixed, check, totals);
             held += failures.size() == before;
         }
-        qInfo("%d of %d networks held; estimated load %.2f MW, true %.2f MW", held, networksPerCase, totals.estimated,
-              totals.truth);
-        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
+        qInfo("%d of %u networks held; estimated load %.2f MW, true %.2f MW", held, seeds.last - seeds.first + 1,
+              totals.estimated, totals.truth);
+        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, seeds.swept ? -1 : 12).join('\n')));
     }
 
     void statedNetworks_data()
