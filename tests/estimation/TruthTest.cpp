@@ -4392,7 +4392,11 @@ private slots:
         }
         qInfo("%d of %u networks held; estimated load %.2f MW, true %.2f MW", held, seeds.last - seeds.first + 1,
               totals.estimated, totals.truth);
-        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, seeds.swept ? -1 : 12).join('\n')));
+        if (seeds.swept) {
+            for (const QString& failure : std::as_const(failures))
+                qInfo("%s", qUtf8Printable(failure)); // a failure's message would be cut short
+        }
+        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
     }
 
     void statedNetworks_data()
