@@ -4347,6 +4347,31 @@ StatedNetwork readLineSpentBesideAPlant()
             {}};
 }
 
+// The 110/10 kV substations A to E: S feeds A and C, and the lines close the loops S-A-D-C and A-B-E-D. Plants at C's
+// and D's 10 kV buses hold their voltages, their outputs measured; C's transformer is the only one no meter reads.
+StatedNetwork plantOnTheLoopOfAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            substation110(net, bus, name);
+        net.atNode("C10").reference(10.5, 7.25).reactiveLimits(-6, 15).measured({{"PG", 7.25}});
+        net.atNode("D10").reference(10.5, 4.96).reactiveLimits(-6, 15).measured({{"PG", 4.96}});
+        linesByKm(net, {{"SA", "S", "A", 14.8},
+                        {"AB", "A", "B", 22.8},
+                        {"AD", "A", "D", 13.4},
+                        {"DC", "D", "C", 11},
+                        {"BE", "B", "E", 21.2},
+                        {"ED", "E", "D", 23.4},
+                        {"CS", "C", "S", 14.6}});
+    };
+    return {body,
+            {{"A10", 6.3}, {"B10", 8.08}, {"C10", 8.84}, {"D10", 1.23}, {"E10", 9.5}},
+            {"SA", "AB", "AD", "DC", "BE", "ED", "CS"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4923,6 +4948,11 @@ private slots:
         QTest::newRow("twin autotransformers onto coupled sections below a plant")
             << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATb-1", "SP", "TP"};
+        // C's load is the one that the readings leave open, and AB's reading alone fixes it: for each MW more that C
+        // draws, A sends about a twentieth of a MW more to B, and the plant gives the Mvar.
+        QTest::newRow("a plant's bus on the loop of a read line")
+            << plantOnTheLoopOfAReadLine() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"AB", "TA", "TB", "TD", "TE"};
     }
 
     void statedNetworks()
