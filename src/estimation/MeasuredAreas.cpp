@@ -933,12 +933,16 @@ QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& dra
     const std::array<double, 3> perUnit{-m.imag(), m.real() - 2 * own, m.real()}; // of θ, ΔU₁/U₁ and ΔU₂/U₂
     QVector<double> answers;
     for (const DrawnMw& nodes : drawn) {
-        // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there.
+        // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there. Where a generator holds the
+        // node's voltage it gives those Mvar itself: the Jacobian's row for the node holds its voltage, and what the
+        // inverse answers there is a change of the voltage held, not of the reactive load.
         double flow = 0;
         for (int k = 0; k < 3; ++k) {
             double change = 0;
-            for (const auto& [node, mw] : nodes)
-                change -= mw * (influence[k][node].first + assumedMvarPerMw * influence[k][node].second);
+            for (const auto& [node, mw] : nodes) {
+                const double mvarPerMw = c.nodeType.at(node) == CalcType::Load ? assumedMvarPerMw : 0;
+                change -= mw * (influence[k][node].first + mvarPerMw * influence[k][node].second);
+            }
             flow += perUnit[k] * change;
         }
         answers << flow;

@@ -230,6 +230,7 @@ private:
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    QVector<int> stationAndHangingLoads(int end, int branch) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
                                                        const QSet<int>& closing) const;

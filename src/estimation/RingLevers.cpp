@@ -1073,7 +1073,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             }))
             continue;
         const Area& inside = m_areas.at(*area);
-        QVector<int> near = loadsNear(end, branch, true);
+        QVector<int> near = stationAndHangingLoads(end, branch);
         if (near.isEmpty())
             near = hangingOffLineEnd(branch, end, inside);
         QVector<int> rest;
@@ -1107,6 +1107,25 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
+// trees that hang by `end`, in rising order. A load that hangs by a line's end alone, as a 35 kV substation off the
+// 35 kV bus of the end's substation does, draws all it draws through that end just as the substation's own loads do:
+// counted among the rest of the area, it would be moved against them for the line's reading and change nothing of its
+// flow. A winding's loop comes back through the transformers beside it at the same bus, and what hangs by that bus
+// draws through them alike (see hangingOffLineEnd).
+QVector<int> MeasuredAreas::stationAndHangingLoads(int end, int branch) const
+{
+    QVector<int> loads = loadsNear(end, branch, true);
+    if (loads.isEmpty() || !n.isLine(n.solverBranches.at(branch)))
+        return loads;
+    for (const int i : m_endTailLoads.value(end)) {
+        if (!loads.contains(i))
+            loads << i;
+    }
+    std::sort(loads.begin(), loads.end());
+    return loads;
 }
 
 // The lever of the line `branch` at an `end` without loads of its own substation: what hangs by that end alone, which

@@ -4347,6 +4347,59 @@ StatedNetwork readLineSpentBesideAPlant()
             {}};
 }
 
+// S feeds A and B, 110/10 kV, and C, 110/35/10 kV; B, whose plant's output is measured, feeds A too, and a line joins
+// A and C. D, 35/10 kV, hangs off C's 35 kV bus.
+StatedNetwork substationOffAReadLinesEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        substation110(net, bus, "A");
+        substation110(net, bus, "B");
+        net.atNode("B10").reference(10.5, 6.28).reactiveLimits(-6, 15).measured({{"PG", 6.28}});
+        substation110_35(net, bus, "C", 1.5, 36);
+        net.atBranch("TC-1").set({{"X", 57}});
+        net.atBranch("TC-2").set({{"X", 1}}).ratio(38.5 / 115);
+        net.atBranch("TC-3").ratio(11.0 / 115);
+        substation35(net, bus, "D", "D35");
+        linesByKm(net, {{"SB", "S", "B", 29.5},
+                        {"BA", "B", "A", 8.2},
+                        {"SC", "S", "C", 20.35},
+                        {"CA", "C", "A", 12.9},
+                        {"SA", "S", "A", 16.5}});
+        net.line("CD", "C35", "D35", 3.66, 3.66).rating(400);
+    };
+    return {body,
+            {{"A10", 7.63}, {"B10", 2.69}, {"C35", 0.786}, {"C10", 2.544}, {"D10", 0.877}},
+            {"SB", "BA", "SC", "CA", "SA", "CD"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// The 110/10 kV substations A to E: S feeds A and C, and the lines close the loops S-A-D-C and A-B-E-D. Plants at C's
+// and D's 10 kV buses hold their voltages, their outputs measured; C's transformer is the only one no meter reads.
+StatedNetwork plantOnTheLoopOfAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const char* name : {"A", "B", "C", "D", "E"})
+            substation110(net, bus, name);
+        net.atNode("C10").reference(10.5, 7.25).reactiveLimits(-6, 15).measured({{"PG", 7.25}});
+        net.atNode("D10").reference(10.5, 4.96).reactiveLimits(-6, 15).measured({{"PG", 4.96}});
+        linesByKm(net, {{"SA", "S", "A", 14.8},
+                        {"AB", "A", "B", 22.8},
+                        {"AD", "A", "D", 13.4},
+                        {"DC", "D", "C", 11},
+                        {"BE", "B", "E", 21.2},
+                        {"ED", "E", "D", 23.4},
+                        {"CS", "C", "S", 14.6}});
+    };
+    return {body,
+            {{"A10", 6.3}, {"B10", 8.08}, {"C10", 8.84}, {"D10", 1.23}, {"E10", 9.5}},
+            {"SA", "AB", "AD", "DC", "BE", "ED", "CS"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4927,6 +4980,16 @@ private slots:
         QTest::newRow("twin autotransformers onto coupled sections below a plant")
             << twinAutotransformersBelowAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATb-1", "SP", "TP"};
+        // Moved against A's load for SC's reading, D's would change nothing of SC's flow: it draws through C's 110 kV
+        // bus as C's own buses do.
+        QTest::newRow("a substation off a read line's end in a loop")
+            << substationOffAReadLinesEnd() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SB", "BA", "SC", "SA", "TC-3"};
+        // C's load is the one that the readings leave open, and AB's reading alone fixes it: for each MW more that C
+        // draws, A sends about a twentieth of a MW more to B, and the plant gives the Mvar.
+        QTest::newRow("a plant's bus on the loop of a read line")
+            << plantOnTheLoopOfAReadLine() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"AB", "TA", "TB", "TD", "TE"};
     }
 
     void statedNetworks()
