@@ -76,8 +76,9 @@ double windingEndVoltage(const C_Net35calc& n, int winding, double kv, double mw
 
 // What the read windings that feed `bus` leave of their high bus's voltage, measured or else nominal, kV; 0 where no
 // winding into it is read all the way down from a bus. A heavily loaded substation's lower buses sag well below their
-// nominal voltages: the losses of what they feed on grow as the square of that sag.
-double voltageFromReadWindings(const C_Net35calc& n, int bus)
+// nominal voltages: the losses of what they feed on grow as the square of that sag. A star point is fed from a bus, so
+// the walk up stops there.
+double voltageFromReadWindings(const C_Net35calc& n, int bus, bool atStarPoint = false)
 {
     for (const C_Net35calc::Link& link : n.node_links[bus]) {
         const int j = link.branch;
@@ -86,8 +87,11 @@ double voltageFromReadWindings(const C_Net35calc& n, int bus)
             continue;
         const int above = n.branch_begin[j];
         double kv = n.trustedVoltage(above);
+        const bool star = n.node_TypeNode[above] == TypeNode::StarPoint;
+        if (kv <= 0 && star && atStarPoint)
+            continue;
         if (kv <= 0)
-            kv = n.node_TypeNode[above] == TypeNode::StarPoint ? voltageFromReadWindings(n, above) : n.node_Unom[above];
+            kv = star ? voltageFromReadWindings(n, above, true) : n.node_Unom[above];
         if (kv > 0)
             return windingEndVoltage(n, j, kv, n.branch_meterP[j], n.branch_Qmeas[j]);
     }
