@@ -497,6 +497,42 @@ StatedNetwork heavyChain35(int length, double mw)
     return {body, loads, lines, transformers, stations};
 }
 
+// S feeds A, 110/10 kV, and beyond it P, 110/35/10 kV, whose high winding's reactance sags its 35 kV bus below 35 kV.
+// That bus feeds six 35/10 kV substations D1, D2, … behind one another over lines of 4.3 + j4.3 Ω, each 10 kV bus
+// drawing 2.3 MW: near the most that the chain can carry.
+StatedNetwork chainBelowASaggingWinding()
+{
+    constexpr int length = 6;
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        substation110(net, bus, "A");
+        substation110_35(net, bus, "P", 1.5, 36);
+        net.atBranch("TP-1").set({{"X", 57}});
+        net.atBranch("TP-2").set({{"X", 1}}).ratio(38.5 / 115);
+        net.atBranch("TP-3").ratio(11.0 / 115);
+        net.line("SA", "S", "A", 2.6, 4.4).charging(28).rating(400);
+        net.line("AP", "A", "P", 2.7, 4.6).charging(30).rating(400);
+        QString from = "P35";
+        for (int k = 1; k <= length; ++k) {
+            const QString name = "D" + QString::number(k);
+            substation35(net, bus, name, name);
+            net.line("L" + name, from, name, 4.3, 4.3).rating(400);
+            from = name;
+        }
+    };
+    QMap<QString, double> loads{{"A10", 6}, {"P35", 1.5}, {"P10", 5.2}};
+    QStringList lines{"SA", "AP"}, transformers{"TA", "TP-1", "TP-2", "TP-3"};
+    QMap<QString, QStringList> stations{{"ПС A", {"A10"}}, {"ПС P", {"P35", "P10"}}};
+    for (int k = 1; k <= length; ++k) {
+        const QString name = "D" + QString::number(k);
+        loads[name + "10"] = 2.3;
+        lines << "L" + name;
+        transformers << "T" + name;
+        stations["ПС " + name] = QStringList{name + "10"};
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
 // 3 Ω in each winding.
 StatedNetwork lossyStarPoint()
 {
@@ -4554,6 +4590,11 @@ private slots:
             << heavyChain35(5, 3.4) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavily loaded 35 kV chain read on its transformers")
             << heavyChain35(5, 3.5) << int(Transformers) << int(EachLoad) << none;
+        // The chain loses what it carries as the square of its voltage, which P's read windings leave well below 35 kV
+        // at its bus. Counted from 35 kV, the losses come out short, the rest is first counted as that bus's load, and
+        // the first load flows ask more than the chain can carry.
+        QTest::newRow("a 35 kV chain near the most it carries, below a sagging winding")
+            << chainBelowASaggingWinding() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
