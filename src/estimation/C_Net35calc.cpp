@@ -162,6 +162,13 @@ double C_Net35calc::readingLossMw(int branch) const
     return kv > 0 ? (p * p + q * q) * branch_R[branch] / (kv * kv) : 0;
 }
 
+double C_Net35calc::flowAwayFrom(int branch, int node) const
+{
+    const double awayFromBegin = branch_meterP[branch] != 0 ? branch_meterP[branch] : branch_Pmeas[branch];
+    const double signedFlow = awayFromBegin < 0 ? -flow(branch) : flow(branch);
+    return branch_begin[branch] == node ? signedFlow : -signedFlow;
+}
+
 double C_Net35calc::lineInflowPerWindingMw(int node) const
 {
     double mw = 0;

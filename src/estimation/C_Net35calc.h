@@ -57,6 +57,9 @@ public:
     static constexpr double zeroReadingMw = 0.01;
     bool readsNoFlow(int branch) const { return isMeasured(branch) && flow(branch) <= zeroReadingMw; }
     double flow(int branch) const { return std::abs(branch_Pmeas[branch]); }
+    // What a measured branch carries away from its end `node`, MW: a reading in its meter's direction, a flow that a
+    // rule gave in the direction that the rule found.
+    double flowAwayFrom(int branch, int node) const;
     double netLoad(int node) const { return node_PN[node] - node_PG[node]; }
     // At a distribution bus a measured generation has taken the place of the bus's load in the model: what the bus
     // draws is open until the readings around it give it. A plant's supply bus has no load of its own.

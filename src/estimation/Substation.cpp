@@ -128,6 +128,8 @@ void Substation::countLine(int branch)
         (kv > 150 ? lines220 : kv > 50 ? lines110 : lines35).add(n, branch);
     if (kv >= 50 && isKnown(n, branch))
         plin += n.flow(branch);
+    else if (kv < 50 && isKnown(n, branch))
+        inflow35 -= n.flowAwayFrom(branch, inside);
 }
 
 int Substation::classify() const

@@ -74,6 +74,7 @@ private:
     double measuredDraw(int line, int near) const;
     void balanceLoads();
     void balance110();
+    double supplyMw(double net) const;
     void scaleGeneration(double factor);
     void loadFromLines();
     void balanceOneBus();
@@ -110,7 +111,8 @@ private:
     Group transformers, transformers35;
     Group allLines, lines220, lines110, lines35; // without the idle ones
     double plin = 0;                             // the measured flows of the lines from 50 kV up, MW
-    bool estimated = false;                      // some load is only a guess from typical loading
+    double inflow35 = 0;    // what the measured lines below 50 kV bring in less what they take out, by their meters, MW
+    bool estimated = false; // some load is only a guess from typical loading
 
     double pnag = 0, pgen = 0; // load and generation of the nodes that have a load, MW
     double balans = 0;         // the load that the balance ended with, for the log

@@ -1,5 +1,7 @@
-// Brings a substation's loads and the flows of its lines into agreement. Powers are MW; the flows are taken without
-// their signs, which telemetry too often has wrong.
+// Brings a substation's loads and the flows of its lines into agreement. Powers are MW. The flows of the lines from
+// 50 kV up are taken without their signs, which telemetry too often has wrong. In a 110 kV substation's balance its
+// measured 35 kV lines keep their directions: one that closes a ring between two supply substations brings power in
+// as often as it takes it away.
 
 #include "estimation/Substation.h"
 
@@ -301,13 +303,12 @@ void Substation::balanceLoads()
             scaleLoads("35/2", lines35.mw / pnag);
     } else if (Umax > 60 && Umax < 160) {
         balans = pnag - pgen;
-        if (std::abs(lines35.mw + balans - plin) >= balanced110Mw) {
-            if (lines110.count > 2) {
-                searchSigns();
-                return;
-            }
-            balance110();
+        if (lines110.count > 2 && std::abs(lines35.mw + balans - plin) >= balanced110Mw) {
+            searchSigns();
+            return;
         }
+        if (lines110.count <= 2 && std::abs(supplyMw(balans) - balans) >= balanced110Mw)
+            balance110();
     }
     n.say.above(2, balanceLine, plinShown - lines35.mw - balans, balans, plinShown, lines35.mw, "\n");
 }
@@ -318,7 +319,7 @@ void Substation::balance110()
     if (generators > 0 || lines110.count == 1) {
         if (net == 0)
             return;
-        const double factor = std::abs((net > 0 ? plin - lines35.mw : plin + lines35.mw) / net);
+        const double factor = std::abs(supplyMw(net) / net);
         if (generators > 0)
             scaleGeneration(factor);
         else
@@ -328,6 +329,13 @@ void Substation::balance110()
     } else if (lines110.count == 2 && buses == 1 && pnag != 0) {
         balanceOneBus();
     }
+}
+
+// What the lines bring in: those from 50 kV up in whichever direction the loads less the generation `net` ask for,
+// the 35 kV ones in their meters' directions.
+double Substation::supplyMw(double net) const
+{
+    return (net < 0 ? -plin : plin) + inflow35;
 }
 
 // A bus that draws as well as generates keeps its set generation: what its readings leave after it is its load, which
@@ -470,11 +478,8 @@ double Substation::measuredInflow(double leastKv) const
 {
     double mw = 0;
     for (const int j : lines) {
-        if (n.branch_U[j] < leastKv || !n.isMeasured(j))
-            continue;
-        const double awayFromBegin = n.branch_meterP[j] != 0 ? n.branch_meterP[j] : n.branch_Pmeas[j];
-        const double signedFlow = awayFromBegin < 0 ? -n.flow(j) : n.flow(j);
-        mw += contains(n.branch_begin[j]) ? -signedFlow : signedFlow;
+        if (n.branch_U[j] >= leastKv && n.isMeasured(j))
+            mw -= n.flowAwayFrom(j, contains(n.branch_begin[j]) ? n.branch_begin[j] : n.branch_end[j]);
     }
     return mw;
 }

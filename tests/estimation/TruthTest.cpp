@@ -578,6 +578,29 @@ StatedNetwork fedAt35(bool twinned = false)
             {{"ПС Q", {"Q35"}}, {"ПС P", {"P35", "P6"}}}};
 }
 
+// S feeds P, 110/35/10 kV, and R, 110/35 kV, over a short line; R's 35 kV bus feeds P's over a line, which brings P
+// about as much as P's own line.
+StatedNetwork fedAt35ByAnotherSupply()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        substation110_35(net, bus, "P", 2.6, 52, 25000);
+        net.atBranch("TP-2").set({{"X", 0.5}});
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 1.4, 35).rating(40000);
+        net.line("SP", "S", "P", 6, 15).charging(50).rating(400);
+        net.line("SR", "S", "R", 1, 2).charging(20).rating(400);
+        net.line("RP", "R35", "P35", 1.2, 1.6).rating(400);
+    };
+    return {body,
+            {{"P35", 0.5}, {"P10", 9}, {"R35", 2}},
+            {"SP", "SR", "RP"},
+            {"TP-1", "TP-2", "TP-3", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus has no load of its own and passes on over a line to Q, 35/10 kV.
 StatedNetwork passingOn35()
 {
@@ -4572,6 +4595,9 @@ private slots:
         // it passes Q's load on over a line that no meter reads, so its winding takes a share.
         QTest::newRow("a 35 kV bus that passes all it takes over an unread line")
             << passingOn35() << int(SomeBranches) << int(AllLoads) << QStringList{"TP-1"};
+        // RP's reading enters P: counted as leaving, it would leave P's guessed loads next to nothing.
+        QTest::newRow("a 35 kV line that brings a 110 kV substation its load")
+            << fedAt35ByAnotherSupply() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a 35 kV chain read at its transformers")
             << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
