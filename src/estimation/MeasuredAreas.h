@@ -202,6 +202,7 @@ private:
     QVector<int> coupledSections(int node) const;
     QVector<QVector<int>> busesAcross(int branch, int node) const;
     bool isBesideParallel(int branch) const;
+    void leaveToTheirTail();
     void leaveSharedBeyond();
     // True where the loads of a ring's end lie on its own side: not the rest of an area beyond the branch.
     bool ownsLoads(int end, const QVector<int>& near) const

@@ -240,6 +240,7 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         ring.beyondBegin = beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin);
         ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
     }
+    leaveToTheirTail();
     leaveSharedBeyond();
 }
 
@@ -334,6 +335,36 @@ QSet<int> MeasuredAreas::ringLevers(const QVector<Ring>& rings) const
         }
     }
     return levers;
+}
+
+// A load on a tree that hangs off a fed ring's end, or by the node by which that end's own loads hang, draws through
+// the same node as they do, and so steers that ring's flow as they do. Another fed ring reaches it only further round,
+// past other loads, and leaves it to the first: the two would pull it toward unlike loads, and leaving it to neither
+// would leave the first with nothing to give once its own are spent, its reading unmet while the load beyond kept
+// its guess.
+void MeasuredAreas::leaveToTheirTail()
+{
+    const auto tailOf = [this](const Ring& ring, int end, const QVector<int>& near) {
+        return ring.fed ? sameTailAs(near) + m_endTailLoads.value(end) : QVector<int>();
+    };
+    QSet<int> onTails;
+    QVector<std::array<QVector<int>, 2>> tails;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        tails.append({tailOf(ring, c.nodeB.at(ring.branch), ring.nearBegin),
+                      tailOf(ring, c.nodeE.at(ring.branch), ring.nearEnd)});
+        for (const QVector<int>& tail : tails.last())
+            onTails.unite(QSet<int>(tail.begin(), tail.end()));
+    }
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        for (int end = 0; end < 2 && ring.fed; ++end) {
+            QVector<int>& loads = end == 0 ? ring.beyondBegin : ring.beyondEnd;
+            const QVector<int>& ownTail = tails.at(k)[end];
+            loads.erase(std::remove_if(loads.begin(), loads.end(),
+                                       [&](int i) { return onTails.contains(i) && !ownTail.contains(i); }),
+                        loads.end());
+        }
+    }
 }
 
 // A load beyond the loads of two rings' ends is what either asks of its own when they are spent: where those are not

@@ -4459,6 +4459,37 @@ StatedNetwork plantOnTheLoopOfAReadLine()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds A and B, 110/10 kV, and P, 110/35 kV, each by a line of its own, and A feeds B and P; Q, 35/10 kV, hangs off
+// P's 35 kV bus. Only B's transformer and the lines AB, BP and PS are read, so B's load is known and the three
+// readings tell how A's, P's and Q's loads share what the source brings. P's and Q's together are far less than their
+// guesses; the way from A round to Q passes P's own load, so Q is for the readings at P to move.
+StatedNetwork fedRingsOverATailBeyondOneEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        substation110(net, bus, "A");
+        substation110(net, bus, "B");
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.transformer("TP", "P", "P35", 4.8, 91).rating(25000);
+        substation35(net, bus, "Q", "Q35");
+        for (const auto& [name, from, to, r, x] : {std::tuple("SA", "S", "A", 2.5, 6.4),
+                                                   {"SB", "S", "B", 4.9, 12.6},
+                                                   {"AB", "A", "B", 9.6, 16.2},
+                                                   {"AP", "A", "P", 8.2, 13.8},
+                                                   {"BP", "B", "P", 5.7, 14.6},
+                                                   {"PS", "P", "S", 3.2, 10.8}})
+            net.line(name, from, to, r, x).charging(40).rating(400);
+        net.line("PQ", "P35", "Q35", 3.5, 3.4).rating(400);
+    };
+    return {body,
+            {{"A10", 3.6}, {"B10", 12}, {"P35", 0.4}, {"Q10", 0.6}},
+            {"SA", "SB", "AB", "AP", "BP", "PS", "PQ"},
+            {"TA", "TB", "TP", "TQ"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -5057,6 +5088,8 @@ private slots:
         QTest::newRow("a plant's bus on the loop of a read line")
             << plantOnTheLoopOfAReadLine() << int(SomeBranches) << int(EachLoad)
             << QStringList{"AB", "TA", "TB", "TD", "TE"};
+        QTest::newRow("fed rings over a tail beyond one end") << fedRingsOverATailBeyondOneEnd() << int(SomeBranches)
+                                                              << int(NoLoad) << QStringList{"AB", "BP", "PS", "TB"};
     }
 
     void statedNetworks()
