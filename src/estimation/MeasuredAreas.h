@@ -226,7 +226,8 @@ private:
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;
-    QSet<int> loopSideWithout(int cut, int branch) const;
+    QVector<int> busAtEnd(int end, const QVector<int>& loads) const;
+    QSet<int> loopSideWithout(int cut, int branch, const QVector<int>& loads) const;
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;

@@ -866,8 +866,10 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 // A load whose draw and the source's feed both reach a fed ring's loop through one node moves nothing round the
 // loop: what it draws more the source gives through that node, and the loop's flows stay as they were. So are the loads
 // off the bus where the ways from a ring's two ends meet before the source, as off a bus from which two taps lead to
-// the ends. A ring whose every load lies so has no lever among them: moved for it, they would only grow and shrink
-// while its reading stays unmet. Only a node on the way from a ring's end to a load can be the one.
+// the ends, and those behind the windings that feed the coupled sections of the bus where a ring ends, as a 10 kV bus
+// that the source's autotransformers share. A ring whose every load lies so has no lever among them: moved for it, they
+// would only grow and shrink while its reading stays unmet. Only a node on the way from a ring's end to a load can be
+// the one.
 bool MeasuredAreas::movesNothingRound(const Ring& ring) const
 {
     for (const bool atBegin : {true, false}) {
@@ -882,7 +884,7 @@ bool MeasuredAreas::movesNothingRound(const Ring& ring) const
                 cuts.insert(node);
         }
         for (const int cut : std::as_const(cuts)) {
-            const QSet<int> loop = loopSideWithout(cut, ring.branch);
+            const QSet<int> loop = loopSideWithout(cut, ring.branch, loads);
             for (const int load : loads) {
                 if (!loop.isEmpty() && !loop.contains(load))
                     beside.insert(load);
@@ -909,13 +911,13 @@ bool MeasuredAreas::leversWithinLoop(Ring& ring) const
         // The loop's side of every node through which all of the end's loads and the source reach the loop.
         std::optional<QSet<int>> loop;
         for (auto way = cameFrom.begin(); way != cameFrom.end(); ++way) {
-            const QSet<int> side = loopSideWithout(way.key(), ring.branch);
+            const QSet<int> side = loopSideWithout(way.key(), ring.branch, loads);
             if (side.isEmpty() || std::any_of(loads.begin(), loads.end(), [&side](int i) { return side.contains(i); }))
                 continue;
             loop = loop ? loop->intersect(side) : side;
         }
         // Where the end's own bus is that node, the loop lies beyond it, reached from any of its sections.
-        if (!loop || (!loop->contains(end) && wholeBusFedByLines(end).size() < 2))
+        if (!loop || (!loop->contains(end) && busAtEnd(end, loads).size() < 2))
             return false;
         QVector<int> level = loop->contains(end) ? QVector<int>{end} : coupledSections(end), nearest;
         QSet<int> seen(level.begin(), level.end());
@@ -1000,13 +1002,26 @@ QVector<int> MeasuredAreas::wholeBusFedByLines(int node) const
     return bus;
 }
 
+// The bus of a ring's end as the loads that the end reaches see it. Sections that a transformer feeds from above each
+// draw down their own winding first, so a load on one of them is that section's; but to loads that lie beyond every
+// section, as those behind the windings that feed them, the sections that closed couplers join are one node however
+// they are fed: what those loads draw changes the sections' voltages together, and a way round by another section is
+// no way round the bus.
+QVector<int> MeasuredAreas::busAtEnd(int end, const QVector<int>& loads) const
+{
+    const QVector<int> sections = coupledSections(end);
+    const bool onSections =
+        std::any_of(loads.begin(), loads.end(), [&sections](int i) { return sections.contains(i); });
+    return onSections ? wholeBusFedByLines(end) : sections;
+}
+
 // The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them. An end
-// of the branch goes with the sections that closed couplers join to it, where lines alone feed them: they are one bus,
-// and a way round by another section is no way round the bus.
-QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch) const
+// of the branch goes with the sections that closed couplers join to it, where `loads` see them as one bus: a way round
+// by another section is no way round the bus.
+QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch, const QVector<int>& loads) const
 {
     const QVector<int> bus =
-        cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch) ? wholeBusFedByLines(cut) : QVector<int>{cut};
+        cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch) ? busAtEnd(cut, loads) : QVector<int>{cut};
     QSet<int> seen(bus.begin(), bus.end());
     QVector<int> reached;
     for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {

@@ -3281,6 +3281,31 @@ StatedNetwork plantBesideCoupledSections()
     return plan;
 }
 
+// The source A feeds its two coupled 110 kV sections through two autotransformers that share A's loaded 10 kV bus, and
+// a read chain of lines runs from one section through P, Q and K back to the other. What A10 draws comes down the
+// autotransformers' 10 kV windings and moves nothing round the loop through the chain and the coupler: the lines'
+// impedances alone share the chain's feed between its ends. So A10 is no lever for their readings: Q's first guess,
+// far off, leaves them far from met in the first round, and moved for them A10 would be drained.
+StatedNetwork sourceLoadBesideALoopThroughItsCoupler()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110", 125000, 125000);
+        for (const char* name : {"P", "Q", "K"})
+            substation110(net, bus, name);
+        net.line("AP", "A110a", "P", 1.6, 5.4).charging(36).rating(600);
+        net.line("PQ", "P", "Q", 2.0, 6.7).charging(45).rating(600);
+        net.line("QK", "Q", "K", 1.2, 4.0).charging(27).rating(600);
+        net.line("KA", "K", "A110b", 3.2, 6.7).charging(45).rating(600);
+    };
+    StatedNetwork plan{body,
+                       {{"A10", 4.0}, {"P10", 6.0}, {"Q10", 12.0}, {"K10", 5.0}},
+                       {"AP", "PQ", "QK", "KA"},
+                       {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP", "TQ", "TK"},
+                       {{"ПС P", {"P10"}}, {"ПС Q", {"Q10"}}, {"ПС K", {"K10"}}}};
+    plan.guessFirst({{"A10", 1.5}, {"P10", 2.0}, {"Q10", 1.0}, {"K10", 2.0}});
+    return plan;
+}
+
 // S feeds A over a read line. A feeds K, whose 110 kV bus draws and hangs off A alone, and two ways on to P: through
 // Q, 110/10 kV, and through M, whose 110 kV bus draws and whose lines are read. The plant G sends its measured output
 // into P. P's two 110/35/10 kV transformers share the 35 kV bus, which feeds R and, over a read line, U, and feed a
@@ -4604,6 +4629,8 @@ private slots:
             << substations({{"A10", 5}, {"B10", 4}, {"C10", 10}, {"D10", 1}},
                            {{"S", "A"}, {"A", "B"}, {"B", "C"}, {"S", "C"}, {"A", "D"}, {"D", "S"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "TA", "TB"};
+        QTest::newRow("a load of the source's own beside a loop through its coupler")
+            << sourceLoadBesideALoopThroughItsCoupler() << int(Lines) << int(EachSubstation) << none;
         // X and Y draw through their feeds almost alike, so their tie carries next to nothing.
         QTest::newRow("a tie that carries next to nothing")
             << substations({{"X10", 10}, {"Y10", 6.1}}, {{"S", "X", "3", "6"}, {"S", "Y", "5", "10"}, {"X", "Y"}})
