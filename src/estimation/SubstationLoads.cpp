@@ -36,13 +36,17 @@ void Substation::estimateLoads()
     }
 }
 
-// Where the load goes in a substation for which the model gives none.
+// Where the load goes in a substation for which the model gives none: onto its buses of the lowest distribution
+// voltage, below 25 kV or else below 50 kV, which feed the consumers. A bus above them passes their power down: a first
+// load there would keep a share of the substation's measured draw when the balances later share it among the loads,
+// and a bus that holds its voltage, whose load is open, would be left short by as much. Only a substation without
+// buses below 50 kV has its consumers on its higher buses.
 bool Substation::needsFirstLoad(int node) const
 {
     const double kv = n.node_Unom[node];
     const bool simple = starPoints + generators == 0;
     if (n.node_TypeNode[node] == TypeNode::Bus)
-        return lowBuses > 0 ? kv < 25 : !simple || kv < 150;
+        return lowBuses > 0 ? kv < 25 : buses35 > 0 ? kv < 50 : !simple || kv < 150;
     return !simple && n.node_TypeNode[node] == TypeNode::Plain && kv > 50 && buses == 0;
 }
 

@@ -879,6 +879,27 @@ StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& l
     return {body, loads, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P, 110/35 kV, and on through it R, 110/10 kV. P's only lower bus holds its voltage with a measured 1.4 MW
+// and draws twice that.
+StatedNetwork generatorOnTheOnlyLowerBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        net.reference(36.2, 1.4).reactiveLimits(-10, 15).measured({{"PG", 1.4}});
+        net.transformer("TP", "P", "P35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        net.transformer("TR", "R", "R10", 4.4, 87).rating(16000);
+        net.line("SP", "S", "P", 6.4, 16.4).charging(100).rating(600);
+        net.line("PR", "P", "R", 4.6, 11.9).charging(75).rating(600);
+    };
+    return {body, {{"P35", 2.8}, {"R10", 4.6}}, {"SP", "PR"}, {"TP", "TR"}, {{"ПС P", {"P35"}}, {"ПС R", {"R10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, over two identical transformers; P's 35 kV bus feeds Q, whose 35 kV bus holds its voltage
 // with a measured 1.37 MW and whose 10 kV bus draws more than that, and on to R, whose line back to P is open.
 StatedNetwork generatorBehindTwinStarPoints()
@@ -4776,6 +4797,9 @@ private slots:
             << generatorAt35kvBus() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator on a 35 kV bus that draws")
             << generatorAt35kvBus() << int(Everything) << int(EachLoad) << none;
+        // P's only lower bus generates: what P's lines leave behind is that bus's load, not that of its 110 kV bus.
+        QTest::newRow("a generator on the only lower bus, the lines measured")
+            << generatorOnTheOnlyLowerBus() << int(Lines) << int(EachSubstation) << none;
         // Two transformers onto one bus share its flow as they are built, whatever the loads behind the bus.
         QTest::newRow("a generator behind two identical transformers")
             << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
