@@ -3,6 +3,8 @@
 
 #include "estimation/Substation.h"
 
+#include "estimation/RadialFeed.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -28,40 +30,6 @@ double leastImbalance(const QVector<double>& flows, double target)
         least = std::min(least, std::abs(sum - target));
     }
     return least;
-}
-
-// A line of a radial tree of lines, its end toward the root and its far end. The first span leaves the root.
-struct Span {
-    int line, near, far;
-};
-
-// What the first span takes in at the root, MW, where `read` (MW and Mvar per node) leaves the tree and the root
-// stands at `rootKv`: a few sweeps of a radial load flow, the flows up from the readings, then the voltages down.
-double radialInflowMw(const C_Net35calc& n, const QVector<Span>& spans, const QHash<int, QPair<double, double>>& read,
-                      double rootKv)
-{
-    QHash<int, double> kv;
-    for (const Span& span : spans)
-        kv[span.far] = rootKv;
-    QHash<int, QPair<double, double>> taken; // by span: what its line takes in at its near end
-    for (int sweep = 0; sweep < 6; ++sweep) {
-        QHash<int, QPair<double, double>> in = read;
-        for (int k = int(spans.size()) - 1; k >= 0; --k) {
-            const Span& span = spans[k];
-            const auto [p, q] = in.value(span.far);
-            const double u = kv.value(span.far), lost = u > 0 ? (p * p + q * q) / (u * u) : 0;
-            taken[k] = {p + lost * n.branch_R[span.line], q + lost * n.branch_X[span.line]};
-            in[span.near].first += taken[k].first;
-            in[span.near].second += taken[k].second;
-        }
-        for (int k = 0; k < spans.size(); ++k) {
-            const Span& span = spans[k];
-            const double u = k == 0 ? rootKv : kv.value(span.near);
-            const double drop = taken[k].first * n.branch_R[span.line] + taken[k].second * n.branch_X[span.line];
-            kv[span.far] = u > 0 ? std::max(u - drop / u, 0.5 * u) : 0;
-        }
-    }
-    return taken.value(0).first;
 }
 
 } // namespace
@@ -228,7 +196,7 @@ void Substation::closeBalance35(double gap)
 double Substation::measuredDraw(int line, int near) const
 {
     QVector<Span> spans{{line, near, n.branch_begin[line] == near ? n.branch_end[line] : n.branch_begin[line]}};
-    QHash<int, QPair<double, double>> read; // MW and Mvar that the readings at a node take away
+    NodePowers read; // what the readings at a node take away
     QVector<int> passed{near, spans[0].far};
     for (int k = 0; k < spans.size(); ++k) {
         const int node = spans[k].far;
@@ -251,7 +219,7 @@ double Substation::measuredDraw(int line, int near) const
         }
     }
     const double busKv = n.trustedVoltage(near) > 0 ? n.trustedVoltage(near) : n.node_Unom[near];
-    return radialInflowMw(n, spans, read, busKv);
+    return radialIntakes(n, spans, read, near, busKv).first().first;
 }
 
 void Substation::balanceLoads()

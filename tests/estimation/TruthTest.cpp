@@ -509,6 +509,36 @@ StatedNetwork saggingStarPoint()
     return starPointChain({115, 1.5, 10, 24, 6, 10000, {{"C35", 4}, {"C10", 8}, {"D10", 9}}});
 }
 
+// S feeds P, 110/35/10 kV, whose 35 kV bus feeds a chain of 35/10 kV substations, A to D, each 12 km behind the one
+// before. The chain is so heavily loaded that it runs well below 35 kV and its lines lose a sixth of what the first
+// carries.
+StatedNetwork heavy35kvChain()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.line("SP", "S", "P", 2.5, 4.2).charging(27).rating(400);
+        QString from = "P35";
+        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+            substation35(net, bus, name, name + "35");
+            net.line("L" + name, from, name + "35", 4.8, 4.8).rating(400);
+            from = name + "35";
+        }
+    };
+    QMap<QString, QStringList> stations{{"ПС P", {"P35", "P10"}}};
+    for (const QString& name : QStringList{"A", "B", "C", "D"})
+        stations["ПС " + name] = QStringList{name + "10"};
+    return {body,
+            {{"P35", 0}, {"P10", 3}, {"A10", 4}, {"B10", 3.6}, {"C10", 3.3}, {"D10", 3}},
+            {"SP", "LA", "LB", "LC", "LD"},
+            {"TP-1", "TP-2", "TP-3", "TA", "TB", "TC", "TD"},
+            stations};
+}
+
 // S feeds P, 110/35/6 kV, over a long line and Q, 110/35 kV, over a short one. Q's 35 kV bus feeds P's over two lines,
 // and P's stiff medium winding sends up into its star point much of what they bring. `twinned` gives P a second
 // transformer like the first, TP2.
@@ -4429,6 +4459,12 @@ private slots:
             << saggingStarPoint() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a sagging 35 kV bus, its lines measured")
             << saggingStarPoint() << int(Lines) << int(EachSubstation) << none;
+        // A's reading leaves the chain's loads what the losses of its lines leave them, a sixth less than it carries.
+        QTest::newRow("a heavily loaded 35 kV chain read at its head")
+            << heavy35kvChain() << int(SomeBranches) << int(NoLoad) << QStringList{"LA"};
+        // P's 35 kV bus shares what its medium winding brings with the chain, up to D's reading.
+        QTest::newRow("a heavily loaded 35 kV chain behind read windings, read at its end")
+            << heavy35kvChain() << int(SomeBranches) << int(NoLoad) << QStringList{"TP-1", "TP-2", "LD"};
         QTest::newRow("the lower windings measured, the feed too")
             << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
