@@ -142,21 +142,29 @@ void Substation::applyRule35()
 }
 
 // A 35 kV bus that took its load from its measured windings passes on what its lines carry away: only the rest is its
-// own. Left whole, that flow would be counted twice, at the bus and at the substations that the lines feed.
+// own. Left whole, that flow would be counted twice, at the bus and at the substations that the lines feed. What a line
+// that no meter reads carries on is unknown, so beside one the bus's own load is open, for the tails and the balances
+// to give: taken for measured, it would have the substation's balance give that line what the rest leaves.
 void Substation::keepRestOfWindings35()
 {
     for (const int i : nodes) {
         if (n.node_class[i] != 2 || n.node_loadType[i] != LoadSource::RawTelemetry || n.node_loadFromMeas[i])
             continue;
         double away = 0;
-        bool windingsMeasured = true;
+        bool windingsMeasured = true, unreadLine = false;
         for (const C_Net35calc::Link& link : std::as_const(n.node_links[i])) {
-            if (!n.isLine(link.branch))
-                windingsMeasured &= measuredTwin(link.branch) >= 0;
-            else if (n.isMeasured(link.branch))
-                away += n.flow(link.branch);
+            const int j = link.branch;
+            if (!n.isLine(j))
+                windingsMeasured &= measuredTwin(j) >= 0;
+            else if (n.isMeasured(j))
+                away += n.flow(j);
+            else
+                unreadLine |= n.branch_State[j] == BranchState::InService;
         }
-        if (!windingsMeasured || away == 0)
+        if (!windingsMeasured)
+            continue;
+        n.node_loadPassedOn[i] |= unreadLine;
+        if (away == 0)
             continue;
         n.node_PN[i] = std::max(n.node_PN[i] - away, 0.0);
         n.node_QN[i] = n.tgPhi * n.node_PN[i];

@@ -41,6 +41,7 @@ private:
         double rootKv;                // there
         QHash<int, double> kv;        // at the far ends of the spans, once its loads are scaled
         bool behindTail = false;      // a tail before feeds it
+        bool fromWindings = false;    // the measured windings of its first bus feed it
         QVector<int> nodes;           // the far end of the measured line first, or that bus
         double collectedLoad = 0;     // net, of the others
         double openMw = 0;            // what the windings of its buses with an open load typically carry
@@ -75,12 +76,11 @@ private:
     double seriesLossMw(Tail& tail, double k) const;
     void scale(Tail& tail, double load);
     void shareAmongOpenLoads(Tail& tail);
-    // A bus whose measured windings only pass power on has an open load, which only the tail's feed can give; so has
-    // the bus that a tail from its windings starts at.
+    // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
+    // open load, which only the tail's feed can give.
     double openLoadMw(int node) const
     {
-        const bool open = n.node_loadPassedOn.at(node) || node == m_openBus;
-        return c.PN.at(node) == 0 && open ? n.typicalWindingsMw(node) : 0;
+        return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
     }
     // What the tail's feed scales at a bus: the load that the rules have set or, where they leave it open, what its
     // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave
@@ -97,7 +97,6 @@ private:
     QVector<int> m_visitedIn; // per node: the last walk that reached it
     QVector<int> m_countedIn; // per branch: the last walk that took its reading
     int m_walk = 0;
-    int m_openBus = -1;     // the bus that the walk from its windings started at
     QVector<bool> m_inTail; // per node: a settled tail holds it
 };
 
@@ -183,7 +182,7 @@ void TailSearch::walkOn(const Tail& tail)
 // counted twice, there and beyond, asking the line for far more than it carries. Its own load is open.
 bool TailSearch::passesOnUnread(int bus) const
 {
-    if (n.node_loadType[bus] != LoadSource::RawTelemetry || c.PN[bus] <= 0)
+    if (n.node_loadType[bus] != LoadSource::RawTelemetry || !n.node_loadPassedOn[bus] || c.PN[bus] <= 0)
         return false;
     bool unread = false;
     for (const int b : v.branchesAt(bus)) {
@@ -200,6 +199,7 @@ void TailSearch::walkFromWindings(int bus)
 {
     m_visitedIn[bus] = ++m_walk;
     Tail tail(bus, voltageAt(bus));
+    tail.fromWindings = true;
     for (const int b : v.branchesAt(bus)) {
         if (c.isTransformer(b)) {
             const int star = v.otherEnd(b, bus);
@@ -211,13 +211,10 @@ void TailSearch::walkFromWindings(int bus)
     tail.nodes << bus;
     tail.hangsOff[bus] = bus;
     const double own = std::exchange(c.PN[bus], 0.0);
-    m_openBus = bus;
-    const bool settled = settle(tail);
-    m_openBus = -1;
-    if (!settled)
-        c.PN[bus] = own;
-    else
+    if (settle(tail))
         walkOn(tail);
+    else
+        c.PN[bus] = own;
 }
 
 void TailSearch::enter(Tail& tail, int feed, int from)
@@ -276,8 +273,11 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     if (!c.isTransformer(branch) && c.Unom.at(to) == 35 && n.node_container[to] != n.node_container[start]
         && classKv > 50) {
         say.above(2, " Дошли по сети 35 до шин 110 (кольцо 35) - %s", c.name.at(to));
+        // Windings are no measured feed: what an unread way round from another substation brings, no reading bounds.
         if (measured)
             countBoundary(tail, from, branch, -1);
+        else if (tail.fromWindings)
+            return false;
     } else if (c.Unom.at(to) > c.Unom.at(start) + 1) {
         say.above(2, " Дошли до шин ВН - %s", c.name.at(to));
         // A winding whose flow is a guessed share of its substation's draw leaves the tail open: what it carries up or
