@@ -48,11 +48,11 @@ private:
         double feed = 0, outflow = 0; // by the meters' directions
         double unsignedFeed = 0, unsignedOutflow = 0;
         QHash<int, int> border;   // the nodes beyond the readings, and how a reading toward each counts unsigned
-        QVector<Span> spans;      // the unmeasured lines that its loads draw through, the feed's first
+        QVector<Span> spans;      // the lines that its loads draw through: its feed's, then the unmeasured ones
         QHash<int, int> hangsOff; // per node: the far end of the span that it hangs off, through transformers
         NodePowers readAway;      // what the readings at its border take away, at the far ends of the spans
-        QVector<QPair<int, int>>
-            onward; // the measured lines that carry power on to 35 kV substations, and their far ends
+        // The measured lines that carry power on to 35 kV substations, and their far ends
+        QVector<QPair<int, int>> onward;
         bool metersBorneOut() const { return feed - outflow >= -deniedMw; }
         double countedFeed() const { return metersBorneOut() ? feed : unsignedFeed; }
         double countedOutflow() const { return metersBorneOut() ? outflow : unsignedOutflow; }
