@@ -110,7 +110,8 @@ public:
     QVector<bool> node_active;         // power can pass through the node or end there
     QVector<bool> node_balanced;       // a star point whose windings are settled
     QVector<bool> node_loadFromMeas;   // its load comes from a line's measurement
-    QVector<bool> node_loadPassedOn;   // its measured windings only carry power on to lower voltages: its load is open
+    QVector<bool> node_loadPassedOn;   // its measured windings carry power on, to lower voltages or over a line that no
+                                       // meter reads: its own load is open
     QVector<int> tkz;                  // short-circuit current, A
     QVector<double> node_filePN;       // the load of the model file, before any rule, MW
     QVector<double> node_replacedPN;   // the file's load that a measured generation has taken the place of, MW

@@ -5,6 +5,8 @@
 
 #include "estimation/Substation.h"
 
+#include "estimation/RadialFeed.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -31,40 +33,6 @@ double leastImbalance(const QVector<double>& flows, double target)
         least = std::min(least, std::abs(sum - target));
     }
     return least;
-}
-
-// A line of a radial tree of lines, its end toward the root and its far end. The first span leaves the root.
-struct Span {
-    int line, near, far;
-};
-
-// What the first span takes in at the root, MW, where `read` (MW and Mvar per node) leaves the tree and the root
-// stands at `rootKv`: a few sweeps of a radial load flow, the flows up from the readings, then the voltages down.
-double radialInflowMw(const C_Net35calc& n, const QVector<Span>& spans, const QHash<int, QPair<double, double>>& read,
-                      double rootKv)
-{
-    QHash<int, double> kv;
-    for (const Span& span : spans)
-        kv[span.far] = rootKv;
-    QHash<int, QPair<double, double>> taken; // by span: what its line takes in at its near end
-    for (int sweep = 0; sweep < 6; ++sweep) {
-        QHash<int, QPair<double, double>> in = read;
-        for (int k = int(spans.size()) - 1; k >= 0; --k) {
-            const Span& span = spans[k];
-            const auto [p, q] = in.value(span.far);
-            const double u = kv.value(span.far), lost = u > 0 ? (p * p + q * q) / (u * u) : 0;
-            taken[k] = {p + lost * n.branch_R[span.line], q + lost * n.branch_X[span.line]};
-            in[span.near].first += taken[k].first;
-            in[span.near].second += taken[k].second;
-        }
-        for (int k = 0; k < spans.size(); ++k) {
-            const Span& span = spans[k];
-            const double u = k == 0 ? rootKv : kv.value(span.near);
-            const double drop = taken[k].first * n.branch_R[span.line] + taken[k].second * n.branch_X[span.line];
-            kv[span.far] = u > 0 ? std::max(u - drop / u, 0.5 * u) : 0;
-        }
-    }
-    return taken.value(0).first;
 }
 
 // The voltage at the end of a winding, kV, that `kv` at its begin leaves when the winding takes in `mw` and `mvar`
@@ -210,21 +178,29 @@ void Substation::applyRule35()
 }
 
 // A 35 kV bus that took its load from its measured windings passes on what its lines carry away: only the rest is its
-// own. Left whole, that flow would be counted twice, at the bus and at the substations that the lines feed.
+// own. Left whole, that flow would be counted twice, at the bus and at the substations that the lines feed. What a line
+// that no meter reads carries on is unknown, so beside one the bus's own load is open, for the tails and the balances
+// to give: taken for measured, it would have the substation's balance give that line what the rest leaves.
 void Substation::keepRestOfWindings35()
 {
     for (const int i : nodes) {
         if (n.node_class[i] != 2 || n.node_loadType[i] != LoadSource::RawTelemetry || n.node_loadFromMeas[i])
             continue;
         double away = 0;
-        bool windingsMeasured = true;
+        bool windingsMeasured = true, unreadLine = false;
         for (const C_Net35calc::Link& link : std::as_const(n.node_links[i])) {
-            if (!n.isLine(link.branch))
-                windingsMeasured &= measuredTwin(link.branch) >= 0;
-            else if (n.isMeasured(link.branch))
-                away += n.flow(link.branch);
+            const int j = link.branch;
+            if (!n.isLine(j))
+                windingsMeasured &= measuredTwin(j) >= 0;
+            else if (n.isMeasured(j))
+                away += n.flow(j);
+            else
+                unreadLine |= n.branch_State[j] == BranchState::InService;
         }
-        if (!windingsMeasured || away == 0)
+        if (!windingsMeasured)
+            continue;
+        n.node_loadPassedOn[i] |= unreadLine;
+        if (away == 0)
             continue;
         n.node_PN[i] = std::max(n.node_PN[i] - away, 0.0);
         n.node_QN[i] = n.tgPhi * n.node_PN[i];
@@ -264,7 +240,7 @@ void Substation::closeBalance35(double gap)
 double Substation::measuredDraw(int line, int near) const
 {
     QVector<Span> spans{{line, near, n.branch_begin[line] == near ? n.branch_end[line] : n.branch_begin[line]}};
-    QHash<int, QPair<double, double>> read; // MW and Mvar that the readings at a node take away
+    NodePowers read; // what the readings at a node take away
     QVector<int> passed{near, spans[0].far};
     for (int k = 0; k < spans.size(); ++k) {
         const int node = spans[k].far;
@@ -289,7 +265,7 @@ double Substation::measuredDraw(int line, int near) const
     double busKv = n.trustedVoltage(near);
     if (busKv <= 0)
         busKv = voltageFromReadWindings(n, near);
-    return radialInflowMw(n, spans, read, busKv > 0 ? busKv : n.node_Unom[near]);
+    return radialIntakes(n, spans, read, near, busKv > 0 ? busKv : n.node_Unom[near]).first().first;
 }
 
 void Substation::balanceLoads()

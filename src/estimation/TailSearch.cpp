@@ -1,10 +1,12 @@
 // A tail is the part of the 35–110 kV network behind a measured line, up to the next measurements. Its loads are scaled
-// until they add up to what the measured lines bring in less what they take out. Powers are MW.
+// until they add up to what the measured lines bring in less what they take out and less the series losses of its
+// lines. Powers are MW.
 //
 // No load flow has run yet, so a reading's direction is the meter's. Where the meters would have the tail give out
 // more than it takes in, one of them is read the wrong way round, and the readings count as a tail of loads would have
 // them: what comes from where the feed comes, or from the 110 kV side of a 35 kV ring, entering, the rest leaving.
 
+#include "estimation/RadialFeed.h"
 #include "estimation/Verification.h"
 
 #include "common/Numbers.h"
@@ -20,24 +22,37 @@ constexpr double deniedMw = 0.1;
 // A tail is strongly unbalanced beyond both.
 constexpr double unbalancedFactor = 5, unbalancedMw = 5;
 constexpr double highestUnbalancedScale = 3; // beyond it the scale is doubtful
+// The losses depend on the loads that they are taken from: a few rounds settle both.
+constexpr int lossRounds = 6;
 
 class TailSearch {
 public:
     explicit TailSearch(Verification& cycle)
         : v(cycle), n(cycle.n), c(cycle.c), say(cycle.say), m_pending(c.branchCount, true), m_visitedIn(c.nodeCount, 0),
-          m_countedIn(c.branchCount, 0)
+          m_countedIn(c.branchCount, 0), m_inTail(c.nodeCount, false)
     {}
 
     void run();
 
 private:
     struct Tail {
-        QVector<int> nodes;           // the far end of the measured line first
+        Tail(int entry, double entryKv) : root(entry), rootKv(entryKv) {}
+        int root;                     // where the feed comes in: the near end of its line, or the bus its windings feed
+        double rootKv;                // there
+        QHash<int, double> kv;        // at the far ends of the spans, once its loads are scaled
+        bool behindTail = false;      // a tail before feeds it
+        bool fromWindings = false;    // the measured windings of its first bus feed it
+        QVector<int> nodes;           // the far end of the measured line first, or that bus
         double collectedLoad = 0;     // net, of the others
         double openMw = 0;            // what the windings of its buses with an open load typically carry
         double feed = 0, outflow = 0; // by the meters' directions
         double unsignedFeed = 0, unsignedOutflow = 0;
-        QHash<int, int> border; // the nodes beyond the readings, and how a reading toward each counts unsigned
+        QHash<int, int> border;   // the nodes beyond the readings, and how a reading toward each counts unsigned
+        QVector<Span> spans;      // the lines that its loads draw through: its feed's, then the unmeasured ones
+        QHash<int, int> hangsOff; // per node: the far end of the span that it hangs off, through transformers
+        NodePowers readAway;      // what the readings at its border take away, at the far ends of the spans
+        // The measured lines that carry power on to 35 kV substations, and their far ends
+        QVector<QPair<int, int>> onward;
         bool metersBorneOut() const { return feed - outflow >= -deniedMw; }
         double countedFeed() const { return metersBorneOut() ? feed : unsignedFeed; }
         double countedOutflow() const { return metersBorneOut() ? outflow : unsignedOutflow; }
@@ -45,14 +60,24 @@ private:
     };
 
     void searchFrom(int container, int kv);
-    void walk(int feed, int far, int near);
+    void walk(int feed, int far, int near, double nearKv = 0);
+    double voltageAt(int node) const { return n.trustedVoltage(node) > 0 ? n.trustedVoltage(node) : c.Unom.at(node); }
+    bool passesOnUnread(int bus) const;
+    void walkFromWindings(int bus);
+    void walkOn(const Tail& tail);
+    void enter(Tail& tail, int feed, int from);
+    bool settle(Tail& tail);
     bool cross(Tail& tail, int from, int branch);
+    void include(Tail& tail, int from, int branch, int to);
     void countBoundary(Tail& tail, int from, int branch, int sign);
     // MW that the meter says go from `from` into the branch; a flow that a rule set has no direction of its own.
     double leaving(int branch, int from) const;
-    void scale(const Tail& tail, double load);
-    void shareAmongOpenLoads(const Tail& tail);
-    // A bus whose measured windings only pass power on has an open load, which only the tail's feed can give.
+    double deliveredMw(Tail& tail, double load) const;
+    double seriesLossMw(Tail& tail, double k) const;
+    void scale(Tail& tail, double load);
+    void shareAmongOpenLoads(Tail& tail);
+    // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
+    // open load, which only the tail's feed can give.
     double openLoadMw(int node) const
     {
         return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
@@ -61,7 +86,7 @@ private:
     // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave
     // the whole feed to the guessed loads, however little their windings can pass.
     double guessMw(int node) const { return c.PN.at(node) != 0 ? c.PN.at(node) : openLoadMw(node); }
-    double unbalancedScale(const Tail& tail, double load, double k) const;
+    double unbalancedScale(const Tail& tail, double feed, double load, double k) const;
     double weight(int node, double k) const { return c.Unom.at(node) > supplyNetworkKv && guessMw(node) > 0 ? k : 1; }
 
     Verification& v;
@@ -72,6 +97,7 @@ private:
     QVector<int> m_visitedIn; // per node: the last walk that reached it
     QVector<int> m_countedIn; // per branch: the last walk that took its reading
     int m_walk = 0;
+    QVector<bool> m_inTail; // per node: a settled tail holds it
 };
 
 // The 35 kV tails come first, so that the 110 kV ones find them balanced.
@@ -117,32 +143,109 @@ void TailSearch::searchFrom(int container, int kv)
             }
         }
     }
+    for (const int bus : std::as_const(buses)) {
+        if (kv == 35 && passesOnUnread(bus))
+            walkFromWindings(bus);
+    }
 }
 
-void TailSearch::walk(int feed, int far, int near)
+// `nearKv` is the voltage at the feed's near end where a tail before has found it, and 0 for a first tail.
+void TailSearch::walk(int feed, int far, int near, double nearKv)
 {
     m_visitedIn[far] = m_visitedIn[near] = m_countedIn[feed] = ++m_walk;
     say.above(2, " P_XV Обработка узла %i %i %s", c.number.at(far), c.number.at(near), c.name.at(far));
-    Tail tail;
+    Tail tail(near, nearKv > 0 ? nearKv : voltageAt(near));
+    tail.behindTail = nearKv > 0;
+    enter(tail, feed, near);
     tail.nodes << far;
-    tail.border.insert(near, -1);
-    tail.feed = leaving(feed, near);
-    tail.unsignedFeed = std::abs(v.readings[feed].P1);
+    tail.spans << Span{n.solverBranches.at(feed), near, far};
+    tail.hangsOff[far] = far;
+    if (settle(tail))
+        walkOn(tail);
+}
+
+// What a tail's readings carry on to 35 kV substations feeds tails of their own: no substation of a higher voltage
+// starts them, and their guessed loads would stay as far from those readings as the guesses are. Each starts at the
+// voltage that the tail before leaves there: far down a heavily loaded chain it is well below the nominal one, and the
+// losses grow as it falls.
+void TailSearch::walkOn(const Tail& tail)
+{
+    for (const auto& [line, far] : tail.onward) {
+        const int near = v.otherEnd(line, far);
+        if (!m_inTail[far])
+            walk(line, far, near, tail.kv.value(tail.hangsOff.value(near, tail.root), tail.rootKv));
+    }
+}
+
+// A 35 kV bus whose load its measured windings gave, while a line that no meter reads leads on from it, passes on part
+// of what they bring: what that line carries is the load of the substations beyond, and left at the bus it would be
+// counted twice, there and beyond, asking the line for far more than it carries. Its own load is open.
+bool TailSearch::passesOnUnread(int bus) const
+{
+    if (n.node_loadType[bus] != LoadSource::RawTelemetry || !n.node_loadPassedOn[bus] || c.PN[bus] <= 0)
+        return false;
+    bool unread = false;
+    for (const int b : v.branchesAt(bus)) {
+        const int flag = v.readings[b].flag;
+        if (c.isTransformer(b) && (flag == Measurement::None || flag == Measurement::Guessed))
+            return false;
+        unread |= !c.isTransformer(b) && flag == Measurement::None && m_pending[b];
+    }
+    return unread;
+}
+
+// The tail of such a bus: its windings feed it, and the bus shares what they bring with the loads beyond.
+void TailSearch::walkFromWindings(int bus)
+{
+    m_visitedIn[bus] = ++m_walk;
+    Tail tail(bus, voltageAt(bus));
+    tail.fromWindings = true;
+    for (const int b : v.branchesAt(bus)) {
+        if (c.isTransformer(b)) {
+            const int star = v.otherEnd(b, bus);
+            m_visitedIn[star] = m_countedIn[b] = m_walk;
+            enter(tail, b, star);
+            say.above(2, " P_XV Обработка узла %i %i %s", c.number.at(bus), c.number.at(star), c.name.at(bus));
+        }
+    }
+    tail.nodes << bus;
+    tail.hangsOff[bus] = bus;
+    const double own = std::exchange(c.PN[bus], 0.0);
+    if (settle(tail))
+        walkOn(tail);
+    else
+        c.PN[bus] = own;
+}
+
+void TailSearch::enter(Tail& tail, int feed, int from)
+{
+    tail.border.insert(from, -1);
+    tail.feed += leaving(feed, from);
+    tail.unsignedFeed += std::abs(v.readings[feed].P1);
+}
+
+// Gathers the tail up to its readings and scales its loads; false when no readings bound it.
+bool TailSearch::settle(Tail& tail)
+{
     for (int next = 0; next < tail.nodes.size(); ++next) {
         const int node = tail.nodes[next];
         for (const int b : v.branchesAt(node)) {
             if (!cross(tail, node, b))
-                return;
+                return false;
         }
     }
-    const double load = c.PN[far] - c.PG[far] + tail.collectedLoad;
-    tail.openMw += openLoadMw(far);
+    for (const int i : std::as_const(tail.nodes))
+        m_inTail[i] = true;
+    const int first = tail.nodes.first();
+    const double load = c.PN[first] - c.PG[first] + tail.collectedLoad;
+    tail.openMw += openLoadMw(first);
     if (load > 0 && (tail.openMw > 0 || std::abs(tail.measuredFeed() - load) > balancedMw))
         scale(tail, load + tail.openMw);
-    else if (load == 0 && tail.openMw > 0 && tail.measuredFeed() > balancedMw)
+    else if (load == 0 && tail.openMw > 0 && tail.measuredFeed() > balancedMw && !tail.behindTail)
         shareAmongOpenLoads(tail);
     say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
               tail.collectedLoad, 0.0, tail.countedOutflow());
+    return true;
 }
 
 // False when the branch leads out of the 35–110 kV network unmeasured, or back to where the tail's readings are taken,
@@ -170,8 +273,11 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     if (!c.isTransformer(branch) && c.Unom.at(to) == 35 && n.node_container[to] != n.node_container[start]
         && classKv > 50) {
         say.above(2, " Дошли по сети 35 до шин 110 (кольцо 35) - %s", c.name.at(to));
+        // Windings are no measured feed: what an unread way round from another substation brings, no reading bounds.
         if (measured)
             countBoundary(tail, from, branch, -1);
+        else if (tail.fromWindings)
+            return false;
     } else if (c.Unom.at(to) > c.Unom.at(start) + 1) {
         say.above(2, " Дошли до шин ВН - %s", c.name.at(to));
         // A winding whose flow is a guessed share of its substation's draw leaves the tail open: what it carries up or
@@ -181,15 +287,27 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     } else if (measured) {
         countBoundary(tail, from, branch, 1);
     } else if (classKv == 110 || classKv == 35) {
-        tail.nodes << to;
-        tail.collectedLoad += c.PN[to] - c.PG[to];
-        tail.openMw += openLoadMw(to);
-        say.above(2, "\tУчитываем шины Рн = %8.2f %s ", c.PN[to], c.name.at(to));
+        include(tail, from, branch, to);
     } else {
         say.above(2, " Дошли до шин ПС другого класса напряжения %s", c.name.at(to));
         return false;
     }
     return true;
+}
+
+void TailSearch::include(Tail& tail, int from, int branch, int to)
+{
+    tail.nodes << to;
+    tail.collectedLoad += c.PN[to] - c.PG[to];
+    tail.openMw += openLoadMw(to);
+    say.above(2, "\tУчитываем шины Рн = %8.2f %s ", c.PN[to], c.name.at(to));
+    const int span = tail.hangsOff.value(from, -1);
+    if (span == from && !c.isTransformer(branch)) {
+        tail.spans << Span{n.solverBranches.at(branch), from, to};
+        tail.hangsOff[to] = to;
+    } else if (span >= 0) {
+        tail.hangsOff[to] = span;
+    }
 }
 
 // `sign` is how the reading counts when the meters' directions are not borne out: -1 where it enters the tail.
@@ -198,9 +316,16 @@ void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign)
     const double mw = v.readings[branch].P1;
     const int to = v.otherEnd(branch, from);
     say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(to));
-    tail.outflow += leaving(branch, from);
+    const double away = leaving(branch, from);
+    tail.outflow += away;
     tail.unsignedOutflow += sign * std::abs(mw);
     tail.border.insert(to, sign);
+    if (!c.isTransformer(branch) && sign == 1 && away > 0 && c.Unom.at(to) == 35 && n.containerKv(to) < 50)
+        tail.onward << qMakePair(branch, to);
+    if (const int span = tail.hangsOff.value(from, -1); span >= 0) {
+        tail.readAway[span].first += away;
+        tail.readAway[span].second += std::copysign(std::abs(v.readings[branch].Q1), away);
+    }
 }
 
 double TailSearch::leaving(int branch, int from) const
@@ -216,15 +341,21 @@ double TailSearch::leaving(int branch, int from) const
 
 // `load` is what the tail's buses draw less what they generate; the generation stays, so the loads take the feed and
 // the generation together.
-void TailSearch::scale(const Tail& tail, double load)
+void TailSearch::scale(Tail& tail, double load)
 {
     double generation = 0;
     for (const int i : tail.nodes)
         generation += std::max(c.PG[i], 0.0);
-    const double feed = tail.measuredFeed();
-    const double k = feed > 0 ? (feed + generation) / (load + generation) : 1;
+    const double feed = deliveredMw(tail, load);
+    double k = feed > 0 ? (feed + generation) / (load + generation) : 1;
+    // Behind another tail, the losses are guessed from voltages that the guesses before have set, and a load raised
+    // past what they truly leave asks a heavily loaded chain for more than it carries, and the first load flow finds no
+    // regime. There the scale only lowers guesses that ask more than the readings leave: a load left low, the balances
+    // of the measured areas raise with the losses of a solved regime.
+    if (tail.behindTail)
+        k = std::min(k, 1.0);
     const bool unbalanced = k > unbalancedFactor && feed > unbalancedMw;
-    const double kBal = unbalanced ? unbalancedScale(tail, load, k) : k;
+    const double kBal = unbalanced ? unbalancedScale(tail, feed, load, k) : k;
     if (k > 3 && k < 10 && load > 0.5)
         say.above(1, " *** Коэффициент балансировки нагрузки =%7.2f Возможны ошибки балансировки", k);
 
@@ -240,9 +371,9 @@ void TailSearch::scale(const Tail& tail, double load)
 
 // The tail's buses draw nothing that the rules have set, so what its readings leave is the open loads', each as much
 // as its windings typically carry.
-void TailSearch::shareAmongOpenLoads(const Tail& tail)
+void TailSearch::shareAmongOpenLoads(Tail& tail)
 {
-    const double feed = tail.measuredFeed();
+    const double feed = deliveredMw(tail, tail.openMw);
     for (const int i : tail.nodes) {
         if (const double weight = openLoadMw(i); weight > 0) {
             c.PN[i] = feed * weight / tail.openMw;
@@ -256,9 +387,8 @@ void TailSearch::shareAmongOpenLoads(const Tail& tail)
 // So large a gap is likelier a consumer fed at 35 or 110 kV, so the loads at those voltages count k times. A load on
 // a 110 kV bus beside lower buses of its own substation has only its windings' guess, which is their load, not its
 // own: that consumer explains the gap, and the switching scheme is not in doubt.
-double TailSearch::unbalancedScale(const Tail& tail, double load, double k) const
+double TailSearch::unbalancedScale(const Tail& tail, double feed, double load, double k) const
 {
-    const double feed = tail.measuredFeed();
     QSet<int> consumers, withLowerBuses;
     for (const int i : tail.nodes) {
         if (n.isHighVoltageBus(i) && guessMw(i) > 0)
@@ -279,6 +409,44 @@ double TailSearch::unbalancedScale(const Tail& tail, double load, double k) cons
     if (kBal > highestUnbalancedScale)
         say.above(2, " Не балансируются нагрузки: Р=%7.2f  Psum=%7.2f", tail.countedFeed(), weighted);
     return kBal;
+}
+
+// What reaches the tail's loads: its measured feed less the series losses of its lines, which the loads it scales set.
+// A long, heavily loaded 35 kV chain runs well below its nominal voltage and loses a good part of what it carries:
+// shared out as load, those losses would ask the chain for more than it can carry, and the first load flow would find
+// no regime. A 110 kV tail's lines lose a percent or so, which the load flows that follow settle.
+double TailSearch::deliveredMw(Tail& tail, double load) const
+{
+    const double feed = tail.measuredFeed();
+    double generation = 0;
+    for (const int i : tail.nodes)
+        generation += std::max(c.PG[i], 0.0);
+    if (feed <= 0 || load + generation <= 0 || c.Unom.at(tail.root) >= C_Net35calc::distributionKv)
+        return feed;
+    double delivered = feed;
+    for (int round = 0; round < lossRounds; ++round)
+        delivered = feed - seriesLossMw(tail, std::max(delivered + generation, 0.0) / (load + generation));
+    return delivered;
+}
+
+// Where the tail's loads draw `k` times what the scale takes them for.
+double TailSearch::seriesLossMw(Tail& tail, double k) const
+{
+    NodePowers drawn = tail.readAway;
+    for (const int i : tail.nodes) {
+        const double mw = k * guessMw(i) - std::max(c.PG[i], 0.0);
+        QPair<double, double>& at = drawn[tail.hangsOff.value(i, tail.root)];
+        at.first += mw;
+        at.second += assumedMvarPerMw * mw;
+    }
+    double beyondRoot = 0;
+    for (auto at = drawn.cbegin(); at != drawn.cend(); ++at)
+        beyondRoot += at.key() == tail.root ? 0 : at->first;
+    const QVector<QPair<double, double>> taken = radialIntakes(n, tail.spans, drawn, tail.root, tail.rootKv, &tail.kv);
+    double intake = 0;
+    for (int span = 0; span < tail.spans.size(); ++span)
+        intake += tail.spans[span].near == tail.root ? taken[span].first : 0;
+    return std::max(intake - beyondRoot, 0.0);
 }
 
 } // namespace

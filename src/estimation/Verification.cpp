@@ -68,6 +68,7 @@ bool Verification::run()
     logSystemBalance();
     assumeReactiveLoads();
     c.ickl();
+    m_own = c.nodeState();
     if (!solve("\n *** Базовый расчет УР закончился с изменением типа узлов. Дальнейший расчет может быть неточным\n"))
         return false;
     logSystemBalance();
@@ -90,8 +91,7 @@ bool Verification::run()
         say.always("\n *** Итоговый расчет УР закончился нормально\n");
     if (!balanceMeasuredAreas())
         return false;
-    // What an earlier load flow added stays so, and the last one converges as if nothing had happened. Of the loads
-    // that one dropped, the later ones may have served some again.
+    // Of the loads that an earlier load flow dropped, the later ones may have served some again.
     c.droppedLoad = unservedLoad();
     n.log << alterationWarnings(c);
     logSystemBalance();
@@ -137,12 +137,22 @@ bool Verification::runLoadFlow()
         if (c.PN[i] == 0 && !isExcluded(c.nodeType[i]))
             c.droppedLoad += n.node_unservedPN[i];
     }
+    countAddedSources();
     if (c.status == SolverStatus::Failed) {
         n.log << c.log.last();
         return false;
     }
     c.prnts();
     return true;
+}
+
+// The solver counts each source that it adds, and a node given its own type back may be made one again: what the
+// regime needs is the nodes that it still leaves balancing.
+void Verification::countAddedSources()
+{
+    c.addedSources = 0;
+    for (int i = 0; i < c.nodeCount && !m_own.nodeType.isEmpty(); ++i)
+        c.addedSources += c.nodeType[i] == CalcType::Balancing && m_own.nodeType[i] != CalcType::Balancing;
 }
 
 // An earlier load flow of the cycle dropped a load for the loads it was given, guesses that the corrections since may
@@ -167,8 +177,26 @@ double Verification::unservedLoad() const
     return mw;
 }
 
+// A node that an earlier load flow made balancing, as one that could not carry the loads it was given, gives what the
+// readings around it do not bear out: kept so, it would feed every later regime, and the readings beside it would be
+// left unmet by what it gives. The guesses since may have mended those loads, so the next load flow takes the node as
+// the model gives it, and makes it balancing again only where it must.
+void Verification::giveBackOwnTypes()
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType[i] != CalcType::Balancing || m_own.nodeType[i] == CalcType::Balancing)
+            continue;
+        c.nodeType[i] = m_own.nodeType[i];
+        c.PG[i] = m_own.PG[i];
+        c.QG[i] = m_own.QG[i];
+        if (c.nodeType[i] == CalcType::Reference)
+            c.U[i] = m_own.U[i];
+    }
+}
+
 bool Verification::solve(const char* whenAltered)
 {
+    giveBackOwnTypes();
     giveBackDroppedLoads();
     if (!runLoadFlow())
         return false;

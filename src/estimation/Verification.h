@@ -36,11 +36,14 @@ public:
     QVector<Reading> readings;
 
 private:
+    NodeState m_own; // the nodes as the checked model gives them, before any load flow
     // Verification.cpp
     void fillNodes();
     void fillBranches();
     void takeMeasurements();
     void giveBackDroppedLoads();
+    void giveBackOwnTypes();
+    void countAddedSources();
     double unservedLoad() const;
     bool solve(const char* whenAltered);
     void logSystemBalance() const;

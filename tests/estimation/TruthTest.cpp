@@ -545,6 +545,36 @@ StatedNetwork saggingStarPoint()
     return starPointChain({115, 1.5, 10, 24, 6, 10000, {{"C35", 4}, {"C10", 8}, {"D10", 9}}});
 }
 
+// S feeds P, 110/35/10 kV, whose 35 kV bus feeds a chain of 35/10 kV substations, A to D, each 12 km behind the one
+// before. The chain is so heavily loaded that it runs well below 35 kV and its lines lose a sixth of what the first
+// carries. `nearItsLimit`, it is so loaded that 0.1 MW more at each of A to D would leave it no regime.
+StatedNetwork heavy35kvChain(bool nearItsLimit = false)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.line("SP", "S", "P", 2.5, 4.2).charging(27).rating(400);
+        QString from = "P35";
+        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+            substation35(net, bus, name, name + "35");
+            net.line("L" + name, from, name + "35", 4.8, 4.8).rating(400);
+            from = name + "35";
+        }
+    };
+    QMap<QString, QStringList> stations{{"ПС P", {"P35", "P10"}}};
+    for (const QString& name : QStringList{"A", "B", "C", "D"})
+        stations["ПС " + name] = QStringList{name + "10"};
+    const QMap<QString, double> loads =
+        nearItsLimit
+            ? QMap<QString, double>{{"P35", 0}, {"P10", 3}, {"A10", 3.8}, {"B10", 3.8}, {"C10", 3.8}, {"D10", 3.8}}
+            : QMap<QString, double>{{"P35", 1}, {"P10", 3}, {"A10", 4}, {"B10", 3.6}, {"C10", 3.3}, {"D10", 3}};
+    return {body, loads, {"SP", "LA", "LB", "LC", "LD"}, {"TP-1", "TP-2", "TP-3", "TA", "TB", "TC", "TD"}, stations};
+}
+
 // S feeds P, 110/35/6 kV, over a long line and Q, 110/35 kV, over a short one. Q's 35 kV bus feeds P's over two lines,
 // and P's stiff medium winding sends up into its star point much of what they bring. `twinned` gives P a second
 // transformer like the first, TP2.
@@ -4622,6 +4652,16 @@ private slots:
             << saggingStarPoint() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a sagging 35 kV bus, its lines measured")
             << saggingStarPoint() << int(Lines) << int(EachSubstation) << none;
+        // A's reading leaves the chain's loads what the losses of its lines leave them, a sixth less than it carries.
+        QTest::newRow("a heavily loaded 35 kV chain read at its head")
+            << heavy35kvChain() << int(SomeBranches) << int(NoLoad) << QStringList{"LA"};
+        // P's 35 kV bus shares what its medium winding brings with A and B, up to the reading into C.
+        QTest::newRow("a heavily loaded 35 kV chain behind read windings")
+            << heavy35kvChain() << int(SomeBranches) << int(NoLoad) << QStringList{"TP-1", "TP-2", "LC"};
+        // Near its limit the first guesses still ask the chain for more than it carries, and the first load flow makes
+        // P's 10 kV bus balancing: the later ones give it its own type back.
+        QTest::newRow("a 35 kV chain near its limit behind read windings")
+            << heavy35kvChain(true) << int(SomeBranches) << int(NoLoad) << QStringList{"TP-1", "TP-2", "LD"};
         QTest::newRow("the lower windings measured, the feed too")
             << saggingStarPoint() << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TC-3", "TD"};
         QTest::newRow("one of two identical transformers measured")
