@@ -144,7 +144,8 @@ bool Verification::closesLoop35(int container, const QVector<int>& network) cons
 }
 
 // True where one of the nodes lies in a part that unread branches join, that no load, generation or source is in,
-// and that two readings or more bound: its losses are what the readings leave.
+// that two readings or more bound and that a 35 kV line meets: what the line loses is what the readings leave. Windings
+// alone lose too little for the ratio to matter.
 bool Verification::fixesLosses(const QVector<int>& nodes) const
 {
     QSet<int> seen;
@@ -153,21 +154,23 @@ bool Verification::fixesLosses(const QVector<int>& nodes) const
             continue;
         QVector<int> part{start};
         QSet<int> reads;
-        bool drawsNothing = true;
+        bool drawsNothing = true, lineMeets = false;
         seen.insert(start);
         for (int k = 0; k < part.size(); ++k) {
             const int i = part[k];
             drawsNothing &= c.PN[i] == 0 && c.PG[i] == 0 && !holdsVoltage(c.nodeType[i]);
             for (const int b : branchesAt(i)) {
+                const int far = otherEnd(b, i);
+                lineMeets |= !c.isTransformer(b) && c.Unom.at(i) == 35 && c.Unom.at(far) == 35;
                 if (readings[b].validP) {
                     reads.insert(b);
-                } else if (const int far = otherEnd(b, i); !seen.contains(far)) {
+                } else if (!seen.contains(far)) {
                     seen.insert(far);
                     part << far;
                 }
             }
         }
-        if (drawsNothing && reads.size() >= 2)
+        if (drawsNothing && lineMeets && reads.size() >= 2)
             return true;
     }
     return false;
