@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int toleratedHighNodes = 10;
@@ -75,54 +77,101 @@ void Verification::correctRatios220()
 }
 
 // The guessed ratio moves the 35 kV voltages and with them the losses of the 35 kV lines. Where a measured flow meets
-// the substation's 35 kV buses, those losses come off a load that the readings fix, so the model's ratio is kept. So it
-// is where its 35 kV lines lead to another substation fed from above: a ratio there drives a current round the loop
-// through both, which moves every flow on the way and which no load can undo.
+// the substation's 35 kV buses, those losses come off a load that the readings fix, so the model's ratio is kept. So
+// it is where its 35 kV lines reach a part that readings bound and that draws nothing, as a read line on to a
+// substation whose loads and onward line are read: what the part loses is what its readings leave, and a guessed
+// voltage leaves some reading unmet. So it is too where its 35 kV lines lead to another substation fed from above: a
+// ratio there drives a current round the loop through both, which moves every flow on the way and which no load can
+// undo.
 void Verification::correctRatios110()
 {
-    const auto metAt35 = [this](int container) {
-        for (const int i : n.container_nodes.at(container)) {
-            if (c.Unom.at(i) != 35)
-                continue;
-            for (const int b : branchesAt(i)) {
-                if (readings[b].validP)
-                    return true;
-            }
-        }
-        return false;
-    };
     for (int k = 0; k < n.container_nodes.size(); ++k) {
         const double computed = c.U.value(lastNodeOf(k, 35, anyType));
         if (n.container_Umax[k] < 70 || n.container_kind[k] == ContainerKind::Line || computed == 0
-            || (computed >= 35 && computed <= 38) || metAt35(k) || closesLoop35(k))
+            || (computed >= 35 && computed <= 38))
+            continue;
+        const QVector<int> network = reached35(k);
+        if (isRead(own35(k)) || closesLoop35(k, network) || fixesLosses(network))
             continue;
         setRatios(k, 110, computed < 35 ? std::min(36 / computed, highestRatio) : std::max(37 / computed, lowestRatio),
                   computed);
     }
 }
 
-// True where the 35 kV lines from the container's 35 kV buses reach, one after another, a 35 kV bus of another
-// substation whose supply is of more than 50 kV.
-bool Verification::closesLoop35(int container) const
+// The container's 35 kV buses.
+QVector<int> Verification::own35(int container) const
 {
-    QVector<int> reached;
-    QSet<int> seen;
+    QVector<int> own;
     for (const int i : n.container_nodes.at(container)) {
-        if (c.Unom.at(i) == 35) {
-            reached << i;
-            seen.insert(i);
-        }
+        if (c.Unom.at(i) == 35)
+            own << i;
     }
+    return own;
+}
+
+// The container's 35 kV buses, and every 35 kV bus that the 35 kV lines from them reach, one after another.
+QVector<int> Verification::reached35(int container) const
+{
+    QVector<int> reached = own35(container);
+    QSet<int> seen(reached.begin(), reached.end());
     for (int k = 0; k < reached.size(); ++k) {
         for (const int b : branchesAt(reached[k])) {
             const int far = otherEnd(b, reached[k]);
             if (c.isTransformer(b) || c.Unom.at(far) != 35 || seen.contains(far))
                 continue;
-            if (n.node_container[far] != container && n.containerKv(far) > 50)
-                return true;
             seen.insert(far);
             reached << far;
         }
+    }
+    return reached;
+}
+
+// True where a branch at one of the nodes has a reading of its active flow.
+bool Verification::isRead(const QVector<int>& nodes) const
+{
+    return std::any_of(nodes.begin(), nodes.end(), [this](int i) {
+        const QVector<int> branches = branchesAt(i);
+        return std::any_of(branches.begin(), branches.end(), [this](int b) { return readings[b].validP; });
+    });
+}
+
+// True where the 35 kV network that the container reaches holds a 35 kV bus of another substation whose supply is of
+// more than 50 kV.
+bool Verification::closesLoop35(int container, const QVector<int>& network) const
+{
+    return std::any_of(network.begin(), network.end(),
+                       [this, container](int i) { return n.node_container[i] != container && n.containerKv(i) > 50; });
+}
+
+// True where one of the nodes lies in a part that unread branches join, that no load, generation or source is in,
+// that two readings or more bound and that a 35 kV line meets: what the line loses is what the readings leave. Windings
+// alone lose too little for the ratio to matter.
+bool Verification::fixesLosses(const QVector<int>& nodes) const
+{
+    QSet<int> seen;
+    for (const int start : nodes) {
+        if (seen.contains(start))
+            continue;
+        QVector<int> part{start};
+        QSet<int> reads;
+        bool drawsNothing = true, lineMeets = false;
+        seen.insert(start);
+        for (int k = 0; k < part.size(); ++k) {
+            const int i = part[k];
+            drawsNothing &= c.PN[i] == 0 && c.PG[i] == 0 && !holdsVoltage(c.nodeType[i]);
+            for (const int b : branchesAt(i)) {
+                const int far = otherEnd(b, i);
+                lineMeets |= !c.isTransformer(b) && c.Unom.at(i) == 35 && c.Unom.at(far) == 35;
+                if (readings[b].validP) {
+                    reads.insert(b);
+                } else if (!seen.contains(far)) {
+                    seen.insert(far);
+                    part << far;
+                }
+            }
+        }
+        if (drawsNothing && lineMeets && reads.size() >= 2)
+            return true;
     }
     return false;
 }

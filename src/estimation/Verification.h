@@ -57,7 +57,11 @@ private:
     void absorbHighVoltages();
     void correctRatios220();
     void correctRatios110();
-    bool closesLoop35(int container) const;
+    QVector<int> own35(int container) const;
+    QVector<int> reached35(int container) const;
+    bool isRead(const QVector<int>& nodes) const;
+    bool closesLoop35(int container, const QVector<int>& network) const;
+    bool fixesLosses(const QVector<int>& nodes) const;
     int lastNodeOf(int container, double kv, int lowestType) const;
     void setRatios(int container, double kv, double ratio, double shownKv);
     void equaliseParallelBranches();

@@ -4740,6 +4740,10 @@ private slots:
         // the first load flows ask more than the chain can carry.
         QTest::newRow("a 35 kV chain near the most it carries, below a sagging winding")
             << chainBelowASaggingWinding() << int(Transformers) << int(EachLoad) << none;
+        // D2's and D3's loads are read, and so are the lines into D2 and out of D3: what LD2 and LD3 lose is what
+        // those readings leave, and only the voltages that the model's ratio at C gives lose so much.
+        QTest::newRow("a 35 kV chain whose readings fix its losses")
+            << heavyChain35(5, 3.4) << int(SomeBranches) << int(NoLoad) << QStringList{"LD2", "TD2", "TD3", "LD4"};
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
