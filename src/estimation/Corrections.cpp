@@ -244,9 +244,11 @@ void Verification::listFlows() const
 }
 
 // A reading takes the direction of the load flow, which the guessed loads set, but for where the meters themselves
-// balance at a node that neither draws nor generates, a star point above all, and the load flow's directions do not:
-// a winding that a circulating current or a plant runs up through it reads so, and turning it claims an imbalance
-// between readings that have none.
+// balance at a node that neither draws nor generates, a star point above all: a winding that a circulating current or
+// a plant runs up through it reads so, and turning it claims an imbalance between readings that have none. That the
+// load flow balances there too proves nothing: a plant whose bus the guesses load too little runs the windings of a
+// star point the other way, all but the smallest, and the load flow still balances there, while the bus above keeps
+// its meters' directions and so breaks the star point's balance.
 void Verification::alignActiveFlows()
 {
     say.above(1, "\n ------ Расчет балансов ТИ по узлам ------\n");
@@ -255,16 +257,15 @@ void Verification::alignActiveFlows()
         if (c.PN[i] != 0 || c.PG[i] != 0 || isExcluded(c.nodeType[i]))
             continue;
         const QVector<int> branches = branchesAt(i);
-        double byMeters = 0, byFlow = 0;
+        double byMeters = 0;
         bool measured = !branches.isEmpty();
         for (const int b : branches) {
             const Reading& r = readings[b];
             measured &= r.validP;
             const double intoNode = std::abs(r.P1) * (c.nodeB[b] == i ? 1 : -1);
             byMeters += r.meterP > 0 ? -intoNode : intoNode;
-            byFlow += c.ptk1[b] < 0 ? -intoNode : intoNode;
         }
-        if (measured && std::abs(byMeters) <= toleratedImbalanceMw && std::abs(byFlow) > toleratedImbalanceMw) {
+        if (measured && std::abs(byMeters) <= toleratedImbalanceMw) {
             for (const int b : branches)
                 borneOut[b] = true;
         }

@@ -892,6 +892,32 @@ StatedNetwork generatorBehindA35kvBus()
             {{"ПС P", {"P35"}}, {"ПС Q", {"Q35", "Q10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, and on through it R. P's 10 kV bus holds its voltage with a measured 6 MW and draws 8, and
+// its 35 kV bus draws little: a load flow from loads guessed small sends both the high and the low winding's flow up.
+StatedNetwork generatorUnderAStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.reference(10.5, 6).reactiveLimits(-6, 15).measured({{"PG", 6}});
+        net.transformer3("TP", "P", "P35", "P10", 0.8, 35.5, 16000);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R10", 10);
+        transformer110(net, "TR", "R", "R10", 16000);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+        net.line("PR", "P", "R", 4.6, 11.9).charging(75).rating(600);
+    };
+    return {body,
+            {{"P35", 0.3}, {"P10", 8}, {"R10", 5}},
+            {"SP", "PR"},
+            {"TP-1", "TP-2", "TP-3", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
 // far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
@@ -4841,6 +4867,9 @@ private slots:
             << generatorAt35kvBus() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator on a 35 kV bus that draws")
             << generatorAt35kvBus() << int(Everything) << int(EachLoad) << none;
+        // Every reading at P's star point balances, and the load flow runs all but the smallest the other way.
+        QTest::newRow("a generator under a star point that passes power on")
+            << generatorUnderAStarPoint() << int(Everything) << int(EachLoad) << none;
         // P's only lower bus generates: what P's lines leave behind is that bus's load, not that of its 110 kV bus.
         QTest::newRow("a generator on the only lower bus, the lines measured")
             << generatorOnTheOnlyLowerBus() << int(Lines) << int(EachSubstation) << none;
