@@ -6,11 +6,21 @@
 #include "estimation/C_Net35calc.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int sweeps = 6;
 constexpr double lowestVoltageShare = 0.5; // of the near end's: below it a chain has no regime anyway
+
+// The voltage at the end of a winding, kV, that `kv` at its begin leaves when the winding takes in `mw` and `mvar`
+// there: the drop along and across its impedance, which is referred to the begin, then its ratio.
+double windingEndVoltage(const C_Net35calc& n, int winding, double kv, double mw, double mvar)
+{
+    const double r = n.branch_R[winding], x = n.branch_X[winding];
+    const double along = kv - (mw * r + mvar * x) / kv, across = (mw * x - mvar * r) / kv;
+    return std::hypot(along, across) * n.branch_KTR[winding];
+}
 
 } // namespace
 
@@ -41,4 +51,24 @@ QVector<QPair<double, double>> radialIntakes(const C_Net35calc& n, const QVector
     if (voltages)
         *voltages = kv;
     return taken;
+}
+
+double voltageFromReadWindings(const C_Net35calc& n, int bus, bool atStarPoint)
+{
+    for (const C_Net35calc::Link& link : n.node_links[bus]) {
+        const int j = link.branch;
+        if (n.isLine(j) || n.branch_end[j] != bus || n.branch_State[j] != BranchState::InService
+            || n.branch_hasMeas[j] != Measurement::Telemetry)
+            continue;
+        const int above = n.branch_begin[j];
+        double kv = n.trustedVoltage(above);
+        const bool star = n.node_TypeNode[above] == TypeNode::StarPoint;
+        if (kv <= 0 && star && atStarPoint)
+            continue;
+        if (kv <= 0)
+            kv = star ? voltageFromReadWindings(n, above, true) : n.node_Unom[above];
+        if (kv > 0)
+            return windingEndVoltage(n, j, kv, n.branch_meterP[j], n.branch_Qmeas[j]);
+    }
+    return 0;
 }

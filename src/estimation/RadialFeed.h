@@ -21,3 +21,9 @@ using NodePowers = QHash<int, QPair<double, double>>;
 // loses a good part of what it carries.
 QVector<QPair<double, double>> radialIntakes(const C_Net35calc& n, const QVector<Span>& spans, const NodePowers& drawn,
                                              int root, double rootKv, QHash<int, double>* kv = nullptr);
+
+// What the read windings that feed `bus` leave of their high bus's voltage, measured or else nominal, kV; 0 where no
+// winding into it is read all the way down from a bus. A heavily loaded substation's lower buses sag well below their
+// nominal voltages: the losses of what they feed on grow as the square of that sag. A star point is fed from a bus, so
+// the walk up stops there.
+double voltageFromReadWindings(const C_Net35calc& n, int bus, bool atStarPoint = false);

@@ -35,39 +35,6 @@ double leastImbalance(const QVector<double>& flows, double target)
     return least;
 }
 
-// The voltage at the end of a winding, kV, that `kv` at its begin leaves when the winding takes in `mw` and `mvar`
-// there: the drop along and across its impedance, which is referred to the begin, then its ratio.
-double windingEndVoltage(const C_Net35calc& n, int winding, double kv, double mw, double mvar)
-{
-    const double r = n.branch_R[winding], x = n.branch_X[winding];
-    const double along = kv - (mw * r + mvar * x) / kv, across = (mw * x - mvar * r) / kv;
-    return std::hypot(along, across) * n.branch_KTR[winding];
-}
-
-// What the read windings that feed `bus` leave of their high bus's voltage, measured or else nominal, kV; 0 where no
-// winding into it is read all the way down from a bus. A heavily loaded substation's lower buses sag well below their
-// nominal voltages: the losses of what they feed on grow as the square of that sag. A star point is fed from a bus, so
-// the walk up stops there.
-double voltageFromReadWindings(const C_Net35calc& n, int bus, bool atStarPoint = false)
-{
-    for (const C_Net35calc::Link& link : n.node_links[bus]) {
-        const int j = link.branch;
-        if (n.isLine(j) || n.branch_end[j] != bus || n.branch_State[j] != BranchState::InService
-            || n.branch_hasMeas[j] != Measurement::Telemetry)
-            continue;
-        const int above = n.branch_begin[j];
-        double kv = n.trustedVoltage(above);
-        const bool star = n.node_TypeNode[above] == TypeNode::StarPoint;
-        if (kv <= 0 && star && atStarPoint)
-            continue;
-        if (kv <= 0)
-            kv = star ? voltageFromReadWindings(n, above, true) : n.node_Unom[above];
-        if (kv > 0)
-            return windingEndVoltage(n, j, kv, n.branch_meterP[j], n.branch_Qmeas[j]);
-    }
-    return 0;
-}
-
 } // namespace
 
 QVector<double> Substation::lineFlows(double fromKv) const

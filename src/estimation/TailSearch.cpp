@@ -22,8 +22,8 @@ constexpr double deniedMw = 0.1;
 // A tail is strongly unbalanced beyond both.
 constexpr double unbalancedFactor = 5, unbalancedMw = 5;
 constexpr double highestUnbalancedScale = 3; // beyond it the scale is doubtful
-// The losses depend on the loads that they are taken from: a few rounds settle both.
-constexpr int lossRounds = 6;
+// The losses depend on the loads that they are taken from: each round halves the range that holds the delivered power.
+constexpr int lossRounds = 30;
 
 class TailSearch {
 public:
@@ -61,7 +61,7 @@ private:
 
     void searchFrom(int container, int kv);
     void walk(int feed, int far, int near, double nearKv = 0);
-    double voltageAt(int node) const { return n.trustedVoltage(node) > 0 ? n.trustedVoltage(node) : c.Unom.at(node); }
+    double voltageAt(int node) const;
     bool passesOnUnread(int bus) const;
     void walkFromWindings(int bus);
     void walkOn(const Tail& tail);
@@ -74,6 +74,7 @@ private:
     double leaving(int branch, int from) const;
     double deliveredMw(Tail& tail, double load) const;
     double seriesLossMw(Tail& tail, double k) const;
+    void findVoltagesAsRead(Tail& tail) const;
     void scale(Tail& tail, double load);
     void shareAmongOpenLoads(Tail& tail);
     // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
@@ -147,6 +148,16 @@ void TailSearch::searchFrom(int container, int kv)
         if (kv == 35 && passesOnUnread(bus))
             walkFromWindings(bus);
     }
+}
+
+// Measured, or else what the read windings that feed the bus leave: a heavily loaded substation's lower bus stands well
+// below its nominal voltage, and a chain counted from that one loses too little.
+double TailSearch::voltageAt(int node) const
+{
+    if (n.trustedVoltage(node) > 0)
+        return n.trustedVoltage(node);
+    const double belowWindings = voltageFromReadWindings(n, node);
+    return belowWindings > 0 ? belowWindings : c.Unom.at(node);
 }
 
 // `nearKv` is the voltage at the feed's near end where a tail before has found it, and 0 for a first tail.
@@ -243,6 +254,8 @@ bool TailSearch::settle(Tail& tail)
         scale(tail, load + tail.openMw);
     else if (load == 0 && tail.openMw > 0 && tail.measuredFeed() > balancedMw && !tail.behindTail)
         shareAmongOpenLoads(tail);
+    if (tail.kv.isEmpty())
+        findVoltagesAsRead(tail);
     say.above(2, "\n Всего обработано шин - %i sumpi = %8.2f sumpz = %8.2f sumzam = %8.2f", tail.nodes.size() - 1,
               tail.collectedLoad, 0.0, tail.countedOutflow());
     return true;
@@ -414,7 +427,10 @@ double TailSearch::unbalancedScale(const Tail& tail, double feed, double load, d
 // What reaches the tail's loads: its measured feed less the series losses of its lines, which the loads it scales set.
 // A long, heavily loaded 35 kV chain runs well below its nominal voltage and loses a good part of what it carries:
 // shared out as load, those losses would ask the chain for more than it can carry, and the first load flow would find
-// no regime. A 110 kV tail's lines lose a percent or so, which the load flows that follow settle.
+// no regime. A 110 kV tail's lines lose a percent or so, which the load flows that follow settle. Near a chain's limit
+// its losses grow faster than what it delivers, and taking each round's delivery from the last one's losses swings
+// about the answer and stops wherever the rounds run out: the delivery that the feed bears together with its losses is
+// found by halving a range instead.
 double TailSearch::deliveredMw(Tail& tail, double load) const
 {
     const double feed = tail.measuredFeed();
@@ -423,10 +439,22 @@ double TailSearch::deliveredMw(Tail& tail, double load) const
         generation += std::max(c.PG[i], 0.0);
     if (feed <= 0 || load + generation <= 0 || c.Unom.at(tail.root) >= C_Net35calc::distributionKv)
         return feed;
-    double delivered = feed;
-    for (int round = 0; round < lossRounds; ++round)
-        delivered = feed - seriesLossMw(tail, std::max(delivered + generation, 0.0) / (load + generation));
-    return delivered;
+    double low = 0, high = feed;
+    for (int round = 0; round < lossRounds; ++round) {
+        const double delivered = (low + high) / 2;
+        const bool asksTooMuch = delivered + seriesLossMw(tail, (delivered + generation) / (load + generation)) > feed;
+        (asksTooMuch ? high : low) = delivered;
+    }
+    return (low + high) / 2;
+}
+
+// A tail whose loads were left as they stand, its own read, still carries what its readings take on down a chain, and
+// its lines' drop sets the voltage where the tails beyond start: taken at the nominal one, their losses would be far
+// too small, and the loads given what they leave would ask the chain for more than it can carry.
+void TailSearch::findVoltagesAsRead(Tail& tail) const
+{
+    if (!tail.onward.isEmpty() && c.Unom.at(tail.root) < C_Net35calc::distributionKv)
+        seriesLossMw(tail, 1);
 }
 
 // Where the tail's loads draw `k` times what the scale takes them for.

@@ -4770,6 +4770,13 @@ private slots:
         // those readings leave, and only the voltages that the model's ratio at C gives lose so much.
         QTest::newRow("a 35 kV chain whose readings fix its losses")
             << heavyChain35(5, 3.4) << int(SomeBranches) << int(NoLoad) << QStringList{"LD2", "TD2", "TD3", "LD4"};
+        // D1's and D2's loads are read, and LD2 between them is not: the voltage that LD1 and LD2 leave at D2, well
+        // below P's sagging 35 kV bus, is where the losses of the unread loads beyond LD3 start. Counted from a nominal
+        // voltage, those losses come out short, the loads ask the chain for more than it carries, and the regime drops
+        // load and misses P's readings by far.
+        QTest::newRow("a 35 kV chain read on its first loads, with unread loads beyond")
+            << chainBelowASaggingWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP-1", "TP-2", "LD1", "TD1", "TD2", "LD3"};
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
