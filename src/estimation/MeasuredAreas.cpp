@@ -872,7 +872,37 @@ void MeasuredAreas::startSensitivityAtTheRegime()
     QVector<double> gaps;
     for (const Ring& ring : std::as_const(m_rings))
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
+    gaps = gapsOnceTotalsMet(gaps);
     m_sensitivity->startFrom(matrix, linearMoves(matrix, gaps), gaps);
+}
+
+// What the rings' readings ask once the areas' totals are met, to first order at the regime. The first round sets the
+// totals, and what it moves of an area's load changes the flows of the rings at its border as well: where the guesses
+// leave an area far from its total, as beside a plant, its rings' gaps are mostly the total's, which no ring's move
+// owes, and a start judged by them would be judged by what the totals, not the moves, will close.
+QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
+{
+    QVector<DrawnMw> drawn;
+    QVector<double> areaGaps;
+    for (const Area& area : std::as_const(m_areas)) {
+        double gap = 0;
+        for (const auto& [branch, node] : area.border)
+            gap += borderGapAt(branch, node);
+        DrawnMw nodes;
+        const QVector<double> share = shares(area.nodes);
+        for (int k = 0; k < area.nodes.size(); ++k) {
+            if (share.at(k) > 0)
+                nodes.append({area.nodes.at(k), share.at(k)});
+        }
+        drawn << nodes;
+        areaGaps << gap;
+    }
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const QVector<double> answers = answersOf(m_rings.at(row).branch, drawn);
+        for (int a = 0; a < answers.size(); ++a)
+            gaps[row] -= answers.at(a) * areaGaps.at(a);
+    }
+    return gaps;
 }
 
 // The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move

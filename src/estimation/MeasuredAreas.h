@@ -303,6 +303,7 @@ private:
     using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
     QVector<DrawnMw> drawnByShifts() const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
+    QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
     void dropUnsteeredRings();
 

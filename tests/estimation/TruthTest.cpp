@@ -785,6 +785,35 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds A, C and B. C feeds D, whose 10 kV bus is read at its transformer, and D feeds A; B feeds E, whose plant
+// holds its 10 kV bus at 10.5 kV with `plantMw` set, and E feeds A. The lines from S to C and B, C to D and E to A are
+// read: two loops of lines come back to A, one of them through the area of B and E.
+StatedNetwork twoLoopsBackToA(const QMap<QString, double>& loads, double plantMw)
+{
+    const auto body = [plantMw](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "C", "D", "E"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            if (name == "E")
+                net.reference(10.5, plantMw).reactiveLimits(-6, 15);
+            transformer110(net, "T" + name, name, name + "10", name == "D" || name == "B" ? 25000 : 16000);
+        }
+        net.line("SA", "S", "A", 3.2, 5.3).charging(34).rating(400);
+        net.line("SC", "S", "C", 2.2, 3.6).charging(23).rating(400);
+        net.line("CD", "C", "D", 7.4, 12.4).charging(80).rating(400);
+        net.line("DA", "D", "A", 5.4, 9).charging(58).rating(400);
+        net.line("SB", "S", "B", 5.8, 9.8).charging(63).rating(400);
+        net.line("BE", "B", "E", 6.7, 11.3).charging(73).rating(400);
+        net.line("EA", "E", "A", 3.1, 5.2).charging(33).rating(400);
+    };
+    QMap<QString, QStringList> stations;
+    for (const QString name : {"A", "B", "C", "D", "E"})
+        stations["ПС " + name] = QStringList{name + "10"};
+    return {body, loads, {"SA", "SC", "CD", "DA", "SB", "BE", "EA"}, {"TA", "TB", "TC", "TD", "TE"}, stations};
+}
+
 // S feeds P2 over a line and over a line tapped at T3, from which P5 is fed; P5 feeds P7, whose 10 kV bus has a
 // measured generation and so an open load, and P7 feeds P8 and P15, 110/35/6 kV, behind which the plant G18 sends
 // 27 MW, measured. Parallel transformers of unlike size, one of each pair metered.
@@ -4780,6 +4809,11 @@ private slots:
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
+        // The start of the rounds is judged by what the readings of EA and CD ask, and the area of B and E, whose plant
+        // the guesses leave far from its total, first asks EA for what its total owes.
+        QTest::newRow("two loops back to a load, one through an area with a plant")
+            << twoLoopsBackToA({{"A10", 8}, {"B10", 12}, {"C10", 4}, {"D10", 7.7}, {"E10", 3}}, 12) << int(SomeBranches)
+            << int(NoLoad) << QStringList{"SC", "CD", "TD", "SB", "EA"};
         // AB's reading and CE's both reach C's load first; what draws through AB is G's, beyond it.
         QTest::newRow("two readings that reach the same load first")
             << substations({{"A10", 2.9}, {"B10", 6}, {"C10", 12}, {"D10", 2.3}, {"E10", 10}, {"F10", 3}, {"G10", 8}},
