@@ -454,9 +454,9 @@ double MeasuredAreas::borderGapAt(int branch, int node) const
 }
 
 // A ring's reading says how its area's total is shared, which a total that is still the guesses' cannot tell. A move
-// made on such a total that would spend the loads at one end of a ring and those beyond leaves them none, and the
-// total then set scales only the loads that are left, so nothing gives them load again: in the first round the rings
-// then wait for the totals.
+// made on such a total that would spend the loads at one end of a ring, and those beyond or loads that no share gives
+// back, leaves them none, and the total then set scales only the loads that are left, so nothing gives them load
+// again: in the first round the rings then wait for the totals.
 double MeasuredAreas::setLoads(bool firstRound, bool logged)
 {
     QVector<double> gaps;
@@ -524,9 +524,9 @@ QVector<double> MeasuredAreas::shares(const QVector<int>& nodes) const
 {
     const bool loadsLeft = std::any_of(nodes.begin(), nodes.end(), [this](int i) { return c.PN.at(i) > 0; });
     const auto load = [this, loadsLeft](int i) {
-        if (!loadsLeft || c.PN.at(i) > 0 || (measuredGeneration(i) == 0 && !n.node_loadPassedOn.at(i)))
+        if (!loadsLeft || c.PN.at(i) > 0)
             return loadsLeft ? c.PN.at(i) : 0;
-        return fileLoad(i) > 0 ? n.typicalWindingsMw(i) : 0;
+        return openLoadShare(i);
     };
     const std::array<std::function<double(int)>, 3> weights{load, [this](int i) { return fileLoad(i); },
                                                             [this](int i) { return measuredGeneration(i); }};
@@ -1087,18 +1087,30 @@ double MeasuredAreas::firstStep(const QVector<double>& moves) const
     return step;
 }
 
-// True where the loads that would give `mw` of the shift have less than that, and the loads beyond them would give the
-// rest: the source gives what a fed shift's giving loads have not.
+// What a bus weighs in a share beside loads that the rules have set, where its own load is none: an open load weighs
+// what its windings typically carry, and any other load that has come down to none weighs nothing.
+double MeasuredAreas::openLoadShare(int node) const
+{
+    if (measuredGeneration(node) == 0 && !n.node_loadPassedOn.at(node))
+        return 0;
+    return fileLoad(node) > 0 ? n.typicalWindingsMw(node) : 0;
+}
+
+// True where the loads that would give `mw` of the shift have less than that, and either the loads beyond them would
+// give the rest or none of them would take a share of their area's total once spent: the source gives what a fed
+// shift's giving loads have not. An open load given its all has it back with the total; a set one stays at none.
 bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
-    if (shift.fed || from.isEmpty() || beyond.isEmpty())
+    if (shift.fed || from.isEmpty())
         return false;
     double held = 0;
     for (const int i : from)
         held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
-    return std::abs(mw) > held + roundTolerance;
+    if (std::abs(mw) <= held + roundTolerance)
+        return false;
+    return !beyond.isEmpty() || std::none_of(from.begin(), from.end(), [this](int i) { return openLoadShare(i) > 0; });
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

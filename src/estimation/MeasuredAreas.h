@@ -284,6 +284,7 @@ private:
     double gapAt(int branch, int node) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
+    double openLoadShare(int node) const;
     void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                         const QVector<double>& drawn = {}) const;
     bool fillToRatings(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
@@ -291,7 +292,7 @@ private:
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
-    // None where `sparing` and a move would spend the loads that give it and those beyond.
+    // None where `sparing` and a move would spend the loads that give it for good.
     double shiftRings(bool sparing, bool firstRound);
     double firstStep(const QVector<double>& moves) const;
     enum class MoveKind { FromTheSource, BetweenLoads, ToTheSource };
