@@ -4621,6 +4621,39 @@ StatedNetwork fedRingsOverATailBeyondOneEnd()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// R and the junction J feed P's two 110 kV sections, which a coupler joins, by a read line each, and P1J closes a
+// ring from the first section back to J. The first round's ring asks more off P10a than its windings' first guess
+// gives it: spent in full, P10a gets no share of P's total, and the later rounds only push it further down.
+StatedNetwork ringsThroughCoupledSectionsSpendingAFirstGuess()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС J").bus("J", 110);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        net.transformer("TR", "R", "R35", 0.8, 35.5).rating(40000).ratio(38.5 / 115);
+        substation35(net, bus, "Q", "Q35").ratio(11 / 38.5);
+        net.substation("ПС P");
+        coupledSections(net, bus, "ШСВ P", "P1", "P2");
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110(net, "TP1", "P1", "P10a", 16000).ratio(11.0 / 115);
+        transformer110(net, "TP2", "P2", "P10b", 16000).ratio(11.0 / 115);
+        linesByKm(net, {{"SJ", "S", "J", 40},
+                        {"SR", "S", "R", 6.5},
+                        {"JP2", "J", "P2", 6},
+                        {"RP1", "R", "P1", 14},
+                        {"P1J", "P1", "J", 29}});
+        net.line("RQ", "R35", "Q35", 6.7, 6.7).rating(400);
+    };
+    return {body,
+            {{"R35", 0}, {"Q10", 12.6}, {"P10a", 13}, {"P10b", 9.6}},
+            {"SJ", "SR", "JP2", "RP1", "P1J", "RQ"},
+            {"TR", "TQ", "TP1", "TP2"},
+            {{"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10a", "P10b"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -5255,6 +5288,8 @@ private slots:
             << QStringList{"AB", "TA", "TB", "TD", "TE"};
         QTest::newRow("fed rings over a tail beyond one end") << fedRingsOverATailBeyondOneEnd() << int(SomeBranches)
                                                               << int(NoLoad) << QStringList{"AB", "BP", "PS", "TB"};
+        QTest::newRow("rings through coupled sections that spend a first guess")
+            << ringsThroughCoupledSectionsSpendingAFirstGuess() << int(Lines) << int(EachSubstation) << none;
     }
 
     void statedNetworks()
