@@ -106,3 +106,44 @@ private:
     QVector<Substation> m_stations;
     QVector<Line> m_lines;
 };
+
+// A wider random regional network, for sweeps: twin transformers (alike or not), sectioned buses with ties (some
+// open), consumers at 110 kV, tap substations on lines, a source at 220 kV behind autotransformers, off-nominal ratios
+// and lossy windings, 35 kV chains, and generators at 10 and 35 kV.
+class WideNetwork : public TruthPlan {
+public:
+    WideNetwork(unsigned seed, bool meshed, bool generators, bool consumers = true);
+
+    NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const override;
+
+    using Bus = std::function<void(const QString& name, double kv)>;
+    using Step = std::function<void(NetworkBuilder&, const Bus&)>;
+
+private:
+    struct Line {
+        QString name, from, to, route;
+        double r, x, microsiemens;
+        bool open;
+    };
+
+    void addSource();
+    void addSubstation110(int index);
+    void addConsumer(const QString& name, const QString& feeder);
+    void addTap(const QString& name);
+    void addSubstation35(const QString& from, int index);
+    void addTransformers(const QString& name, const QStringList& highs, const QString& medium, const QStringList& lows,
+                         int count, bool at35, double beyondMw = 0);
+    QStringList addLowBuses(const QString& station, const QString& name, int count, double high, double low);
+    void addLine(const QString& name, const QString& from, const QString& to, double km, double kv);
+    QString anyFeeder();
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    int pick(int size) { return std::min(size - 1, int(uniform(0, size))); }
+
+    std::mt19937 m_random;
+    bool m_generators, m_consumers;
+    QMap<QString, double> m_generation; // MW by bus
+    QVector<Step> m_steps;
+    QVector<Line> m_lines;
+    QStringList m_buses110; // that a line may leave from
+};

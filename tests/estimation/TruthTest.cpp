@@ -4706,6 +4706,37 @@ private slots:
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
     }
 
+    void wideNetworks_data() { randomNetworks_data(); }
+
+    // A wider generator's networks, for looking for faults: run only for a range of REGIM_TRUTH_SEEDS, since some of
+    // them are still missed.
+    void wideNetworks()
+    {
+        const Seeds seeds = seedsToTry();
+        if (!seeds.swept)
+            QSKIP("REGIM_TRUTH_SEEDS sets the range to sweep");
+        QFETCH(bool, meshed);
+        QFETCH(int, measured);
+        QFETCH(bool, generators);
+        const int fixed = measured == Lines ? EachSubstation : measured == SomeBranches ? NoLoad : EachLoad;
+        QStringList failures;
+        Totals totals;
+        int held = 0;
+        for (unsigned seed = seeds.first; seed <= seeds.last; ++seed) {
+            const int before = failures.size();
+            // Transformers' readings leave a 110 kV consumer's load open.
+            const WideNetwork plan(seed, meshed, generators, measured != Transformers);
+            Check check(failures, QString("network %1").arg(seed));
+            estimateFromTruth(plan, measuredBranches(plan, measured, seed), fixed, check, totals);
+            held += failures.size() == before;
+        }
+        qInfo("%d of %u networks held; estimated load %.2f MW, true %.2f MW", held, seeds.last - seeds.first + 1,
+              totals.estimated, totals.truth);
+        for (const QString& failure : std::as_const(failures))
+            qInfo("%s", qUtf8Printable(failure));
+        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
+    }
+
     void statedNetworks_data()
     {
         QTest::addColumn<StatedNetwork>("plan");
