@@ -7,8 +7,6 @@
 namespace {
 
 constexpr double sourceKv = 115;
-// The windings' voltages without load, kV: above the nominal ones, as built.
-constexpr double noLoad110 = 115, noLoad35 = 38.5, noLoad10 = 11;
 
 } // namespace
 

@@ -8,6 +8,9 @@
 #include <functional>
 #include <random>
 
+// The windings' voltages without load, kV: above the nominal ones, as built.
+constexpr double noLoad110 = 115, noLoad35 = 38.5, noLoad10 = 11;
+
 // A network whose true loads are known, and that is built with any loads and telemetry.
 class TruthPlan {
 public:

@@ -1,3 +1,4 @@
+#include "DeepNetwork.h"
 #include "Estimate.h"
 #include "RandomNetwork.h"
 
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <memory>
 #include <tuple>
 
 // The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
@@ -4654,6 +4656,35 @@ StatedNetwork ringsThroughCoupledSectionsSpendingAFirstGuess()
             {{"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10a", "P10b"}}}};
 }
 
+using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
+
+// Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
+void sweep(const PlanFor& planFor)
+{
+    const Seeds seeds = seedsToTry();
+    if (!seeds.swept)
+        QSKIP("REGIM_TRUTH_SEEDS sets the range to sweep");
+    QFETCH(bool, meshed);
+    QFETCH(int, measured);
+    QFETCH(bool, generators);
+    const int fixed = measured == Lines ? EachSubstation : measured == SomeBranches ? NoLoad : EachLoad;
+    QStringList failures;
+    Totals totals;
+    int held = 0;
+    for (unsigned seed = seeds.first; seed <= seeds.last; ++seed) {
+        const int before = failures.size();
+        const std::unique_ptr<TruthPlan> plan = planFor(seed, meshed, generators, measured);
+        Check check(failures, QString("network %1").arg(seed));
+        estimateFromTruth(*plan, measuredBranches(*plan, measured, seed), fixed, check, totals);
+        held += failures.size() == before;
+    }
+    qInfo("%d of %u networks held; estimated load %.2f MW, true %.2f MW", held, seeds.last - seeds.first + 1,
+          totals.estimated, totals.truth);
+    for (const QString& failure : std::as_const(failures))
+        qInfo("%s", qUtf8Printable(failure));
+    QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -4706,35 +4737,23 @@ private slots:
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
     }
 
-    void wideNetworks_data() { randomNetworks_data(); }
-
-    // A wider generator's networks, for looking for faults: run only for a range of REGIM_TRUTH_SEEDS, since some of
+    // The wider generators' networks, for looking for faults: run only for a range of REGIM_TRUTH_SEEDS, since some of
     // them are still missed.
+    void wideNetworks_data() { randomNetworks_data(); }
     void wideNetworks()
     {
-        const Seeds seeds = seedsToTry();
-        if (!seeds.swept)
-            QSKIP("REGIM_TRUTH_SEEDS sets the range to sweep");
-        QFETCH(bool, meshed);
-        QFETCH(int, measured);
-        QFETCH(bool, generators);
-        const int fixed = measured == Lines ? EachSubstation : measured == SomeBranches ? NoLoad : EachLoad;
-        QStringList failures;
-        Totals totals;
-        int held = 0;
-        for (unsigned seed = seeds.first; seed <= seeds.last; ++seed) {
-            const int before = failures.size();
+        sweep([](unsigned seed, bool meshed, bool generators, int measured) {
             // Transformers' readings leave a 110 kV consumer's load open.
-            const WideNetwork plan(seed, meshed, generators, measured != Transformers);
-            Check check(failures, QString("network %1").arg(seed));
-            estimateFromTruth(plan, measuredBranches(plan, measured, seed), fixed, check, totals);
-            held += failures.size() == before;
-        }
-        qInfo("%d of %u networks held; estimated load %.2f MW, true %.2f MW", held, seeds.last - seeds.first + 1,
-              totals.estimated, totals.truth);
-        for (const QString& failure : std::as_const(failures))
-            qInfo("%s", qUtf8Printable(failure));
-        QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
+            return std::make_unique<WideNetwork>(seed, meshed, generators, measured != Transformers);
+        });
+    }
+
+    void deepNetworks_data() { randomNetworks_data(); }
+    void deepNetworks()
+    {
+        sweep([](unsigned seed, bool meshed, bool generators, int) {
+            return std::make_unique<DeepNetwork>(seed, meshed, generators);
+        });
     }
 
     void statedNetworks_data()
