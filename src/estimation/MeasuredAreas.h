@@ -191,6 +191,8 @@ private:
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
+    void dropTiedReadings();
+    bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
     int secondOnSharedLever(const QVector<int>& rings) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;
     QSet<int> waysInFromTheSource(int area) const;

@@ -115,6 +115,7 @@ void MeasuredAreas::findRings()
     }
     dropReadThroughWindings();
     dropRepeatedLevers(leverless);
+    dropTiedReadings();
     // Which way a ring's flow goes is what the guessed loads around it cannot know, nor the rules that turn a reading
     // toward a load: its reading keeps the direction the meter gave.
     for (const Ring& ring : std::as_const(m_rings))
@@ -590,6 +591,71 @@ void MeasuredAreas::dropSecondReadings()
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// Between areas whose totals the readings fix, what enters an area by one reading leaves it by the others or is its
+// load, so round a loop of such areas the totals tie the readings together. Where a ring on such a reading has its own
+// loads at one end only past the end of another such ring, every unmeasured way to them passing that end, they draw
+// through the other ring's end: moved for this ring's reading they steer its flow the wrong way round and pull against
+// the other ring, whose move meets both readings. Such a ring goes, unless the readings that are no such ring leave
+// its reading untied. Rings whose loads lie nowhere so keep levers of their own: exact readings agree, and the rounds
+// meet them all.
+void MeasuredAreas::dropTiedReadings()
+{
+    QVector<int> tied; // the rings' branches
+    for (const Ring& ring : std::as_const(m_rings)) {
+        const int begin = root(c.nodeB.at(ring.branch)), end = root(c.nodeE.at(ring.branch));
+        if (!ring.fed && begin != end && m_bounded.contains(begin) && m_bounded.contains(end))
+            tied << ring.branch;
+    }
+    QVector<int> pastOtherEnds;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        if (tied.contains(ring.branch) && liesPastAnotherEnd(ring, tied))
+            pastOtherEnds << ring.branch;
+    }
+    QHash<int, int> joined; // per area's root: the area it has been joined to
+    const auto joins = [this, &joined](int branch) {
+        const auto find = [&joined](int area) {
+            while (joined.contains(area))
+                area = joined.value(area);
+            return area;
+        };
+        const int begin = find(root(c.nodeB.at(branch))), end = find(root(c.nodeE.at(branch)));
+        if (begin != end)
+            joined.insert(begin, end);
+        return begin != end;
+    };
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (isBorder(b) && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)) && !tied.contains(b))
+            joins(b);
+    }
+    QSet<int> dropped;
+    for (const int branch : std::as_const(pastOtherEnds)) {
+        if (joins(branch))
+            dropped.insert(branch);
+    }
+    m_rings.erase(std::remove_if(m_rings.begin(), m_rings.end(),
+                                 [&dropped](const Ring& r) { return dropped.contains(r.branch); }),
+                  m_rings.end());
+}
+
+// True where the ring's own loads at one of its ends are reached from that end only past the end of another of the
+// `tied` rings in the same area.
+bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const
+{
+    for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+        const QVector<int>& near = end == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
+        if (!ownsLoads(end, near))
+            continue;
+        for (const int other : tied) {
+            for (const int otherEnd : {c.nodeB.at(other), c.nodeE.at(other)}) {
+                if (other != ring.branch && otherEnd != end && root(otherEnd) == root(end)
+                    && !reachesAvoiding(end, near, {otherEnd}, ring.branch))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // What the kept ring brings into an area whose total is fixed leaves by the dropped one's reading. Where neither moves

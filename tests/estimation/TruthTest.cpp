@@ -4656,6 +4656,55 @@ StatedNetwork ringsThroughCoupledSectionsSpendingAFirstGuess()
             {{"ПС R", {"R35"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10a", "P10b"}}}};
 }
 
+// The source's 110 kV bus S1 is fed by one read transformer, so the mesh behind it is an area whose total the readings
+// fix. P1's two three-winding transformers stand on coupled sections and share the 35 kV bus; T1P1's high winding and
+// T2P1's medium one are read, so what enters T1P1's star point and P1_35 from the mesh is read twice. SP3 is read into
+// the mesh as well.
+StatedNetwork twinWindingsReadIntoOneArea()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        net.bus("S1", 110);
+        net.transformer("TS", "S220", "S1", 1.4, 104).rating(125000).ratio(115.0 / 230);
+        net.substation("ПС P1");
+        coupledSections(net, bus, "ШСВ P1", "P1a", "P1b");
+        bus("P1_35", 35);
+        bus("P1_10a", 10);
+        bus("P1_10b", 10);
+        transformer110_35(net, "T1P1", "P1a", "P1_35", "P1_10a", 10000);
+        transformer110_35(net, "T2P1", "P1b", "P1_35", "P1_10b", 16000);
+        sizedSubstation110(net, bus, "P2", 16000).ratio(11.0 / 115);
+        net.substation("ПС P3");
+        coupledSections(net, bus, "ШСВ P3", "P3a", "P3b");
+        bus("P3_10a", 10);
+        bus("P3_10b", 10);
+        transformer110(net, "T1P3", "P3a", "P3_10a", 16000).ratio(11.0 / 115);
+        transformer110(net, "T2P3", "P3b", "P3_10b", 10000).ratio(11.0 / 115);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        linesByKm(net, {{"SP1", "S1", "P1b", 22},
+                        {"SP2", "S1", "P2", 26},
+                        {"SP3", "S1", "P3b", 29},
+                        {"SP5", "S1", "P5", 22},
+                        {"P2P3", "P2", "P3b", 24},
+                        {"P5P1", "P5", "P1b", 25}});
+    };
+    return {body,
+            {{"P1_35", 4.95},
+             {"P1_10a", 2.45},
+             {"P1_10b", 5.71},
+             {"P210", 7.84},
+             {"P3_10a", 7.95},
+             {"P3_10b", 5.81},
+             {"P5", 9.24}},
+            {"SP1", "SP2", "SP3", "SP5", "P2P3", "P5P1"},
+            {"TS", "T1P1-1", "T1P1-2", "T1P1-3", "T2P1-1", "T2P1-2", "T2P1-3", "TP2", "T1P3", "T2P3"},
+            {{"ПС P1", {"P1_35", "P1_10a", "P1_10b"}},
+             {"ПС P2", {"P210"}},
+             {"ПС P3", {"P3_10a", "P3_10b"}},
+             {"ПС P5", {"P5"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5338,6 +5387,11 @@ private slots:
             << QStringList{"AB", "TA", "TB", "TD", "TE"};
         QTest::newRow("fed rings over a tail beyond one end") << fedRingsOverATailBeyondOneEnd() << int(SomeBranches)
                                                               << int(NoLoad) << QStringList{"AB", "BP", "PS", "TB"};
+        // With what P1_35 and T1P1's star point draw, the two readings at P1 are one. P1_10b, the nearest load to P1a,
+        // draws through T2P1's star point: moved for T1P1-1's reading it pulls the wrong way, against T2P1-2's move.
+        QTest::newRow("twin windings read into one area")
+            << twinWindingsReadIntoOneArea() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TS", "SP3", "TP2", "T1P1-1", "T2P1-2"};
         QTest::newRow("rings through coupled sections that spend a first guess")
             << ringsThroughCoupledSectionsSpendingAFirstGuess() << int(Lines) << int(EachSubstation) << none;
     }
