@@ -645,7 +645,7 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
 {
     for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
         const QVector<int>& near = end == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
-        if (!ownsLoads(end, near))
+        if (!ownsLoads(end, near) || near.contains(end))
             continue;
         for (const int other : tied) {
             for (const int otherEnd : {c.nodeB.at(other), c.nodeE.at(other)}) {
