@@ -640,7 +640,8 @@ void MeasuredAreas::dropTiedReadings()
 }
 
 // True where the ring's own loads at one of its ends are reached from that end only past the end of another of the
-// `tied` rings in the same area.
+// `tied` rings in the same area, as a lower bus behind the star point that the other ring's winding leaves. A load on
+// either end itself lies past neither.
 bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const
 {
     for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
@@ -649,7 +650,7 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
             continue;
         for (const int other : tied) {
             for (const int otherEnd : {c.nodeB.at(other), c.nodeE.at(other)}) {
-                if (other != ring.branch && otherEnd != end && root(otherEnd) == root(end)
+                if (other != ring.branch && otherEnd != end && root(otherEnd) == root(end) && !near.contains(otherEnd)
                     && !reachesAvoiding(end, near, {otherEnd}, ring.branch))
                     return true;
             }
