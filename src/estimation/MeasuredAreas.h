@@ -198,6 +198,8 @@ private:
     QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
+    bool isSourceWinding(int branch) const;
+    void passSharedLeversOn();
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
     QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed) const;
     QVector<int> sameTailAs(const QVector<int>& near) const;
@@ -216,6 +218,8 @@ private:
     QSet<int> ownLoads() const;
     QSet<int> loadsAtSiblingEnds(const Ring& ring,
                                  const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
+    bool isTwinStar(int star, int other) const;
+    QVector<int> twinStars(int star) const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
@@ -225,6 +229,8 @@ private:
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     void takeFedEnds(int branch, Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
+    bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
+    void leaveTheSourcesBusesToOtherRings();
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;

@@ -123,8 +123,54 @@ void MeasuredAreas::findRings()
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     dropSecondReadings();
+    leaveTheSourcesBusesToOtherRings();
     giveBeyondSpentEnds(closing);
+    passSharedLeversOn();
     findOnwardLevers(fed, links);
+}
+
+// True where `branch` is a lower winding of a transformer whose high winding the source feeds straight, as one of the
+// source's autotransformers.
+bool MeasuredAreas::isSourceWinding(int branch) const
+{
+    const int row = n.solverBranches.at(branch);
+    if (n.isLine(row) || n.branch_Obm.at(row) == Winding::First)
+        return false;
+    for (const int star : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(star) != TypeNode::StarPoint)
+            continue;
+        const QVector<int> windings = v.branchesAt(star);
+        return std::any_of(windings.begin(), windings.end(), [&](int b) {
+            return n.branch_Obm.at(n.solverBranches.at(b)) == Winding::First && isSource(v.otherEnd(b, star));
+        });
+    }
+    return false;
+}
+
+// A read winding of one of the source's transformers sets no more than how much the source's part draws past its bus,
+// which any load there gives: the loads at its other end, if any, move nothing round its loop, as the 10 kV bus that
+// its star point and its twin's feed alike. Where another fed ring moves the same loads first, they steer that ring's
+// flow round its loop, and the winding moves the loads beyond them instead, against the source: one lever for both
+// readings would meet neither.
+void MeasuredAreas::passSharedLeversOn()
+{
+    for (Ring& ring : m_rings) {
+        if (!ring.fed || !isSourceWinding(ring.branch))
+            continue;
+        const bool idleBegin = movesNothingRoundAt(ring, true);
+        if (idleBegin == movesNothingRoundAt(ring, false))
+            continue;
+        QVector<int>& near = idleBegin ? ring.nearEnd : ring.nearBegin;
+        QVector<int>& beyond = idleBegin ? ring.beyondEnd : ring.beyondBegin;
+        const bool shared = std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return &other != &ring && other.fed && !isSourceWinding(other.branch)
+                   && (other.nearBegin == near || other.nearEnd == near);
+        });
+        if (!shared || beyond.isEmpty())
+            continue;
+        near = std::exchange(beyond, {});
+        (idleBegin ? ring.nearBegin : ring.nearEnd).clear();
+    }
 }
 
 // The star point of the high winding `branch` where every lower winding of its transformer is read, else -1: the star
@@ -861,6 +907,44 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
     return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
 }
 
+// The star point and those of the transformers in parallel with its own, fed from its high bus or a section coupled to
+// it.
+QVector<int> MeasuredAreas::twinStars(int star) const
+{
+    QVector<int> stars{star};
+    for (const int high : v.branchesAt(star)) {
+        if (n.branch_Obm.at(n.solverBranches.at(high)) != Winding::First)
+            continue;
+        for (const int section : coupledSections(v.otherEnd(high, star))) {
+            for (const int b : v.branchesAt(section)) {
+                const int other = v.otherEnd(b, section);
+                if (n.node_TypeNode.at(other) == TypeNode::StarPoint && !stars.contains(other)
+                    && isTwinStar(star, other))
+                    stars << other;
+            }
+        }
+    }
+    return stars;
+}
+
+// True where the star point `other` is that of a transformer in parallel with the one of `star`: fed from the same
+// high bus and reaching the same lower buses, sections that closed couplers join counting as one bus.
+bool MeasuredAreas::isTwinStar(int star, int other) const
+{
+    const auto windingsOf = [this](int point, bool high) {
+        QSet<int> buses;
+        for (const int b : v.branchesAt(point)) {
+            if ((n.branch_Obm.at(n.solverBranches.at(b)) == Winding::First) == high) {
+                for (const int section : coupledSections(v.otherEnd(b, point)))
+                    buses.insert(section);
+            }
+        }
+        return buses;
+    };
+    return windingsOf(star, true).intersects(windingsOf(other, true))
+           && windingsOf(star, false) == windingsOf(other, false);
+}
+
 // Fills the empty ends of a ring of `branch` in the source's area, where the loads that draw through the branch lie
 // beyond the end that its flow enters. An end that the flow leaves with no load of its own passes on what the loads
 // beyond it leave of their feed: they move the flow too, against the others, where those at the entering end alone
@@ -939,28 +1023,58 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
 // the one.
 bool MeasuredAreas::movesNothingRound(const Ring& ring) const
 {
-    for (const bool atBegin : {true, false}) {
-        const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
-        if (loads.isEmpty())
-            continue;
-        const QHash<int, int> cameFrom =
-            waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
-        QSet<int> cuts, beside;
-        for (const int load : loads) {
-            for (int node = load; node >= 0 && cameFrom.contains(node); node = cameFrom.value(node))
-                cuts.insert(node);
-        }
-        for (const int cut : std::as_const(cuts)) {
-            const QSet<int> loop = loopSideWithout(cut, ring.branch, loads);
-            for (const int load : loads) {
-                if (!loop.isEmpty() && !loop.contains(load))
-                    beside.insert(load);
-            }
-        }
-        if (beside.size() < loads.size())
-            return false;
+    return movesNothingRoundAt(ring, true) && movesNothingRoundAt(ring, false);
+}
+
+// True where every load at one end of a fed ring lies so, or there is none.
+bool MeasuredAreas::movesNothingRoundAt(const Ring& ring, bool atBegin) const
+{
+    const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+    if (loads.isEmpty())
+        return true;
+    const QHash<int, int> cameFrom =
+        waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
+    QSet<int> cuts, beside;
+    for (const int load : loads) {
+        for (int node = load; node >= 0 && cameFrom.contains(node); node = cameFrom.value(node))
+            cuts.insert(node);
     }
-    return true;
+    for (const int cut : std::as_const(cuts)) {
+        const QSet<int> loop = loopSideWithout(cut, ring.branch, loads);
+        for (const int load : loads) {
+            if (!loop.isEmpty() && !loop.contains(load))
+                beside.insert(load);
+        }
+    }
+    return beside.size() == loads.size();
+}
+
+// The source's transformers feed the buses of its own substation straight from the source. Where such buses are the
+// loads at one end of a fed ring and move nothing round its loop, as the 10 kV bus of the source's autotransformers
+// does for a line from one of their sections, the ring's flow follows its other end's loads alone: moved for it, they
+// would only pull against the reading that sets them, as a read winding onto that bus. The end is left to the source,
+// which gives what the other end's loads take. A winding keeps them where no other ring moves them: behind its own
+// star point they are its own substation's, the one lever that it has of its own.
+void MeasuredAreas::leaveTheSourcesBusesToOtherRings()
+{
+    const QSet<int> sourceStations = sourceSubstations();
+    const auto movedByAnother = [this](const Ring& ring, const QVector<int>& loads) {
+        return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return &other != &ring && std::all_of(loads.begin(), loads.end(), [&other](int i) {
+                return other.nearBegin.contains(i) || other.nearEnd.contains(i);
+            });
+        });
+    };
+    for (Ring& ring : m_rings) {
+        const bool atBegin = ring.fed && movesNothingRoundAt(ring, true);
+        if (!ring.fed || atBegin == movesNothingRoundAt(ring, false))
+            continue;
+        QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+        const bool ownBuses = std::all_of(loads.begin(), loads.end(),
+                                          [&](int i) { return sourceStations.contains(n.node_container.at(i)); });
+        if (ownBuses && (n.isLine(n.solverBranches.at(ring.branch)) || movedByAnother(ring, loads)))
+            loads.clear();
+    }
 }
 
 // Where a fed ring's nearest loads at an end all hang beyond the node by which the source reaches its loop, the loads
@@ -1084,11 +1198,15 @@ QVector<int> MeasuredAreas::busAtEnd(int end, const QVector<int>& loads) const
 
 // The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them. An end
 // of the branch goes with the sections that closed couplers join to it, where `loads` see them as one bus: a way round
-// by another section is no way round the bus.
+// by another section is no way round the bus. A star point at an end goes with those of the transformers in parallel
+// with its own: what a load beyond their shared buses draws comes down both alike, and turns nothing round the loop
+// that their other windings close.
 QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch, const QVector<int>& loads) const
 {
-    const QVector<int> bus =
-        cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch) ? busAtEnd(cut, loads) : QVector<int>{cut};
+    const bool atEnd = cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch);
+    const QVector<int> bus = !atEnd                                           ? QVector<int>{cut}
+                             : n.node_TypeNode.at(cut) == TypeNode::StarPoint ? twinStars(cut)
+                                                                              : busAtEnd(cut, loads);
     QSet<int> seen(bus.begin(), bus.end());
     QVector<int> reached;
     for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {

@@ -4705,6 +4705,34 @@ StatedNetwork twinWindingsReadIntoOneArea()
              {"ПС P5", {"P5"}}}};
 }
 
+// The source S feeds its coupled 110 kV sections S1 and S2 through the twin autotransformers AT1 and AT2, whose 10 kV
+// windings share S10, which draws `s10` MW. S1 feeds A, and A feeds the consumer C at 110 kV, which goes back to S2;
+// S2 feeds B. What S10 and the 110 kV network draw comes down both autotransformers alike, and turns nothing round the
+// loop S1 - A - C - S2.
+StatedNetwork twinAutotransformersOfTheSource(double s10)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231);
+        coupledSections(net, bus, "ШСВ S", "S1", "S2");
+        bus("S10", 10);
+        autotransformer(net, "AT1", "S220", "S1", "S10");
+        autotransformer(net, "AT2", "S220", "S2", "S10");
+        sizedSubstation110(net, bus, "A", 16000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "B", 10000).ratio(11.0 / 115);
+        net.substation("ПС C");
+        bus("C", 110);
+        linesByKm(net, {{"SA", "S1", "A", 12}, {"AC", "A", "C", 9}, {"CS", "C", "S2", 15}, {"SB", "S2", "B", 8}});
+    };
+    QMap<QString, double> loads{{"A10", 7.4}, {"B10", 5.1}, {"C", 9.3}};
+    if (s10 > 0)
+        loads.insert("S10", s10);
+    return {body,
+            loads,
+            {"SA", "AC", "CS", "SB"},
+            {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TA", "TB"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5394,6 +5422,23 @@ private slots:
             << QStringList{"TS", "SP3", "TP2", "T1P1-1", "T2P1-2"};
         QTest::newRow("rings through coupled sections that spend a first guess")
             << ringsThroughCoupledSectionsSpendingAFirstGuess() << int(Lines) << int(EachSubstation) << none;
+        // S10 draws through AT1's low winding as through AT2's: it is the lever of AT2-3's reading, and AT1-2's moves
+        // what the 110 kV network draws against the source.
+        QTest::newRow("the source's twin autotransformers read on unlike windings")
+            << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-2", "AT2-3"};
+        // Nearest to SA's begin is S10, which the source feeds through the autotransformers' star points: it moves
+        // nothing round SA's loop, and AT1-3's reading sets it. SA moves C against the source.
+        QTest::newRow("a read line from the source's section beside a read low winding")
+            << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-3", "SA", "TA"};
+        // C steers SA round its loop; AT2-2, whose nearest load C is too, moves B's instead.
+        QTest::newRow("a read medium winding of the source's twins and a read line that reach one consumer first")
+            << twinAutotransformersOfTheSource(0) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT2-2", "SA", "TA"};
+        QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
+            << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
     }
 
     void statedNetworks()
