@@ -4623,6 +4623,41 @@ StatedNetwork fedRingsOverATailBeyondOneEnd()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds J, and J feeds A, 110/10 kV, and B, 110/35 kV, which a read line joins. B feeds C, 110/35/10 kV, by a read
+// line, and C's 35 kV bus comes back to B's through D, 35/10 kV, by a read line into B: the more B's 35 kV load draws,
+// the more comes round into it by DB and the more leaves B by BC, and what AB's reading moves between A and B changes
+// both.
+StatedNetwork loopBackIntoTheMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "J", 10000);
+        sizedSubstation110(net, bus, "A", 40000);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 7.9, 139).rating(10000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+        substation35(net, bus, "D", "D35", 2500);
+        linesByKm(net, {{"SJ", "S", "J", 19.7},
+                        {"JB", "J", "B", 19.3},
+                        {"JA", "J", "A", 5.9},
+                        {"AB", "A", "B", 33.8},
+                        {"BC", "B", "C", 9.5}});
+        net.line("CD", "C35", "D35", 2.09, 3.35).rating(400);
+        net.line("DB", "D35", "B35", 11.66, 13.56).rating(400);
+    };
+    return {body,
+            {{"J10", 5.5}, {"A10", 6}, {"B35", 1.34}, {"C10", 0}, {"D10", 0.86}},
+            {"SJ", "JB", "JA", "AB", "BC", "CD", "DB"},
+            {"TJ", "TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС J", {"J10"}}, {"ПС A", {"A10"}}, {"ПС B", {"B35"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // R and the junction J feed P's two 110 kV sections, which a coupler joins, by a read line each, and P1J closes a
 // ring from the first section back to J. The first round's ring asks more off P10a than its windings' first guess
 // gives it: spent in full, P10a gets no share of P's total, and the later rounds only push it further down.
@@ -5338,6 +5373,9 @@ private slots:
             << QStringList{"AB", "TA", "TB", "TD", "TE"};
         QTest::newRow("fed rings over a tail beyond one end") << fedRingsOverATailBeyondOneEnd() << int(SomeBranches)
                                                               << int(NoLoad) << QStringList{"AB", "BP", "PS", "TB"};
+        QTest::newRow("a loop out of a 110 kV bus back into its own 35 kV bus")
+            << loopBackIntoTheMediumBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "BC", "DB", "TC-2", "TD"};
         QTest::newRow("rings through coupled sections that spend a first guess")
             << ringsThroughCoupledSectionsSpendingAFirstGuess() << int(Lines) << int(EachSubstation) << none;
     }
