@@ -108,7 +108,8 @@ bool FlowSensitivity::partsMoves()
     return apart;
 }
 
-void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps)
+void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps,
+                            bool teaches)
 {
     double gap = 0;
     for (const double one : gaps)
@@ -121,7 +122,7 @@ void FlowSensitivity::learn(const QVector<double>& moved, const QVector<double>&
     m_lastGap = gap;
     if (worse)
         m_matrix = m_start;
-    else if (m_learns && !m_moved.isEmpty()) {
+    else if (m_learns && teaches && !m_moved.isEmpty()) {
         QVector<double> dx(m_columns);
         double norm = 0;
         for (int i = 0; i < m_columns; ++i) {

@@ -23,8 +23,10 @@ public:
     void startFrom(const QVector<double>& matrix, const QVector<bool>& offered, const QVector<double>& gaps);
 
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
-    // each is from its reading.
-    void learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps);
+    // each is from its reading. Where the moves do not `teach`, as when something else changed the flows more, the
+    // regime is only where the next moves are learnt from.
+    void learn(const QVector<double>& moved, const QVector<double>& flows, const QVector<double>& gaps,
+               bool teaches = true);
     // What to move so that each branch's flow rises by its gap, as near as the moves allow; MW. No move is many
     // times the largest gap.
     QVector<double> moves(const QVector<double>& gaps) const;

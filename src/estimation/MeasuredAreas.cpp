@@ -468,6 +468,9 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
     double largest = shiftRings(firstRound && totalsUnmet, firstRound);
+    m_ringsMoved = largest;
+    m_totalsMoved = 0;
+    m_afterFirstRound = firstRound;
     for (int k = 0; k < m_areas.size(); ++k) {
         Area& area = m_areas[k];
         if (firstRound)
@@ -477,6 +480,7 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
             continue;
         const double change = setLoad(area, gaps[k] / response);
         largest = std::max(largest, std::abs(change));
+        m_totalsMoved = std::max(m_totalsMoved, std::abs(change));
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
                         c.name.at(area.nodes.first()));
@@ -1008,6 +1012,12 @@ void MeasuredAreas::dropUnsteeredRings()
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
 //
+// What the rings' flows did in the first round's regime is learnt from only where the rings moved more load in that
+// round than the areas' totals did: it sets the totals from the guesses, by MW where a guess missed a feed, while the
+// rings move tenths, and the flows then change mostly for the totals. Taken as the answer to the rings' moves, that
+// change teaches answers many times too large, or the wrong way, and the rounds swing about the readings from then on.
+// The later rounds' totals follow the losses by hundredths, as small as the rings' last moves: their regimes teach.
+//
 // Two fed rings on the same loads can ask moves that meet on them: one takes load off them for the source, while the
 // other puts load back. Made in the wrong order, the take finds the loads holding only what they held before the
 // round, gives no more than that and still counts its whole move, and the load put back afterwards stays: the regime
@@ -1024,7 +1034,7 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
         flows << c.ptk1.at(ring.branch);
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
-    m_sensitivity->learn(moved, flows, gaps);
+    m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);

@@ -337,4 +337,8 @@ private:
     QHash<int, QVector<int>> m_tailLoads;    // per node: the loads of the trees that hang by it, off the rings' paths
     QHash<int, QVector<int>> m_endTailLoads; // the same per end of a ring
     int m_loadFlows = 0;                     // that the rounds have run
+    // Of the last round: the largest moves of the rings and of the areas' totals, MW, and whether it was the first (see
+    // shiftRings).
+    double m_ringsMoved = 0, m_totalsMoved = 0;
+    bool m_afterFirstRound = false;
 };

@@ -1619,7 +1619,10 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
 // opposite ways, as two windings of twin three-winding transformers read on either side of their star points: the
 // more the loads behind the one with an unread winding draw, the less it carries to the common bus and the more the
 // other one takes in, so where the move starts as the same way for both their asks cancel, and a move of nothing
-// teaches nothing. Readings that answer it alike keep their start, which the load flows correct if it is wrong.
+// teaches nothing. So it is where the source feeds the move, as for the two read lines of a loop that leaves a
+// substation's 110 kV bus and comes back into its own medium bus, whose load both move: the more that load draws, the
+// more comes in round the loop and the more leaves by the line out. Readings that answer it alike keep their start,
+// which the load flows correct if it is wrong.
 void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
 {
     const QVector<WayOut> outs = waysOut(fed, links);
@@ -1636,7 +1639,7 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
             return &other != &ring && movesSameLoads(ring, other);
         });
         const bool leaves = !outs.at(k).ways.isEmpty() && !drawing(ring.nearBegin) && !drawing(ring.nearEnd);
-        if (!(ring.fed ? leaves : sharesItsMove))
+        if (!(ring.fed && leaves) && !sharesItsMove)
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
@@ -1652,7 +1655,7 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
             return sum;
         };
         const bool drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
-        if (ring.fed)
+        if (ring.fed && leaves)
             ring.drawsOnward = drawsOnward;
         else
             onward.insert(k, drawsOnward);

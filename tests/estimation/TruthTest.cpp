@@ -4623,6 +4623,113 @@ StatedNetwork fedRingsOverATailBeyondOneEnd()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P0, 110/10 kV, by a read line, and P0 feeds P1, 110/35/10 kV, by two like lines. P1 feeds P2, 110/10 kV,
+// and P5, 110/35/10 kV, which feeds P6, 110/35/10 kV, joined to P2 as well. S feeds P4, 110/10 kV, by two unlike lines,
+// one of them read, and a read line joins P4 and P6. P5's 35 kV bus feeds Q1 and Q2, and P6's feeds Q3 and Q5, whose
+// twin transformers are read on one; Q4, behind Q3, closes a 35 kV ring to Q1. P4's first guess leaves out what its
+// unread line brings, and the first round adds those several MW, which changes the rings' flows by MW while their own
+// moves are a few tenths.
+StatedNetwork totalSetInTheFirstRound()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        for (const auto& [name, kva] : {std::pair("P0", 25000), {"P2", 6300}, {"P4", 16000}})
+            sizedSubstation110(net, bus, name, kva).ratio(noLoad10 / noLoad110);
+        for (const auto& [name, kva] : {std::pair("P1", 16000), {"P5", 40000}, {"P6", 40000}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("35"), 35);
+            bus(name + QString("10"), 10);
+            transformer110_35(net, QString("T") + name, name, name + QString("35"), name + QString("10"), kva,
+                              noLoad35 / noLoad110, noLoad10 / noLoad110);
+        }
+        for (const auto& [name, r, x, kva] : {std::tuple("Q1", 1.4, 14.6, 6300),
+                                              {"Q2", 1.4, 14.6, 6300},
+                                              {"Q3", 2.6, 23.4, 4000},
+                                              {"Q4", 4.6, 33.0, 2500},
+                                              {"Q5", 4.6, 33.0, 2500}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name + QString("_35"), 35);
+            bus(name + QString("10"), 10);
+            net.transformer(QString("T") + name, name + QString("_35"), name + QString("10"), r, x).rating(kva);
+        }
+        net.transformer("TQ5b", "Q5_35", "Q510", 4.6, 33).rating(2500);
+        for (const auto& [name, from, to, r, x, km] : {std::tuple("LP0", "S", "P0", 9.36, 15.72, 37.4),
+                                                       {"LP1", "P0", "P1", 1.02, 2.63, 6.4},
+                                                       {"LP1b", "P0", "P1", 1.02, 2.63, 6.4},
+                                                       {"LP2", "P1", "P2", 1.39, 4.64, 11.6},
+                                                       {"LP4", "S", "P4", 4.03, 13.44, 33.6},
+                                                       {"LP4b", "S", "P4", 10.2, 17.14, 40.8},
+                                                       {"LP5", "P1", "P5", 1.69, 5.64, 14.1},
+                                                       {"LP6", "P5", "P6", 5.82, 9.79, 23.3},
+                                                       {"M1", "P4", "P6", 5.79, 14.84, 36.2},
+                                                       {"M2", "P6", "P2", 5.8, 9.75, 23.2}})
+            net.line(name, from, to, r, x).rating(600).charging(2.7 * km);
+        for (const auto& [name, from, to, r, x] : {std::tuple("LQ1", "P535", "Q1_35", 0.94, 1.24),
+                                                   {"LQ2", "P535", "Q2_35", 3.53, 5.65},
+                                                   {"LQ3", "P635", "Q3_35", 1.58, 2.09},
+                                                   {"LQ4", "Q3_35", "Q4_35", 5.16, 5.04},
+                                                   {"LQ5", "P635", "Q5_35", 0.91, 1.46},
+                                                   {"R35", "Q4_35", "Q1_35", 2.21, 2.16}})
+            net.line(name, from, to, r, x).rating(600);
+    };
+    return {body,
+            {{"P010", 1.69},
+             {"P135", 2.99},
+             {"P110", 4.48},
+             {"P210", 3.65},
+             {"P410", 8.61},
+             {"P535", 0},
+             {"P510", 0},
+             {"P635", 0.49},
+             {"P610", 11.01},
+             {"Q110", 2.63},
+             {"Q210", 3.97},
+             {"Q310", 0.53},
+             {"Q410", 1.32},
+             {"Q510", 1.91}},
+            {"LP0", "LP1", "LP1b", "LP2", "LP4", "LP4b", "LP5", "LP6", "M1", "M2", "LQ1", "LQ2", "LQ3", "LQ4", "LQ5",
+             "R35"},
+            {"TP0", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP4", "TP5-1", "TP5-2", "TP5-3", "TP6-1", "TP6-2", "TP6-3",
+             "TQ1", "TQ2", "TQ3", "TQ4", "TQ5", "TQ5b"},
+            {}};
+}
+
+// S feeds J, and J feeds A, 110/10 kV, and B, 110/35 kV, which a read line joins. B feeds C, 110/35/10 kV, by a read
+// line, and C's 35 kV bus comes back to B's through D, 35/10 kV, by a read line into B: the more B's 35 kV load draws,
+// the more comes round into it by DB and the more leaves B by BC, and what AB's reading moves between A and B changes
+// both.
+StatedNetwork loopBackIntoTheMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "J", 10000);
+        sizedSubstation110(net, bus, "A", 40000);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 7.9, 139).rating(10000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+        substation35(net, bus, "D", "D35", 2500);
+        linesByKm(net, {{"SJ", "S", "J", 19.7},
+                        {"JB", "J", "B", 19.3},
+                        {"JA", "J", "A", 5.9},
+                        {"AB", "A", "B", 33.8},
+                        {"BC", "B", "C", 9.5}});
+        net.line("CD", "C35", "D35", 2.09, 3.35).rating(400);
+        net.line("DB", "D35", "B35", 11.66, 13.56).rating(400);
+    };
+    return {body,
+            {{"J10", 5.5}, {"A10", 6}, {"B35", 1.34}, {"C10", 0}, {"D10", 0.86}},
+            {"SJ", "JB", "JA", "AB", "BC", "CD", "DB"},
+            {"TJ", "TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС J", {"J10"}}, {"ПС A", {"A10"}}, {"ПС B", {"B35"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // R and the junction J feed P's two 110 kV sections, which a coupler joins, by a read line each, and P1J closes a
 // ring from the first section back to J. The first round's ring asks more off P10a than its windings' first guess
 // gives it: spent in full, P10a gets no share of P's total, and the later rounds only push it further down.
@@ -5420,6 +5527,13 @@ private slots:
         QTest::newRow("twin windings read into one area")
             << twinWindingsReadIntoOneArea() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TS", "SP3", "TP2", "T1P1-1", "T2P1-2"};
+        QTest::newRow("a loop out of a 110 kV bus back into its own 35 kV bus")
+            << loopBackIntoTheMediumBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "BC", "DB", "TC-2", "TD"};
+        QTest::newRow("a read line's unread twin, its total set in the first round")
+            << totalSetInTheFirstRound() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP0",   "LQ1",   "LQ2", "LQ3", "M1",    "LP4b", "R35",
+                           "TP1-3", "TP5-3", "TQ1", "TQ2", "TP6-2", "TQ3",  "TQ5b"};
         QTest::newRow("rings through coupled sections that spend a first guess")
             << ringsThroughCoupledSectionsSpendingAFirstGuess() << int(Lines) << int(EachSubstation) << none;
         // S10 draws through AT1's low winding as through AT2's: it is the lever of AT2-3's reading, and AT1-2's moves
