@@ -1092,6 +1092,30 @@ StatedNetwork generatorsOnA35kvNetwork()
             {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P and R, 110/35 kV, whose 35 kV buses a line joins, and P's 35 kV bus feeds Q, 35/10 kV, whose 35 kV bus
+// holds its voltage with a measured 0.95 MW and draws nothing. Only P's 35 kV bus draws, and R's transformer feeds it.
+StatedNetwork plantOffA35kvRing()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const char* name : {"P", "R"}) {
+            const QString high = name;
+            net.substation("ПС " + high);
+            bus(high, 110);
+            bus(high + "35", 35);
+            net.transformer("T" + high, high, high + "35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+            net.line("S" + high, "S", high, 4, 8).charging(50).rating(400);
+        }
+        net.substation("ПС Q");
+        net.bus("Q35", 35).reference(37, 0.95).reactiveLimits(-10, 15).measured({{"PG", 0.95}});
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 4.6, 33).rating(2500).ratio(11.0 / 38.5);
+        net.line("PQ", "P35", "Q35", 3, 3).rating(600);
+        net.line("PR", "P35", "R35", 4, 4).rating(600);
+    };
+    return {body, {{"P35", 0.8}, {"Q10", 1}}, {"SP", "SR", "PQ", "PR"}, {"TP", "TR", "TQ"}, {}};
+}
+
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
 // from both sides, and what G has to spare flows on through P into S. The readings disagree by the few
 // hundredths of a MW that the load flow's usual tolerance leaves, as real meters do.
@@ -5023,6 +5047,10 @@ private slots:
         // generators do: Q's bus, which the file gives no load, gets none.
         QTest::newRow("measured generators on a 35 kV network")
             << generatorsOnA35kvNetwork() << int(Transformers) << int(EachLoad) << none;
+        // The file gives Q's plant no load, and the windings' readings move none onto it: it hangs off P's 35 kV bus,
+        // so load moved there turns nothing round the ring, and P's load drifted onto it.
+        QTest::newRow("a measured plant off a 35 kV ring")
+            << plantOffA35kvRing() << int(Transformers) << int(EachLoad) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
