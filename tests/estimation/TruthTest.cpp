@@ -949,6 +949,23 @@ StatedNetwork generatorUnderAStarPoint()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, over a line; P's 10 kV bus holds its voltage with a measured 3.9 MW and draws 2, and its
+// 35 kV bus draws the rest of what the generator makes: the line carries next to nothing.
+StatedNetwork generatorFeedingItsStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.reference(10.5, 3.9).reactiveLimits(-6, 15).measured({{"PG", 3.9}});
+        transformer110_35(net, "TP", "P", "P35", "P10", 10000);
+        net.line("SP", "S", "P", 6.7, 11.2).charging(72).rating(400);
+    };
+    return {body, {{"P35", 1.92}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
 // far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
@@ -5018,6 +5035,10 @@ private slots:
         // Every reading at P's star point balances, and the load flow runs all but the smallest the other way.
         QTest::newRow("a generator under a star point that passes power on")
             << generatorUnderAStarPoint() << int(Everything) << int(EachLoad) << none;
+        // What P's buses draw together is the line's flow and the generation: shared by their windings, not as the
+        // line's flow alone, which left the 35 kV bus next to nothing.
+        QTest::newRow("a generator under a star point, the line measured")
+            << generatorFeedingItsStarPoint() << int(Lines) << int(EachSubstation) << none;
         // P's only lower bus generates: what P's lines leave behind is that bus's load, not that of its 110 kV bus.
         QTest::newRow("a generator on the only lower bus, the lines measured")
             << generatorOnTheOnlyLowerBus() << int(Lines) << int(EachSubstation) << none;
