@@ -8,6 +8,8 @@
 
 #include "estimation/C_Net35calc.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double highestStarKv = 250;
@@ -309,9 +311,13 @@ void Star::splitHighFlow()
 void Star::shareDrawBelow()
 {
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
-    const double highDown = -high.sign * high.mw;
-    const double draw = (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low)
-                        + openGeneration(medium) + openGeneration(low);
+    const double generation = openGeneration(medium) + openGeneration(low);
+    // The guessed loads below give the high winding its sign, and a generation there turns it: its meter, where it has
+    // one, says which way it runs. A flow carried over from its line has no direction of its own.
+    const bool metered = generation > 0 && n.branch_meterP[high.branch] != 0;
+    const double highDown = metered ? std::copysign(high.mw, intoStar(high)) : -high.sign * high.mw;
+    const double draw =
+        (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low) + generation;
     const double weights = shareWeight(medium) + shareWeight(low);
     // Without lines read at the lower buses, their windings together carry the high one's flow as it was read.
     const int measurement = linesIn(medium) != 0 || linesIn(low) != 0 ? Measurement::Guessed : Measurement::Restored;
