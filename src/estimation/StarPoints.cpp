@@ -306,8 +306,8 @@ void Star::splitHighFlow()
 // and what a generation that has taken the place of a bus's load makes; how it splits between them no reading says.
 // Each bus with a load takes a share by what its winding typically carries, and the winding carries that share less
 // what the bus's lines bring and its generation makes, up toward the star point where they bring more. Beside such a
-// generation the high winding may carry next to nothing either way: shared alone, that flow left the other bus none.
-// The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
+// generation the high winding may carry next to nothing either way: shared alone, that flow would leave the other bus
+// none. The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
 void Star::shareDrawBelow()
 {
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
