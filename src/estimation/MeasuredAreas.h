@@ -285,10 +285,10 @@ private:
     {
         return n.node_filePN.at(node) + (measuredGeneration(node) > 0 ? n.node_replacedPN.at(node) : 0);
     }
-    bool isLoad(int node) const
-    {
-        return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
-    }
+    // A load that a ring's move may give to or take from. A plant's bus that the file gives no load draws only what
+    // the readings around it give it, and is no lever: beside a ring's end, load moved onto it turns nothing round the
+    // loop, and the end's own load would drift onto it round after round.
+    bool isLoad(int node) const { return carriesLoad(node) && (c.PN.at(node) > 0 || fileLoad(node) > 0); }
     double gapAt(int branch, int node) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;

@@ -8,6 +8,8 @@
 
 #include "estimation/C_Net35calc.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double highestStarKv = 250;
@@ -53,6 +55,7 @@ private:
     void splitHighFlow();
     void shareDrawBelow();
     double shareWeight(const Arm& arm) const;
+    double openGeneration(const Arm& arm) const;
     bool feedsUnread(const Arm& arm) const;
     void restoreFromMedium();
     void restorePair();
@@ -286,7 +289,9 @@ void Star::splitHighFlow()
     if (!splitWinding && !(m_kv < 150 && medium.kv > 25))
         return;
     settle();
-    if (high.sign < 0 && medium.netLoad >= 0 && low.netLoad >= 0 && shareWeight(medium) + shareWeight(low) > 0) {
+    const auto draws = [this](const Arm& arm) { return arm.netLoad >= 0 || openGeneration(arm) > 0; };
+    const bool generates = openGeneration(medium) + openGeneration(low) > 0;
+    if ((high.sign < 0 || generates) && draws(medium) && draws(low) && shareWeight(medium) + shareWeight(low) > 0) {
         shareDrawBelow();
     } else if (!splitWinding || (medium.netLoad != 0 && low.netLoad != 0)) {
         restore(medium, halfShare * mw);
@@ -297,19 +302,27 @@ void Star::splitHighFlow()
     }
 }
 
-// What the lower buses draw together is the high winding's flow, less the losses, and what their measured lines bring
-// in; how it splits between them no reading says. Each bus with a load takes a share by what its winding typically
-// carries, and the winding carries that share less what the bus's lines bring, up toward the star point where they
-// bring more. The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
+// What the lower buses draw together is the high winding's flow, less the losses, what their measured lines bring in
+// and what a generation that has taken the place of a bus's load makes; how it splits between them no reading says.
+// Each bus with a load takes a share by what its winding typically carries, and the winding carries that share less
+// what the bus's lines bring and its generation makes, up toward the star point where they bring more. Beside such a
+// generation the high winding may carry next to nothing either way: shared alone, that flow would leave the other bus
+// none. The split is a guess: it fixes neither bus, so the balances of the measured areas may still move it.
 void Star::shareDrawBelow()
 {
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
-    const double draw = wholeShare * high.mw + linesIn(medium) + linesIn(low);
+    const double generation = openGeneration(medium) + openGeneration(low);
+    // The guessed loads below give the high winding its sign, and a generation there turns it: its meter, where it has
+    // one, says which way it runs. A flow carried over from its line has no direction of its own.
+    const bool metered = generation > 0 && n.branch_meterP[high.branch] != 0;
+    const double highDown = metered ? std::copysign(high.mw, intoStar(high)) : -high.sign * high.mw;
+    const double draw =
+        (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low) + generation;
     const double weights = shareWeight(medium) + shareWeight(low);
     // Without lines read at the lower buses, their windings together carry the high one's flow as it was read.
     const int measurement = linesIn(medium) != 0 || linesIn(low) != 0 ? Measurement::Guessed : Measurement::Restored;
     for (Arm* arm : {&medium, &low}) {
-        const double down = draw * shareWeight(*arm) / weights - linesIn(*arm);
+        const double down = draw * shareWeight(*arm) / weights - linesIn(*arm) - openGeneration(*arm);
         arm->sign = down < 0 ? 1 : -1;
         restore(*arm, std::abs(down), measurement);
     }
@@ -320,7 +333,15 @@ void Star::shareDrawBelow()
 // carries what they take.
 double Star::shareWeight(const Arm& arm) const
 {
-    return arm.netLoad > 0 || feedsUnread(arm) ? n.branch_rating[arm.branch] : 0;
+    const bool openLoad = openGeneration(arm) > 0 && n.node_replacedPN[arm.bus] > 0;
+    return arm.netLoad > 0 || openLoad || feedsUnread(arm) ? n.branch_rating[arm.branch] : 0;
+}
+
+// A measured generation behind an unread winding, where it has taken the place of its bus's load: the bus draws
+// what the balances give it, and what it generates is part of what the lower buses draw together.
+double Star::openGeneration(const Arm& arm) const
+{
+    return !arm.measured && n.loadGivenWayToGeneration(arm.bus) ? n.node_PG[arm.bus] : 0;
 }
 
 bool Star::feedsUnread(const Arm& arm) const

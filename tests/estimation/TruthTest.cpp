@@ -949,6 +949,23 @@ StatedNetwork generatorUnderAStarPoint()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, over a line; P's 10 kV bus holds its voltage with a measured 3.9 MW and draws 2, and its
+// 35 kV bus draws the rest of what the generator makes: the line carries next to nothing.
+StatedNetwork generatorFeedingItsStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.reference(10.5, 3.9).reactiveLimits(-6, 15).measured({{"PG", 3.9}});
+        transformer110_35(net, "TP", "P", "P35", "P10", 10000);
+        net.line("SP", "S", "P", 6.7, 11.2).charging(72).rating(400);
+    };
+    return {body, {{"P35", 1.92}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus holds its voltage with a measured generation of `mw`; by default it draws
 // far more than that.
 StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& loads = {{"P35", 5.76}, {"P10", 7.6}})
@@ -1090,6 +1107,30 @@ StatedNetwork generatorsOnA35kvNetwork()
             {"SP", "PQ"},
             {"TP-1", "TP-2", "TP-3", "TQ"},
             {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds P and R, 110/35 kV, whose 35 kV buses a line joins, and P's 35 kV bus feeds Q, 35/10 kV, whose 35 kV bus
+// holds its voltage with a measured 0.95 MW and draws nothing. Only P's 35 kV bus draws, and R's transformer feeds it.
+StatedNetwork plantOffA35kvRing()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const char* name : {"P", "R"}) {
+            const QString high = name;
+            net.substation("ПС " + high);
+            bus(high, 110);
+            bus(high + "35", 35);
+            net.transformer("T" + high, high, high + "35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+            net.line("S" + high, "S", high, 4, 8).charging(50).rating(400);
+        }
+        net.substation("ПС Q");
+        net.bus("Q35", 35).reference(37, 0.95).reactiveLimits(-10, 15).measured({{"PG", 0.95}});
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 4.6, 33).rating(2500).ratio(11.0 / 38.5);
+        net.line("PQ", "P35", "Q35", 3, 3).rating(600);
+        net.line("PR", "P35", "R35", 4, 4).rating(600);
+    };
+    return {body, {{"P35", 0.8}, {"Q10", 1}}, {"SP", "SR", "PQ", "PR"}, {"TP", "TR", "TQ"}, {}};
 }
 
 // S feeds P, and G, a second source of 7.56 MW at 110 kV beyond P, feeds Q. G gives out more than Q draws, so P is fed
@@ -5178,6 +5219,10 @@ private slots:
         // Every reading at P's star point balances, and the load flow runs all but the smallest the other way.
         QTest::newRow("a generator under a star point that passes power on")
             << generatorUnderAStarPoint() << int(Everything) << int(EachLoad) << none;
+        // What P's buses draw together is the line's flow and the generation: shared by their windings, not as the
+        // line's flow alone, which left the 35 kV bus next to nothing.
+        QTest::newRow("a generator under a star point, the line measured")
+            << generatorFeedingItsStarPoint() << int(Lines) << int(EachSubstation) << none;
         // P's only lower bus generates: what P's lines leave behind is that bus's load, not that of its 110 kV bus.
         QTest::newRow("a generator on the only lower bus, the lines measured")
             << generatorOnTheOnlyLowerBus() << int(Lines) << int(EachSubstation) << none;
@@ -5207,6 +5252,10 @@ private slots:
         // generators do: Q's bus, which the file gives no load, gets none.
         QTest::newRow("measured generators on a 35 kV network")
             << generatorsOnA35kvNetwork() << int(Transformers) << int(EachLoad) << none;
+        // The file gives Q's plant no load, and the windings' readings move none onto it: it hangs off P's 35 kV bus,
+        // so load moved there turns nothing round the ring, and P's load drifted onto it.
+        QTest::newRow("a measured plant off a 35 kV ring")
+            << plantOffA35kvRing() << int(Transformers) << int(EachLoad) << none;
         // What G spares flows into S: a reading into the source is no meter read the wrong way round.
         QTest::newRow("a second source beyond a substation")
             << secondSource() << int(Lines) << int(EachSubstation) << none;
