@@ -439,12 +439,34 @@ void MeasuredAreas::takeBorneOutDirections()
 }
 
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
-// its branch, and the losses of the branch are the computed ones.
+// its branch, so at its end the branch's series losses come off as well.
 double MeasuredAreas::gapAt(int branch, int node) const
 {
     const double computed = c.ptk1.at(branch);
     const double measured = std::abs(v.readings.at(branch).P1) * direction(branch);
-    return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
+    if (c.nodeB.at(branch) == node)
+        return measured - computed;
+    return computed - measured - readingLossesOver(branch, measured);
+}
+
+// How much more the branch loses carrying its reading than the load flow's flow, MW. The reading's P and Q and the
+// voltage at its begin fix the current in the series impedance. The load flow's reactive flows follow loads assumed
+// at Q = 0.4 P and windings' losses of a guessed split, a few Mvar off the meter on a long feed, and its losses,
+// left as they are, would move their error into the load at the line's end. `measured` has the sign of ptk1.
+double MeasuredAreas::readingLossesOver(int branch, double measured) const
+{
+    const Verification::Reading& reading = v.readings.at(branch);
+    if (!reading.validQ)
+        return 0;
+    const double kv = c.U.at(c.nodeB.at(branch));
+    const double charging = 0.5 * c.Bv.at(branch) * kv * kv; // Mvar that the begin's shunt draws
+    // A meter reads P and Q away from the begin: a reading turned against its meter turns both.
+    const bool turned = (reading.meterP < 0) == (measured < 0);
+    const double readQ = (turned ? reading.Q1 : -reading.Q1) + charging;
+    const double computedQ = c.qtk1.at(branch) + charging;
+    const double squares = measured * measured + readQ * readQ;
+    const double computedSquares = c.ptk1.at(branch) * c.ptk1.at(branch) + computedQ * computedQ;
+    return kv > 0 ? c.Rv.at(branch) * (squares - computedSquares) / (kv * kv) : 0;
 }
 
 // The gap at an area's border, where the reading of a branch stands for its twins too.

@@ -282,6 +282,7 @@ private:
         return carriesLoad(node) && (c.PN.at(node) > 0 || n.node_filePN.at(node) > 0 || measuredGeneration(node) > 0);
     }
     double gapAt(int branch, int node) const;
+    double readingLossesOver(int branch, double measured) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
     double openLoadShare(int node) const;
