@@ -286,6 +286,11 @@ void Star::splitHighFlow()
     if (!splitWinding && !(m_kv < 150 && medium.kv > 25))
         return;
     settle();
+    // A bus whose load has given way to a measured generation draws what no reading says, so halves of the high
+    // winding's flow would fix the other bus's load by a difference of generation and load: the balance of the
+    // readings around the substation shares what its buses draw.
+    if (n.loadGivenWayToGeneration(medium.bus) || n.loadGivenWayToGeneration(low.bus))
+        return;
     if (high.sign < 0 && medium.netLoad >= 0 && low.netLoad >= 0 && shareWeight(medium) + shareWeight(low) > 0) {
         shareDrawBelow();
     } else if (!splitWinding || (medium.netLoad != 0 && low.netLoad != 0)) {

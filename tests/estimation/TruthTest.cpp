@@ -2250,6 +2250,23 @@ StatedNetwork consumerBetweenSubstations(double lossy = 1)
             {{"ПС A", {"A10"}}, {"ПС K", {"K", "K10"}}, {"ПС B", {"B10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, whose 10 kV bus holds a plant that gives out about what P draws, so that P's line carries
+// next to nothing.
+StatedNetwork starPointBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.atNode("P10").reference(10.5, 3.88).reactiveLimits(-6, 15).measured({{"PG", 3.88}});
+        linesByKm(net, {{"SP", "S", "P", 10}});
+    };
+    return {body, {{"P35", 1.9}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds A, 110/10 kV, over a long heavily loaded line, and A feeds P, 110/35/10 kV, nearly all of whose load is at
 // 10 kV. How P's load is split between its buses is a guess, and with it the reactive losses of its windings and the
 // reactive flow of the long line, so the long line loses what its readings say rather than what the load flow gives.
@@ -5199,6 +5216,8 @@ private slots:
         // MW more in so lossy a winding.
         QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus behind a lossy winding, the lines measured")
             << consumerBetweenSubstations(2.5) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a three-winding substation beside a plant on its 10 kV bus, the line measured")
+            << starPointBesideAPlant() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a long feed before a three-winding substation, the lines measured")
             << longFeedBeforeAStarPoint() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
