@@ -54,6 +54,7 @@ private:
     void shareDrawBelow();
     double shareWeight(const Arm& arm) const;
     bool feedsUnread(const Arm& arm) const;
+    bool generatesUnread(const Arm& arm) const;
     void restoreFromMedium();
     void restorePair();
     void capRatings(const char* tag);
@@ -286,10 +287,10 @@ void Star::splitHighFlow()
     if (!splitWinding && !(m_kv < 150 && medium.kv > 25))
         return;
     settle();
-    // A bus whose load has given way to a measured generation draws what no reading says, so halves of the high
-    // winding's flow would fix the other bus's load by a difference of generation and load: the balance of the
-    // readings around the substation shares what its buses draw.
-    if (n.loadGivenWayToGeneration(medium.bus) || n.loadGivenWayToGeneration(low.bus))
+    // A bus whose load has given way to a measured generation, and whose lines no meter reads, draws what no reading
+    // says, so halves of the high winding's flow would fix the other bus's load by a difference of generation and
+    // load: the balance of the readings around the substation shares what its buses draw.
+    if (generatesUnread(medium) || generatesUnread(low))
         return;
     if (high.sign < 0 && medium.netLoad >= 0 && low.netLoad >= 0 && shareWeight(medium) + shareWeight(low) > 0) {
         shareDrawBelow();
@@ -326,6 +327,15 @@ void Star::shareDrawBelow()
 double Star::shareWeight(const Arm& arm) const
 {
     return arm.netLoad > 0 || feedsUnread(arm) ? n.branch_rating[arm.branch] : 0;
+}
+
+bool Star::generatesUnread(const Arm& arm) const
+{
+    const auto& links = n.node_links[arm.bus];
+    return n.loadGivenWayToGeneration(arm.bus)
+           && std::none_of(links.begin(), links.end(), [this](const C_Net35calc::Link& link) {
+                  return n.isLine(link.branch) && n.branch_hasMeas[link.branch] == Measurement::Telemetry;
+              });
 }
 
 bool Star::feedsUnread(const Arm& arm) const
