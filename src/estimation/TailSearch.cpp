@@ -78,10 +78,10 @@ private:
     void scale(Tail& tail, double load);
     void shareAmongOpenLoads(Tail& tail);
     // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
-    // open load, which only the tail's feed can give; so has a bus whose load has given way to a measured generation.
+    // open load, which only the tail's feed can give.
     double openLoadMw(int node) const
     {
-        return c.PN.at(node) == 0 && n.loadIsOpen(node) ? n.typicalWindingsMw(node) : 0;
+        return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
     }
     // What the tail's feed scales at a bus: the load that the rules have set or, where they leave it open, what its
     // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave

@@ -2267,24 +2267,6 @@ StatedNetwork starPointBesideAPlant()
     return {body, {{"P35", 1.9}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
-// S feeds P, whose two transformers each feed a section of their own, the first a lossy one; a plant on the second
-// section gives out part of what its loads draw.
-StatedNetwork sectionsBesideAPlant()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115);
-        net.substation("ПС P");
-        bus("P", 110);
-        bus("P10a", 10);
-        bus("P10b", 10);
-        transformer110(net, "T1P", "P", "P10a", 16000).set({{"R", 11}});
-        transformer110(net, "T2P", "P", "P10b", 16000);
-        net.atNode("P10b").reference(10.5, 1.5).reactiveLimits(-6, 15).measured({{"PG", 1.5}});
-        linesByKm(net, {{"SP", "S", "P", 15}});
-    };
-    return {body, {{"P10a", 12}, {"P10b", 10}}, {"SP"}, {"T1P", "T2P"}, {{"ПС P", {"P10a", "P10b"}}}};
-}
-
 // S feeds A, 110/10 kV, over a long heavily loaded line, and A feeds P, 110/35/10 kV, nearly all of whose load is at
 // 10 kV. How P's load is split between its buses is a guess, and with it the reactive losses of its windings and the
 // reactive flow of the long line, so the long line loses what its readings say rather than what the load flow gives.
@@ -5236,8 +5218,6 @@ private slots:
             << consumerBetweenSubstations(2.5) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a three-winding substation beside a plant on its 10 kV bus, the line measured")
             << starPointBesideAPlant() << int(Lines) << int(EachSubstation) << none;
-        QTest::newRow("two sections, a plant on one, the line measured")
-            << sectionsBesideAPlant() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a long feed before a three-winding substation, the lines measured")
             << longFeedBeforeAStarPoint() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
