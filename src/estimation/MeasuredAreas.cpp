@@ -22,6 +22,10 @@ constexpr int mostHalvings = 3; // of a round's move of loads, where the network
 // share of the reading.
 constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
+// A load flow that carries a reading within this band, MW and share of the reading, loses what the reading does; a
+// difference of the losses below `leastLossDifferenceMw` is what the rounds leave anyway.
+constexpr double readingLossBandMw = 0.1, readingLossBandShare = 0.02;
+constexpr double leastLossDifferenceMw = 0.01;
 // A move smaller than this says too little of how an area's gap answers it, MW. A gap that closes by `dampedResponse`
 // MW or more for each MW moved is met by a smaller move, though by no less than 1 / `largestResponse` of the gap.
 constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestResponse = 8;
@@ -439,12 +443,38 @@ void MeasuredAreas::takeBorneOutDirections()
 }
 
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
-// its branch, and the losses of the branch are the computed ones.
+// its branch, so at its end the branch's series losses come off as well.
 double MeasuredAreas::gapAt(int branch, int node) const
 {
     const double computed = c.ptk1.at(branch);
     const double measured = std::abs(v.readings.at(branch).P1) * direction(branch);
-    return (measured - computed) * (c.nodeB.at(branch) == node ? 1 : -1);
+    if (c.nodeB.at(branch) == node)
+        return measured - computed;
+    return computed - measured - readingLossesOver(branch, measured);
+}
+
+// How much more the branch loses carrying its reading than the load flow's flow, MW. The reading's P and Q and the
+// voltage at its begin fix the current in the series impedance. The load flow's reactive flows follow loads assumed
+// at Q = 0.4 P and windings' losses of a guessed split, a few Mvar off the meter on a long feed, and its losses,
+// left as they are, would move their error into the load at the line's end. Far from its reading, though, the load
+// flow's losses are those of the flow that the next move changes, and rings that swing round a loop settle by them.
+// `measured` has the sign of ptk1.
+double MeasuredAreas::readingLossesOver(int branch, double measured) const
+{
+    const Verification::Reading& reading = v.readings.at(branch);
+    const double band = readingLossBandMw + readingLossBandShare * std::abs(measured);
+    if (!reading.validQ || std::abs(measured - c.ptk1.at(branch)) > band)
+        return 0;
+    const double kv = c.U.at(c.nodeB.at(branch));
+    const double charging = 0.5 * c.Bv.at(branch) * kv * kv; // Mvar that the begin's shunt draws
+    // A meter reads P and Q away from the begin: a reading turned against its meter turns both.
+    const bool turned = (reading.meterP < 0) == (measured < 0);
+    const double readQ = (turned ? reading.Q1 : -reading.Q1) + charging;
+    const double computedQ = c.qtk1.at(branch) + charging;
+    const double squares = measured * measured + readQ * readQ;
+    const double computedSquares = c.ptk1.at(branch) * c.ptk1.at(branch) + computedQ * computedQ;
+    const double difference = kv > 0 ? c.Rv.at(branch) * (squares - computedSquares) / (kv * kv) : 0;
+    return std::abs(difference) < leastLossDifferenceMw ? 0 : difference;
 }
 
 // The gap at an area's border, where the reading of a branch stands for its twins too.
@@ -557,11 +587,14 @@ double MeasuredAreas::ratedMva(int node) const
     return mva;
 }
 
-// The lower buses of a consumer on a high-voltage bus among `nodes` draw no more MW than their windings' rating in
-// MVA, and the rest of the nodes share what they leave by `share`: shared alike, they would take a share of the
-// consumer's load that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass
-// is left out. `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`,
-// and takes none of it away.
+// The lower buses of a consumer on a high-voltage bus among `nodes` draw no more than their windings allow, and the
+// rest of the nodes share what they leave by `share`: shared alike, they would take a share of the consumer's load
+// that their transformers cannot pass. Where the nodes have none but such buses, what they cannot pass is left out.
+// `part` is the load that each node would draw without the limit; a move adds to what they draw, `drawn`, and takes
+// none of it away. A move may bring a lower bus up to its windings' rating in MVA. An area's total keeps it at what it
+// draws, an open load at what its windings typically carry: the guesses of its first share are alike, and a share up to
+// the rating would lose a tenth of a MW more in a small lossy winding, which the readings of the lines leave off the
+// substation's load.
 void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                                    const QVector<double>& drawn) const
 {
@@ -579,7 +612,8 @@ void MeasuredAreas::holdLowerBuses(const QVector<int>& nodes, const QVector<doub
     for (int k = 0; k < nodes.size(); ++k) {
         const int i = nodes[k];
         if (share[k] > 0 && !n.isHighVoltageBus(i) && consumers.contains(n.node_container[i]) && ratedMva(i) > 0) {
-            const double most = std::max(ratedMva(i), drawn.value(k));
+            const double most = drawn.isEmpty() ? std::max(c.PN.at(i) > 0 ? c.PN.at(i) : openLoadShare(i), 0.0)
+                                                : std::max(ratedMva(i), drawn.value(k));
             held[k] = true;
             excess += std::max(part[k] - most, 0.0);
             part[k] = std::min(part[k], most);

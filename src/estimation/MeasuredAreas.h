@@ -290,6 +290,7 @@ private:
     // loop, and the end's own load would drift onto it round after round.
     bool isLoad(int node) const { return carriesLoad(node) && (c.PN.at(node) > 0 || fileLoad(node) > 0); }
     double gapAt(int branch, int node) const;
+    double readingLossesOver(int branch, double measured) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
     double openLoadShare(int node) const;

@@ -2265,18 +2265,18 @@ StatedNetwork consumerAt110kv(const QMap<QString, double>& loads, bool feedsOn, 
     return {body, loads, lines, transformers, stations};
 }
 
-// S feeds A, A feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer, and K feeds B; A and
-// B are 110/10 kV.
-StatedNetwork consumerBetweenSubstations()
+// S feeds A, A feeds K, a consumer on its 110 kV bus with a 10 kV bus behind a small transformer whose resistance is
+// `lossy` times the usual, and K feeds B; A and B are 110/10 kV.
+StatedNetwork consumerBetweenSubstations(double lossy = 1)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [lossy](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         for (const QString& name : QStringList{"A", "K", "B"}) {
             net.substation("ПС " + name);
             bus(name, 110);
             bus(name + "10", 10);
             if (name == "K")
-                transformer110(net, "TK", "K", "K10", 6300);
+                transformer110(net, "TK", "K", "K10", 6300).set({{"R", 14.7 * lossy}});
             else
                 transformer110(net, "T" + name, name, name + "10", 25000);
         }
@@ -2289,6 +2289,48 @@ StatedNetwork consumerBetweenSubstations()
             {"SA", "AK", "KB"},
             {"TA", "TK", "TB"},
             {{"ПС A", {"A10"}}, {"ПС K", {"K", "K10"}}, {"ПС B", {"B10"}}}};
+}
+
+// S feeds P, 110/35/10 kV, whose 10 kV bus holds a plant that gives out about what P draws, so that P's line carries
+// next to nothing.
+StatedNetwork starPointBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.atNode("P10").reference(10.5, 3.88).reactiveLimits(-6, 15).measured({{"PG", 3.88}});
+        linesByKm(net, {{"SP", "S", "P", 10}});
+    };
+    return {body, {{"P35", 1.9}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds A, 110/10 kV, over a long heavily loaded line, and A feeds P, 110/35/10 kV, nearly all of whose load is at
+// 10 kV. How P's load is split between its buses is a guess, and with it the reactive losses of its windings and the
+// reactive flow of the long line, so the long line loses what its readings say rather than what the load flow gives.
+StatedNetwork longFeedBeforeAStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС A");
+        bus("A", 110);
+        bus("A10", 10);
+        transformer110(net, "TA", "A", "A10", 40000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 16000);
+        linesByKm(net, {{"SA", "S", "A", 80}, {"AP", "A", "P", 5}});
+    };
+    return {body,
+            {{"A10", 25}, {"P35", 1}, {"P10", 14}},
+            {"SA", "AP"},
+            {"TA", "TP-1", "TP-2", "TP-3"},
+            {{"ПС A", {"A10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
 // K, a consumer on its 110 kV bus with a 10 kV bus beside it, lies between S and G, a plant at 110 kV whose measured
@@ -5403,6 +5445,14 @@ private slots:
         // A's walk ends at K and K's own goes on to B: only the balance of what the readings enclose shares K's load.
         QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus between two substations, the lines measured")
             << consumerBetweenSubstations() << int(Lines) << int(EachSubstation) << none;
+        // What the readings fix is K's load with TK's losses: a 10 kV share far above its own would lose a tenth of a
+        // MW more in so lossy a winding.
+        QTest::newRow("a consumer on a 110 kV bus with a 10 kV bus behind a lossy winding, the lines measured")
+            << consumerBetweenSubstations(2.5) << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a three-winding substation beside a plant on its 10 kV bus, the line measured")
+            << starPointBesideAPlant() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a long feed before a three-winding substation, the lines measured")
+            << longFeedBeforeAStarPoint() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
             << consumerOnATie() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavy bus behind unlike transformers, one metered")
