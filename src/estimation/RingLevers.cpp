@@ -1193,18 +1193,22 @@ QVector<int> MeasuredAreas::hangingOffLineEnd(int branch, int end, const Area& a
 
 // The loads that a winding's ring moves at its `end`, given the first it found there, `near`. Where another read branch
 // closes a loop into the area at another node, as the other read winding of a three-winding transformer does at its
-// bus, and every load of `near` is as near that node, as the lower bus of a transformer beside the winding is, those
-// loads draw by that node as much as by `end`: moved against the rest of the area, they move nothing round the loop.
-// What hangs by `end` alone draws through it as a load at `end` does, and is the end's side. Where nothing hangs so,
-// `near` is kept. A line's end without loads of its own takes what hangs by it already.
+// bus, the loads of `near` that lie nearer `end` than that node are the end's side. One nearer the other node, as the
+// lower bus of a twin transformer whose medium winding is read too, draws by that node: moved with the end's own, it
+// takes back through the twin what they pull round the loop, and the two twins' readings, which only how their lower
+// buses share the load can steer, are left to the rest of the area, which steers neither. Where every load of `near`
+// is as near that node, as the lower bus of a transformer beside the winding is, those loads draw by that node as
+// much as by `end`: moved against the rest of the area, they move nothing round the loop. What hangs by `end` alone
+// draws through it as a load at `end` does, and is the end's side. Where nothing hangs so, `near` is kept. A line's
+// end without loads of its own takes what hangs by it already.
 QVector<int> MeasuredAreas::ownSideOfLoop(int end, int branch, const QVector<int>& near,
                                           const QVector<QPair<int, int>>& border, const QSet<int>& closing) const
 {
     const QVector<int> ways = otherWaysIn(branch, end, border, closing);
     if (ways.isEmpty() || n.isLine(n.solverBranches.at(branch)))
         return near;
-    if (!loadsNearer(end, -1, ways, near).isEmpty())
-        return near;
+    if (const QVector<int> nearer = loadsNearer(end, -1, ways, near); !nearer.isEmpty())
+        return nearer;
     QVector<int> own = m_endTailLoads.value(end);
     std::sort(own.begin(), own.end());
     return own.isEmpty() ? near : own;
