@@ -66,7 +66,11 @@ void MeasuredAreas::joinAreas()
 // two lines are alike: then they differ only by the coupler's impedance over a line's times what it carries, a few
 // hundredths of it. Behind the source's own substation the coupler passes the network's supply, and even that is
 // more than the readings' band. A transformer's impedance is many times the coupler's: what a plant behind a reading
-// beyond sends across it moves little of two windings' shares.
+// beyond sends across it moves little of two windings' shares. Beyond a lower winding lies its transformer's high bus,
+// up which the supply comes: where its twin meets the same lower bus and only the high buses are sections, that way to
+// the source is no way round, and however much the coupler between the high sections carries, the two transformers
+// share what passes down as they would from one bus. Sections below them are another matter: there the coupler
+// passes on what comes down, to whatever lies beyond the other section.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -87,7 +91,8 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !(onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
+                        || !((section == from && isLowerWinding(b))
+                             || onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
                              || isAlikeLine(b, twin, sourceStations)))
                         continue;
                 }
@@ -100,6 +105,14 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+bool MeasuredAreas::isLowerWinding(int branch) const
+{
+    const int row = n.solverBranches.at(branch);
+    const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
+                        || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
+    return atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First;
 }
 
 QSet<int> MeasuredAreas::sourceSubstations() const

@@ -176,6 +176,8 @@ private:
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
+    // A medium or low winding of a three-winding transformer.
+    bool isLowerWinding(int branch) const;
     // The containers of the nodes that balance the network.
     QSet<int> sourceSubstations() const;
     bool isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const;
