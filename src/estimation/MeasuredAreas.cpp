@@ -68,9 +68,10 @@ void MeasuredAreas::joinAreas()
 // more than the readings' band. A transformer's impedance is many times the coupler's: what a plant behind a reading
 // beyond sends across it moves little of two windings' shares. Beyond a lower winding lies its transformer's high bus,
 // up which the supply comes: where its twin meets the same lower bus and only the high buses are sections, that way to
-// the source is no way round, and however much the coupler between the high sections carries, the two transformers
-// share what passes down as they would from one bus. Sections below them are another matter: there the coupler
-// passes on what comes down, to whatever lies beyond the other section.
+// the source is no way round, and the two transformers share what passes down as they would from one bus. Sections
+// below them are another matter: there the coupler passes on what comes down, to whatever lies beyond the other
+// section. So is the source's own substation: its high sections share out the network's supply, most unequally, and
+// the current that this drives round its transformers through a lower bus can be all that a lower winding reads.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -91,7 +92,7 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !((section == from && isLowerWinding(b))
+                        || !(isLowerWindingBesideItsTwin(b, from, section, sourceStations)
                              || onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
                              || isAlikeLine(b, twin, sourceStations)))
                         continue;
@@ -107,12 +108,14 @@ void MeasuredAreas::findTwins()
     }
 }
 
-bool MeasuredAreas::isLowerWinding(int branch) const
+bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section,
+                                                const QSet<int>& sourceStations) const
 {
     const int row = n.solverBranches.at(branch);
     const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
                         || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
-    return atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First;
+    return section == from && atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First
+           && !sourceStations.contains(n.node_container.at(from));
 }
 
 QSet<int> MeasuredAreas::sourceSubstations() const

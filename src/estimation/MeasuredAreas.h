@@ -176,8 +176,9 @@ private:
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
-    // A medium or low winding of a three-winding transformer.
-    bool isLowerWinding(int branch) const;
+    // A medium or low winding of a three-winding transformer, out of the source's substation, whose twin from a
+    // `section` coupled to its high bus meets the same bus `from`.
+    bool isLowerWindingBesideItsTwin(int branch, int from, int section, const QSet<int>& sourceStations) const;
     // The containers of the nodes that balance the network.
     QSet<int> sourceSubstations() const;
     bool isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const;
