@@ -542,11 +542,8 @@ bool MeasuredAreas::reachesAvoiding(int from, const QVector<int>& targets, const
 // other reading, carry one reading between them: what enters by one, less the area's total, leaves by the other. Where
 // they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
 // each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
-// ring's move meets both: one whose loads no third ring moves, where the other's are. Where they move the same loads,
-// as the read medium windings of twin three-winding transformers whose one lower bus lies in the source's area, they
-// are one lever, which the two readings pull opposite ways: the later goes, as among more (see secondOnSharedLever). A
-// third way in from the source's part, even one without loads to move, as a line from the source itself, makes two
-// readings of the three.
+// ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
+// part, even one without loads to move, as a line from the source itself, makes two readings of the three.
 void MeasuredAreas::dropSecondReadings()
 {
     const auto ringOn = [this](int branch) {
@@ -563,8 +560,9 @@ void MeasuredAreas::dropSecondReadings()
         }
         if (waysInFromTheSource(into.key()) != QSet<int>(rings.begin(), rings.end()))
             continue;
-        if (const int shared = secondOnSharedLever(rings); shared >= 0) {
-            second.insert(shared);
+        if (rings.size() > 2) {
+            if (const int shared = secondOnSharedLever(rings); shared >= 0)
+                second.insert(shared);
             continue;
         }
         if (rings.size() != 2)
