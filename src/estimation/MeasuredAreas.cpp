@@ -70,8 +70,9 @@ void MeasuredAreas::joinAreas()
 // up which the supply comes: where its twin meets the same lower bus and only the high buses are sections, that way to
 // the source is no way round, and the two transformers share what passes down as they would from one bus. Sections
 // below them are another matter: there the coupler passes on what comes down, to whatever lies beyond the other
-// section. So is the source's own substation: its high sections share out the network's supply, most unequally, and
-// the current that this drives round its transformers through a lower bus can be all that a lower winding reads.
+// section. So is a lower bus that only the windings meet and that draws nothing: unequal supplies to the high
+// sections or unlike windings drive a current round the two through it, which is then all that the read winding
+// carries, and its twin carries it back.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -92,7 +93,7 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !(isLowerWindingBesideItsTwin(b, from, section, sourceStations)
+                        || !(isLowerWindingBesideItsTwin(b, from, section)
                              || onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
                              || isAlikeLine(b, twin, sourceStations)))
                         continue;
@@ -108,14 +109,21 @@ void MeasuredAreas::findTwins()
     }
 }
 
-bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section,
-                                                const QSet<int>& sourceStations) const
+bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const
 {
     const int row = n.solverBranches.at(branch);
     const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
                         || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
     return section == from && atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First
-           && !sourceStations.contains(n.node_container.at(from));
+           && drawsThrough(from);
+}
+
+bool MeasuredAreas::drawsThrough(int bus) const
+{
+    const QVector<int> branches = v.branchesAt(bus);
+    return isLoad(bus) || c.PG.at(bus) != 0 || std::any_of(branches.begin(), branches.end(), [this](int b) {
+               return n.isLine(n.solverBranches.at(b)) || c.isCoupler(b);
+           });
 }
 
 QSet<int> MeasuredAreas::sourceSubstations() const
