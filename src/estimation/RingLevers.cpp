@@ -1394,9 +1394,9 @@ QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed,
 // first. A load that lies nearer the other ring's way out than this ring's draws through that way: it is the other
 // ring's lever. Moved for this ring as well, it would be one lever for two readings, and the rounds would pull it
 // between them, or, as the two lower buses of twin three-winding transformers whose medium windings are read, move
-// both together, which steers neither reading. A ring keeps those of its loads that lie so for none other, as a read
-// winding its own transformer's lower bus; a ring whose every load lies so moves the loads of the area that it
-// enters instead.
+// both together, which steers neither reading. A ring that leaves at a star point keeps those of its loads that lie
+// so for none other, its own transformer's lower bus; a ring whose every load lies so moves the loads of the area
+// that it enters instead.
 void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
 {
     const QVector<WayOut> outs = waysOut(fed, links);
@@ -1426,10 +1426,12 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
         QVector<int> own = out.levers;
         own.erase(std::remove_if(own.begin(), own.end(), steersAnother), own.end());
         Ring& ring = m_rings[k];
-        if (!own.isEmpty())
+        if (own.isEmpty()) {
+            if (const Ring inside = ringInArea(ring.branch, closing); inside.branch >= 0)
+                ring = inside;
+        } else if (n.node_TypeNode.at(out.from) == TypeNode::StarPoint) {
             (out.from == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd) = own;
-        else if (const Ring inside = ringInArea(ring.branch, closing); inside.branch >= 0)
-            ring = inside;
+        }
     }
 }
 
