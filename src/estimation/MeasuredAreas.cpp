@@ -111,13 +111,11 @@ void MeasuredAreas::findTwins()
 
 bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const
 {
-    const int row = n.solverBranches.at(branch), star = v.otherEnd(branch, from);
-    if (section != from || n.node_TypeNode.at(star) != TypeNode::StarPoint || n.isLine(row) || c.isCoupler(branch)
-        || n.branch_Obm.at(row) == Winding::First)
-        return false;
-    const QVector<int> windings = v.branchesAt(star);
-    const bool readThrough = std::all_of(windings.begin(), windings.end(), [this](int b) { return isBorder(b); });
-    return !readThrough && drawsThrough(from);
+    const int row = n.solverBranches.at(branch);
+    const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
+                        || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
+    return section == from && atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First
+           && drawsThrough(from);
 }
 
 bool MeasuredAreas::drawsThrough(int bus) const
