@@ -66,7 +66,13 @@ void MeasuredAreas::joinAreas()
 // two lines are alike: then they differ only by the coupler's impedance over a line's times what it carries, a few
 // hundredths of it. Behind the source's own substation the coupler passes the network's supply, and even that is
 // more than the readings' band. A transformer's impedance is many times the coupler's: what a plant behind a reading
-// beyond sends across it moves little of two windings' shares.
+// beyond sends across it moves little of two windings' shares. Beyond a lower winding lies its transformer's high bus,
+// up which the supply comes: where its twin meets the same lower bus and only the high buses are sections, that way to
+// the source is no way round, and the two transformers share what passes down as they would from one bus. Sections
+// below them are another matter: there the coupler passes on what comes down, to whatever lies beyond the other
+// section. So is a lower bus that only the windings meet and that draws nothing: unequal supplies to the high
+// sections or unlike windings drive a current round the two through it, which is then all that the read winding
+// carries, and its twin carries it back.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -87,7 +93,8 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !(onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
+                        || !(isLowerWindingBesideItsTwin(b, from, section)
+                             || onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
                              || isAlikeLine(b, twin, sourceStations)))
                         continue;
                 }
@@ -100,6 +107,23 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const
+{
+    const int row = n.solverBranches.at(branch);
+    const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
+                        || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
+    return section == from && atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First
+           && drawsThrough(from);
+}
+
+bool MeasuredAreas::drawsThrough(int bus) const
+{
+    const QVector<int> branches = v.branchesAt(bus);
+    return isLoad(bus) || c.PG.at(bus) != 0 || std::any_of(branches.begin(), branches.end(), [this](int b) {
+               return n.isLine(n.solverBranches.at(b)) || c.isCoupler(b);
+           });
 }
 
 QSet<int> MeasuredAreas::sourceSubstations() const
