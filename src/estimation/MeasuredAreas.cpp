@@ -30,6 +30,9 @@ constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestRespon
 constexpr double unmetMw = 0.1;
 // An area that the meters say gives out more than this draws no load that they can be right about, MW.
 constexpr double deniedMw = 0.1;
+// A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
+// (see shiftRings).
+constexpr double totalsOverRings = 5;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
@@ -1036,11 +1039,15 @@ void MeasuredAreas::dropUnsteeredRings()
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
 //
-// What the rings' flows did in the first round's regime is learnt from only where the rings moved more load in that
-// round than the areas' totals did: it sets the totals from the guesses, by MW where a guess missed a feed, while the
-// rings move tenths, and the flows then change mostly for the totals. Taken as the answer to the rings' moves, that
-// change teaches answers many times too large, or the wrong way, and the rounds swing about the readings from then on.
-// The later rounds' totals follow the losses by hundredths, as small as the rings' last moves: their regimes teach.
+// What the rings' flows did in the first round's regime is not learnt from where the areas' totals moved many times
+// more load in that round than the rings did: it sets the totals from the guesses, by MW where a guess missed a feed,
+// while the rings move tenths, and the flows then change mostly for the totals. Taken as the answer to the rings'
+// moves, that change teaches answers many times too large, or the wrong way, and the rounds swing about the readings
+// from then on. Where the rings moved MW as well, as fed rings whose loads the guesses left far from the readings do,
+// their own moves weigh in the flows as much as the totals': that regime teaches. Left out, the second round asks the
+// first matrix's moves once more on top of the first, and where two fed rings move one load opposite ways, the rounds
+// swing from there without meeting either reading. The later rounds' totals follow the losses by hundredths, as small
+// as the rings' last moves: their regimes teach.
 //
 // Two fed rings on the same loads can ask moves that meet on them: one takes load off them for the source, while the
 // other puts load back. Made in the wrong order, the take finds the loads holding only what they held before the
@@ -1058,7 +1065,7 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
         flows << c.ptk1.at(ring.branch);
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
-    m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= m_ringsMoved);
+    m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= totalsOverRings * m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
