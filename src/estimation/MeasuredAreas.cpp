@@ -32,7 +32,7 @@ constexpr double unmetMw = 0.1;
 constexpr double deniedMw = 0.1;
 // A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
 // (see shiftRings).
-constexpr double totalsOverRings = 5;
+constexpr double totalsOverRings = 4;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
