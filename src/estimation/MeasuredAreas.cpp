@@ -34,6 +34,9 @@ constexpr double minimalResponseMove = 0.05, dampedResponse = 1.5, largestRespon
 constexpr double unmetMw = 0.1;
 // An area that the meters say gives out more than this draws no load that they can be right about, MW.
 constexpr double deniedMw = 0.1;
+// A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
+// (see shiftRings).
+constexpr double totalsOverRings = 4;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
@@ -70,7 +73,13 @@ void MeasuredAreas::joinAreas()
 // two lines are alike: then they differ only by the coupler's impedance over a line's times what it carries, a few
 // hundredths of it. Behind the source's own substation the coupler passes the network's supply, and even that is
 // more than the readings' band. A transformer's impedance is many times the coupler's: what a plant behind a reading
-// beyond sends across it moves little of two windings' shares.
+// beyond sends across it moves little of two windings' shares. Beyond a lower winding lies its transformer's high bus,
+// up which the supply comes: where its twin meets the same lower bus and only the high buses are sections, that way to
+// the source is no way round, and the two transformers share what passes down as they would from one bus. Sections
+// below them are another matter: there the coupler passes on what comes down, to whatever lies beyond the other
+// section. So is a lower bus that only the windings meet and that draws nothing: unequal supplies to the high
+// sections or unlike windings drive a current round the two through it, which is then all that the read winding
+// carries, and its twin carries it back.
 void MeasuredAreas::findTwins()
 {
     const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
@@ -91,7 +100,8 @@ void MeasuredAreas::findTwins()
                     if (acrossBuses.isEmpty())
                         acrossBuses = busesAcross(b, from);
                     if (busesAcross(twin, section) != acrossBuses
-                        || !(onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
+                        || !(isLowerWindingBesideItsTwin(b, from, section)
+                             || onlyDrawsBeyond(b, from, v.otherEnd(twin, section), n.isLine(n.solverBranches.at(b)))
                              || isAlikeLine(b, twin, sourceStations)))
                         continue;
                 }
@@ -104,6 +114,23 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const
+{
+    const int row = n.solverBranches.at(branch);
+    const bool atStar = n.node_TypeNode.at(c.nodeB.at(branch)) == TypeNode::StarPoint
+                        || n.node_TypeNode.at(c.nodeE.at(branch)) == TypeNode::StarPoint;
+    return section == from && atStar && !n.isLine(row) && !c.isCoupler(branch) && n.branch_Obm.at(row) != Winding::First
+           && drawsThrough(from);
+}
+
+bool MeasuredAreas::drawsThrough(int bus) const
+{
+    const QVector<int> branches = v.branchesAt(bus);
+    return isLoad(bus) || c.PG.at(bus) != 0 || std::any_of(branches.begin(), branches.end(), [this](int b) {
+               return n.isLine(n.solverBranches.at(b)) || c.isCoupler(b);
+           });
 }
 
 QSet<int> MeasuredAreas::sourceSubstations() const
@@ -1046,11 +1073,15 @@ void MeasuredAreas::dropUnsteeredRings()
 // Moves load between the loads nearest to either end of each ring, as far as the readings ask. Returns the largest
 // move, MW.
 //
-// What the rings' flows did in the first round's regime is learnt from only where the rings moved more load in that
-// round than the areas' totals did: it sets the totals from the guesses, by MW where a guess missed a feed, while the
-// rings move tenths, and the flows then change mostly for the totals. Taken as the answer to the rings' moves, that
-// change teaches answers many times too large, or the wrong way, and the rounds swing about the readings from then on.
-// The later rounds' totals follow the losses by hundredths, as small as the rings' last moves: their regimes teach.
+// What the rings' flows did in the first round's regime is not learnt from where the areas' totals moved many times
+// more load in that round than the rings did: it sets the totals from the guesses, by MW where a guess missed a feed,
+// while the rings move tenths, and the flows then change mostly for the totals. Taken as the answer to the rings'
+// moves, that change teaches answers many times too large, or the wrong way, and the rounds swing about the readings
+// from then on. Where the rings moved MW as well, as fed rings whose loads the guesses left far from the readings do,
+// their own moves weigh in the flows as much as the totals': that regime teaches. Left out, the second round asks the
+// first matrix's moves once more on top of the first, and where two fed rings move one load opposite ways, the rounds
+// swing from there without meeting either reading. The later rounds' totals follow the losses by hundredths, as small
+// as the rings' last moves: their regimes teach.
 //
 // Two fed rings on the same loads can ask moves that meet on them: one takes load off them for the source, while the
 // other puts load back. Made in the wrong order, the take finds the loads holding only what they held before the
@@ -1068,7 +1099,7 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
         flows << c.ptk1.at(ring.branch);
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     }
-    m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= m_ringsMoved);
+    m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= totalsOverRings * m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);

@@ -176,6 +176,11 @@ private:
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
+    // A medium or low winding of a three-winding transformer whose twin from a `section` coupled to its high bus meets
+    // the same bus `from`, which draws through them.
+    bool isLowerWindingBesideItsTwin(int branch, int from, int section) const;
+    // True where the bus draws, or passes power on over a line or coupler, rather than only meeting windings.
+    bool drawsThrough(int bus) const;
     // The containers of the nodes that balance the network.
     QSet<int> sourceSubstations() const;
     bool isAlikeLine(int branch, int twin, const QSet<int>& sourceStations) const;

@@ -1378,18 +1378,22 @@ QVector<int> MeasuredAreas::hangingOffLineEnd(int branch, int end, const Area& a
 
 // The loads that a winding's ring moves at its `end`, given the first it found there, `near`. Where another read branch
 // closes a loop into the area at another node, as the other read winding of a three-winding transformer does at its
-// bus, and every load of `near` is as near that node, as the lower bus of a transformer beside the winding is, those
-// loads draw by that node as much as by `end`: moved against the rest of the area, they move nothing round the loop.
-// What hangs by `end` alone draws through it as a load at `end` does, and is the end's side. Where nothing hangs so,
-// `near` is kept. A line's end without loads of its own takes what hangs by it already.
+// bus, the loads of `near` that lie nearer `end` than that node are the end's side. One nearer the other node, as the
+// lower bus of a twin transformer whose medium winding is read too, draws by that node: moved with the end's own, it
+// takes back through the twin what they pull round the loop, and the two twins' readings, which only how their lower
+// buses share the load can steer, are left to the rest of the area, which steers neither. Where every load of `near`
+// is as near that node, as the lower bus of a transformer beside the winding is, those loads draw by that node as
+// much as by `end`: moved against the rest of the area, they move nothing round the loop. What hangs by `end` alone
+// draws through it as a load at `end` does, and is the end's side. Where nothing hangs so, `near` is kept. A line's
+// end without loads of its own takes what hangs by it already.
 QVector<int> MeasuredAreas::ownSideOfLoop(int end, int branch, const QVector<int>& near,
                                           const QVector<QPair<int, int>>& border, const QSet<int>& closing) const
 {
     const QVector<int> ways = otherWaysIn(branch, end, border, closing);
     if (ways.isEmpty() || n.isLine(n.solverBranches.at(branch)))
         return near;
-    if (!loadsNearer(end, -1, ways, near).isEmpty())
-        return near;
+    if (const QVector<int> nearer = loadsNearer(end, -1, ways, near); !nearer.isEmpty())
+        return nearer;
     QVector<int> own = m_endTailLoads.value(end);
     std::sort(own.begin(), own.end());
     return own.isEmpty() ? near : own;
@@ -1574,7 +1578,10 @@ QVector<int> MeasuredAreas::waysBack(int branch, int from, const QSet<int>& fed,
 // Two rings that leave the source's area for the same areas at two nodes may find the same loads of the source's area
 // first. A load that lies nearer the other ring's way out than this ring's draws through that way: it is the other
 // ring's lever. Moved for this ring as well, it would be one lever for two readings, and the rounds would pull it
-// between them. A ring whose every load lies so moves the loads of the area that it enters instead.
+// between them, or, as the two lower buses of twin three-winding transformers whose medium windings are read, move
+// both together, which steers neither reading. A ring that leaves at a star point keeps those of its loads that lie
+// so for none other, its own transformer's lower bus; a ring whose every load lies so moves the loads of the area
+// that it enters instead.
 void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing)
 {
     const QVector<WayOut> outs = waysOut(fed, links);
@@ -1601,10 +1608,15 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
                 return other != k && out.ways.contains(outs.at(other).from);
             });
         };
-        if (!std::all_of(out.levers.begin(), out.levers.end(), steersAnother))
-            continue;
-        if (const Ring inside = ringInArea(m_rings.at(k).branch, closing); inside.branch >= 0)
-            m_rings[k] = inside;
+        QVector<int> own = out.levers;
+        own.erase(std::remove_if(own.begin(), own.end(), steersAnother), own.end());
+        Ring& ring = m_rings[k];
+        if (own.isEmpty()) {
+            if (const Ring inside = ringInArea(ring.branch, closing); inside.branch >= 0)
+                ring = inside;
+        } else if (n.node_TypeNode.at(out.from) == TypeNode::StarPoint) {
+            (out.from == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd) = own;
+        }
     }
 }
 

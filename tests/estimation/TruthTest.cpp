@@ -1928,6 +1928,53 @@ StatedNetwork twinStarPointsOnTwoSections(Twins twins)
         body, loads, {"SP", "PQ"}, transformers + QStringList{"TQ"}, {{"ПС P", busesOfP}, {"ПС Q", {"Q35", "Q10"}}}};
 }
 
+// S feeds P, whose two unlike 110/35/10 kV transformers share its 110 and 35 kV buses and feed a 10 kV section each,
+// and P feeds R, 110/10 kV, over a line that no meter reads. Both 35 kV windings read, their sum is P's 35 kV load;
+// how they share it is how P's sections share what they draw, whatever R takes beside them.
+StatedNetwork twinStarPointsBesideALoadBeyond()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P101", 10);
+        bus("P102", 10);
+        transformer110_35(net, "T1", "P", "P35", "P101", 16000);
+        transformer110_35(net, "T2", "P", "P35", "P102", 25000);
+        sizedSubstation110(net, bus, "R", 10000);
+        linesByKm(net, {{"SP", "S", "P", 20}, {"PR", "P", "R", 15}});
+    };
+    return {body,
+            {{"P35", 1}, {"P101", 8}, {"P102", 3}, {"R10", 4}},
+            {"SP", "PR"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TR"},
+            {{"ПС P", {"P35", "P101", "P102"}}, {"ПС R", {"R10"}}}};
+}
+
+// S feeds P's section Pa, and P's coupled sections Pa and Pb feed one of its two unlike 110/35/10 kV transformers each,
+// onto its shared 35 and 10 kV buses; Pb feeds R, 110/10 kV, over a line that no meter reads. T2's readings stand for
+// T1's windings too: what the sections pass to each other moves nothing of how the transformers share.
+StatedNetwork twinStarPointsOnCoupledHighSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        coupledSections(net, bus, "ШСВ P", "Pa", "Pb");
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "T1", "Pa", "P35", "P10", 16000);
+        transformer110_35(net, "T2", "Pb", "P35", "P10", 25000);
+        sizedSubstation110(net, bus, "R", 10000);
+        linesByKm(net, {{"SP", "S", "Pa", 20}, {"PR", "Pb", "R", 15}});
+    };
+    return {body,
+            {{"P35", 1}, {"P10", 9}, {"R10", 4}},
+            {"SP", "PR"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TR"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
+}
+
 // A's twin autotransformers feed its coupled 110 kV sections and share its 10 kV bus; ATa is read on its lower
 // windings. A feeds K, whose sections are coupled at 110 kV only, and K feeds P, whose two 110/35/10 kV transformers
 // share its 110 and 35 kV buses and feed coupled 10 kV sections with slightly unlike taps; P's 35 kV bus draws next to
@@ -5474,6 +5521,16 @@ private slots:
             << twinStarPointsOnTwoSections(Twins::Feeding) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "T1-2", "T2-2", "TQ"};
         // The line, T1's 35 kV winding and T2's 10 kV one leave no load open.
+        // Moved together, P's sections steer neither 35 kV winding: one against the other steers both.
+        QTest::newRow("twin star points read on their 35 kV windings beside a load beyond")
+            << twinStarPointsBesideALoadBeyond() << int(SomeBranches) << int(AllLoads)
+            << QStringList{"SP", "T1-2", "T2-2"};
+        // The source gives what they draw: each winding's own transformer's 10 kV bus steers it.
+        QTest::newRow("twin star points read on their 35 kV windings alone")
+            << twinStarPointsBesideALoadBeyond() << int(SomeBranches) << int(NoLoad) << QStringList{"T1-2", "T2-2"};
+        QTest::newRow("twin star points on coupled high sections, one read below")
+            << twinStarPointsOnCoupledHighSections() << int(SomeBranches) << int(EachLoad)
+            << QStringList{"SP", "T2-2", "T2-3"};
         QTest::newRow("twin star points on two sections, a 35 kV winding running up")
             << twinStarPointsOnTwoSections(Twins::Reversed) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SP", "T1-2", "T2-3"};
