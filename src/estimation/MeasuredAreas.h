@@ -190,6 +190,8 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
+    void settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,
+                      const std::function<Ring(int)>& ringAt, const QSet<int>& leverless);
     QSet<int> sourceAreas() const;
     int starReadBelow(int branch) const;
     void dropReadThroughWindings();

@@ -113,6 +113,14 @@ void MeasuredAreas::findRings()
         if (const Ring ring = ringAt(b); ring.branch >= 0)
             m_rings << ring;
     }
+    settleLevers(fed, links, closing, ringAt, leverless);
+}
+
+// The rings found one by one, weighed against one another: a ring whose reading another's moves meet, or whose loads
+// another moves, keeps or gives up its levers.
+void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,
+                                 const std::function<Ring(int)>& ringAt, const QSet<int>& leverless)
+{
     dropReadThroughWindings();
     dropRepeatedLevers(leverless);
     dropTiedReadings();
