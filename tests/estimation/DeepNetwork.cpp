@@ -267,24 +267,3 @@ NetworkBuilder DeepNetwork::build(const QMap<QString, double>& loadMw, const Flo
     measure(net, flows);
     return net;
 }
-
-QString DeepNetwork::describe() const
-{
-    static const char* kinds[] = {"110/10", "110/35", "110/35/10", "35/10"};
-    QString text = QString::asprintf("source %.2f kV\n", m_sourceKv);
-    for (const Substation& s : m_stations) {
-        text += QString::asprintf("  %s %s %d kVA%s depth %d:", qUtf8Printable(s.name), kinds[s.kind], s.kva,
-                                  s.twin ? " twin" : "", s.depth);
-        for (const QString& bus : {s.high, s.medium, s.low}) {
-            if (!bus.isEmpty())
-                text += QString::asprintf(" %s=%.2f", qUtf8Printable(bus), m_loads.value(bus));
-            if (m_generators.contains(bus))
-                text += QString::asprintf(" (gen %.2f MW at %.1f kV)", m_generators[bus].mw, m_generators[bus].kv);
-        }
-        text += "\n";
-    }
-    for (const Line& l : m_lines)
-        text += QString::asprintf("  line %s %s-%s %.1f km r=%.2f x=%.2f\n", qUtf8Printable(l.name),
-                                  qUtf8Printable(l.from), qUtf8Printable(l.to), l.km, l.r, l.x);
-    return text;
-}

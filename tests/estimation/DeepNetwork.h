@@ -11,8 +11,6 @@ public:
     DeepNetwork(unsigned seed, bool meshed, bool generators = false);
 
     NetworkBuilder build(const QMap<QString, double>& loadMw, const Flows& flows = {}) const override;
-    // The plan in a few lines, to read a failing network by.
-    QString describe() const;
 
 private:
     enum Kind { Low110, Medium110, ThreeWinding, Station35 };
@@ -52,9 +50,8 @@ private:
     std::mt19937 m_random;
     double m_sourceKv = 115;
     int m_count35 = 0;
-    QMap<QString, QString> m_area35;
-    QMap<QString, double> m_spare35; // MW that each 35 kV network's supply transformer still carries // the supply bus
-                                     // of the 35 kV network that each 35 kV bus is in
+    QMap<QString, QString> m_area35;       // the supply bus of the 35 kV network that each 35 kV bus is in
+    QMap<QString, double> m_spare35;       // MW that each 35 kV network's supply transformer still carries
     QMap<QString, Generator> m_generators; // by bus
     QVector<Substation> m_stations;
     QVector<Line> m_lines;
