@@ -5203,6 +5203,12 @@ private slots:
         QTest::newRow("a 35 kV chain read on its first loads, with unread loads beyond")
             << chainBelowASaggingWinding() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP-1", "TP-2", "LD1", "TD1", "TD2", "LD3"};
+        // P's windings are unread, so the losses of the unread D2 and D3 between LD1 and LD4 are counted from its 35 kV
+        // bus at 35 kV, well above where it truly sags: the scale raises their guesses past what the chain carries, and
+        // the first load flow drops P's 10 kV load, which the balances would give no share of P's total.
+        QTest::newRow("unread loads in a sagging 35 kV chain whose feeding bus no reading shows")
+            << chainBelowASaggingWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LD1", "TD1", "LD4", "TD4", "TD5", "TD6"};
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
