@@ -78,10 +78,14 @@ private:
     void scale(Tail& tail, double load);
     void shareAmongOpenLoads(Tail& tail);
     // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
-    // open load, which only the tail's feed can give.
+    // open load, which only the tail's feed can give. So has a distribution bus whose load in the file a measured
+    // generation has taken the place of: it draws its generation and what the feed brings it, and left out of the
+    // scale it would leave the whole feed to the guessed buses beside it, whose windings would then lose too much.
     double openLoadMw(int node) const
     {
-        return c.PN.at(node) == 0 && n.node_loadPassedOn.at(node) ? n.typicalWindingsMw(node) : 0;
+        const bool open =
+            n.node_loadPassedOn.at(node) || (n.loadGivenWayToGeneration(node) && n.node_replacedPN.at(node) > 0);
+        return c.PN.at(node) == 0 && open ? n.typicalWindingsMw(node) : 0;
     }
     // What the tail's feed scales at a bus: the load that the rules have set or, where they leave it open, what its
     // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave

@@ -6,6 +6,7 @@ namespace {
 
 constexpr double leastValidMw = 0.002;
 constexpr double leastValidMvar = 0.005;
+constexpr int mostHalvings = 3; // of the tails' raises, where a load flow cannot carry them
 
 } // namespace
 
@@ -64,6 +65,7 @@ bool Verification::run()
     say.always("\nОценка состояния");
     takeMeasurements();
     say.always("\n ------ Анализ и проверка данных телеметрии -------\n");
+    m_guessedPN = c.PN;
     balanceTails();
     logSystemBalance();
     assumeReactiveLoads();
@@ -198,11 +200,43 @@ bool Verification::solve(const char* whenAltered)
 {
     giveBackOwnTypes();
     giveBackDroppedLoads();
-    if (!runLoadFlow())
+    const NodeState asked = c.nodeState();
+    if (!runLoadFlow() || !holdBackRaises(asked))
         return false;
     if (c.status == SolverStatus::Altered)
         n.log << whenAltered;
     return true;
+}
+
+// A tail's scale takes its losses from voltages that no load flow has solved yet: where a long, heavily loaded 35 kV
+// chain sags well below its nominal voltage, they come out short, and the loads raised to what the readings leave ask
+// the chain for more than it carries. The load flow then drops a load or makes a node balancing, and the balances of
+// the measured areas would start from that: a dropped load takes no share of its area's total, and a node made
+// balancing takes what the readings around it fix. So where a load flow cannot carry the loads asked, what the rules
+// raised above the guesses is halved until it can, and the balances raise it again with the losses of a solved regime.
+// Where not even an eighth of it is carried, the raises are not what the network cannot carry: the loads stay as asked.
+bool Verification::holdBackRaises(const NodeState& asked)
+{
+    const auto raised = [&](int i) { return asked.PN[i] > m_guessedPN.value(i, asked.PN[i]); };
+    bool anyRaised = false;
+    for (int i = 0; i < c.nodeCount && !anyRaised; ++i)
+        anyRaised = raised(i) && c.nodeType[i] == CalcType::Load;
+    if (!anyRaised || c.status != SolverStatus::Altered)
+        return true;
+    for (int halving = 1; halving <= mostHalvings; ++halving) {
+        c.restore(asked);
+        const double share = std::ldexp(1.0, -halving);
+        for (int i = 0; i < c.nodeCount; ++i) {
+            if (!raised(i))
+                continue;
+            c.PN[i] = m_guessedPN[i] + share * (asked.PN[i] - m_guessedPN[i]);
+            c.QN[i] = asked.PN[i] > 0 ? asked.QN[i] * c.PN[i] / asked.PN[i] : c.QN[i];
+        }
+        if (runLoadFlow() && c.status != SolverStatus::Altered)
+            return true;
+    }
+    c.restore(asked);
+    return runLoadFlow();
 }
 
 void Verification::logSystemBalance() const

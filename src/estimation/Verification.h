@@ -37,6 +37,8 @@ public:
 
 private:
     NodeState m_own; // the nodes as the checked model gives them, before any load flow
+    // The loads as the rules guessed them before the tails scaled them to their readings, MW
+    QVector<double> m_guessedPN;
     // Verification.cpp
     void fillNodes();
     void fillBranches();
@@ -46,6 +48,7 @@ private:
     void countAddedSources();
     double unservedLoad() const;
     bool solve(const char* whenAltered);
+    bool holdBackRaises(const NodeState& asked);
     void logSystemBalance() const;
     QString label(int branch) const { return c.name.at(c.nodeB.at(branch)) + " - " + c.name.at(c.nodeE.at(branch)); }
 

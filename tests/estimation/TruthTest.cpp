@@ -787,6 +787,25 @@ StatedNetwork generatorBus(double mw, bool holdsVoltage, bool measured = true)
     return {body, {{"P10", 5}}, {"SP"}, {"TP"}, {{"ПС P", {"P10"}}}};
 }
 
+// S feeds P, whose two 10 kV buses each have a 16 MVA transformer of their own: P10a draws 12 MW, and P10b draws
+// 10.2 MW beside a plant that holds it at 10.5 kV, its 1.5 MW measured, so that its load is open.
+StatedNetwork plantBusBesideAGuessedBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        transformer110(net, "TPa", "P", "P10a", 16000);
+        bus("P10b", 10);
+        net.reference(10.5, 1.5).reactiveLimits(-6, 15);
+        net.measured(NetworkBuilder::Values{{"PG", 1.5}});
+        transformer110(net, "TPb", "P", "P10b", 16000);
+        net.line("SP", "S", "P", 3, 6.3).charging(50).rating(400);
+    };
+    return {body, {{"P10a", 12}, {"P10b", 10.2}}, {"SP"}, {"TPa", "TPb"}, {{"ПС P", {"P10a", "P10b"}}}};
+}
+
 // S feeds A, C and B. C feeds D, whose 10 kV bus is read at its transformer, and D feeds A; B feeds E, whose plant
 // holds its 10 kV bus at 10.5 kV with `plantMw` set, and E feeds A. The lines from S to C and B, C to D and E to A are
 // read: two loops of lines come back to A, one of them through the area of B and E.
@@ -5203,6 +5222,12 @@ private slots:
         QTest::newRow("a 35 kV chain read on its first loads, with unread loads beyond")
             << chainBelowASaggingWinding() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP-1", "TP-2", "LD1", "TD1", "TD2", "LD3"};
+        // P's windings are unread, so the losses of the unread D2 and D3 between LD1 and LD4 are counted from its 35 kV
+        // bus at 35 kV, well above where it truly sags: the scale raises their guesses past what the chain carries, and
+        // the first load flow drops P's 10 kV load, which the balances would give no share of P's total.
+        QTest::newRow("unread loads in a sagging 35 kV chain whose feeding bus no reading shows")
+            << chainBelowASaggingWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LD1", "TD1", "LD4", "TD4", "TD5", "TD6"};
         QTest::newRow("a load that only the last load flows serve")
             << chainBehind35(30, 4) << int(SomeBranches) << int(NoLoad) << QStringList{"SC", "TC-2", "TD"};
         QTest::newRow("a mesh read at a tie") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"CB", "SA"};
@@ -5320,6 +5345,10 @@ private slots:
             << generatorBehindTwinStarPoints() << int(Transformers) << int(EachLoad) << none;
         QTest::newRow("a generator bus behind its line")
             << generatorBus(3, true) << int(Lines) << int(EachSubstation) << none;
+        // Only SP fixes P's load. Left out of the scale of SP's tail, P10b would leave the whole feed to P10a, whose
+        // transformer would lose too much carrying it: P's load would come out a tenth of a MW short.
+        QTest::newRow("a plant's bus whose load is open beside a guessed bus behind a read line")
+            << plantBusBesideAGuessedBus() << int(Lines) << int(EachSubstation) << none;
         // Only the feed is read: P's load is open, and Q's small transformer cannot take what P's generator makes too.
         QTest::newRow("a generator that sends power up through a metered transformer")
             << generatorBehindA35kvBus() << int(SomeBranches) << int(EachLoad) << QStringList{"TP", "TQ", "PQ"};
