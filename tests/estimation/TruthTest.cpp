@@ -5002,6 +5002,25 @@ StatedNetwork loopReadTwiceIntoCoupledSections()
             {}};
 }
 
+// S feeds P, 110/35/10 kV, over a read line, and P's 35 kV bus holds a measured plant that makes about what the high
+// winding brings down. Outweighed by the plant, the guessed loads below would turn that winding round, and the plant's
+// output less the turned reading would leave P10 none of the 1.83 MW that it draws: the line's meter says which way
+// the winding runs.
+StatedNetwork plantOnAStarPointsMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 16000);
+        net.atNode("P35").reference(36.4, 2.865).reactiveLimits(-10, 15).measured({{"PG", 2.865}});
+        net.line("SP", "S", "P", 5.02, 8.44).charging(54).rating(600);
+    };
+    return {body, {{"P35", 3.78}, {"P10", 1.83}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5738,6 +5757,8 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins and a read line that reach one consumer first")
             << twinAutotransformersOfTheSource(0) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT2-2", "SA", "TA"};
+        QTest::newRow("a plant on a star point's medium bus, its line read")
+            << plantOnAStarPointsMediumBus() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a loop read twice into coupled sections")
             << loopReadTwiceIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP2", "LP3", "LP4", "LP5", "TP1", "TP2", "TP3"};
