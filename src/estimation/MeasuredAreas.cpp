@@ -885,9 +885,9 @@ void MeasuredAreas::shareShifts()
     for (Ring& ring : m_rings) {
         for (int k = 0; k < m_shifts.size() && ring.shift < 0; ++k) {
             const Shift& shift = m_shifts.at(k);
-            if (shift.toward == ring.nearBegin && shift.from == ring.nearEnd)
+            if (sameLoads(shift.toward, ring.nearBegin) && sameLoads(shift.from, ring.nearEnd))
                 ring.shift = k;
-            else if (shift.toward == ring.nearEnd && shift.from == ring.nearBegin)
+            else if (sameLoads(shift.toward, ring.nearEnd) && sameLoads(shift.from, ring.nearBegin))
                 std::tie(ring.shift, ring.sign) = std::make_pair(k, -1);
         }
         if (ring.shift < 0) {

@@ -84,11 +84,18 @@ struct WayOut {
     QVector<int> levers; // the loads of the source's area that it moves first
 };
 
+// True where two sets of loads hold the same loads, in whatever order the searches found them.
+inline bool sameLoads(const QVector<int>& one, const QVector<int>& other)
+{
+    return one.size() == other.size()
+           && std::all_of(one.begin(), one.end(), [&other](int i) { return other.contains(i); });
+}
+
 // True where two rings move load between the same loads, either way round.
 inline bool movesSameLoads(const Ring& one, const Ring& other)
 {
-    return (one.nearBegin == other.nearBegin && one.nearEnd == other.nearEnd)
-           || (one.nearBegin == other.nearEnd && one.nearEnd == other.nearBegin);
+    return (sameLoads(one.nearBegin, other.nearBegin) && sameLoads(one.nearEnd, other.nearEnd))
+           || (sameLoads(one.nearBegin, other.nearEnd) && sameLoads(one.nearEnd, other.nearBegin));
 }
 
 // True where a load that one ring moves first is among those that the other moves first.

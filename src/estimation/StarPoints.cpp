@@ -45,6 +45,7 @@ private:
     void logSaldo(const char* tag) const;
     void direct(const char* tag);
     double intoStar(const Arm& arm) const;
+    double meteredIntoStar(const Arm& arm) const;
     bool metersBalance();
     bool metersLeaveUnreadAsBusCalls();
     void takeMetersDirections();
@@ -186,6 +187,23 @@ double Star::intoStar(const Arm& arm) const
     return n.branch_begin[arm.branch] == m_node ? -meter : meter;
 }
 
+// What the meters say comes into the star point through the winding, MW: its own, or, where its bus draws and makes
+// nothing and meets only one line besides, that line's, whose flow the reading was carried over from. 0 where no meter
+// says.
+double Star::meteredIntoStar(const Arm& arm) const
+{
+    if (n.branch_meterP[arm.branch] != 0 || !arm.measured)
+        return intoStar(arm);
+    const auto& links = n.node_links[arm.bus];
+    if (links.size() != 2 || n.node_PN[arm.bus] != 0 || n.node_PG[arm.bus] != 0)
+        return 0;
+    const int line = links[links[0].branch == arm.branch ? 1 : 0].branch;
+    if (!n.isLine(line))
+        return 0;
+    const double meter = n.branch_meterP[line]; // away from the line's begin, so into the bus at its end
+    return n.branch_end[line] == arm.bus ? meter : -meter;
+}
+
 // Three readings that balance at the star point in the directions their meters gave, within the windings' losses,
 // say which way each winding runs: the guessed loads of the buses, which set the signs otherwise, say nothing then.
 bool Star::metersBalance()
@@ -313,9 +331,9 @@ void Star::shareDrawBelow()
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
     const double generation = openGeneration(medium) + openGeneration(low);
     // The guessed loads below give the high winding its sign, and a generation there turns it: its meter, where it has
-    // one, says which way it runs. A flow carried over from its line has no direction of its own.
-    const bool metered = generation > 0 && n.branch_meterP[high.branch] != 0;
-    const double highDown = metered ? std::copysign(high.mw, intoStar(high)) : -high.sign * high.mw;
+    // one, says which way it runs, and so does the meter of the line whose flow the high bus passes on to it alone.
+    const double meteredIn = meteredIntoStar(high);
+    const double highDown = generation > 0 && meteredIn != 0 ? std::copysign(high.mw, meteredIn) : -high.sign * high.mw;
     const double draw =
         (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low) + generation;
     const double weights = shareWeight(medium) + shareWeight(low);

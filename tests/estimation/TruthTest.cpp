@@ -4989,6 +4989,57 @@ StatedNetwork twinAutotransformersOfTheSource(double s10)
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C"}}}};
 }
 
+// A loop leaves S's area at P1 by LP2 and comes back into P5's second section by LP5 through P2 and P3, whose loads
+// their readings fix: LP2 and LP5 read one current round it. P1's load is read too, and the loads nearest both are
+// P5's two sections, which the search from P1 meets in another order than the one from P5b. Taken for two sets, they
+// give two moves that cancel on the same loads: the readings stay unmet, and what the rounds learn of LP4's move,
+// which the moves' sum swamps, leads it astray as well. They are one set, and one move.
+StatedNetwork loopReadTwiceIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const auto& [name, kva] : {std::pair("P1", 16000), {"P2", 10000}, {"P3", 16000}, {"P4", 16000}})
+            sizedSubstation110(net, bus, name, kva);
+        net.substation("ПС P5");
+        coupledSections(net, bus, "ШСВ P5", "P5a", "P5b");
+        coupledSections(net, bus, "ШСВ-10 P5", "P5a10", "P5b10", 10);
+        transformer110(net, "T1P5", "P5a", "P5a10", 16000);
+        transformer110(net, "T2P5", "P5b", "P5b10", 6300);
+        for (const auto& [name, from, to, r, x, b] : {std::tuple("LP1", "S", "P1", 5.33, 8.96, 57.6),
+                                                      {"LP2", "P1", "P2", 6.09, 10.23, 65.7},
+                                                      {"LP3", "P2", "P3", 9.0, 15.13, 97.2},
+                                                      {"LP4", "S", "P4", 1.36, 2.28, 14.7},
+                                                      {"LP5", "P3", "P5b", 2.59, 4.36, 28.0},
+                                                      {"M0", "P5a", "P4", 5.75, 9.65, 62.0},
+                                                      {"M1", "P5b", "P1", 2.84, 4.78, 30.7}})
+            net.line(name, from, to, r, x).charging(b).rating(400);
+    };
+    return {body,
+            {{"P110", 11.7}, {"P210", 6.9}, {"P310", 9.9}, {"P410", 9.0}, {"P5a10", 5.0}, {"P5b10", 2.6}},
+            {"LP1", "LP2", "LP3", "LP4", "LP5", "M0", "M1", "ШСВ P5", "ШСВ-10 P5"},
+            {"TP1", "TP2", "TP3", "TP4", "T1P5", "T2P5"},
+            {}};
+}
+
+// S feeds P, 110/35/10 kV, over a read line, and P's 35 kV bus holds a measured plant that makes about what the high
+// winding brings down. Outweighed by the plant, the guessed loads below would turn that winding round, and the plant's
+// output less the turned reading would leave P10 none of the 1.83 MW that it draws: the line's meter says which way
+// the winding runs.
+StatedNetwork plantOnAStarPointsMediumBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 16000);
+        net.atNode("P35").reference(36.4, 2.865).reactiveLimits(-10, 15).measured({{"PG", 2.865}});
+        net.line("SP", "S", "P", 5.02, 8.44).charging(54).rating(600);
+    };
+    return {body, {{"P35", 3.78}, {"P10", 1.83}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5735,6 +5786,11 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins and a read line that reach one consumer first")
             << twinAutotransformersOfTheSource(0) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT2-2", "SA", "TA"};
+        QTest::newRow("a plant on a star point's medium bus, its line read")
+            << plantOnAStarPointsMediumBus() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a loop read twice into coupled sections")
+            << loopReadTwiceIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP2", "LP3", "LP4", "LP5", "TP1", "TP2", "TP3"};
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
