@@ -4970,6 +4970,30 @@ StatedNetwork twinAutotransformersOfTheSource(double s10)
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C"}}}};
 }
 
+// S feeds P0 and the consumer C at 110 kV, and a line joins P0 to C. P0's two three-winding transformers share the
+// 35 kV bus, which draws nothing, and each feeds a 10 kV bus of its own.
+StatedNetwork lineAndWindingOnOneSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_35", 35);
+        bus("P0_10a", 10);
+        bus("P0_10b", 10);
+        transformer110_35(net, "T1P0", "P0", "P0_35", "P0_10a", 16000);
+        transformer110_35(net, "T2P0", "P0", "P0_35", "P0_10b", 25000);
+        net.substation("ПС C");
+        bus("C", 110);
+        linesByKm(net, {{"SP0", "S", "P0", 18}, {"SC", "S", "C", 24}, {"P0C", "P0", "C", 15}});
+    };
+    return {body,
+            {{"P0_10a", 6.2}, {"P0_10b", 4.1}, {"C", 14.5}},
+            {"SP0", "SC", "P0C"},
+            {"T1P0-1", "T1P0-2", "T1P0-3", "T2P0-1", "T2P0-2", "T2P0-3"},
+            {{"ПС P0", {"P0_10a", "P0_10b"}}, {"ПС C", {"C"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5709,6 +5733,10 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
+        // P0_10a is the one lever of T2P0-2's reading; SP0 moves C, round its loop, for its own.
+        QTest::newRow("a read line and a read winding on one substation's loads")
+            << lineAndWindingOnOneSubstation() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP0", "T2P0-1", "T2P0-2", "T2P0-3"};
     }
 
     void statedNetworks()
