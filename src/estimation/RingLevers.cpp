@@ -531,6 +531,8 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         m_heldBySibling.clear();
         if (beyond.branch >= 0)
             ring = beyond;
+        if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
+            continue;
         const Ring atEnd = ringInArea(ring.branch, closing, true);
         const auto shared = [&](const Ring& one) {
             return std::any_of(m_rings.begin(), m_rings.end(),
@@ -936,6 +938,35 @@ bool MeasuredAreas::passOverWindingsLoads(Ring& ring, const std::function<Ring(i
     return takeUnsharedLevers(ring, beyond, held);
 }
 
+// Where the source feeds two lines' rings that move the same loads, it gives whatever those draw, so the two readings
+// ask two moves. One kept for both would meet neither: whatever the two share, the first keeps, and the second passes
+// over those loads, and over every ring's own, to the next loads that draw through its branch, where no other ring
+// moves those. Where it finds none, it keeps its own end substation's loads alone, the source giving what they draw:
+// moved so and between the two ends, those loads follow both readings. Windings part their loads by the rules of their
+// transformers (see loadsAtSiblingEnds). True where the ring took levers of its own.
+bool MeasuredAreas::passOverEarlierRings(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
+                                         const std::function<bool(const Ring&, const Ring&)>& sameLoads)
+{
+    const auto isLine = [this](int b) { return n.isLine(n.solverBranches.at(b)); };
+    if (!ring.fed || !isLine(ring.branch))
+        return false;
+    QSet<int> shared;
+    for (const Ring& other : m_rings) {
+        if (other.branch == ring.branch)
+            break;
+        if (isLine(other.branch) && sameLoads(ring, other)) {
+            shared.unite(QSet<int>(other.nearBegin.begin(), other.nearBegin.end()));
+            shared.unite(QSet<int>(other.nearEnd.begin(), other.nearEnd.end()));
+        }
+    }
+    if (shared.isEmpty())
+        return false;
+    m_passedOver = owned + shared;
+    const Ring beyond = ringAt(ring.branch);
+    m_passedOver.clear();
+    return takeUnsharedLevers(ring, beyond, shared) || keepOwnEndAlone(ring);
+}
+
 // Gives the ring the loads of `beyond`, found for it anew past the loads `passed`, where the source feeds it and no
 // other ring moves any of them. A load on a tree that also holds one of `passed` hangs by the same node and draws
 // through the branch as that one does: it would only be the passed lever again. True where the ring took them.
@@ -959,6 +990,23 @@ bool MeasuredAreas::takeUnsharedLevers(Ring& ring, const Ring& beyond, const QSe
     if (unshared)
         ring = beyond;
     return unshared;
+}
+
+// Keeps the loads of the fed ring's one end whose loads are all of that end's own substation, where the other end's lie
+// elsewhere; false, with the ring as it was, where no end is so.
+bool MeasuredAreas::keepOwnEndAlone(Ring& ring) const
+{
+    const auto ownAt = [this](int end, const QVector<int>& loads) {
+        const int station = n.node_container.at(end);
+        return !loads.isEmpty()
+               && std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
+    };
+    const bool ownBegin = ownAt(c.nodeB.at(ring.branch), ring.nearBegin);
+    const bool ownEnd = ownAt(c.nodeE.at(ring.branch), ring.nearEnd);
+    if (ownBegin == ownEnd || ring.nearBegin.isEmpty() || ring.nearEnd.isEmpty())
+        return false;
+    (ownBegin ? ring.nearEnd : ring.nearBegin).clear();
+    return true;
 }
 
 // The loads of the line's end substations that fed rings of read windings there move, as above.

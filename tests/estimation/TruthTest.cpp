@@ -4994,6 +4994,54 @@ StatedNetwork lineAndWindingOnOneSubstation()
             {{"ПС P0", {"P0_10a", "P0_10b"}}, {"ПС C", {"C"}}}};
 }
 
+// S feeds the consumer C at 110 kV through the taps A and B, and B feeds D on, which S feeds too.
+StatedNetwork twoReadLinesNearestOneConsumer()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.route("ВЛ S-C1").tap("A", 110);
+        net.route("ВЛ S-C2").tap("B", 110);
+        net.substation("ПС C");
+        bus("C", 110);
+        sizedSubstation110(net, bus, "D", 16000).ratio(11.0 / 115);
+        linesByKm(net, {{"SA", "S", "A", 14},
+                        {"AC", "A", "C", 12},
+                        {"SB", "S", "B", 20},
+                        {"BC", "B", "C", 10},
+                        {"BD", "B", "D", 16},
+                        {"DS", "D", "S", 22}});
+    };
+    return {body,
+            {{"C", 15.2}, {"D10", 8.4}},
+            {"SA", "AC", "SB", "BC", "BD", "DS"},
+            {"TD"},
+            {{"ПС C", {"C"}}, {"ПС D", {"D10"}}}};
+}
+
+// The source's 110 kV bus S1, behind its transformer, feeds a loop through P2, the tap B and P0, and a line joins P2 to
+// P0 beside the tap.
+StatedNetwork twoReadLinesBetweenTwoSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        net.bus("S1", 110);
+        net.transformer("TS", "S220", "S1", 1.4, 104).rating(125000).ratio(115.0 / 230);
+        sizedSubstation110(net, bus, "P2", 16000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "P0", 25000).ratio(11.0 / 115);
+        net.route("ВЛ P2-P0").tap("B", 110);
+        linesByKm(net, {{"SP2", "S1", "P2", 16},
+                        {"P2B", "P2", "B", 9},
+                        {"BP0", "B", "P0", 11},
+                        {"P0S", "P0", "S1", 20},
+                        {"P2P0", "P2", "P0", 24}});
+    };
+    return {body,
+            {{"P210", 6.1}, {"P010", 13.7}},
+            {"SP2", "P2B", "BP0", "P0S", "P2P0"},
+            {"TS", "TP2", "TP0"},
+            {{"ПС P2", {"P210"}}, {"ПС P0", {"P010"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5737,6 +5785,12 @@ private slots:
         QTest::newRow("a read line and a read winding on one substation's loads")
             << lineAndWindingOnOneSubstation() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP0", "T2P0-1", "T2P0-2", "T2P0-3"};
+        // C steers both readings; SB, the later, moves D10 instead.
+        QTest::newRow("two read lines whose nearest load is one consumer")
+            << twoReadLinesNearestOneConsumer() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "SB"};
+        // Both readings would move P010 against P210; P2B, the later, moves its own P210 against the source.
+        QTest::newRow("two read lines between the loads of two substations")
+            << twoReadLinesBetweenTwoSubstations() << int(SomeBranches) << int(NoLoad) << QStringList{"SP2", "P2B"};
     }
 
     void statedNetworks()
