@@ -232,6 +232,13 @@ private:
     QSet<int> ownLoads() const;
     QSet<int> loadsAtSiblingEnds(const Ring& ring,
                                  const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
+    bool passOverWindingsLoads(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
+                               const QHash<int, QVector<int>>& ringsInto);
+    bool passOverEarlierRings(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
+                              const std::function<bool(const Ring&, const Ring&)>& sameLoads);
+    bool takeUnsharedLevers(Ring& ring, const Ring& beyond, const QSet<int>& passed) const;
+    bool keepOwnEndAlone(Ring& ring) const;
+    QSet<int> windingsLoadsAtLineEnd(const Ring& ring, const QHash<int, QVector<int>>& ringsInto) const;
     bool isTwinStar(int star, int other) const;
     QVector<int> twinStars(int star) const;
     AreaLinks areaLinks() const;

@@ -520,8 +520,9 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     };
     const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
-        if (std::none_of(m_rings.begin(), m_rings.end(),
-                         [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
+        if (passOverWindingsLoads(ring, ringAt, owned, ringsInto)
+            || std::none_of(m_rings.begin(), m_rings.end(),
+                            [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
             continue;
         m_passedOver = owned;
         m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads);
@@ -530,6 +531,8 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         m_heldBySibling.clear();
         if (beyond.branch >= 0)
             ring = beyond;
+        if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
+            continue;
         const Ring atEnd = ringInArea(ring.branch, closing, true);
         const auto shared = [&](const Ring& one) {
             return std::any_of(m_rings.begin(), m_rings.end(),
@@ -913,6 +916,121 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
         return {};
     const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), sharing);
     return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
+}
+
+// Where the source feeds a line's ring and a read winding of a substation at the line's end, and the two move loads of
+// that substation, those loads are the winding's: behind its star point they are the one lever it has, while the
+// line's loop runs on through other substations, whose loads steer the line's flow and no winding's. Left to both, they
+// would be one lever for two readings, and the loads round the line's loop would keep their guesses. The line passes
+// over them, and over every ring's own loads, to the next loads round its loop, where no other ring moves those: one
+// that another moves already would only be one lever for two readings elsewhere. True where the ring took them.
+bool MeasuredAreas::passOverWindingsLoads(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
+                                          const QHash<int, QVector<int>>& ringsInto)
+{
+    const QSet<int> held = windingsLoadsAtLineEnd(ring, ringsInto);
+    if (held.isEmpty())
+        return false;
+    m_passedOver = owned;
+    m_heldBySibling = held;
+    const Ring beyond = ringAt(ring.branch);
+    m_passedOver.clear();
+    m_heldBySibling.clear();
+    return takeUnsharedLevers(ring, beyond, held);
+}
+
+// Where the source feeds two lines' rings that move the same loads, it gives whatever those draw, so the two readings
+// ask two moves. One kept for both would meet neither: whatever the two share, the first keeps, and the second passes
+// over those loads, and over every ring's own, to the next loads that draw through its branch, where no other ring
+// moves those. Where it finds none, it keeps its own end substation's loads alone, the source giving what they draw:
+// moved so and between the two ends, those loads follow both readings. Windings part their loads by the rules of their
+// transformers (see loadsAtSiblingEnds). True where the ring took levers of its own.
+bool MeasuredAreas::passOverEarlierRings(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
+                                         const std::function<bool(const Ring&, const Ring&)>& sameLoads)
+{
+    const auto isLine = [this](int b) { return n.isLine(n.solverBranches.at(b)); };
+    if (!ring.fed || !isLine(ring.branch))
+        return false;
+    QSet<int> shared;
+    for (const Ring& other : m_rings) {
+        if (other.branch == ring.branch)
+            break;
+        if (isLine(other.branch) && sameLoads(ring, other)) {
+            shared.unite(QSet<int>(other.nearBegin.begin(), other.nearBegin.end()));
+            shared.unite(QSet<int>(other.nearEnd.begin(), other.nearEnd.end()));
+        }
+    }
+    if (shared.isEmpty())
+        return false;
+    m_passedOver = owned + shared;
+    const Ring beyond = ringAt(ring.branch);
+    m_passedOver.clear();
+    return takeUnsharedLevers(ring, beyond, shared) || keepOwnEndAlone(ring);
+}
+
+// Gives the ring the loads of `beyond`, found for it anew past the loads `passed`, where the source feeds it and no
+// other ring moves any of them. A load on a tree that also holds one of `passed` hangs by the same node and draws
+// through the branch as that one does: it would only be the passed lever again. True where the ring took them.
+bool MeasuredAreas::takeUnsharedLevers(Ring& ring, const Ring& beyond, const QSet<int>& passed) const
+{
+    const auto onPassedTree = [&](int i) {
+        const auto holdsBoth = [&](const QVector<int>& tail) {
+            return tail.contains(i) && std::any_of(tail.begin(), tail.end(), [&](int j) { return passed.contains(j); });
+        };
+        return std::any_of(m_tailLoads.cbegin(), m_tailLoads.cend(), holdsBoth)
+               || std::any_of(m_endTailLoads.cbegin(), m_endTailLoads.cend(), holdsBoth);
+    };
+    const auto anyOnPassedTree = [&](const QVector<int>& loads) {
+        return std::any_of(loads.begin(), loads.end(), onPassedTree);
+    };
+    const bool unshared = beyond.branch >= 0 && beyond.fed && !anyOnPassedTree(beyond.nearBegin)
+                          && !anyOnPassedTree(beyond.nearEnd)
+                          && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                                 return other.branch != ring.branch && movesAnyLoadOf(beyond, other);
+                             });
+    if (unshared)
+        ring = beyond;
+    return unshared;
+}
+
+// Keeps the loads of the fed ring's one end whose loads are all of that end's own substation, where the other end's lie
+// elsewhere; false, with the ring as it was, where no end is so.
+bool MeasuredAreas::keepOwnEndAlone(Ring& ring) const
+{
+    const auto ownAt = [this](int end, const QVector<int>& loads) {
+        const int station = n.node_container.at(end);
+        return !loads.isEmpty()
+               && std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
+    };
+    const bool ownBegin = ownAt(c.nodeB.at(ring.branch), ring.nearBegin);
+    const bool ownEnd = ownAt(c.nodeE.at(ring.branch), ring.nearEnd);
+    if (ownBegin == ownEnd || ring.nearBegin.isEmpty() || ring.nearEnd.isEmpty())
+        return false;
+    (ownBegin ? ring.nearEnd : ring.nearBegin).clear();
+    return true;
+}
+
+// The loads of the line's end substations that fed rings of read windings there move, as above.
+QSet<int> MeasuredAreas::windingsLoadsAtLineEnd(const Ring& ring, const QHash<int, QVector<int>>& ringsInto) const
+{
+    const auto isLine = [this](int b) { return n.isLine(n.solverBranches.at(b)); };
+    if (!ring.fed || !isLine(ring.branch))
+        return {};
+    const QSet<int> stations{n.node_container.at(c.nodeB.at(ring.branch)),
+                             n.node_container.at(c.nodeE.at(ring.branch))};
+    QSet<int> held;
+    for (const Ring& other : m_rings) {
+        if (&other == &ring || !other.fed || isLine(other.branch) || !movesAnyLoadOf(ring, other)
+            || oneReadingBetween(ring, other, ringsInto)
+            || !stations.contains(n.node_container.at(c.nodeB.at(other.branch))))
+            continue;
+        for (const QVector<int>* loads : {&other.nearBegin, &other.nearEnd}) {
+            for (const int i : *loads) {
+                if (stations.contains(n.node_container.at(i)))
+                    held.insert(i);
+            }
+        }
+    }
+    return held;
 }
 
 // The star point and those of the transformers in parallel with its own, fed from its high bus or a section coupled to

@@ -5040,6 +5040,78 @@ StatedNetwork plantOnAStarPointsMediumBus()
     return {body, {{"P35", 3.78}, {"P10", 1.83}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P0 and the consumer C at 110 kV, and a line joins P0 to C. P0's two three-winding transformers share the
+// 35 kV bus, which draws nothing, and each feeds a 10 kV bus of its own.
+StatedNetwork lineAndWindingOnOneSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_35", 35);
+        bus("P0_10a", 10);
+        bus("P0_10b", 10);
+        transformer110_35(net, "T1P0", "P0", "P0_35", "P0_10a", 16000);
+        transformer110_35(net, "T2P0", "P0", "P0_35", "P0_10b", 25000);
+        net.substation("ПС C");
+        bus("C", 110);
+        linesByKm(net, {{"SP0", "S", "P0", 18}, {"SC", "S", "C", 24}, {"P0C", "P0", "C", 15}});
+    };
+    return {body,
+            {{"P0_10a", 6.2}, {"P0_10b", 4.1}, {"C", 14.5}},
+            {"SP0", "SC", "P0C"},
+            {"T1P0-1", "T1P0-2", "T1P0-3", "T2P0-1", "T2P0-2", "T2P0-3"},
+            {{"ПС P0", {"P0_10a", "P0_10b"}}, {"ПС C", {"C"}}}};
+}
+
+// S feeds the consumer C at 110 kV through the taps A and B, and B feeds D on, which S feeds too.
+StatedNetwork twoReadLinesNearestOneConsumer()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.route("ВЛ S-C1").tap("A", 110);
+        net.route("ВЛ S-C2").tap("B", 110);
+        net.substation("ПС C");
+        bus("C", 110);
+        sizedSubstation110(net, bus, "D", 16000).ratio(11.0 / 115);
+        linesByKm(net, {{"SA", "S", "A", 14},
+                        {"AC", "A", "C", 12},
+                        {"SB", "S", "B", 20},
+                        {"BC", "B", "C", 10},
+                        {"BD", "B", "D", 16},
+                        {"DS", "D", "S", 22}});
+    };
+    return {body,
+            {{"C", 15.2}, {"D10", 8.4}},
+            {"SA", "AC", "SB", "BC", "BD", "DS"},
+            {"TD"},
+            {{"ПС C", {"C"}}, {"ПС D", {"D10"}}}};
+}
+
+// The source's 110 kV bus S1, behind its transformer, feeds a loop through P2, the tap B and P0, and a line joins P2 to
+// P0 beside the tap.
+StatedNetwork twoReadLinesBetweenTwoSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        net.bus("S1", 110);
+        net.transformer("TS", "S220", "S1", 1.4, 104).rating(125000).ratio(115.0 / 230);
+        sizedSubstation110(net, bus, "P2", 16000).ratio(11.0 / 115);
+        sizedSubstation110(net, bus, "P0", 25000).ratio(11.0 / 115);
+        net.route("ВЛ P2-P0").tap("B", 110);
+        linesByKm(net, {{"SP2", "S1", "P2", 16},
+                        {"P2B", "P2", "B", 9},
+                        {"BP0", "B", "P0", 11},
+                        {"P0S", "P0", "S1", 20},
+                        {"P2P0", "P2", "P0", 24}});
+    };
+    return {body,
+            {{"P210", 6.1}, {"P010", 13.7}},
+            {"SP2", "P2B", "BP0", "P0S", "P2P0"},
+            {"TS", "TP2", "TP0"},
+            {{"ПС P2", {"P210"}}, {"ПС P0", {"P010"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5794,6 +5866,16 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
+        // P0_10a is the one lever of T2P0-2's reading; SP0 moves C, round its loop, for its own.
+        QTest::newRow("a read line and a read winding on one substation's loads")
+            << lineAndWindingOnOneSubstation() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP0", "T2P0-1", "T2P0-2", "T2P0-3"};
+        // C steers both readings; SB, the later, moves D10 instead.
+        QTest::newRow("two read lines whose nearest load is one consumer")
+            << twoReadLinesNearestOneConsumer() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "SB"};
+        // Both readings would move P010 against P210; P2B, the later, moves its own P210 against the source.
+        QTest::newRow("two read lines between the loads of two substations")
+            << twoReadLinesBetweenTwoSubstations() << int(SomeBranches) << int(NoLoad) << QStringList{"SP2", "P2B"};
     }
 
     void statedNetworks()
