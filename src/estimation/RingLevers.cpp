@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -132,6 +133,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     separateLevers(ringAt, closing);
     dropSecondReadings();
     leaveTheSourcesBusesToOtherRings();
+    leaveSharedLeversToTheNearest(ringAt);
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     findOnwardLevers(fed, links);
@@ -1083,6 +1085,73 @@ void MeasuredAreas::leaveTheSourcesBusesToOtherRings()
         if (ownBuses && (n.isLine(n.solverBranches.at(ring.branch)) || movedByAnother(ring, loads)))
             loads.clear();
     }
+}
+
+// Fed rings that move the same loads from the source are one lever for as many readings: a move that meets one leaves
+// the others where the lever's share of it puts them, and where the source's part of the network holds more loads
+// than levers, as a substation beside the rings' ends that none of them moves, the readings go unmet by tenths of a MW
+// while that load keeps its guess. The ring that reaches the loads soonest keeps them: they draw through its end
+// before any other. Each ring farther off passes over them and takes the next loads beyond, which draw through its
+// own end before the nearer ring's, so the two levers steer the two readings unlike; of rings as near, the first keeps
+// them. Readings of branches between the same two nodes are of one link. A ring that finds nothing beyond, or loads
+// that another ring moves first, keeps its share: taken, those would be one lever for two readings again, and where
+// the other ring's reading is tied to this one's by the areas' totals, two levers pulling at one flow.
+void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
+{
+    const auto sameLink = [this](const Ring& one, const Ring& other) {
+        const int b = one.branch, o = other.branch;
+        return (c.nodeB.at(b) == c.nodeB.at(o) && c.nodeE.at(b) == c.nodeE.at(o))
+               || (c.nodeB.at(b) == c.nodeE.at(o) && c.nodeE.at(b) == c.nodeB.at(o));
+    };
+    QVector<int> steps;
+    for (const Ring& ring : std::as_const(m_rings))
+        steps << (ring.fed ? stepsToLevers(ring) : -1);
+    QVector<int> passing;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        for (int j = 0; j < m_rings.size() && steps.at(k) >= 0; ++j) {
+            const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
+            const bool nearer =
+                steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
+            if (j != k && nearer && movesSameLoads(ring, other) && !sameLink(ring, other)) {
+                passing << k;
+                break;
+            }
+        }
+    }
+    for (const int k : std::as_const(passing)) {
+        const Ring& ring = m_rings.at(k);
+        m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
+                       + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+        m_heldBySibling = m_passedOver;
+        const Ring beyond = ringAt(ring.branch);
+        const bool apart = beyond.branch >= 0 && beyond.fed
+                           && std::none_of(m_rings.begin(), m_rings.end(),
+                                           [&beyond](const Ring& other) { return movesAnyLoadOf(beyond, other); });
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        if (apart)
+            m_rings[k] = beyond;
+    }
+}
+
+// How many steps of unmeasured branches lie between a ring's ends and the nearest of the loads that it moves first.
+int MeasuredAreas::stepsToLevers(const Ring& ring) const
+{
+    int nearest = std::numeric_limits<int>::max();
+    for (const auto& [end, loads] :
+         {std::pair{c.nodeB.at(ring.branch), &ring.nearBegin}, {c.nodeE.at(ring.branch), &ring.nearEnd}}) {
+        if (loads->isEmpty())
+            continue;
+        int level = 0;
+        walk(end, ring.branch, false, [&](const QVector<int>& nodes) {
+            if (std::any_of(nodes.begin(), nodes.end(), [loads](int i) { return loads->contains(i); })) {
+                nearest = std::min(nearest, level);
+                return false;
+            }
+            return ++level < nearest;
+        });
+    }
+    return nearest;
 }
 
 // Where a fed ring's nearest loads at an end all hang beyond the node by which the source reaches its loop, the loads

@@ -5706,6 +5706,19 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins and a read line that reach one consumer first")
             << twinAutotransformersOfTheSource(0) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT2-2", "SA", "TA"};
+        // SE and DC both reach A first, as near as each other: one lever for two readings. DC passes over A to B,
+        // which SE reaches only past A, and each reading has a lever of its own.
+        QTest::newRow("two read lines as near one load, another beyond it")
+            << substations({{"A10", 4}, {"B10", 6}, {"C10", 3}, {"D10", 2}, {"E10", 3}, {"F10", 2}}, {{"S", "E"},
+                                                                                                      {"E", "A"},
+                                                                                                      {"E", "F"},
+                                                                                                      {"F", "B"},
+                                                                                                      {"S", "B"},
+                                                                                                      {"S", "A"},
+                                                                                                      {"A", "D"},
+                                                                                                      {"D", "C"},
+                                                                                                      {"S", "C"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SE", "DC", "SC", "TC", "TD", "TE", "TF"};
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
