@@ -1088,20 +1088,32 @@ void MeasuredAreas::leaveTheSourcesBusesToOtherRings()
 }
 
 // Fed rings that move the same loads from the source are one lever for as many readings: a move that meets one leaves
-// the others where the lever's share of it puts them, and where the source's part of the network holds more loads
-// than levers, as a substation beside the rings' ends that none of them moves, the readings go unmet by tenths of a MW
-// while that load keeps its guess. The ring that reaches the loads soonest keeps them: they draw through its end
-// before any other. Each ring farther off passes over them and takes the next loads beyond, which draw through its
-// own end before the nearer ring's, so the two levers steer the two readings unlike; of rings as near, the first keeps
-// them. Readings of branches between the same two nodes are of one link. A ring that finds nothing beyond, or loads
-// that another ring moves first, keeps its share: taken, those would be one lever for two readings again, and where
-// the other ring's reading is tied to this one's by the areas' totals, two levers pulling at one flow.
+// the others where the lever's share of it puts them, and where the source's part of the network holds more loads than
+// levers, as a substation beside the rings' ends that none of them moves, the readings go unmet by tenths of a MW while
+// that load keeps its guess. The ring that reaches the loads soonest keeps them: they draw through its end before any
+// other. Each ring farther off passes over them and takes the next loads beyond, which draw through its own end before
+// the nearer ring's, so the two levers steer the two readings unlike; of rings as near, the first keeps them. Readings
+// of branches between the same two nodes are of one link, and two at the border of one area whose total is fixed are
+// tied by it to each other and to the rest of that border, whose rings have shared their levers out already (see
+// separateLevers and dropSecondReadings). A ring that finds nothing beyond, or loads that another ring moves first,
+// keeps its share: taken, those would be one lever for two readings again, and where the other ring's reading is tied
+// to this one's by the areas' totals, two levers pulling at one flow.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const auto sameLink = [this](const Ring& one, const Ring& other) {
         const int b = one.branch, o = other.branch;
         return (c.nodeB.at(b) == c.nodeB.at(o) && c.nodeE.at(b) == c.nodeE.at(o))
                || (c.nodeB.at(b) == c.nodeE.at(o) && c.nodeE.at(b) == c.nodeB.at(o));
+    };
+    // True where one area whose total is fixed has both branches at its border.
+    const auto tied = [this](const Ring& one, const Ring& other) {
+        return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
+            const auto at = [&area](int branch) {
+                return std::any_of(area.border.begin(), area.border.end(),
+                                   [branch](const QPair<int, int>& entry) { return entry.first == branch; });
+            };
+            return at(one.branch) && at(other.branch);
+        });
     };
     QVector<int> steps;
     for (const Ring& ring : std::as_const(m_rings))
@@ -1112,7 +1124,7 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
             const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
             const bool nearer =
                 steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
-            if (j != k && nearer && movesSameLoads(ring, other) && !sameLink(ring, other)) {
+            if (j != k && nearer && movesSameLoads(ring, other) && !sameLink(ring, other) && !tied(ring, other)) {
                 passing << k;
                 break;
             }
