@@ -252,6 +252,13 @@ private:
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     void leaveTheSourcesBusesToOtherRings();
+    void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);
+    int stepsToLevers(const Ring& ring) const;
+    QVector<int> ringsFartherOnSharedLevers() const;
+    // True where `branch` is at the border of `area`.
+    bool bordersArea(const Area& area, int branch) const;
+    QVector<int> groupsOfFixedAreas() const;
+    QSet<int> fixedGroupsAt(int branch, const QVector<int>& group) const;
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;

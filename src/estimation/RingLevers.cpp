@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -132,6 +134,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     separateLevers(ringAt, closing);
     dropSecondReadings();
     leaveTheSourcesBusesToOtherRings();
+    leaveSharedLeversToTheNearest(ringAt);
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     findOnwardLevers(fed, links);
@@ -1201,6 +1204,131 @@ void MeasuredAreas::leaveTheSourcesBusesToOtherRings()
         if (ownBuses && (n.isLine(n.solverBranches.at(ring.branch)) || movedByAnother(ring, loads)))
             loads.clear();
     }
+}
+
+// Fed rings that move the same loads from the source are one lever for as many readings: a move that meets one leaves
+// the others where the lever's share of it puts them, and where the source's part of the network holds more loads than
+// levers, as a substation beside the rings' ends that none of them moves, the readings go unmet by tenths of a MW while
+// that load keeps its guess. The ring that reaches the loads soonest keeps them: they draw through its end before any
+// other. Each ring farther off passes over them and takes the next loads beyond, which draw through its own end before
+// the nearer ring's, so the two levers steer the two readings unlike; of rings as near, the first keeps them. Readings
+// of branches between the same two nodes are of one link, and two at the border of one area whose total is fixed are
+// tied by it to each other and to the rest of that border, whose rings have shared their levers out already (see
+// separateLevers and dropSecondReadings). A ring that finds nothing beyond keeps its share, and so does one that finds
+// the very loads of another ring, which would be one lever for two readings again, or any load of a ring whose reading
+// the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load that an untied
+// ring moves with others is no such pull: the two moves change the flows unlike.
+void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
+{
+    const QVector<int> group = groupsOfFixedAreas();
+    for (const int k : ringsFartherOnSharedLevers()) {
+        const Ring& ring = m_rings.at(k);
+        m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
+                       + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+        m_heldBySibling = m_passedOver;
+        const Ring beyond = ringAt(ring.branch);
+        const QSet<int> own = fixedGroupsAt(ring.branch, group);
+        const bool apart =
+            beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return movesSameLoads(beyond, other)
+                       || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
+            });
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        if (apart)
+            m_rings[k] = beyond;
+    }
+}
+
+// The fed rings that another fed ring reaches their shared loads sooner than, or as soon and first (see
+// leaveSharedLeversToTheNearest).
+QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
+{
+    const auto sameLink = [this](const Ring& one, const Ring& other) {
+        const int b = one.branch, o = other.branch;
+        return (c.nodeB.at(b) == c.nodeB.at(o) && c.nodeE.at(b) == c.nodeE.at(o))
+               || (c.nodeB.at(b) == c.nodeE.at(o) && c.nodeE.at(b) == c.nodeB.at(o));
+    };
+    const auto tied = [this](const Ring& one, const Ring& other) {
+        return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
+            return bordersArea(area, one.branch) && bordersArea(area, other.branch);
+        });
+    };
+    QVector<int> steps;
+    for (const Ring& ring : std::as_const(m_rings))
+        steps << (ring.fed ? stepsToLevers(ring) : -1);
+    QVector<int> farther;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        for (int j = 0; j < m_rings.size() && steps.at(k) >= 0; ++j) {
+            const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
+            const bool nearer =
+                steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
+            if (j != k && nearer && movesSameLoads(ring, other) && !sameLink(ring, other) && !tied(ring, other)) {
+                farther << k;
+                break;
+            }
+        }
+    }
+    return farther;
+}
+
+bool MeasuredAreas::bordersArea(const Area& area, int branch) const
+{
+    return std::any_of(area.border.begin(), area.border.end(),
+                       [branch](const QPair<int, int>& entry) { return entry.first == branch; });
+}
+
+// The groups of `groupsOfFixedAreas` whose areas the branch borders.
+QSet<int> MeasuredAreas::fixedGroupsAt(int branch, const QVector<int>& group) const
+{
+    QSet<int> groups;
+    for (int a = 0; a < m_areas.size(); ++a) {
+        if (bordersArea(m_areas.at(a), branch))
+            groups.insert(group.at(a));
+    }
+    return groups;
+}
+
+// Per area whose total is fixed: the first of the areas that readings between such areas join it to, itself among them.
+QVector<int> MeasuredAreas::groupsOfFixedAreas() const
+{
+    QVector<int> group(m_areas.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto find = [&group](int a) {
+        while (group.at(a) != a)
+            a = group[a] = group.at(group.at(a));
+        return a;
+    };
+    for (int a = 0; a < m_areas.size(); ++a) {
+        for (const auto& [branch, node] : m_areas.at(a).border) {
+            const int beyond = root(v.otherEnd(branch, node));
+            if (m_bounded.contains(beyond))
+                group[find(a)] = find(m_bounded.value(beyond));
+        }
+    }
+    for (int a = 0; a < m_areas.size(); ++a)
+        group[a] = find(a);
+    return group;
+}
+
+// How many steps of unmeasured branches lie between a ring's ends and the nearest of the loads that it moves first.
+int MeasuredAreas::stepsToLevers(const Ring& ring) const
+{
+    int nearest = std::numeric_limits<int>::max();
+    for (const auto& [end, loads] :
+         {std::pair{c.nodeB.at(ring.branch), &ring.nearBegin}, {c.nodeE.at(ring.branch), &ring.nearEnd}}) {
+        if (loads->isEmpty())
+            continue;
+        int level = 0;
+        walk(end, ring.branch, false, [&](const QVector<int>& nodes) {
+            if (std::any_of(nodes.begin(), nodes.end(), [loads](int i) { return loads->contains(i); })) {
+                nearest = std::min(nearest, level);
+                return false;
+            }
+            return ++level < nearest;
+        });
+    }
+    return nearest;
 }
 
 // Where a fed ring's nearest loads at an end all hang beyond the node by which the source reaches its loop, the loads

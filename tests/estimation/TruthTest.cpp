@@ -1825,6 +1825,15 @@ StatedNetwork ringBeyondASpentLoad()
             {{"ПС K", {"K10"}}, {"ПС Q", {"Q10"}}, {"ПС P", {"P10"}}}};
 }
 
+// S feeds A, B, C and E; E feeds A, and B through F; A feeds D, and D feeds C. A and B draw what the readings leave
+// open, C, D, E and F are metered.
+StatedNetwork twoReadLinesAsNearOneLoad()
+{
+    const QVector<QStringList> lines{{"S", "E"}, {"E", "A"}, {"E", "F"}, {"F", "B"}, {"S", "B"},
+                                     {"S", "A"}, {"A", "D"}, {"D", "C"}, {"S", "C"}};
+    return substations({{"A10", 4}, {"B10", 6}, {"C10", 3}, {"D10", 2}, {"E10", 3}, {"F10", 2}}, lines);
+}
+
 // S feeds P, and through P a line tapped twice: at T to R, which feeds B through a tapped line of its own, and at U to
 // Z and Q. R draws more through its two unlike transformers than a 10 kV bus is ever guessed to; only the larger is
 // metered, so the smaller one's guess is R's only doubtful part.
@@ -5863,6 +5872,11 @@ private slots:
         QTest::newRow("a loop read twice into coupled sections")
             << loopReadTwiceIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP2", "LP3", "LP4", "LP5", "TP1", "TP2", "TP3"};
+        // SE and DC both reach A first, as near as each other: one lever for two readings. DC passes over A to B,
+        // which SE reaches only past A, and each reading has a lever of its own.
+        QTest::newRow("two read lines as near one load, another beyond it")
+            << twoReadLinesAsNearOneLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SE", "DC", "SC", "TC", "TD", "TE", "TF"};
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
