@@ -598,22 +598,26 @@ bool MeasuredAreas::reachesAvoiding(int from, const QVector<int>& targets, const
 // they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
 // each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
 // ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
-// part, even one without loads to move, as a line from the source itself, makes two readings of the three.
+// part, even one without loads to move, as a line from the source itself, makes two readings of the three. A ring that
+// one area gives up moves nothing that the next area's choice must spare: counted, it would have two areas each give
+// up the ring on the loads that the other keeps, and the two kept would share one lever.
 void MeasuredAreas::dropSecondReadings()
 {
     const auto ringOn = [this](int branch) {
         return *std::find_if(m_rings.begin(), m_rings.end(), [branch](const Ring& r) { return r.branch == branch; });
     };
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    QList<int> areas = ringsInto.keys();
+    std::sort(areas.begin(), areas.end()); // what one area gives up, the next one's choice counts on
     QSet<int> second;
-    for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
+    for (const int area : std::as_const(areas)) {
         // A ring inside the area, as a read lower winding of one of its transformers, is no way in.
         QVector<int> rings;
-        for (const int b : into.value()) {
+        for (const int b : ringsInto.value(area)) {
             if (root(c.nodeB.at(b)) != root(c.nodeE.at(b)))
                 rings << b;
         }
-        if (waysInFromTheSource(into.key()) != QSet<int>(rings.begin(), rings.end()))
+        if (waysInFromTheSource(area) != QSet<int>(rings.begin(), rings.end()))
             continue;
         if (rings.size() > 2) {
             if (const int shared = secondOnSharedLever(rings); shared >= 0)
@@ -625,10 +629,11 @@ void MeasuredAreas::dropSecondReadings()
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
         if (!one.fed || !other.fed || movesSameLoads(one, other))
             continue;
-        // Whether a third ring moves any of the ring's loads.
+        // Whether a third ring, one that no area has given up, moves any of the ring's loads.
         const auto sharesLoads = [&](const Ring& ring) {
             return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& third) {
-                return third.branch != one.branch && third.branch != other.branch && movesAnyLoadOf(ring, third);
+                return third.branch != one.branch && third.branch != other.branch && !second.contains(third.branch)
+                       && movesAnyLoadOf(ring, third);
             });
         };
         const int dropped = sharesLoads(one)     ? one.branch
@@ -640,7 +645,7 @@ void MeasuredAreas::dropSecondReadings()
         if (!sharesLoads(gone))
             reachAcross(
                 *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
-                into.key());
+                area);
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),

@@ -4970,6 +4970,37 @@ StatedNetwork twinAutotransformersOfTheSource(double s10)
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C"}}}};
 }
 
+// The source S feeds its 110 kV bus S1 through an autotransformer. S1 feeds P0, P1 and P2, a consumer on its 110 kV
+// bus; P0 feeds P1, and P1 and P2 each feed P3, a consumer. The read lines into P0 and into P3 are two pairs of ways in
+// from the source's part, in each of which one reading is the other's and the area's total: one pair's lines end at
+// P1's load and the other's at P2, and the readings that stay must move both.
+StatedNetwork twoPairsOfWaysIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231);
+        bus("S1", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S1", "S10");
+        sizedSubstation110(net, bus, "P0", 16000);
+        sizedSubstation110(net, bus, "P1", 6300);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        linesByKm(net, {{"LP0", "S1", "P0", 6},
+                        {"LP1", "P0", "P1", 30},
+                        {"M0", "P1", "S1", 19},
+                        {"LP2", "S1", "P2", 19},
+                        {"LP3", "P2", "P3", 15},
+                        {"M1", "P3", "P1", 17}});
+    };
+    return {body,
+            {{"P010", 8}, {"P110", 4.3}, {"P2", 10.5}, {"P3", 15.1}},
+            {"LP0", "LP1", "M0", "LP2", "LP3", "M1"},
+            {"AT-1", "AT-2", "AT-3", "TP0", "TP1"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P2"}}, {"ПС P3", {"P3"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5709,6 +5740,8 @@ private slots:
         QTest::newRow("a read medium winding of the source's twins, a read line and the other twin's low winding")
             << twinAutotransformersOfTheSource(2.3) << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
+        QTest::newRow("two pairs of read lines into fixed areas, their far ends at unlike loads")
+            << twoPairsOfWaysIn() << int(SomeBranches) << int(NoLoad) << QStringList{"LP0", "LP1", "LP3", "M1", "TP0"};
     }
 
     void statedNetworks()
