@@ -524,7 +524,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
                          [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
             continue;
         m_passedOver = owned;
-        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads);
+        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + heldByStationWindings(ring, sameLoads);
         const Ring beyond = ringAt(ring.branch);
         m_passedOver.clear();
         m_heldBySibling.clear();
@@ -918,6 +918,35 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
         return {};
     const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), sharing);
     return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
+}
+
+// The loads at an end of a fed line that a fed ring on a winding of the end's own substation moves as well. The
+// winding's reading is met by those loads alone, as one of two transformers in parallel whose share they steer, while
+// the line's loop runs on past the substation: what the line carries beyond what the substation draws, the loads past
+// its end draw. Moved for both readings, they would be one lever for two and meet neither; the line's search inside
+// its substations passes over them, and it moves the loads beyond.
+QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring,
+                                               const std::function<bool(const Ring&, const Ring&)>& sameLoads) const
+{
+    if (!ring.fed || !n.isLine(n.solverBranches.at(ring.branch)))
+        return {};
+    const auto isStationWinding = [this](const Ring& other, int station) {
+        const int row = n.solverBranches.at(other.branch);
+        return other.fed && !n.isLine(row) && !c.isCoupler(other.branch)
+               && (n.node_container.at(c.nodeB.at(other.branch)) == station
+                   || n.node_container.at(c.nodeE.at(other.branch)) == station);
+    };
+    for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+        const QVector<int>& near = end == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
+        const int station = n.node_container.at(end);
+        if (near.isEmpty())
+            continue;
+        if (std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && isStationWinding(other, station) && sameLoads(ring, other);
+            }))
+            return QSet<int>(near.begin(), near.end());
+    }
+    return {};
 }
 
 // The star point and those of the transformers in parallel with its own, fed from its high bus or a section coupled to

@@ -5001,6 +5001,30 @@ StatedNetwork twoPairsOfWaysIn()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P2"}}, {"ПС P3", {"P3"}}}};
 }
 
+// S feeds P, whose twin three-winding transformers T1P and T2P share its 110 and 35 kV buses and each feed a 10 kV bus
+// of their own; P feeds Q, and Q goes back to S. T1P is read on every winding and T2P on its 35 kV one: P10b alone
+// steers how the two share what P35 draws, and SP's reading is what P passes on to Q.
+StatedNetwork lineIntoTwinsReadOnUnlikeWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1P", "P", "P35", "P10a", 16000);
+        transformer110_35(net, "T2P", "P", "P35", "P10b", 16000);
+        sizedSubstation110(net, bus, "Q", 16000);
+        linesByKm(net, {{"SP", "S", "P", 20}, {"PQ", "P", "Q", 15}, {"QS", "Q", "S", 25}});
+    };
+    return {body,
+            {{"P35", 3}, {"P10a", 5}, {"P10b", 4}, {"Q10", 6}},
+            {"SP", "PQ", "QS"},
+            {"T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2", "T2P-3", "TQ"},
+            {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5742,6 +5766,9 @@ private slots:
             << QStringList{"AT1-3", "AT2-2", "SA", "TA"};
         QTest::newRow("two pairs of read lines into fixed areas, their far ends at unlike loads")
             << twoPairsOfWaysIn() << int(SomeBranches) << int(NoLoad) << QStringList{"LP0", "LP1", "LP3", "M1", "TP0"};
+        QTest::newRow("a read line into twins read on unlike windings")
+            << lineIntoTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
     }
 
     void statedNetworks()
