@@ -1885,14 +1885,16 @@ void MeasuredAreas::dropReachedSooner(QVector<int>& loads, int across, int other
 // before that has a branch of the walk to one of them on the level after it, or a coupler to one on its own. In the
 // source's area a node that the walk passed on another way round a loop leads to none of them: what the trees off it
 // draw the source sends by that other way, not through `from`. Inside an area whose total the readings fix, every node
-// passed is nearer `from` than the loads, and what hangs off it shifts between the ends as they do.
+// passed before the loads' level is nearer `from` than they are, and what hangs off it shifts between the ends as they
+// do. A node on their level is no nearer than they are: what hangs off it lies farther, as a load off a tap beside the
+// one that leads to them, and taken with them it would leave the rest of the area nothing to move them against.
 QSet<int> MeasuredAreas::onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf,
                                   const QVector<int>& loads, int across, int from) const
 {
     QSet<int> way(loads.begin(), loads.end());
     if (m_bounded.contains(root(from))) {
-        for (const QVector<int>& level : levels)
-            way.unite(QSet<int>(level.begin(), level.end()));
+        for (int k = 0; k + 1 < levels.size(); ++k)
+            way.unite(QSet<int>(levels.at(k).begin(), levels.at(k).end()));
         return way;
     }
     const QVector<int> parallel = parallelTransformers(across);

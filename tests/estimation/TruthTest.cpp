@@ -5025,6 +5025,31 @@ StatedNetwork lineIntoTwinsReadOnUnlikeWindings()
             {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds A, a tap, by a read line. A feeds O, a tap from which P1 and P2 are fed, and P1 feeds P3, whose load is
+// read. P3 and A each feed P0, whose load is read, by read lines: what M1 carries out of P3 is what P3 gets from P1
+// less its load, and P1's load, the nearer of the two to P3, moves it against P2's, which hangs off O as far from P3 as
+// P1's load.
+StatedNetwork loadHangingBesideARingsNearestLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "P0", 16000);
+        sizedSubstation110(net, bus, "P1", 16000);
+        sizedSubstation110(net, bus, "P2", 16000);
+        sizedSubstation110(net, bus, "P3", 16000);
+        linesByKm(net, {{"LP3", "P1", "P3", 10}, {"M1", "P3", "P0", 12}});
+        net.route("ВЛ S-P0").tap("A", 110);
+        linesByKm(net, {{"SA", "S", "A", 10}, {"LP0", "A", "P0", 10}});
+        net.route("ВЛ A-P2").tap("O", 110);
+        linesByKm(net, {{"AO", "A", "O", 10}, {"OP1", "O", "P1", 8}, {"OP2", "O", "P2", 12}});
+    };
+    return {body,
+            {{"P010", 6}, {"P110", 3}, {"P210", 8}, {"P310", 5}},
+            {"SA", "AO", "OP1", "OP2", "LP3", "M1", "LP0"},
+            {"TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5769,6 +5794,9 @@ private slots:
         QTest::newRow("a read line into twins read on unlike windings")
             << lineIntoTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
+        QTest::newRow("a load hanging beside a ring's nearest load, as far from its end")
+            << loadHangingBesideARingsNearestLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "LP0", "M1", "TP0", "TP3"};
     }
 
     void statedNetworks()
