@@ -520,21 +520,21 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     };
     const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
-        if (std::none_of(m_rings.begin(), m_rings.end(),
-                         [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
-            continue;
-        m_passedOver = owned;
-        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + heldByStationWindings(ring, sameLoads);
-        const Ring beyond = ringAt(ring.branch);
-        m_passedOver.clear();
-        m_heldBySibling.clear();
-        if (beyond.branch >= 0)
-            ring = beyond;
-        const Ring atEnd = ringInArea(ring.branch, closing, true);
         const auto shared = [&](const Ring& one) {
             return std::any_of(m_rings.begin(), m_rings.end(),
                                [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
         };
+        if (!shared(ring))
+            continue;
+        const QSet<int> held = heldByStationWindings(ring, sameLoads);
+        m_passedOver = owned;
+        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + held;
+        const Ring beyond = ringAt(ring.branch);
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        if (beyond.branch >= 0 && (held.isEmpty() || !shared(beyond)))
+            ring = beyond;
+        const Ring atEnd = ringInArea(ring.branch, closing, true);
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
         if (ring.fed || !shared(ring))
@@ -924,7 +924,8 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
 // winding's reading is met by those loads alone, as one of two transformers in parallel whose share they steer, while
 // the line's loop runs on past the substation: what the line carries beyond what the substation draws, the loads past
 // its end draw. Moved for both readings, they would be one lever for two and meet neither; the line's search inside
-// its substations passes over them, and it moves the loads beyond.
+// its substations passes over them, and it moves the loads beyond, unless another ring moves those: the line would only
+// trade one shared lever for another.
 QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring,
                                                const std::function<bool(const Ring&, const Ring&)>& sameLoads) const
 {
