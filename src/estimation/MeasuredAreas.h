@@ -223,8 +223,7 @@ private:
     }
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
-    QSet<int> heldByStationWindings(const Ring& ring,
-                                    const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
+    QSet<int> heldByStationWindings(const Ring& ring) const;
     QSet<int> loadsAtSiblingEnds(const Ring& ring,
                                  const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
     bool isTwinStar(int star, int other) const;

@@ -510,7 +510,8 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
 // takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
-// substation still has the sections' share when every other lever of its is another ring's.
+// substation still has the sections' share when every other lever of its is another ring's. A line whose loads at an
+// end a ring on a winding of that end's substation moves too looks beyond them (see heldByStationWindings).
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
@@ -524,9 +525,9 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
             return std::any_of(m_rings.begin(), m_rings.end(),
                                [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
         };
-        if (!shared(ring))
+        const QSet<int> held = heldByStationWindings(ring);
+        if (!shared(ring) && held.isEmpty())
             continue;
-        const QSet<int> held = heldByStationWindings(ring, sameLoads);
         m_passedOver = owned;
         m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + held;
         const Ring beyond = ringAt(ring.branch);
@@ -920,14 +921,14 @@ QSet<int> MeasuredAreas::loadsAtSiblingEnds(const Ring& ring,
     return starOf(sibling->branch) == star ? atEnds(*sibling) - atEnds(ring) : QSet<int>();
 }
 
-// The loads at an end of a fed line that a fed ring on a winding of the end's own substation moves as well. The
-// winding's reading is met by those loads alone, as one of two transformers in parallel whose share they steer, while
-// the line's loop runs on past the substation: what the line carries beyond what the substation draws, the loads past
-// its end draw. Moved for both readings, they would be one lever for two and meet neither; the line's search inside
-// its substations passes over them, and it moves the loads beyond, unless another ring moves those: the line would only
-// trade one shared lever for another.
-QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring,
-                                               const std::function<bool(const Ring&, const Ring&)>& sameLoads) const
+// The loads at an end of a fed line that a fed ring on a winding of the end's own substation moves as well, as the
+// loads at one of its own ends, whatever the line moves at its other end. The winding's reading is met by those loads
+// alone, as one of two transformers in parallel whose share they steer, while the line's loop runs on past the
+// substation: what the line carries beyond what the substation draws, the loads past its end draw. Moved for both
+// readings, they would be one lever for two and meet neither; the line's search inside its substations passes over
+// them, and it moves the loads beyond, unless another ring moves those: the line would only trade one shared lever for
+// another.
+QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring) const
 {
     if (!ring.fed || !n.isLine(n.solverBranches.at(ring.branch)))
         return {};
@@ -943,7 +944,8 @@ QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring,
         if (near.isEmpty())
             continue;
         if (std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return &other != &ring && isStationWinding(other, station) && sameLoads(ring, other);
+                return &other != &ring && isStationWinding(other, station)
+                       && (other.nearBegin == near || other.nearEnd == near);
             }))
             return QSet<int>(near.begin(), near.end());
     }

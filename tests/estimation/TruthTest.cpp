@@ -5003,10 +5003,11 @@ StatedNetwork twoPairsOfWaysIn()
 
 // S feeds P, whose twin three-winding transformers T1P and T2P share its 110 and 35 kV buses and each feed a 10 kV bus
 // of their own; P feeds Q, and Q goes back to S. T1P is read on every winding and T2P on its 35 kV one: P10b alone
-// steers how the two share what P35 draws, and SP's reading is what P passes on to Q.
-StatedNetwork lineIntoTwinsReadOnUnlikeWindings()
+// steers how the two share what P35 draws, and the read line into P carries what P passes on to Q. With `fromR` that
+// line comes from R, a substation that S feeds, and moves R's load as well.
+StatedNetwork lineIntoTwinsReadOnUnlikeWindings(bool fromR = false)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [fromR](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(117);
         net.substation("ПС P");
         bus("P", 110);
@@ -5016,13 +5017,22 @@ StatedNetwork lineIntoTwinsReadOnUnlikeWindings()
         transformer110_35(net, "T1P", "P", "P35", "P10a", 16000);
         transformer110_35(net, "T2P", "P", "P35", "P10b", 16000);
         sizedSubstation110(net, bus, "Q", 16000);
-        linesByKm(net, {{"SP", "S", "P", 20}, {"PQ", "P", "Q", 15}, {"QS", "Q", "S", 25}});
+        linesByKm(net, {{"PQ", "P", "Q", 15}, {"QS", "Q", "S", 25}});
+        if (!fromR)
+            return linesByKm(net, {{"SP", "S", "P", 20}});
+        sizedSubstation110(net, bus, "R", 16000);
+        linesByKm(net, {{"SR", "S", "R", 8}, {"RP", "R", "P", 12}});
     };
-    return {body,
-            {{"P35", 3}, {"P10a", 5}, {"P10b", 4}, {"Q10", 6}},
-            {"SP", "PQ", "QS"},
-            {"T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2", "T2P-3", "TQ"},
-            {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}}};
+    QMap<QString, double> loads{{"P35", 3}, {"P10a", 5}, {"P10b", 4}, {"Q10", 6}};
+    QMap<QString, QStringList> stations{{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}};
+    QStringList lines{"PQ", "QS", "SP"}, transformers{"T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2", "T2P-3", "TQ"};
+    if (fromR) {
+        loads.insert("R10", 7);
+        stations.insert("ПС R", {"R10"});
+        lines = QStringList{"PQ", "QS", "SR", "RP"};
+        transformers << "TR";
+    }
+    return {body, loads, lines, transformers, stations};
 }
 
 // S feeds A, a tap, by a read line. A feeds O, a tap from which P1 and P2 are fed, and P1 feeds P3, whose load is
@@ -5824,6 +5834,9 @@ private slots:
         QTest::newRow("a read line into twins read on unlike windings")
             << lineIntoTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
+        QTest::newRow("a read line between a load and twins read on unlike windings")
+            << lineIntoTwinsReadOnUnlikeWindings(true) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"RP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
         QTest::newRow("a load hanging beside a ring's nearest load, as far from its end")
             << loadHangingBesideARingsNearestLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "LP0", "M1", "TP0", "TP3"};
