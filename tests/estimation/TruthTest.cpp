@@ -5061,9 +5061,8 @@ StatedNetwork loadHangingBesideARingsNearestLoad()
 }
 
 // The source S feeds S1 through an autotransformer read on its 220 kV winding. S1 feeds P0 and P3, and by a read line
-// the tap O, which feeds P2; P0 feeds P1 and P3 feeds P2 by read lines, and P1 and P2 are tied. The guesses leave both
-// parts that the readings enclose, P0 and P3's and P1 and P2's, far from their totals: the first round's moves for
-// LP1 and M0, made on the guesses, would be scaled with them.
+// the tap O, which feeds P4 by a read line and P2; P0 feeds P1 and P3 feeds P2 by read lines, and P1 and P2 are tied.
+// The guesses leave both parts that the readings enclose far from their totals.
 StatedNetwork twoPartsFarFromTheirTotals()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
