@@ -513,8 +513,7 @@ double MeasuredAreas::borderGapAt(int branch, int node) const
 // A ring's reading says how its area's total is shared, which a total that is still the guesses' cannot tell. A move
 // made on such a total that would spend the loads at one end of a ring, and those beyond or loads that no share gives
 // back, leaves them none, and the total then set scales only the loads that are left, so nothing gives them load
-// again: in the first round the rings then wait for the totals. A move between loads that all draw is made after the
-// totals too (see waitsForTotals).
+// again: in the first round the rings then wait for the totals.
 double MeasuredAreas::setLoads(bool firstRound, bool logged)
 {
     QVector<double> gaps;
@@ -525,7 +524,6 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         gaps << gap;
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
-    m_waiting = {};
     double largest = shiftRings(firstRound && totalsUnmet, firstRound);
     m_ringsMoved = largest;
     m_totalsMoved = 0;
@@ -543,11 +541,6 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
                         c.name.at(area.nodes.first()));
-    }
-    if (m_waiting.made.contains(true)) {
-        const double waited = makeMoves(m_waiting.moves, m_waiting.made);
-        m_ringsMoved = std::max(m_ringsMoved, waited);
-        largest = std::max(largest, waited);
     }
     return largest;
 }
@@ -1115,44 +1108,14 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
             return 0;
     }
     const double step = firstRound ? firstStep(moves) : 1;
-    QVector<double> scaled;
-    QVector<bool> now, waits;
-    for (int k = 0; k < m_shifts.size(); ++k) {
-        scaled << step * moves.at(k);
-        waits << (sparing && waitsForTotals(m_shifts.at(k)));
-        now << !waits.last();
-    }
-    m_waiting = {scaled, waits};
-    return makeMoves(scaled, now);
-}
-
-// Makes the moves of the shifts that `made` says, in the order that shiftRings gives. Returns the largest, MW.
-double MeasuredAreas::makeMoves(const QVector<double>& moves, const QVector<bool>& made)
-{
     double largest = 0;
     for (const MoveKind kind : {MoveKind::FromTheSource, MoveKind::BetweenLoads, MoveKind::ToTheSource}) {
-        for (int k = 0; k < moves.size(); ++k) {
-            if (made.at(k) && kindOf(k, moves.at(k)) == kind)
-                largest = std::max(largest, std::abs(move(m_shifts[k], moves.at(k))));
+        for (int k = 0; k < m_shifts.size(); ++k) {
+            if (kindOf(k, moves.at(k)) == kind)
+                largest = std::max(largest, std::abs(move(m_shifts[k], step * moves.at(k))));
         }
     }
     return largest;
-}
-
-// True where a move of the shift, asked in the first round while a total is still the guesses', is to wait for the
-// totals. Made first, it lands on loads that the total then scales as the move left them, the move with them: 1.5 MW
-// moved onto guesses that the total raises fivefold lands as 8, the ring's loads end far from either side's share, and
-// the rounds that follow learn from regimes that the readings never asked. Made after the totals, it moves the MW that
-// it asks. So it is where every load on both sides draws. A shift with a side that draws nothing, or with an open load
-// that draws none yet, moves first: the total gives such a load its share by what its windings typically carry, and a
-// move made after it would move that guess as though the readings had set it.
-bool MeasuredAreas::waitsForTotals(const Shift& shift) const
-{
-    const auto draws = [this](const QVector<int>& loads) {
-        return !loads.isEmpty()
-               && std::all_of(loads.begin(), loads.end(), [this](int i) { return carriesLoad(i) && c.PN.at(i) > 0; });
-    };
-    return !shift.fed && draws(shift.from) && draws(shift.toward);
 }
 
 // Where a move of `mw` of shift `k` takes its load from, and where it puts it: a side without loads is the source's

@@ -311,8 +311,6 @@ private:
     double addLoad(const QVector<int>& nodes, double mw);
     // None where `sparing` and a move would spend the loads that give it for good.
     double shiftRings(bool sparing, bool firstRound);
-    double makeMoves(const QVector<double>& moves, const QVector<bool>& made);
-    bool waitsForTotals(const Shift& shift) const;
     double firstStep(const QVector<double>& moves) const;
     enum class MoveKind { FromTheSource, BetweenLoads, ToTheSource };
     MoveKind kindOf(int shift, double mw) const;
@@ -352,9 +350,4 @@ private:
     // shiftRings).
     double m_ringsMoved = 0, m_totalsMoved = 0;
     bool m_afterFirstRound = false;
-    // The moves of the shifts that wait for the first round's totals, and which shifts they are (see waitsForTotals).
-    struct {
-        QVector<double> moves;
-        QVector<bool> made;
-    } m_waiting;
 };

@@ -5060,35 +5060,6 @@ StatedNetwork loadHangingBesideARingsNearestLoad()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
-// The source S feeds S1 through an autotransformer read on its 220 kV winding. S1 feeds P0 and P3, and by a read line
-// the tap O, which feeds P4 by a read line and P2; P0 feeds P1 and P3 feeds P2 by read lines, and P1 and P2 are tied.
-// The guesses leave both parts that the readings enclose far from their totals.
-StatedNetwork twoPartsFarFromTheirTotals()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S220", 220).balancing(231);
-        bus("S1", 110);
-        bus("S10", 10);
-        autotransformer(net, "AT", "S220", "S1", "S10");
-        sizedSubstation110(net, bus, "P0", 16000);
-        sizedSubstation110(net, bus, "P1", 10000);
-        sizedSubstation110(net, bus, "P2", 6300);
-        sizedSubstation110(net, bus, "P3", 25000);
-        linesByKm(net, {{"LP0", "S1", "P0", 34},
-                        {"LP1", "P0", "P1", 27},
-                        {"LP3", "S1", "P3", 14},
-                        {"M0", "P3", "P2", 25},
-                        {"M1", "P1", "P2", 11}});
-        net.route("ВЛ S1-P2").tap("O", 110);
-        linesByKm(net, {{"LP2a", "S1", "O", 24}, {"LP2b", "O", "P2", 10}});
-    };
-    return {body,
-            {{"P010", 9.3}, {"P110", 10.9}, {"P210", 2.7}, {"P310", 14.9}},
-            {"LP0", "LP1", "LP3", "M0", "M1", "LP2a", "LP2b"},
-            {"AT-1", "AT-2", "AT-3", "TP0", "TP1", "TP2", "TP3"},
-            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
-}
-
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5839,9 +5810,6 @@ private slots:
         QTest::newRow("a load hanging beside a ring's nearest load, as far from its end")
             << loadHangingBesideARingsNearestLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "LP0", "M1", "TP0", "TP3"};
-        QTest::newRow("two enclosed parts far from their totals")
-            << twoPartsFarFromTheirTotals() << int(SomeBranches) << int(NoLoad)
-            << QStringList{"AT-1", "LP1", "LP2a", "M0"};
     }
 
     void statedNetworks()
