@@ -230,6 +230,7 @@ private:
     }
     QHash<int, QVector<int>> ringsIntoFixedAreas() const;
     QSet<int> ownLoads() const;
+    QSet<int> heldByStationWindings(const Ring& ring) const;
     QSet<int> loadsAtSiblingEnds(const Ring& ring,
                                  const std::function<bool(const Ring&, const Ring&)>& sameLoads) const;
     bool passOverWindingsLoads(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,

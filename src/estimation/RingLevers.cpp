@@ -513,7 +513,8 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
 // takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
-// substation still has the sections' share when every other lever of its is another ring's.
+// substation still has the sections' share when every other lever of its is another ring's. A line whose loads at an
+// end a ring on a winding of that end's substation moves too looks beyond them (see heldByStationWindings).
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
@@ -523,24 +524,25 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
     };
     const QSet<int> owned = ownLoads();
     for (Ring& ring : m_rings) {
-        if (passOverWindingsLoads(ring, ringAt, owned, ringsInto)
-            || std::none_of(m_rings.begin(), m_rings.end(),
-                            [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
-            continue;
-        m_passedOver = owned;
-        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads);
-        const Ring beyond = ringAt(ring.branch);
-        m_passedOver.clear();
-        m_heldBySibling.clear();
-        if (beyond.branch >= 0)
-            ring = beyond;
-        if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
-            continue;
-        const Ring atEnd = ringInArea(ring.branch, closing, true);
         const auto shared = [&](const Ring& one) {
             return std::any_of(m_rings.begin(), m_rings.end(),
                                [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
         };
+        if (passOverWindingsLoads(ring, ringAt, owned, ringsInto))
+            continue;
+        const QSet<int> held = heldByStationWindings(ring);
+        if (!shared(ring) && held.isEmpty())
+            continue;
+        m_passedOver = owned;
+        m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + held;
+        const Ring beyond = ringAt(ring.branch);
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        if (beyond.branch >= 0 && (held.isEmpty() || !shared(beyond)))
+            ring = beyond;
+        if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
+            continue;
+        const Ring atEnd = ringInArea(ring.branch, closing, true);
         if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
         if (ring.fed || !shared(ring))
@@ -604,22 +606,26 @@ bool MeasuredAreas::reachesAvoiding(int from, const QVector<int>& targets, const
 // they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
 // each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
 // ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
-// part, even one without loads to move, as a line from the source itself, makes two readings of the three.
+// part, even one without loads to move, as a line from the source itself, makes two readings of the three. A ring that
+// one area gives up moves nothing that the next area's choice must spare: counted, it would have two areas each give
+// up the ring on the loads that the other keeps, and the two kept would share one lever.
 void MeasuredAreas::dropSecondReadings()
 {
     const auto ringOn = [this](int branch) {
         return *std::find_if(m_rings.begin(), m_rings.end(), [branch](const Ring& r) { return r.branch == branch; });
     };
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
+    QList<int> areas = ringsInto.keys();
+    std::sort(areas.begin(), areas.end()); // what one area gives up, the next one's choice counts on
     QSet<int> second;
-    for (auto into = ringsInto.cbegin(); into != ringsInto.cend(); ++into) {
+    for (const int area : std::as_const(areas)) {
         // A ring inside the area, as a read lower winding of one of its transformers, is no way in.
         QVector<int> rings;
-        for (const int b : into.value()) {
+        for (const int b : ringsInto.value(area)) {
             if (root(c.nodeB.at(b)) != root(c.nodeE.at(b)))
                 rings << b;
         }
-        if (waysInFromTheSource(into.key()) != QSet<int>(rings.begin(), rings.end()))
+        if (waysInFromTheSource(area) != QSet<int>(rings.begin(), rings.end()))
             continue;
         if (rings.size() > 2) {
             if (const int shared = secondOnSharedLever(rings); shared >= 0)
@@ -631,10 +637,11 @@ void MeasuredAreas::dropSecondReadings()
         const Ring one = ringOn(rings.first()), other = ringOn(rings.last());
         if (!one.fed || !other.fed || movesSameLoads(one, other))
             continue;
-        // Whether a third ring moves any of the ring's loads.
+        // Whether a third ring, one that no area has given up, moves any of the ring's loads.
         const auto sharesLoads = [&](const Ring& ring) {
             return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& third) {
-                return third.branch != one.branch && third.branch != other.branch && movesAnyLoadOf(ring, third);
+                return third.branch != one.branch && third.branch != other.branch && !second.contains(third.branch)
+                       && movesAnyLoadOf(ring, third);
             });
         };
         const int dropped = sharesLoads(one)     ? one.branch
@@ -646,7 +653,7 @@ void MeasuredAreas::dropSecondReadings()
         if (!sharesLoads(gone))
             reachAcross(
                 *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
-                into.key());
+                area);
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
@@ -1034,6 +1041,37 @@ QSet<int> MeasuredAreas::windingsLoadsAtLineEnd(const Ring& ring, const QHash<in
         }
     }
     return held;
+}
+
+// The loads at an end of a fed line that a fed ring on a winding of the end's own substation moves as well, as the
+// loads at one of its own ends, whatever the line moves at its other end. The winding's reading is met by those loads
+// alone, as one of two transformers in parallel whose share they steer, while the line's loop runs on past the
+// substation: what the line carries beyond what the substation draws, the loads past its end draw. Moved for both
+// readings, they would be one lever for two and meet neither; the line's search inside its substations passes over
+// them, and it moves the loads beyond, unless another ring moves those: the line would only trade one shared lever for
+// another.
+QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring) const
+{
+    if (!ring.fed || !n.isLine(n.solverBranches.at(ring.branch)))
+        return {};
+    const auto isStationWinding = [this](const Ring& other, int station) {
+        const int row = n.solverBranches.at(other.branch);
+        return other.fed && !n.isLine(row) && !c.isCoupler(other.branch)
+               && (n.node_container.at(c.nodeB.at(other.branch)) == station
+                   || n.node_container.at(c.nodeE.at(other.branch)) == station);
+    };
+    for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+        const QVector<int>& near = end == c.nodeB.at(ring.branch) ? ring.nearBegin : ring.nearEnd;
+        const int station = n.node_container.at(end);
+        if (near.isEmpty())
+            continue;
+        if (std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && isStationWinding(other, station)
+                       && (other.nearBegin == near || other.nearEnd == near);
+            }))
+            return QSet<int>(near.begin(), near.end());
+    }
+    return {};
 }
 
 // The star point and those of the transformers in parallel with its own, fed from its high bus or a section coupled to
@@ -2097,14 +2135,16 @@ void MeasuredAreas::dropReachedSooner(QVector<int>& loads, int across, int other
 // before that has a branch of the walk to one of them on the level after it, or a coupler to one on its own. In the
 // source's area a node that the walk passed on another way round a loop leads to none of them: what the trees off it
 // draw the source sends by that other way, not through `from`. Inside an area whose total the readings fix, every node
-// passed is nearer `from` than the loads, and what hangs off it shifts between the ends as they do.
+// passed before the loads' level is nearer `from` than they are, and what hangs off it shifts between the ends as they
+// do. A node on their level is no nearer than they are: what hangs off it lies farther, as a load off a tap beside the
+// one that leads to them, and taken with them it would leave the rest of the area nothing to move them against.
 QSet<int> MeasuredAreas::onTheWay(const QVector<QVector<int>>& levels, const QHash<int, int>& levelOf,
                                   const QVector<int>& loads, int across, int from) const
 {
     QSet<int> way(loads.begin(), loads.end());
     if (m_bounded.contains(root(from))) {
-        for (const QVector<int>& level : levels)
-            way.unite(QSet<int>(level.begin(), level.end()));
+        for (int k = 0; k + 1 < levels.size(); ++k)
+            way.unite(QSet<int>(levels.at(k).begin(), levels.at(k).end()));
         return way;
     }
     const QVector<int> parallel = parallelTransformers(across);

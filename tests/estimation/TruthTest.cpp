@@ -5121,6 +5121,96 @@ StatedNetwork twoReadLinesBetweenTwoSubstations()
             {{"ПС P2", {"P210"}}, {"ПС P0", {"P010"}}}};
 }
 
+// The source S feeds its 110 kV bus S1 through an autotransformer. S1 feeds P0, P1 and P2, a consumer on its 110 kV
+// bus; P0 feeds P1, and P1 and P2 each feed P3, a consumer. The read lines into P0 and into P3 are two pairs of ways in
+// from the source's part, in each of which one reading is the other's and the area's total: one pair's lines end at
+// P1's load and the other's at P2, and the readings that stay must move both.
+StatedNetwork twoPairsOfWaysIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231);
+        bus("S1", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S1", "S10");
+        sizedSubstation110(net, bus, "P0", 16000);
+        sizedSubstation110(net, bus, "P1", 6300);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        linesByKm(net, {{"LP0", "S1", "P0", 6},
+                        {"LP1", "P0", "P1", 30},
+                        {"M0", "P1", "S1", 19},
+                        {"LP2", "S1", "P2", 19},
+                        {"LP3", "P2", "P3", 15},
+                        {"M1", "P3", "P1", 17}});
+    };
+    return {body,
+            {{"P010", 8}, {"P110", 4.3}, {"P2", 10.5}, {"P3", 15.1}},
+            {"LP0", "LP1", "M0", "LP2", "LP3", "M1"},
+            {"AT-1", "AT-2", "AT-3", "TP0", "TP1"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P2"}}, {"ПС P3", {"P3"}}}};
+}
+
+// S feeds P, whose twin three-winding transformers T1P and T2P share its 110 and 35 kV buses and each feed a 10 kV bus
+// of their own; P feeds Q, and Q goes back to S. T1P is read on every winding and T2P on its 35 kV one: P10b alone
+// steers how the two share what P35 draws, and the read line into P carries what P passes on to Q. With `fromR` that
+// line comes from R, a substation that S feeds, and moves R's load as well.
+StatedNetwork lineIntoTwinsReadOnUnlikeWindings(bool fromR = false)
+{
+    const auto body = [fromR](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1P", "P", "P35", "P10a", 16000);
+        transformer110_35(net, "T2P", "P", "P35", "P10b", 16000);
+        sizedSubstation110(net, bus, "Q", 16000);
+        linesByKm(net, {{"PQ", "P", "Q", 15}, {"QS", "Q", "S", 25}});
+        if (!fromR)
+            return linesByKm(net, {{"SP", "S", "P", 20}});
+        sizedSubstation110(net, bus, "R", 16000);
+        linesByKm(net, {{"SR", "S", "R", 8}, {"RP", "R", "P", 12}});
+    };
+    QMap<QString, double> loads{{"P35", 3}, {"P10a", 5}, {"P10b", 4}, {"Q10", 6}};
+    QMap<QString, QStringList> stations{{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}};
+    QStringList lines{"PQ", "QS", "SP"}, transformers{"T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2", "T2P-3", "TQ"};
+    if (fromR) {
+        loads.insert("R10", 7);
+        stations.insert("ПС R", {"R10"});
+        lines = QStringList{"PQ", "QS", "SR", "RP"};
+        transformers << "TR";
+    }
+    return {body, loads, lines, transformers, stations};
+}
+
+// S feeds A, a tap, by a read line. A feeds O, a tap from which P1 and P2 are fed, and P1 feeds P3, whose load is
+// read. P3 and A each feed P0, whose load is read, by read lines: what M1 carries out of P3 is what P3 gets from P1
+// less its load, and P1's load, the nearer of the two to P3, moves it against P2's, which hangs off O as far from P3 as
+// P1's load.
+StatedNetwork loadHangingBesideARingsNearestLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "P0", 16000);
+        sizedSubstation110(net, bus, "P1", 16000);
+        sizedSubstation110(net, bus, "P2", 16000);
+        sizedSubstation110(net, bus, "P3", 16000);
+        linesByKm(net, {{"LP3", "P1", "P3", 10}, {"M1", "P3", "P0", 12}});
+        net.route("ВЛ S-P0").tap("A", 110);
+        linesByKm(net, {{"SA", "S", "A", 10}, {"LP0", "A", "P0", 10}});
+        net.route("ВЛ A-P2").tap("O", 110);
+        linesByKm(net, {{"AO", "A", "O", 10}, {"OP1", "O", "P1", 8}, {"OP2", "O", "P2", 12}});
+    };
+    return {body,
+            {{"P010", 6}, {"P110", 3}, {"P210", 8}, {"P310", 5}},
+            {"SA", "AO", "OP1", "OP2", "LP3", "M1", "LP0"},
+            {"TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5890,6 +5980,17 @@ private slots:
         // Both readings would move P010 against P210; P2B, the later, moves its own P210 against the source.
         QTest::newRow("two read lines between the loads of two substations")
             << twoReadLinesBetweenTwoSubstations() << int(SomeBranches) << int(NoLoad) << QStringList{"SP2", "P2B"};
+        QTest::newRow("two pairs of read lines into fixed areas, their far ends at unlike loads")
+            << twoPairsOfWaysIn() << int(SomeBranches) << int(NoLoad) << QStringList{"LP0", "LP1", "LP3", "M1", "TP0"};
+        QTest::newRow("a read line into twins read on unlike windings")
+            << lineIntoTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
+        QTest::newRow("a read line between a load and twins read on unlike windings")
+            << lineIntoTwinsReadOnUnlikeWindings(true) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"RP", "T1P-1", "T1P-2", "T1P-3", "T2P-2"};
+        QTest::newRow("a load hanging beside a ring's nearest load, as far from its end")
+            << loadHangingBesideARingsNearestLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "LP0", "M1", "TP0", "TP3"};
     }
 
     void statedNetworks()
