@@ -2419,6 +2419,38 @@ StatedNetwork sectionsBesideAPlant()
     return {body, {{"P10a", 12}, {"P10b", 10}}, {"SP"}, {"T1P", "T2P"}, {{"ПС P", {"P10a", "P10b"}}}};
 }
 
+// S feeds the two coupled sections of P over a line each, the second the shorter, and a loop from P's first section
+// through Q's two coupled sections and R, a consumer on its 110 kV bus, back to P's second. Each section of P and Q has
+// a transformer of its own, P's first a small, lossy one and Q's second a small one.
+StatedNetwork sourceLinesIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P", "Q"}) {
+            net.substation("ПС " + name);
+            coupledSections(net, bus, "ШСВ " + name, name + "a", name + "b");
+            bus(name + "10a", 10);
+            bus(name + "10b", 10);
+        }
+        transformer110(net, "T1P", "Pa", "P10a", 6300).set({{"R", 36.7}});
+        transformer110(net, "T2P", "Pb", "P10b", 16000);
+        transformer110(net, "T1Q", "Qa", "Q10a", 16000);
+        transformer110(net, "T2Q", "Qb", "Q10b", 6300);
+        net.substation("ПС R");
+        bus("R", 110);
+        linesByKm(net, {{"SPa", "S", "Pa", 35},
+                        {"SPb", "S", "Pb", 7.5},
+                        {"PaQb", "Pa", "Qb", 27.5},
+                        {"QaR", "Qa", "R", 3.1},
+                        {"PbR", "Pb", "R", 7.1}});
+    };
+    return {body,
+            {{"P10a", 3.92}, {"P10b", 9.69}, {"Q10a", 8.66}, {"Q10b", 3.88}, {"R", 7.2}},
+            {"SPa", "SPb", "PaQb", "QaR", "PbR"},
+            {"T1P", "T2P", "T1Q", "T2Q"},
+            {{"ПС P", {"P10a", "P10b"}}, {"ПС Q", {"Q10a", "Q10b"}}, {"ПС R", {"R"}}}};
+}
+
 // S feeds A, 110/10 kV, over a long heavily loaded line, and A feeds P, 110/35/10 kV, nearly all of whose load is at
 // 10 kV. How P's load is split between its buses is a guess, and with it the reactive losses of its windings and the
 // reactive flow of the long line, so the long line loses what its readings say rather than what the load flow gives.
@@ -5574,6 +5606,11 @@ private slots:
         // left out of the scale, it took next to none, and the lossy winding lost a few tenths of a MW more.
         QTest::newRow("two sections, a plant on one, the line measured")
             << sectionsBesideAPlant() << int(Lines) << int(EachSubstation) << none;
+        // Moving load between P's sections hardly changes what SPb carries: the regime's answer to it tells no
+        // direction, and taken as one it made the two lines' move follow what the totals still had to move, putting
+        // the second section's load on the first's small transformer.
+        QTest::newRow("two read lines from the source into coupled sections")
+            << sourceLinesIntoCoupledSections() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a long feed before a three-winding substation, the lines measured")
             << longFeedBeforeAStarPoint() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
