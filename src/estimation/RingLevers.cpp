@@ -1687,10 +1687,9 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
 
 // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to
 // the angle of its begin less that of its end, and so to what enters the begin; true where it draws more out of the
-// begin. Where the two pulls differ by less than a hundredth of either, the regime tells no direction: as for the
-// loads of two coupled sections that a line from the source enters where the other section's own line is the
-// stiffer way in, the ring's flow hardly answers the move at all, and the sign that the difference takes is the
-// regime's rounding. Such a ring keeps its start; none.
+// begin. Where the two pulls differ by less than a hundredth of either, the regime tells no direction: the stiffer of
+// two lines from the source into coupled sections hardly answers a move between the sections' loads, and the sign
+// that the difference takes is the regime's rounding. Such a ring keeps its start; none.
 std::optional<bool> MeasuredAreas::drawsOnwardAtTheRegime(const Ring& ring) const
 {
     const std::vector<BlockSystem::Pair> influence =
