@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 // Per area: the measured branches that leave it, each with its node on the other side.
 using AreaLinks = QHash<int, QVector<QPair<int, int>>>;
@@ -247,6 +248,7 @@ private:
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
+    std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     void takeFedEnds(int branch, Ring& ring) const;

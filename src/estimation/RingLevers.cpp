@@ -12,6 +12,9 @@
 
 namespace {
 
+// Of the pull of a ring's loads on its flow, the least difference between its two ends' that tells a direction.
+constexpr double clearPullShare = 0.01;
+
 // Drops from `found` the loads of `left`.
 void dropAll(QVector<int>& found, const QSet<int>& left)
 {
@@ -1947,18 +1950,10 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
-        // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end
-        // loads, does to the angle of its begin less that of its end, and so to what enters the begin.
-        const std::vector<BlockSystem::Pair> influence =
-            c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
-        const auto pull = [this, &influence](const QVector<int>& loads) {
-            const QVector<double> share = shares(loads);
-            double sum = 0;
-            for (int j = 0; j < loads.size(); ++j)
-                sum += share[j] * influence[loads[j]].first;
-            return sum;
-        };
-        const bool drawsOnward = pull(ring.nearBegin) - pull(ring.nearEnd) < 0;
+        const std::optional<bool> answer = drawsOnwardAtTheRegime(ring);
+        if (!answer)
+            continue;
+        const bool drawsOnward = *answer;
         if (ring.fed && leaves)
             ring.drawsOnward = drawsOnward;
         else
@@ -1972,6 +1967,28 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
         if (split)
             m_rings[one.key()].drawsOnward = one.value();
     }
+}
+
+// A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to
+// the angle of its begin less that of its end, and so to what enters the begin; true where it draws more out of the
+// begin. Where the two pulls differ by less than a hundredth of either, the regime tells no direction: the stiffer of
+// two lines from the source into coupled sections hardly answers a move between the sections' loads, and the sign
+// that the difference takes is the regime's rounding. Such a ring keeps its start; none.
+std::optional<bool> MeasuredAreas::drawsOnwardAtTheRegime(const Ring& ring) const
+{
+    const std::vector<BlockSystem::Pair> influence =
+        c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
+    const auto pull = [this, &influence](const QVector<int>& loads) {
+        const QVector<double> share = shares(loads);
+        double sum = 0;
+        for (int j = 0; j < loads.size(); ++j)
+            sum += share[j] * influence[loads[j]].first;
+        return sum;
+    };
+    const double atBegin = pull(ring.nearBegin), atEnd = pull(ring.nearEnd);
+    if (std::abs(atBegin - atEnd) < clearPullShare * std::max(std::abs(atBegin), std::abs(atEnd)))
+        return std::nullopt;
+    return atBegin - atEnd < 0;
 }
 
 // Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.

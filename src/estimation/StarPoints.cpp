@@ -187,21 +187,19 @@ double Star::intoStar(const Arm& arm) const
     return n.branch_begin[arm.branch] == m_node ? -meter : meter;
 }
 
-// What the meters say comes into the star point through the winding, MW: its own, or, where its bus draws and makes
-// nothing and meets only one line besides, that line's, whose flow the reading was carried over from. 0 where no meter
-// says.
+// MW into the star point as a meter has it, or 0 where none reads the winding's flow: its own meter, or that of the
+// line whose flow a tap node carries on to it, since the winding takes on what that line brings into the tap.
 double Star::meteredIntoStar(const Arm& arm) const
 {
-    if (n.branch_meterP[arm.branch] != 0 || !arm.measured)
+    if (n.branch_meterP[arm.branch] != 0)
         return intoStar(arm);
     const auto& links = n.node_links[arm.bus];
     if (links.size() != 2 || n.node_PN[arm.bus] != 0 || n.node_PG[arm.bus] != 0)
         return 0;
     const int line = links[links[0].branch == arm.branch ? 1 : 0].branch;
-    if (!n.isLine(line))
+    if (!n.isLine(line) || n.branch_hasMeas[line] != Measurement::Telemetry)
         return 0;
-    const double meter = n.branch_meterP[line]; // away from the line's begin, so into the bus at its end
-    return n.branch_end[line] == arm.bus ? meter : -meter;
+    return n.branch_end[line] == arm.bus ? n.branch_meterP[line] : -n.branch_meterP[line];
 }
 
 // Three readings that balance at the star point in the directions their meters gave, within the windings' losses,
@@ -330,10 +328,10 @@ void Star::shareDrawBelow()
 {
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
     const double generation = openGeneration(medium) + openGeneration(low);
-    // The guessed loads below give the high winding its sign, and a generation there turns it: its meter, where it has
-    // one, says which way it runs, and so does the meter of the line whose flow the high bus passes on to it alone.
-    const double meteredIn = meteredIntoStar(high);
-    const double highDown = generation > 0 && meteredIn != 0 ? std::copysign(high.mw, meteredIn) : -high.sign * high.mw;
+    // The guessed loads below give the high winding its sign, and a generation there turns it: a meter, where one
+    // reads the winding's flow, says which way it runs.
+    const double meteredIn = generation > 0 ? meteredIntoStar(high) : 0;
+    const double highDown = meteredIn != 0 ? std::copysign(high.mw, meteredIn) : -high.sign * high.mw;
     const double draw =
         (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low) + generation;
     const double weights = shareWeight(medium) + shareWeight(low);

@@ -63,6 +63,8 @@ private:
     void walk(int feed, int far, int near, double nearKv = 0);
     double voltageAt(int node) const;
     bool passesOnUnread(int bus) const;
+    bool opensUpward(int branch) const;
+    bool fedUnreadFromAbove(int bus) const;
     void walkFromWindings(int bus);
     void walkOn(const Tail& tail);
     void enter(Tail& tail, int feed, int from);
@@ -78,14 +80,13 @@ private:
     void scale(Tail& tail, double load);
     void shareAmongOpenLoads(Tail& tail);
     // A bus whose measured windings only pass power on, to lower voltages or over a line that no meter reads, has an
-    // open load, which only the tail's feed can give. So has a distribution bus whose load in the file a measured
-    // generation has taken the place of: it draws its generation and what the feed brings it, and left out of the
-    // scale it would leave the whole feed to the guessed buses beside it, whose windings would then lose too much.
+    // open load, which only the tail's feed can give; so has a bus whose load in the model file a measured generation
+    // has taken the place of. Left out, it would leave the whole feed to the guessed buses beside it, lossy windings
+    // and all. A plant's bus that the file gives no load keeps none, as a 35 kV plant's supply bus often has none.
     double openLoadMw(int node) const
     {
-        const bool open =
-            n.node_loadPassedOn.at(node) || (n.loadGivenWayToGeneration(node) && n.node_replacedPN.at(node) > 0);
-        return c.PN.at(node) == 0 && open ? n.typicalWindingsMw(node) : 0;
+        const bool plantWithLoad = n.loadGivenWayToGeneration(node) && n.node_replacedPN.at(node) > 0;
+        return c.PN.at(node) == 0 && (n.node_loadPassedOn.at(node) || plantWithLoad) ? n.typicalWindingsMw(node) : 0;
     }
     // What the tail's feed scales at a bus: the load that the rules have set or, where they leave it open, what its
     // windings typically carry. An open load is as unknown as a guessed one, and left out of the scale it would leave
@@ -167,6 +168,8 @@ double TailSearch::voltageAt(int node) const
 // `nearKv` is the voltage at the feed's near end where a tail before has found it, and 0 for a first tail.
 void TailSearch::walk(int feed, int far, int near, double nearKv)
 {
+    if (fedUnreadFromAbove(far))
+        return;
     m_visitedIn[far] = m_visitedIn[near] = m_countedIn[feed] = ++m_walk;
     say.above(2, " P_XV Обработка узла %i %i %s", c.number.at(far), c.number.at(near), c.name.at(far));
     Tail tail(near, nearKv > 0 ? nearKv : voltageAt(near));
@@ -177,6 +180,29 @@ void TailSearch::walk(int feed, int far, int near, double nearKv)
     tail.hangsOff[far] = far;
     if (settle(tail))
         walkOn(tail);
+}
+
+// A winding up from a tail's bus that no meter reads, or whose flow is a guessed share of its substation's draw, leaves
+// the tail open: what it carries up or down no reading bounds.
+bool TailSearch::opensUpward(int branch) const
+{
+    const int flag = v.readings[branch].flag;
+    return flag == Measurement::None || flag == Measurement::Guessed;
+}
+
+// A read line can end at a bus that such windings feed, as a 35 kV ring's far end at another 110/35 kV substation: no
+// tail starts there, and the bus is left to the tail that reaches that substation from above, where the line's reading
+// is one of its bounds. Found before the walk crosses a reading, the lines on from that bus still start tails of their
+// own.
+bool TailSearch::fedUnreadFromAbove(int bus) const
+{
+    for (const int b : v.branchesAt(bus)) {
+        if (c.isTransformer(b) && c.Unom.at(v.otherEnd(b, bus)) > c.Unom.at(bus) + 1 && opensUpward(b)) {
+            say.above(2, " Дошли до шин ВН - %s", c.name.at(v.otherEnd(b, bus)));
+            return true;
+        }
+    }
+    return false;
 }
 
 // What a tail's readings carry on to 35 kV substations feeds tails of their own: no substation of a higher voltage
@@ -297,9 +323,7 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
             return false;
     } else if (c.Unom.at(to) > c.Unom.at(start) + 1) {
         say.above(2, " Дошли до шин ВН - %s", c.name.at(to));
-        // A winding whose flow is a guessed share of its substation's draw leaves the tail open: what it carries up or
-        // down no reading bounds.
-        if (v.readings[branch].flag == Measurement::Guessed)
+        if (opensUpward(branch))
             return false;
     } else if (measured) {
         countBoundary(tail, from, branch, 1);

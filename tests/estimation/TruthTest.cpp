@@ -633,6 +633,29 @@ StatedNetwork fedAt35ByAnotherSupply()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35"}}}};
 }
 
+// S feeds P and R, both 110/35/10 kV, each over a line of its own, and R feeds B, 110/10 kV; a 35 kV line from P's
+// 35 kV bus to R's closes a ring, and R's 35 kV bus passes on to Q, 35/10 kV, about what that line brings it.
+StatedNetwork ringBetweenTwo35kvBuses()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString name : {"P", "R"}) {
+            substation110_35(net, bus, name, 1.5, 56.9);
+            setLowerWindings(net, "T" + name, 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        }
+        substation110(net, bus, "B");
+        substation35(net, bus, "Q", "Q35");
+        linesByKm(net, {{"SP", "S", "P", 12}, {"SR", "S", "R", 12}, {"RB", "R", "B", 8}});
+        net.line("PR", "P35", "R35", 2.2, 3.6).rating(600);
+        net.line("RQ", "R35", "Q35", 2.2, 3.6).rating(600);
+    };
+    return {body,
+            {{"P35", 1}, {"P10", 5}, {"R35", 4}, {"R10", 4}, {"B10", 3}, {"Q10", 1.53}},
+            {"SP", "SR", "RB", "PR", "RQ"},
+            {"TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TB", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35", "R10"}}, {"ПС B", {"B10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds P, 110/35/10 kV, whose 35 kV bus has no load of its own and passes on over a line to Q, 35/10 kV.
 StatedNetwork passingOn35()
 {
@@ -1000,6 +1023,29 @@ StatedNetwork generatorAt35kvBus(double mw = 0.6, const QMap<QString, double>& l
         net.line("SP", "S", "P", 15, 15).charging(50).rating(400);
     };
     return {body, loads, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, 110/35/10 kV, whose 10 kV bus holds its voltage with a measured generation of less than P draws, and P's
+// 35 kV bus feeds Q, 35/10 kV.
+StatedNetwork generatorBelowAStarPointThatDraws()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        net.reference(10.5, 3.9).reactiveLimits(-6, 15).measured({{"PG", 3.9}});
+        transformer110_35(net, "TP", "P", "P35", "P10", 10000);
+        substation35(net, bus, "Q", "Q35");
+        net.line("SP", "S", "P", 6.7, 11.2).charging(72).rating(400);
+        net.line("PQ", "P35", "Q35", 2.6, 3.5).rating(400);
+    };
+    return {body,
+            {{"P35", 2.96}, {"P10", 1.5}, {"Q10", 1.6}},
+            {"SP", "PQ"},
+            {"TP-1", "TP-2", "TP-3", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
 }
 
 // S feeds P, 110/35 kV, and on through it R, 110/10 kV. P's only lower bus holds its voltage with a measured 1.4 MW
@@ -2381,6 +2427,56 @@ StatedNetwork starPointBesideAPlant()
         linesByKm(net, {{"SP", "S", "P", 10}});
     };
     return {body, {{"P35", 1.9}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P, whose two transformers each feed a section of their own, the first a lossy one; a plant on the second
+// section gives out part of what its loads draw.
+StatedNetwork sectionsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110(net, "T1P", "P", "P10a", 16000).set({{"R", 11}});
+        transformer110(net, "T2P", "P", "P10b", 16000);
+        net.atNode("P10b").reference(10.5, 1.5).reactiveLimits(-6, 15).measured({{"PG", 1.5}});
+        linesByKm(net, {{"SP", "S", "P", 15}});
+    };
+    return {body, {{"P10a", 12}, {"P10b", 10}}, {"SP"}, {"T1P", "T2P"}, {{"ПС P", {"P10a", "P10b"}}}};
+}
+
+// S feeds the two coupled sections of P over a line each, the second the shorter, and a loop from P's first section
+// through Q's two coupled sections and R, a consumer on its 110 kV bus, back to P's second. Each section of P and Q has
+// a transformer of its own, P's first a small, lossy one and Q's second a small one.
+StatedNetwork sourceLinesIntoCoupledSections()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P", "Q"}) {
+            net.substation("ПС " + name);
+            coupledSections(net, bus, "ШСВ " + name, name + "a", name + "b");
+            bus(name + "10a", 10);
+            bus(name + "10b", 10);
+        }
+        transformer110(net, "T1P", "Pa", "P10a", 6300).set({{"R", 36.7}});
+        transformer110(net, "T2P", "Pb", "P10b", 16000);
+        transformer110(net, "T1Q", "Qa", "Q10a", 16000);
+        transformer110(net, "T2Q", "Qb", "Q10b", 6300);
+        net.substation("ПС R");
+        bus("R", 110);
+        linesByKm(net, {{"SPa", "S", "Pa", 35},
+                        {"SPb", "S", "Pb", 7.5},
+                        {"PaQb", "Pa", "Qb", 27.5},
+                        {"QaR", "Qa", "R", 3.1},
+                        {"PbR", "Pb", "R", 7.1}});
+    };
+    return {body,
+            {{"P10a", 3.92}, {"P10b", 9.69}, {"Q10a", 8.66}, {"Q10b", 3.88}, {"R", 7.2}},
+            {"SPa", "SPb", "PaQb", "QaR", "PbR"},
+            {"T1P", "T2P", "T1Q", "T2Q"},
+            {{"ПС P", {"P10a", "P10b"}}, {"ПС Q", {"Q10a", "Q10b"}}, {"ПС R", {"R"}}}};
 }
 
 // S feeds A, 110/10 kV, over a long heavily loaded line, and A feeds P, 110/35/10 kV, nearly all of whose load is at
@@ -5410,6 +5506,10 @@ private slots:
         // RP's reading enters P: counted as leaving, it would leave P's guessed loads next to nothing.
         QTest::newRow("a 35 kV line that brings a 110 kV substation its load")
             << fedAt35ByAnotherSupply() << int(Lines) << int(EachSubstation) << none;
+        // PR's reading does not bound R's 35 kV bus, which R's own winding feeds: taken for a tail of PR's, that bus
+        // drew what PR brings less what RQ takes on, next to nothing.
+        QTest::newRow("a read 35 kV line between two substations' 35 kV buses")
+            << ringBetweenTwo35kvBuses() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a 35 kV chain read at its transformers")
             << chainBehind35(38, 4) << int(SomeBranches) << int(EachLoad)
             << QStringList{"SC", "TC-1", "TC-2", "TC-3", "TD", "TE"};
@@ -5559,6 +5659,10 @@ private slots:
         // line's flow alone, which left the 35 kV bus next to nothing.
         QTest::newRow("a generator under a star point, the line measured")
             << generatorFeedingItsStarPoint() << int(Lines) << int(EachSubstation) << none;
+        // SP's flow comes down through P's tap to the high winding, whichever way the guessed loads below would turn
+        // it: taken as going up, it left P's 35 kV bus next to nothing of what P draws.
+        QTest::newRow("a generator under a star point that draws more than it makes")
+            << generatorBelowAStarPointThatDraws() << int(Lines) << int(EachSubstation) << none;
         // P's only lower bus generates: what P's lines leave behind is that bus's load, not that of its 110 kV bus.
         QTest::newRow("a generator on the only lower bus, the lines measured")
             << generatorOnTheOnlyLowerBus() << int(Lines) << int(EachSubstation) << none;
@@ -5749,6 +5853,15 @@ private slots:
             << consumerBetweenSubstations(2.5) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a three-winding substation beside a plant on its 10 kV bus, the line measured")
             << starPointBesideAPlant() << int(Lines) << int(EachSubstation) << none;
+        // The plant's bus takes a share of SP's flow as its winding typically carries beside the lossy one's guess:
+        // left out of the scale, it took next to none, and the lossy winding lost a few tenths of a MW more.
+        QTest::newRow("two sections, a plant on one, the line measured")
+            << sectionsBesideAPlant() << int(Lines) << int(EachSubstation) << none;
+        // Moving load between P's sections hardly changes what SPb carries: the regime's answer to it tells no
+        // direction, and taken as one it made the two lines' move follow what the totals still had to move, putting
+        // the second section's load on the first's small transformer.
+        QTest::newRow("two read lines from the source into coupled sections")
+            << sourceLinesIntoCoupledSections() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a long feed before a three-winding substation, the lines measured")
             << longFeedBeforeAStarPoint() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a consumer on a 110 kV bus between a plant and the source")
