@@ -238,6 +238,7 @@ private:
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     void leaveTheSourcesBusesToOtherRings();
+    void moveSharedLoadsTogether();
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;

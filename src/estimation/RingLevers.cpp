@@ -132,9 +132,48 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     separateLevers(ringAt, closing);
     dropSecondReadings();
     leaveTheSourcesBusesToOtherRings();
+    moveSharedLoadsTogether();
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     findOnwardLevers(fed, links);
+}
+
+// Two fed rings that move load between the same two sets of loads have one lever for two readings, and the rounds
+// pull it between them, meeting neither. The source's area draws what no reading fixes, so what the two sets draw
+// together is a freedom of its own: one of the two moves both sets against the source, at the end that its flow
+// enters, since the source feeds them through it. That is a ring whose loads lie beyond its own substations, as a
+// line between substations whose loads the readings fix: what lies round its loop draws through it together. The
+// ring whose loads are its own ends' moves load between them still.
+void MeasuredAreas::moveSharedLoadsTogether()
+{
+    const auto ownsItsLoads = [this](const Ring& ring) {
+        QSet<int> own;
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            for (const int i : loadsNear(end, ring.branch, true))
+                own.insert(i);
+        }
+        const auto owned = [&own](int i) { return own.contains(i); };
+        return std::all_of(ring.nearBegin.begin(), ring.nearBegin.end(), owned)
+               && std::all_of(ring.nearEnd.begin(), ring.nearEnd.end(), owned);
+    };
+    const auto between = [](const Ring& ring) {
+        return ring.fed && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
+    };
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return &other != &ring && between(other) && movesSameLoads(ring, other);
+        });
+        if (!between(ring) || sibling == m_rings.end())
+            continue;
+        if (ownsItsLoads(ring) && !(ownsItsLoads(*sibling) && sibling - m_rings.begin() < k))
+            continue;
+        const bool intoEnd = v.readings.at(ring.branch).meterP > 0;
+        QVector<int> loads = ring.nearBegin + ring.nearEnd;
+        std::sort(loads.begin(), loads.end());
+        ring.nearBegin = intoEnd ? QVector<int>() : loads;
+        ring.nearEnd = intoEnd ? loads : QVector<int>();
+    }
 }
 
 // True where `branch` is a lower winding of a transformer whose high winding the source feeds straight, as one of the
@@ -509,7 +548,9 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
 // so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
-// takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
+// takes the one at its end. So does a fed ring into such an area, where the source's loads that it would move against
+// the source are another ring's: it moves the loads nearest its end against the rest of that area, which change how
+// what the area draws comes in. A ring inside such an area whose loop comes back into another section of its end's
 // substation still has the sections' share when every other lever of its is another ring's.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
@@ -535,7 +576,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
             return std::any_of(m_rings.begin(), m_rings.end(),
                                [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
         };
-        if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
+        if (atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
         if (ring.fed || !shared(ring))
             continue;
