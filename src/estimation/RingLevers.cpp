@@ -550,7 +550,10 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
 // takes the one at its end. So does a fed ring into such an area, where the source's loads that it would move against
 // the source are another ring's: it moves the loads nearest its end against the rest of that area, which change how
-// what the area draws comes in. A ring inside such an area whose loop comes back into another section of its end's
+// what the area draws comes in. Of two fed rings that found the same loads, both in their own substations or both
+// beyond them, one passes over those and takes the next ones beyond, which draw through its branch more than through
+// the other's: the source's area draws what no reading fixes, and one lever for the two readings would meet neither.
+// A ring inside such an area whose loop comes back into another section of its end's
 // substation still has the sections' share when every other lever of its is another ring's.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
@@ -578,6 +581,16 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
+        if (ring.fed && shared(ring)) {
+            const QVector<int> loads = ring.nearBegin + ring.nearEnd;
+            m_heldBySibling = QSet<int>(loads.begin(), loads.end());
+            m_passedOver = owned + m_heldBySibling;
+            const Ring passing = ringAt(ring.branch);
+            m_passedOver.clear();
+            m_heldBySibling.clear();
+            if (passing.branch >= 0 && !shared(passing))
+                ring = passing;
+        }
         if (ring.fed || !shared(ring))
             continue;
         if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
