@@ -550,9 +550,12 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
 // takes the one at its end. So does a fed ring into such an area, where the source's loads that it would move against
 // the source are another ring's: it moves the loads nearest its end against the rest of that area, which change how
-// what the area draws comes in. Of two fed rings that found the same loads, both in their own substations or both
-// beyond them, one passes over those and takes the next ones beyond, which draw through its branch more than through
-// the other's: the source's area draws what no reading fixes, and one lever for the two readings would meet neither.
+// what the area draws comes in. Of two fed rings inside the source's area that alone found the same loads, both in
+// their own substations or both beyond them, one passes over those and takes the next ones beyond, which draw through
+// its branch more than through the other's, where no other ring moves any of them: the source's area draws what no
+// reading fixes, and one lever for the two readings would meet neither. Not so a ring into another area, whose total
+// ties its reading to the others at that area's border, nor three or more rings on one lever: their readings can be
+// tied to one another, and levers of their own would pull against each other.
 // A ring inside such an area whose loop comes back into another section of its end's
 // substation still has the sections' share when every other lever of its is another ring's.
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
@@ -563,10 +566,13 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         return movesSameLoads(one, other) && !oneReadingBetween(one, other, ringsInto);
     };
     const QSet<int> owned = ownLoads();
+    const QVector<Ring> found = m_rings;
     for (Ring& ring : m_rings) {
         if (std::none_of(m_rings.begin(), m_rings.end(),
                          [&](const Ring& other) { return &other != &ring && sameLoads(ring, other); }))
             continue;
+        const bool pair =
+            std::count_if(found.begin(), found.end(), [&](const Ring& r) { return sameLoads(ring, r); }) == 2;
         m_passedOver = owned;
         m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads);
         const Ring beyond = ringAt(ring.branch);
@@ -581,14 +587,16 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
-        if (ring.fed && shared(ring)) {
+        if (pair && ring.fed && shared(ring) && root(c.nodeB.at(ring.branch)) == root(c.nodeE.at(ring.branch))) {
             const QVector<int> loads = ring.nearBegin + ring.nearEnd;
             m_heldBySibling = QSet<int>(loads.begin(), loads.end());
             m_passedOver = owned + m_heldBySibling;
             const Ring passing = ringAt(ring.branch);
             m_passedOver.clear();
             m_heldBySibling.clear();
-            if (passing.branch >= 0 && !shared(passing))
+            if (passing.branch >= 0 && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                    return &other != &ring && movesAnyLoadOf(passing, other);
+                }))
                 ring = passing;
         }
         if (ring.fed || !shared(ring))
