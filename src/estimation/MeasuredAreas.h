@@ -196,6 +196,7 @@ private:
     int starReadBelow(int branch) const;
     void dropReadThroughWindings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
     void dropTiedReadings();

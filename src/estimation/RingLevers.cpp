@@ -550,14 +550,9 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
 // takes the one at its end. So does a fed ring into such an area, where the source's loads that it would move against
 // the source are another ring's: it moves the loads nearest its end against the rest of that area, which change how
-// what the area draws comes in. Of two fed rings inside the source's area that alone found the same loads, both in
-// their own substations or both beyond them, one passes over those and takes the next ones beyond, which draw through
-// its branch more than through the other's, where no other ring moves any of them: the source's area draws what no
-// reading fixes, and one lever for the two readings would meet neither. Not so a ring into another area, whose total
-// ties its reading to the others at that area's border, nor three or more rings on one lever: their readings can be
-// tied to one another, and levers of their own would pull against each other.
-// A ring inside such an area whose loop comes back into another section of its end's
-// substation still has the sections' share when every other lever of its is another ring's.
+// what the area draws comes in. A ring inside such an area whose loop comes back into another section of its end's
+// substation still has the sections' share when every other lever of its is another ring's. Of two fed rings that
+// alone found the same loads, one may pass over them (see passOverSharedLoads).
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
@@ -587,23 +582,53 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         };
         if (atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
-        if (pair && ring.fed && shared(ring) && root(c.nodeB.at(ring.branch)) == root(c.nodeE.at(ring.branch))) {
-            const QVector<int> loads = ring.nearBegin + ring.nearEnd;
-            m_heldBySibling = QSet<int>(loads.begin(), loads.end());
-            m_passedOver = owned + m_heldBySibling;
-            const Ring passing = ringAt(ring.branch);
-            m_passedOver.clear();
-            m_heldBySibling.clear();
-            if (passing.branch >= 0 && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                    return &other != &ring && movesAnyLoadOf(passing, other);
-                }))
-                ring = passing;
-        }
+        if (pair && ring.fed && shared(ring))
+            ring = passOverSharedLoads(ring, ringAt, owned);
         if (ring.fed || !shared(ring))
             continue;
         if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
             ring = sections;
     }
+}
+
+// Of two fed rings inside the source's area that alone found the same loads, both in their own substations or both
+// beyond them, one passes over those and takes the next ones beyond, which draw through its branch more than through
+// the other's, where no other ring moves any of them: the source's area draws what no reading fixes, and one lever for
+// the two readings would meet neither. Not so a ring into another area, whose total ties its reading to the others at
+// that area's border, nor three or more rings on one lever, whose readings can be tied to one another, nor two whose
+// loads at an end lie past the other's end, every way to them passing it: what they draw comes through that end, so
+// the two readings share it as the lines' impedances say, whatever the loads, and a lever beyond would run away
+// after what no load changes. Returns the ring as it stays.
+Ring MeasuredAreas::passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt,
+                                        const QSet<int>& owned)
+{
+    const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+        return &other != &ring && movesSameLoads(ring, other);
+    });
+    const auto pastEnd = [this](const Ring& one, const Ring& other) {
+        for (const auto& [end, near] :
+             {std::pair{c.nodeB.at(one.branch), &one.nearBegin}, {c.nodeE.at(one.branch), &one.nearEnd}}) {
+            for (const int otherEnd : {c.nodeB.at(other.branch), c.nodeE.at(other.branch)}) {
+                if (!near->isEmpty() && otherEnd != end && !near->contains(end) && !isSource(otherEnd)
+                    && !reachesAvoiding(end, *near, {otherEnd}, one.branch))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (sibling == m_rings.end() || root(c.nodeB.at(ring.branch)) != root(c.nodeE.at(ring.branch))
+        || pastEnd(ring, *sibling) || pastEnd(*sibling, ring))
+        return ring;
+    const QVector<int> loads = ring.nearBegin + ring.nearEnd;
+    m_heldBySibling = QSet<int>(loads.begin(), loads.end());
+    m_passedOver = owned + m_heldBySibling;
+    const Ring passing = ringAt(ring.branch);
+    m_passedOver.clear();
+    m_heldBySibling.clear();
+    const bool free = std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        return &other != &ring && movesAnyLoadOf(passing, other);
+    });
+    return passing.branch >= 0 && free ? passing : ring;
 }
 
 // A ring inside an area whose total the readings fix that ends at one section of a substation, where its loop comes
