@@ -204,6 +204,7 @@ private:
     int starReadBelow(int branch) const;
     void dropReadThroughWindings();
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
     void dropTiedReadings();
@@ -262,6 +263,7 @@ private:
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;
     QSet<int> fixedGroupsAt(int branch, const QVector<int>& group) const;
+    void moveSharedLoadsTogether();
     bool leversWithinLoop(Ring& ring) const;
     void dropRepeatedLevers(const QSet<int>& leverless);
     QHash<int, int> waysTo(int end, int across, const QVector<int>& loads) const;

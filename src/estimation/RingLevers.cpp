@@ -138,9 +138,48 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     dropSecondReadings();
     leaveTheSourcesBusesToOtherRings();
     leaveSharedLeversToTheNearest(ringAt);
+    moveSharedLoadsTogether();
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     findOnwardLevers(fed, links);
+}
+
+// Two fed rings that move load between the same two sets of loads have one lever for two readings, and the rounds
+// pull it between them, meeting neither. The source's area draws what no reading fixes, so what the two sets draw
+// together is a freedom of its own: one of the two moves both sets against the source, at the end that its flow
+// enters, since the source feeds them through it. That is a ring whose loads lie beyond its own substations, as a
+// line between substations whose loads the readings fix: what lies round its loop draws through it together. The
+// ring whose loads are its own ends' moves load between them still.
+void MeasuredAreas::moveSharedLoadsTogether()
+{
+    const auto ownsItsLoads = [this](const Ring& ring) {
+        QSet<int> own;
+        for (const int end : {c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)}) {
+            for (const int i : loadsNear(end, ring.branch, true))
+                own.insert(i);
+        }
+        const auto owned = [&own](int i) { return own.contains(i); };
+        return std::all_of(ring.nearBegin.begin(), ring.nearBegin.end(), owned)
+               && std::all_of(ring.nearEnd.begin(), ring.nearEnd.end(), owned);
+    };
+    const auto between = [](const Ring& ring) {
+        return ring.fed && !ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty();
+    };
+    for (int k = 0; k < m_rings.size(); ++k) {
+        Ring& ring = m_rings[k];
+        const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return &other != &ring && between(other) && movesSameLoads(ring, other);
+        });
+        if (!between(ring) || sibling == m_rings.end())
+            continue;
+        if (ownsItsLoads(ring) && !(ownsItsLoads(*sibling) && sibling - m_rings.begin() < k))
+            continue;
+        const bool intoEnd = v.readings.at(ring.branch).meterP > 0;
+        QVector<int> loads = ring.nearBegin + ring.nearEnd;
+        std::sort(loads.begin(), loads.end());
+        ring.nearBegin = intoEnd ? QVector<int>() : loads;
+        ring.nearEnd = intoEnd ? loads : QVector<int>();
+    }
 }
 
 // True where `branch` is a lower winding of a transformer whose high winding the source feeds straight, as one of the
@@ -515,9 +554,12 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // ring's own end substations are its own; a ring that found its loads farther off passes over the loads that belong
 // so to another ring and takes the next ones beyond them, which draw through its branch as well. A branch between two
 // areas whose totals are fixed can move the loads of either: where the one at its begin is another ring's lever, it
-// takes the one at its end. A ring inside such an area whose loop comes back into another section of its end's
+// takes the one at its end. So does a fed ring into such an area, where the source's loads that it would move against
+// the source are another ring's: it moves the loads nearest its end against the rest of that area, which change how
+// what the area draws comes in. A ring inside such an area whose loop comes back into another section of its end's
 // substation still has the sections' share when every other lever of its is another ring's. A line whose loads at an
-// end a ring on a winding of that end's substation moves too looks beyond them (see heldByStationWindings).
+// end a ring on a winding of that end's substation moves too looks beyond them (see heldByStationWindings), and of
+// two fed rings that alone found the same loads, one may pass over them (see passOverSharedLoads).
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
@@ -526,11 +568,14 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         return movesSameLoads(one, other) && !oneReadingBetween(one, other, ringsInto);
     };
     const QSet<int> owned = ownLoads();
+    const QVector<Ring> found = m_rings;
     for (Ring& ring : m_rings) {
         const auto shared = [&](const Ring& one) {
             return std::any_of(m_rings.begin(), m_rings.end(),
                                [&](const Ring& other) { return &other != &ring && sameLoads(one, other); });
         };
+        const bool pair =
+            std::count_if(found.begin(), found.end(), [&](const Ring& r) { return sameLoads(ring, r); }) == 2;
         if (passOverWindingsLoads(ring, ringAt, owned, ringsInto))
             continue;
         const QSet<int> held = heldByStationWindings(ring);
@@ -546,13 +591,55 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
             continue;
         const Ring atEnd = ringInArea(ring.branch, closing, true);
-        if (!ring.fed && atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
+        if (atEnd.branch >= 0 && shared(ring) && !shared(atEnd))
             ring = atEnd;
+        if (pair && ring.fed && shared(ring))
+            ring = passOverSharedLoads(ring, ringAt, owned);
         if (ring.fed || !shared(ring))
             continue;
         if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
             ring = sections;
     }
+}
+
+// Of two fed rings inside the source's area that alone found the same loads, both in their own substations or both
+// beyond them, one passes over those and takes the next ones beyond, which draw through its branch more than through
+// the other's, where no other ring moves any of them: the source's area draws what no reading fixes, and one lever for
+// the two readings would meet neither. Not so a ring into another area, whose total ties its reading to the others at
+// that area's border, nor three or more rings on one lever, whose readings can be tied to one another, nor two whose
+// loads at an end lie past the other's end, every way to them passing it: what they draw comes through that end, so
+// the two readings share it as the lines' impedances say, whatever the loads, and a lever beyond would run away
+// after what no load changes. Returns the ring as it stays.
+Ring MeasuredAreas::passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt,
+                                        const QSet<int>& owned)
+{
+    const auto sibling = std::find_if(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
+        return &other != &ring && movesSameLoads(ring, other);
+    });
+    const auto pastEnd = [this](const Ring& one, const Ring& other) {
+        for (const auto& [end, near] :
+             {std::pair{c.nodeB.at(one.branch), &one.nearBegin}, {c.nodeE.at(one.branch), &one.nearEnd}}) {
+            for (const int otherEnd : {c.nodeB.at(other.branch), c.nodeE.at(other.branch)}) {
+                if (!near->isEmpty() && otherEnd != end && !near->contains(end) && !isSource(otherEnd)
+                    && !reachesAvoiding(end, *near, {otherEnd}, one.branch))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (sibling == m_rings.end() || root(c.nodeB.at(ring.branch)) != root(c.nodeE.at(ring.branch))
+        || pastEnd(ring, *sibling) || pastEnd(*sibling, ring))
+        return ring;
+    const QVector<int> loads = ring.nearBegin + ring.nearEnd;
+    m_heldBySibling = QSet<int>(loads.begin(), loads.end());
+    m_passedOver = owned + m_heldBySibling;
+    const Ring passing = ringAt(ring.branch);
+    m_passedOver.clear();
+    m_heldBySibling.clear();
+    const bool free = std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        return &other != &ring && movesAnyLoadOf(passing, other);
+    });
+    return passing.branch >= 0 && free ? passing : ring;
 }
 
 // A ring inside an area whose total the readings fix that ends at one section of a substation, where its loop comes

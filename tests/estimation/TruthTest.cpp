@@ -414,6 +414,95 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
     return {body, loads, names, transformers, stations};
 }
 
+// S feeds A, which feeds B and C; B and C feed D, and a line ties B to C. A's and B's loads are read, and C is a
+// 110/35/10 kV substation whose 35 kV load is read.
+StatedNetwork meshBetweenReadSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            if (name == "C")
+                bus("C35", 35);
+            bus(name + "10", 10);
+            if (name == "C")
+                transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+            else
+                transformer110(net, "T" + name, name, name + "10", 16000);
+        }
+        linesByKm(net, {{"SA", "S", "A", 15},
+                        {"AB", "A", "B", 12},
+                        {"AC", "A", "C", 10},
+                        {"BD", "B", "D", 9},
+                        {"CD", "C", "D", 14},
+                        {"BC", "B", "C", 11}});
+    };
+    return {body,
+            {{"A10", 4}, {"B10", 6}, {"C35", 2}, {"C10", 7}, {"D10", 3}},
+            {"SA", "AB", "AC", "BD", "CD", "BC"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// S feeds A, B and C, and D lies between A and B; C, 110/35/10 kV, is tied to A. A's and B's loads are read, and
+// so is C's 35 kV load.
+StatedNetwork twoReadFeedsOfOneLoad()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            if (name == "C")
+                bus("C35", 35);
+            bus(name + "10", 10);
+            if (name == "C")
+                transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+            else
+                transformer110(net, "T" + name, name, name + "10", 16000);
+        }
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"SB", "S", "B", 15},
+                        {"SC", "S", "C", 10},
+                        {"AD", "A", "D", 9},
+                        {"BD", "B", "D", 11},
+                        {"CA", "C", "A", 13}});
+    };
+    return {body,
+            {{"A10", 5}, {"B10", 4}, {"C35", 2}, {"C10", 6}, {"D10", 7}},
+            {"SA", "SB", "SC", "AD", "BD", "CA"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// S feeds A and P. A feeds B, C and E, and E and C are tied to P; A's and E's loads are read, and so are the lines
+// into A, E and C, which parts the network into A's part, E's and the source's.
+StatedNetwork lineIntoAReadPart()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"A", "B", "C", "E", "P"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            transformer110(net, "T" + name, name, name + "10", 16000);
+        }
+        linesByKm(net, {{"SA", "S", "A", 15},
+                        {"AB", "A", "B", 10},
+                        {"AC", "A", "C", 12},
+                        {"AE", "A", "E", 8},
+                        {"EP", "E", "P", 9},
+                        {"SP", "S", "P", 14},
+                        {"PC", "P", "C", 11}});
+    };
+    return {body,
+            {{"A10", 5}, {"B10", 4}, {"C10", 6}, {"E10", 3}, {"P10", 7}},
+            {"SA", "AB", "AC", "AE", "EP", "SP", "PC"},
+            {"TA", "TB", "TC", "TE", "TP"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС E", {"E10"}}, {"ПС P", {"P10"}}}};
+}
+
 // S feeds C, 110/35/10 kV, and C's 35 kV bus feeds D, 35/10 kV; Ω, kV, kVA and MW.
 struct StarPointChain {
     double sourceKv, windingR, feedR, feedX, tieR, ratingD;
@@ -6104,6 +6193,16 @@ private slots:
         QTest::newRow("a load hanging beside a ring's nearest load, as far from its end")
             << loadHangingBesideARingsNearestLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "LP0", "M1", "TP0", "TP3"};
+        QTest::newRow("two read lines whose loads lie between the same two substations")
+            << meshBetweenReadSubstations() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "CD", "TA", "TB", "TC-2"};
+        // D draws through both read lines alike, and C through SA and the unread SC: SA moves C, SB moves D.
+        QTest::newRow("two read lines from the source whose nearest load is one substation")
+            << twoReadFeedsOfOneLoad() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "SB", "TA", "TB", "TC-2"};
+        QTest::newRow("two read lines from a substation, one into a read part of the network")
+            << lineIntoAReadPart() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "TA", "AE", "TE", "EP", "PC"};
     }
 
     void statedNetworks()
