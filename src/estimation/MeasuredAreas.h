@@ -256,6 +256,7 @@ private:
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     void leaveTheSourcesBusesToOtherRings();
+    void partEnclosedSharedLevers();
     void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);
     int stepsToLevers(const Ring& ring) const;
     QVector<int> ringsFartherOnSharedLevers() const;

@@ -137,6 +137,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     separateLevers(ringAt, closing);
     dropSecondReadings();
     leaveTheSourcesBusesToOtherRings();
+    partEnclosedSharedLevers();
     leaveSharedLeversToTheNearest(ringAt);
     moveSharedLoadsTogether();
     giveBeyondSpentEnds(closing);
@@ -1331,6 +1332,38 @@ void MeasuredAreas::leaveTheSourcesBusesToOtherRings()
                                           [&](int i) { return sourceStations.contains(n.node_container.at(i)); });
         if (ownBuses && (n.isLine(n.solverBranches.at(ring.branch)) || movedByAnother(ring, loads)))
             loads.clear();
+    }
+}
+
+// Two rings inside an area whose total the readings fix that meet at one end and move load between the same two sets
+// of loads are one lever for two readings: the rounds pull it between them and meet neither. At the end of one that is
+// not the other's, a load that the other's own end reaches sooner draws through that end's way: it is the other ring's
+// lever. Each keeps there the loads that its own end reaches first, so the two move load unlike; an end that reaches
+// none first keeps them all.
+void MeasuredAreas::partEnclosedSharedLevers()
+{
+    const auto enclosed = [this](const Ring& ring) {
+        return !ring.fed && root(c.nodeB.at(ring.branch)) == root(c.nodeE.at(ring.branch));
+    };
+    const QVector<Ring> found = m_rings;
+    for (Ring& ring : m_rings) {
+        const auto sibling = std::find_if(found.begin(), found.end(), [&](const Ring& other) {
+            return other.branch != ring.branch && enclosed(other) && movesSameLoads(ring, other);
+        });
+        if (!enclosed(ring) || sibling == found.end())
+            continue;
+        const QVector<int> ownEnds{c.nodeB.at(ring.branch), c.nodeE.at(ring.branch)};
+        QVector<int> otherEnds;
+        for (const int end : {c.nodeB.at(sibling->branch), c.nodeE.at(sibling->branch)}) {
+            if (!ownEnds.contains(end))
+                otherEnds << end;
+        }
+        for (const auto& [end, loads] : {std::pair{ownEnds.at(0), &ring.nearBegin}, {ownEnds.at(1), &ring.nearEnd}}) {
+            if (otherEnds.size() != 1 || end == c.nodeB.at(sibling->branch) || end == c.nodeE.at(sibling->branch))
+                continue;
+            if (const QVector<int> nearer = loadsNearer(end, -1, otherEnds, *loads); !nearer.isEmpty())
+                *loads = nearer;
+        }
     }
 }
 

@@ -1505,6 +1505,39 @@ StatedNetwork tapBeforeNoLoad()
     return {body, {{"P10", 5}, {"Z10", 0}}, {"SP", "ST", "TtoZ"}, {"TP", "TZ"}, {{"ПС P", {"P10"}}, {"ПС Z", {"Z10"}}}};
 }
 
+// S feeds H by a read line, which fixes what the part beyond draws. H feeds D by a read line and, over the tap T, J
+// and P; P and D both feed B, D by a read line. HD's and DB's readings both reach J's and P's loads beyond their far
+// ends against D's at the end they share: J's draws through H first and P's through B.
+StatedNetwork readLinesMeetingInAReadPart()
+{
+    const QMap<QString, double> loads{{"H10", 3}, {"J10", 1},  {"P10", 14}, {"P35", 2},
+                                      {"B10", 5}, {"D10", 10}, {"Q10", 4}};
+    const auto body = [loads](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& load : loads.keys()) {
+            if (load != "P10" && load != "P35")
+                substation110(net, bus, load.chopped(2));
+        }
+        substation110_35(net, bus, "P", 1.5, 36);
+        net.route("ВЛ H-J").tap("T", 110);
+        const QVector<QStringList> lines{{"SH", "S", "H"},        {"HT", "H", "T"},      {"TtoJ", "T", "J"},
+                                         {"TtoP", "T", "P", "8"}, {"PB", "P", "B", "1"}, {"HD", "H", "D"},
+                                         {"DB", "D", "B"},        {"HQ", "H", "Q"},      {"QD", "Q", "D"}};
+        for (const QStringList& line : lines) {
+            const double r = line.size() > 3 ? line[3].toDouble() : 3;
+            net.line(line[0], line[1], line[2], r, 2 * r).charging(50).rating(400);
+        }
+    };
+    QMap<QString, QStringList> stations;
+    for (const QString& load : loads.keys())
+        stations["ПС " + load.left(1)] << load;
+    return {body,
+            loads,
+            {"SH", "HT", "TtoJ", "TtoP", "PB", "HD", "DB", "HQ", "QD"},
+            {"TH", "TJ", "TP-1", "TP-2", "TP-3", "TB", "TD", "TQ"},
+            stations};
+}
+
 // The base loads are wrong at the buses without load too, so that only the readings can tell that they have none.
 StatedNetwork guessedEverywhere(StatedNetwork plan)
 {
@@ -5685,6 +5718,9 @@ private slots:
             << windingBesideAConsumersLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-1", "ATA1a-2", "ATA1a-3",      "TP31",           "TP32",         "TP41-1",
                            "TQ122",   "TQ15",    "LA1_110_K2_1", "LP10_35_Q11_35", "LA1_110_P10_1"};
+        QTest::newRow("two read lines that meet in a read part")
+            << readLinesMeetingInAReadPart() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SH", "TH", "HD", "DB", "TB", "TQ", "TP-2"};
         QTest::newRow("two read lines into coupled sections")
             << linesIntoCoupledSections() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-2", "AT-3", "AP1", "AP2", "PT2", "TP1-2", "TP1-3", "TR1", "TR2"};
