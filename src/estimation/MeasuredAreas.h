@@ -207,6 +207,7 @@ private:
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
+    int wayInToDrop(const Ring& one, const Ring& other, bool oneShares, bool otherShares) const;
     void dropTiedReadings();
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
     int secondOnSharedLever(const QVector<int>& rings) const;
