@@ -260,6 +260,7 @@ private:
     void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);
     int stepsToLevers(const Ring& ring) const;
     QVector<int> ringsFartherOnSharedLevers() const;
+    bool leavesSharedEndTo(const Ring& ring, const Ring& other) const;
     // True where `branch` is at the border of `area`.
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;

@@ -1378,6 +1378,28 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
     }
 }
 
+// A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:
+// the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond.
+// Not where the two meet at a node: what hangs there draws through both alike, and the nearer keeps it.
+bool MeasuredAreas::leavesSharedEndTo(const Ring& ring, const Ring& other) const
+{
+    const auto entersFixedArea = [this](const Ring& one) {
+        return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
+            return bordersArea(area, one.branch) && m_bounded.contains(root(area.nodes.value(0, -1)));
+        });
+    };
+    const int b = ring.branch, o = other.branch;
+    const bool meet = c.nodeB.at(b) == c.nodeB.at(o) || c.nodeB.at(b) == c.nodeE.at(o) || c.nodeE.at(b) == c.nodeB.at(o)
+                      || c.nodeE.at(b) == c.nodeE.at(o);
+    if (!ring.fed || !other.fed || meet || !entersFixedArea(other) || entersFixedArea(ring))
+        return false;
+    const auto same = [](const QVector<int>& one, const QVector<int>& two) {
+        return !one.isEmpty() && sameLoads(one, two);
+    };
+    return same(ring.nearEnd, other.nearEnd) || same(ring.nearEnd, other.nearBegin)
+           || same(ring.nearBegin, other.nearEnd) || same(ring.nearBegin, other.nearBegin);
+}
+
 // The fed rings that another fed ring reaches their shared loads sooner than, or as soon and first (see
 // leaveSharedLeversToTheNearest).
 QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
@@ -1392,22 +1414,6 @@ QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
             return bordersArea(area, one.branch) && bordersArea(area, other.branch);
         });
     };
-    // A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:
-    // the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond.
-    const auto entersFixedArea = [this](const Ring& ring) {
-        return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
-            return bordersArea(area, ring.branch) && m_bounded.contains(root(area.nodes.value(0, -1)));
-        });
-    };
-    const auto sharesAnEnd = [&entersFixedArea](const Ring& ring, const Ring& other) {
-        if (!ring.fed || !other.fed || !entersFixedArea(other) || entersFixedArea(ring))
-            return false;
-        const auto same = [](const QVector<int>& one, const QVector<int>& two) {
-            return !one.isEmpty() && sameLoads(one, two);
-        };
-        return same(ring.nearEnd, other.nearEnd) || same(ring.nearEnd, other.nearBegin)
-               || same(ring.nearBegin, other.nearEnd) || same(ring.nearBegin, other.nearBegin);
-    };
     QVector<int> steps;
     for (const Ring& ring : std::as_const(m_rings))
         steps << (ring.fed ? stepsToLevers(ring) : -1);
@@ -1417,7 +1423,7 @@ QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
             const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
             const bool nearer =
                 steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
-            if (j != k && ((nearer && movesSameLoads(ring, other)) || sharesAnEnd(ring, other))
+            if (j != k && ((nearer && movesSameLoads(ring, other)) || leavesSharedEndTo(ring, other))
                 && !sameLink(ring, other) && !tied(ring, other)) {
                 farther << k;
                 break;
