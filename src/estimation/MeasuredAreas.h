@@ -207,6 +207,7 @@ private:
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
+    int wayInToDrop(const Ring& one, const Ring& other, bool oneShares, bool otherShares) const;
     void dropTiedReadings();
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
     int secondOnSharedLever(const QVector<int>& rings) const;
@@ -260,6 +261,7 @@ private:
     void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);
     int stepsToLevers(const Ring& ring) const;
     QVector<int> ringsFartherOnSharedLevers() const;
+    bool leavesSharedEndTo(const Ring& ring, const Ring& other) const;
     // True where `branch` is at the border of `area`.
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;

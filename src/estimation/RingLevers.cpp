@@ -696,10 +696,12 @@ bool MeasuredAreas::reachesAvoiding(int from, const QVector<int>& targets, const
 // other reading, carry one reading between them: what enters by one, less the area's total, leaves by the other. Where
 // they move the source's loads, each its own, the two moves change the one flow alike, and the rounds pull them against
 // each other, and against a ring that moves load between those same loads, instead of meeting the readings. One
-// ring's move meets both: one whose loads no third ring moves, where the other's are. A third way in from the source's
-// part, even one without loads to move, as a line from the source itself, makes two readings of the three. A ring that
-// one area gives up moves nothing that the next area's choice must spare: counted, it would have two areas each give
-// up the ring on the loads that the other keeps, and the two kept would share one lever.
+// ring's move meets both: the one whose loads lie nearer its way in, since loads farther off draw by the other
+// readings round them too, which hold them back; as near, one whose loads no third ring moves, where the other's are. A
+// third way in from the source's part, even one without loads to move, as a line from the source itself, makes two
+// readings of the three. A ring that one area gives up moves nothing that the next area's choice must spare: counted,
+// it would have two areas each give up the ring on the loads that the other keeps, and the two kept would share one
+// lever.
 void MeasuredAreas::dropSecondReadings()
 {
     const auto ringOn = [this](int branch) {
@@ -735,9 +737,7 @@ void MeasuredAreas::dropSecondReadings()
                        && movesAnyLoadOf(ring, third);
             });
         };
-        const int dropped = sharesLoads(one)     ? one.branch
-                            : sharesLoads(other) ? other.branch
-                                                 : std::max(one.branch, other.branch);
+        const int dropped = wayInToDrop(one, other, sharesLoads(one), sharesLoads(other));
         second.insert(dropped);
         const Ring& gone = dropped == one.branch ? one : other;
         const int kept = dropped == one.branch ? other.branch : one.branch;
@@ -749,6 +749,16 @@ void MeasuredAreas::dropSecondReadings()
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// Of two ways in (see dropSecondReadings), the one that gives up the reading: the one whose loads lie farther, or, as
+// near, one whose loads a third ring moves.
+int MeasuredAreas::wayInToDrop(const Ring& one, const Ring& other, bool oneShares, bool otherShares) const
+{
+    const int oneSteps = stepsToLevers(one), otherSteps = stepsToLevers(other);
+    if (oneSteps != otherSteps)
+        return oneSteps > otherSteps ? one.branch : other.branch;
+    return oneShares ? one.branch : otherShares ? other.branch : std::max(one.branch, other.branch);
 }
 
 // Between areas whose totals the readings fix, what enters an area by one reading leaves it by the others or is its
@@ -1401,6 +1411,28 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
     }
 }
 
+// A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:
+// the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond.
+// Not where the two meet at a node: what hangs there draws through both alike, and the nearer keeps it.
+bool MeasuredAreas::leavesSharedEndTo(const Ring& ring, const Ring& other) const
+{
+    const auto entersFixedArea = [this](const Ring& one) {
+        return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
+            return bordersArea(area, one.branch) && m_bounded.contains(root(area.nodes.value(0, -1)));
+        });
+    };
+    const int b = ring.branch, o = other.branch;
+    const bool meet = c.nodeB.at(b) == c.nodeB.at(o) || c.nodeB.at(b) == c.nodeE.at(o) || c.nodeE.at(b) == c.nodeB.at(o)
+                      || c.nodeE.at(b) == c.nodeE.at(o);
+    if (!ring.fed || !other.fed || meet || !entersFixedArea(other) || entersFixedArea(ring))
+        return false;
+    const auto same = [](const QVector<int>& one, const QVector<int>& two) {
+        return !one.isEmpty() && sameLoads(one, two);
+    };
+    return same(ring.nearEnd, other.nearEnd) || same(ring.nearEnd, other.nearBegin)
+           || same(ring.nearBegin, other.nearEnd) || same(ring.nearBegin, other.nearBegin);
+}
+
 // The fed rings that another fed ring reaches their shared loads sooner than, or as soon and first (see
 // leaveSharedLeversToTheNearest).
 QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
@@ -1424,7 +1456,8 @@ QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
             const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
             const bool nearer =
                 steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
-            if (j != k && nearer && movesSameLoads(ring, other) && !sameLink(ring, other) && !tied(ring, other)) {
+            if (j != k && ((nearer && movesSameLoads(ring, other)) || leavesSharedEndTo(ring, other))
+                && !sameLink(ring, other) && !tied(ring, other)) {
                 farther << k;
                 break;
             }

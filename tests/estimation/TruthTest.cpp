@@ -5462,6 +5462,47 @@ void sweep(const PlanFor& planFor)
 
 Q_DECLARE_METATYPE(StatedNetwork)
 
+// S feeds P0 and P1, both 110/35/10 kV, and the read line LP1 joins them; their 35 kV buses meet over the read line
+// R35, and P0's feeds Q, 35/10 kV, so that R35 and TP0's read medium winding are the two ways into Q's part. P5 and P6
+// hang on loops back to S, P5's read from S, and P2 lies on P1's loop back.
+StatedNetwork twoWaysIntoA35kvPart()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P0", "P1"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 25000);
+        }
+        sizedSubstation110(net, bus, "P2", 10000);
+        sizedSubstation110(net, bus, "P5", 16000);
+        sizedSubstation110(net, bus, "P6", 10000);
+        substation35(net, bus, "Q", "Q35");
+        linesByKm(net, {{"LP0", "S", "P0", 12},
+                        {"LP1", "P0", "P1", 15},
+                        {"LP2", "P1", "P2", 10},
+                        {"M1", "P2", "S", 20},
+                        {"LP5", "P0", "P5", 9},
+                        {"M0", "S", "P5", 11},
+                        {"LP6", "P5", "P6", 8},
+                        {"M2", "P6", "S", 13}});
+        net.line("LQ", "P035", "Q35", 3.2, 3.2).rating(600);
+        net.line("R35", "P035", "P135", 4, 4).rating(600);
+    };
+    return {body,
+            {{"P010", 3.8}, {"P110", 11.9}, {"P210", 3.9}, {"P510", 5.8}, {"P610", 2.7}, {"Q10", 3.3}},
+            {"LP0", "LP1", "LP2", "M1", "LP5", "M0", "LP6", "M2", "LQ", "R35"},
+            {"TP0-1", "TP0-2", "TP0-3", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP5", "TP6", "TQ"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P210"}},
+             {"ПС P5", {"P510"}},
+             {"ПС P6", {"P610"}},
+             {"ПС Q", {"Q10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6239,6 +6280,11 @@ private slots:
         QTest::newRow("two read lines from a substation, one into a read part of the network")
             << lineIntoAReadPart() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "TA", "AE", "TE", "EP", "PC"};
+        // TP0-2 and R35 are Q's ways in: R35 carries their reading, moving P110, which TP0's levers beyond P0 steer
+        // little past LP1's reading; LP1 then moves P210 beyond P1.
+        QTest::newRow("two ways into a 35 kV part beside a read line between their substations")
+            << twoWaysIntoA35kvPart() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "M0", "R35", "TP0-2", "TP0-3"};
     }
 
     void statedNetworks()
