@@ -37,6 +37,9 @@ constexpr double deniedMw = 0.1;
 // A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
 // (see shiftRings).
 constexpr double totalsOverRings = 4;
+// An area's total that is this many times its guessed loads makes the rings wait for it in the first round (see
+// totalsFarAbove).
+constexpr double farTotalScale = 3;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
@@ -524,7 +527,8 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         gaps << gap;
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
-    double largest = shiftRings(firstRound && totalsUnmet, firstRound);
+    const bool waiting = firstRound && totalsFarAbove(gaps);
+    double largest = shiftRings(firstRound && totalsUnmet, firstRound, waiting);
     m_ringsMoved = largest;
     m_totalsMoved = 0;
     m_afterFirstRound = firstRound;
@@ -543,6 +547,19 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
                         c.name.at(area.nodes.first()));
     }
     return largest;
+}
+
+// True where an area's total is so far above its guessed loads that it scales them several times over: a ring's move
+// made on the guesses would grow as much with them, and the rounds that follow swing about the readings. An area that
+// the guesses give no load has none to scale: its total is shared afresh.
+bool MeasuredAreas::totalsFarAbove(const QVector<double>& gaps) const
+{
+    for (int k = 0; k < m_areas.size(); ++k) {
+        const double load = areaLoad(m_areas[k]);
+        if (load > 0 && gaps[k] >= unmetMw && load + gaps[k] > farTotalScale * load)
+            return true;
+    }
+    return false;
 }
 
 double MeasuredAreas::areaLoad(const Area& area) const
@@ -1090,7 +1107,7 @@ void MeasuredAreas::dropUnsteeredRings()
 // counted, swing ever further, to loads of hundreds of MW. So a round first makes the moves that the source gives,
 // then those between loads, and last those that give load back to the source: whatever a load receives in a round is
 // there when another move of the round takes from it.
-double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
+double MeasuredAreas::shiftRings(bool sparing, bool firstRound, bool waiting)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -1101,6 +1118,8 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
     }
     m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= totalsOverRings * m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
+        return 0;
+    if (waiting)
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
     for (int k = 0; sparing && k < m_shifts.size(); ++k) {

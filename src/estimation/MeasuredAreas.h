@@ -334,8 +334,9 @@ private:
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
-    // None where `sparing` and a move would spend the loads that give it for good.
-    double shiftRings(bool sparing, bool firstRound);
+    // None where `waiting`, or where `sparing` and a move would spend the loads that give it for good.
+    double shiftRings(bool sparing, bool firstRound, bool waiting);
+    bool totalsFarAbove(const QVector<double>& gaps) const;
     double firstStep(const QVector<double>& moves) const;
     enum class MoveKind { FromTheSource, BetweenLoads, ToTheSource };
     MoveKind kindOf(int shift, double mw) const;
