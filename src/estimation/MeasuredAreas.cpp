@@ -37,9 +37,9 @@ constexpr double deniedMw = 0.1;
 // A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
 // (see shiftRings).
 constexpr double totalsOverRings = 4;
-// An area's total that is this many times its guessed loads makes the rings wait for it in the first round (see
-// totalsFarAbove).
-constexpr double farTotalScale = 3;
+// An area's total of this many times its guessed loads, whose gap is more than `farGapOverRings` times every ring's,
+// makes the rings wait for it in the first round (see waitsForTotals).
+constexpr double farTotalScale = 3, farGapOverRings = 2;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
@@ -527,8 +527,8 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         gaps << gap;
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
-    const bool waiting = firstRound && totalsFarAbove(gaps);
-    double largest = shiftRings(firstRound && totalsUnmet, firstRound, waiting);
+    const double farGap = firstRound ? gapFarAboveGuesses(gaps) : 0;
+    double largest = shiftRings(firstRound && totalsUnmet, firstRound, farGap);
     m_ringsMoved = largest;
     m_totalsMoved = 0;
     m_afterFirstRound = firstRound;
@@ -549,17 +549,18 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
     return largest;
 }
 
-// True where an area's total is so far above its guessed loads that it scales them several times over: a ring's move
-// made on the guesses would grow as much with them, and the rounds that follow swing about the readings. An area that
-// the guesses give no load has none to scale: its total is shared afresh.
-bool MeasuredAreas::totalsFarAbove(const QVector<double>& gaps) const
+// The largest gap of an area whose total is so far above its guessed loads that it scales them several times over, MW:
+// a ring's move made on the guesses would grow as much with them, and the rounds that follow swing about the readings.
+// An area that the guesses give no load has none to scale: its total is shared afresh.
+double MeasuredAreas::gapFarAboveGuesses(const QVector<double>& gaps) const
 {
+    double largest = 0;
     for (int k = 0; k < m_areas.size(); ++k) {
         const double load = areaLoad(m_areas[k]);
-        if (load > 0 && gaps[k] >= unmetMw && load + gaps[k] > farTotalScale * load)
-            return true;
+        if (load > 0 && load + gaps[k] > farTotalScale * load)
+            largest = std::max(largest, gaps[k]);
     }
-    return false;
+    return largest;
 }
 
 double MeasuredAreas::areaLoad(const Area& area) const
@@ -1107,7 +1108,7 @@ void MeasuredAreas::dropUnsteeredRings()
 // counted, swing ever further, to loads of hundreds of MW. So a round first makes the moves that the source gives,
 // then those between loads, and last those that give load back to the source: whatever a load receives in a round is
 // there when another move of the round takes from it.
-double MeasuredAreas::shiftRings(bool sparing, bool firstRound, bool waiting)
+double MeasuredAreas::shiftRings(bool sparing, bool firstRound, double farGap)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -1119,7 +1120,7 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound, bool waiting)
     m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= totalsOverRings * m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
         return 0;
-    if (waiting)
+    if (waitsForTotals(farGap, gaps))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
     for (int k = 0; sparing && k < m_shifts.size(); ++k) {
@@ -1135,6 +1136,15 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound, bool waiting)
         }
     }
     return largest;
+}
+
+// The rings wait for the totals where one that is far above its area's guesses brings well more than any ring's
+// reading asks: a smaller one grows the moves by less than they change the flows round the rings.
+bool MeasuredAreas::waitsForTotals(double farGap, const QVector<double>& ringGaps)
+{
+    return farGap > 0 && std::none_of(ringGaps.begin(), ringGaps.end(), [farGap](double gap) {
+               return farGapOverRings * std::abs(gap) >= farGap;
+           });
 }
 
 // Where a move of `mw` of shift `k` takes its load from, and where it puts it: a side without loads is the source's
