@@ -37,6 +37,9 @@ constexpr double deniedMw = 0.1;
 // A first round whose areas' totals moved more than this many times the rings' largest move teaches the rings nothing
 // (see shiftRings).
 constexpr double totalsOverRings = 4;
+// An area's total of this many times its guessed loads, whose gap is more than `farGapOverRings` times every ring's,
+// makes the rings wait for it in the first round (see waitsForTotals).
+constexpr double farTotalScale = 3, farGapOverRings = 2;
 // A change of loads smaller than the usual tolerance would leave the regime as it was.
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
@@ -524,7 +527,8 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         gaps << gap;
     }
     const bool totalsUnmet = std::any_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; });
-    double largest = shiftRings(firstRound && totalsUnmet, firstRound);
+    const double farGap = firstRound ? gapFarAboveGuesses(gaps) : 0;
+    double largest = shiftRings(firstRound && totalsUnmet, firstRound, farGap);
     m_ringsMoved = largest;
     m_totalsMoved = 0;
     m_afterFirstRound = firstRound;
@@ -541,6 +545,20 @@ double MeasuredAreas::setLoads(bool firstRound, bool logged)
         if (logged && change != 0)
             v.say.above(2, "_Balans_TI Нагрузка %7.2f по замерам на границе узла %s", change,
                         c.name.at(area.nodes.first()));
+    }
+    return largest;
+}
+
+// The largest gap of an area whose total is so far above its guessed loads that it scales them several times over, MW:
+// a ring's move made on the guesses would grow as much with them, and the rounds that follow swing about the readings.
+// An area that the guesses give no load has none to scale: its total is shared afresh.
+double MeasuredAreas::gapFarAboveGuesses(const QVector<double>& gaps) const
+{
+    double largest = 0;
+    for (int k = 0; k < m_areas.size(); ++k) {
+        const double load = areaLoad(m_areas[k]);
+        if (load > 0 && load + gaps[k] > farTotalScale * load)
+            largest = std::max(largest, gaps[k]);
     }
     return largest;
 }
@@ -1090,7 +1108,7 @@ void MeasuredAreas::dropUnsteeredRings()
 // counted, swing ever further, to loads of hundreds of MW. So a round first makes the moves that the source gives,
 // then those between loads, and last those that give load back to the source: whatever a load receives in a round is
 // there when another move of the round takes from it.
-double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
+double MeasuredAreas::shiftRings(bool sparing, bool firstRound, double farGap)
 {
     QVector<double> moved, flows, gaps;
     for (const Shift& shift : std::as_const(m_shifts))
@@ -1101,6 +1119,8 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
     }
     m_sensitivity->learn(moved, flows, gaps, !m_afterFirstRound || m_totalsMoved <= totalsOverRings * m_ringsMoved);
     if (std::none_of(gaps.begin(), gaps.end(), [](double gap) { return std::abs(gap) >= metMw; }))
+        return 0;
+    if (waitsForTotals(farGap, gaps))
         return 0;
     const QVector<double> moves = m_sensitivity->moves(gaps);
     for (int k = 0; sparing && k < m_shifts.size(); ++k) {
@@ -1116,6 +1136,15 @@ double MeasuredAreas::shiftRings(bool sparing, bool firstRound)
         }
     }
     return largest;
+}
+
+// The rings wait for the totals where one that is far above its area's guesses brings well more than any ring's
+// reading asks: a smaller one grows the moves by less than they change the flows round the rings.
+bool MeasuredAreas::waitsForTotals(double farGap, const QVector<double>& ringGaps)
+{
+    return farGap > 0 && std::none_of(ringGaps.begin(), ringGaps.end(), [farGap](double gap) {
+               return farGapOverRings * std::abs(gap) >= farGap;
+           });
 }
 
 // Where a move of `mw` of shift `k` takes its load from, and where it puts it: a side without loads is the source's

@@ -337,8 +337,11 @@ private:
     double setLoad(const Area& area, double mw);
     double ratedMva(int node) const;
     double addLoad(const QVector<int>& nodes, double mw);
-    // None where `sparing` and a move would spend the loads that give it for good.
-    double shiftRings(bool sparing, bool firstRound);
+    // None where a gap of `farGap` is to come, or where `sparing` and a move would spend the loads that give it for
+    // good.
+    double shiftRings(bool sparing, bool firstRound, double farGap);
+    double gapFarAboveGuesses(const QVector<double>& gaps) const;
+    static bool waitsForTotals(double farGap, const QVector<double>& ringGaps);
     double firstStep(const QVector<double>& moves) const;
     enum class MoveKind { FromTheSource, BetweenLoads, ToTheSource };
     MoveKind kindOf(int shift, double mw) const;

@@ -5429,6 +5429,42 @@ StatedNetwork loadHangingBesideARingsNearestLoad()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
+// The autotransformer of ПС S feeds, from S110, a ring through A, B, C and D back to S110, and C through a line tapped
+// at O for E. The autotransformer, AB, DC, SO and OE are read: A and D, between them, draw some 24 MW, several times
+// what their loads are guessed to, and the rings' first moves, made on the guesses, would grow with them.
+StatedNetwork ringBesideAnAreaFarAboveItsGuesses()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231);
+        bus("S110", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S110", "S10");
+        sizedSubstation110(net, bus, "A", 16000);
+        sizedSubstation110(net, bus, "B", 10000);
+        sizedSubstation110(net, bus, "C", 6300);
+        net.substation("ПС D");
+        bus("D", 110);
+        bus("D35", 35);
+        bus("D10", 10);
+        transformer110_35(net, "TD", "D", "D35", "D10", 25000);
+        sizedSubstation110(net, bus, "E", 6300);
+        net.route("ВЛ S-C").tap("O", 110);
+        linesByKm(net, {{"SA", "S110", "A", 34},
+                        {"AB", "A", "B", 27},
+                        {"BC", "B", "C", 10.5},
+                        {"DC", "D", "C", 25},
+                        {"SD", "S110", "D", 14},
+                        {"SO", "S110", "O", 24},
+                        {"OC", "O", "C", 10.4},
+                        {"OE", "O", "E", 3.3}});
+    };
+    return {body,
+            {{"A10", 9.3}, {"B10", 10.91}, {"C10", 2.66}, {"D35", 4.66}, {"D10", 10.19}, {"E10", 2.75}},
+            {"SA", "AB", "BC", "DC", "SD", "SO", "OC", "OE"},
+            {"AT-1", "AT-2", "AT-3", "TA", "TB", "TC", "TD-1", "TD-2", "TD-3", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D35", "D10"}}, {"ПС E", {"E10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -5768,6 +5804,9 @@ private slots:
         QTest::newRow("rings whose moves share loads beside a plant")
             << ringsSharingLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-2", "TP42-2", "TP91", "TP92", "LA1_110a_P4_2", "LP4_P2"};
+        QTest::newRow("a ring beside an area far above its guesses")
+            << ringBesideAnAreaFarAboveItsGuesses() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-1", "AB", "DC", "SO", "OE"};
         QTest::newRow("two rings beside coupled sections")
             << ringsBesideCoupledSections() << int(SomeBranches) << int(EachLoad) << QStringList{"AT-2", "AP1", "AQ"};
         QTest::newRow("a read line beside its twin into coupled sections")
