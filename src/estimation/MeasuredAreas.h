@@ -212,6 +212,7 @@ private:
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
     int secondOnSharedLever(const QVector<int>& rings) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;
+    void reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const;
     QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);

@@ -741,10 +741,9 @@ void MeasuredAreas::dropSecondReadings()
         second.insert(dropped);
         const Ring& gone = dropped == one.branch ? one : other;
         const int kept = dropped == one.branch ? other.branch : one.branch;
-        if (!sharesLoads(gone))
-            reachAcross(
-                *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
-                area);
+        reachBeyondDropped(
+            *std::find_if(m_rings.begin(), m_rings.end(), [kept](const Ring& r) { return r.branch == kept; }), gone,
+            area, second);
     }
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
@@ -831,7 +830,7 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
 // any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
 // away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
 // end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
-// this one's.
+// this one's, but for their sum (see reachBeyondDropped).
 void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 {
     const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
@@ -845,6 +844,33 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
         if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
             inside << i;
     }
+}
+
+// The kept ring reaches across where no third ring, one that no area has given up, moves the dropped one's loads. Where
+// those by its far end are loads of one fed ring that moves load between its two ends, that ring keeps their sum where
+// it finds it and only parts it: the kept ring's reading is what steers the sum, and without them it has its own end's
+// loads alone, which spent leave its reading unmet. It reaches across to all of that ring's loads together, which
+// leaves their parting to that ring.
+void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const
+{
+    QVector<const Ring*> third;
+    for (const Ring& ring : m_rings) {
+        if (ring.branch != kept.branch && ring.branch != dropped.branch && !givenUp.contains(ring.branch)
+            && movesAnyLoadOf(dropped, ring))
+            third << &ring;
+    }
+    if (third.isEmpty())
+        return reachAcross(kept, dropped, area);
+    if (third.size() != 1 || !third.first()->fed || third.first()->nearBegin.isEmpty()
+        || third.first()->nearEnd.isEmpty())
+        return;
+    const QVector<int> split = third.first()->nearBegin + third.first()->nearEnd;
+    Ring across = dropped;
+    QVector<int>& far = root(c.nodeB.at(dropped.branch)) == area ? across.nearEnd : across.nearBegin;
+    if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); }))
+        return;
+    far = split;
+    reachAcross(kept, across, area);
 }
 
 // Of the source's rings that are every way into an area whose total is fixed, one reading is the total less the

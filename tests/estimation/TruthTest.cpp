@@ -6282,6 +6282,12 @@ private slots:
             << QStringList{"LP2", "LP3", "LP4", "LP5", "TP1", "TP2", "TP3"};
         // SE and DC both reach A first, as near as each other: one lever for two readings. DC passes over A to B,
         // which SE reaches only past A, and each reading has a lever of its own.
+        // BF and CF are one reading, F's total between them; AD parts A's and C's loads. Kept alone, B's guess spends
+        // itself on BF's reading before it is met.
+        QTest::newRow("a fed ring's only load spent, the loads beyond it parted by another ring")
+            << substations({{"A10", 5}, {"B10", 3}, {"C10", 3}, {"D10", 2}, {"F10", 1}},
+                           {{"S", "A"}, {"S", "B"}, {"A", "C"}, {"A", "D"}, {"D", "C"}, {"C", "F"}, {"B", "F"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AD", "CF", "BF", "TD", "TF"};
         QTest::newRow("two read lines as near one load, another beyond it")
             << twoReadLinesAsNearOneLoad() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SE", "DC", "SC", "TC", "TD", "TE", "TF"};
