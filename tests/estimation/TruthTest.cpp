@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 // The true regime is the load flow of a random network with known loads. The estimate starts from wrong loads and
 // from telemetry read off that regime exactly, and must find the regime again.
@@ -414,11 +415,11 @@ StatedNetwork substations(const QMap<QString, double>& loads, const QVector<QStr
     return {body, loads, names, transformers, stations};
 }
 
-// S feeds A, which feeds B and C; B and C feed D, and a line ties B to C. A's and B's loads are read, and C is a
-// 110/35/10 kV substation whose 35 kV load is read.
-StatedNetwork meshBetweenReadSubstations()
+// A, B and D, 110/10 kV, and C, 110/35/10 kV, each of 16 MVA, joined to S and to one another by `lines`; `loads` gives
+// A10, B10, C35, C10 and D10. Every line and transformer may be read.
+StatedNetwork fourWithAThreeWindingC(const QMap<QString, double>& loads, const std::vector<KmLine>& lines)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [lines](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(116);
         for (const QString& name : QStringList{"A", "B", "C", "D"}) {
             net.substation("ПС " + name);
@@ -431,49 +432,41 @@ StatedNetwork meshBetweenReadSubstations()
             else
                 transformer110(net, "T" + name, name, name + "10", 16000);
         }
-        linesByKm(net, {{"SA", "S", "A", 15},
-                        {"AB", "A", "B", 12},
-                        {"AC", "A", "C", 10},
-                        {"BD", "B", "D", 9},
-                        {"CD", "C", "D", 14},
-                        {"BC", "B", "C", 11}});
+        for (const KmLine& line : lines)
+            linesByKm(net, {line});
     };
+    QStringList names;
+    for (const KmLine& line : lines)
+        names << line.name;
     return {body,
-            {{"A10", 4}, {"B10", 6}, {"C35", 2}, {"C10", 7}, {"D10", 3}},
-            {"SA", "AB", "AC", "BD", "CD", "BC"},
+            loads,
+            names,
             {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
+// S feeds A, which feeds B and C; B and C feed D, and a line ties B to C. A's and B's loads are read, and C is a
+// 110/35/10 kV substation whose 35 kV load is read.
+StatedNetwork meshBetweenReadSubstations()
+{
+    return fourWithAThreeWindingC({{"A10", 4}, {"B10", 6}, {"C35", 2}, {"C10", 7}, {"D10", 3}}, {{"SA", "S", "A", 15},
+                                                                                                 {"AB", "A", "B", 12},
+                                                                                                 {"AC", "A", "C", 10},
+                                                                                                 {"BD", "B", "D", 9},
+                                                                                                 {"CD", "C", "D", 14},
+                                                                                                 {"BC", "B", "C", 11}});
 }
 
 // S feeds A, B and C, and D lies between A and B; C, 110/35/10 kV, is tied to A. A's and B's loads are read, and
 // so is C's 35 kV load.
 StatedNetwork twoReadFeedsOfOneLoad()
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(116);
-        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            if (name == "C")
-                bus("C35", 35);
-            bus(name + "10", 10);
-            if (name == "C")
-                transformer110_35(net, "TC", "C", "C35", "C10", 16000);
-            else
-                transformer110(net, "T" + name, name, name + "10", 16000);
-        }
-        linesByKm(net, {{"SA", "S", "A", 12},
-                        {"SB", "S", "B", 15},
-                        {"SC", "S", "C", 10},
-                        {"AD", "A", "D", 9},
-                        {"BD", "B", "D", 11},
-                        {"CA", "C", "A", 13}});
-    };
-    return {body,
-            {{"A10", 5}, {"B10", 4}, {"C35", 2}, {"C10", 6}, {"D10", 7}},
-            {"SA", "SB", "SC", "AD", "BD", "CA"},
-            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD"},
-            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C35", "C10"}}, {"ПС D", {"D10"}}}};
+    return fourWithAThreeWindingC({{"A10", 5}, {"B10", 4}, {"C35", 2}, {"C10", 6}, {"D10", 7}}, {{"SA", "S", "A", 12},
+                                                                                                 {"SB", "S", "B", 15},
+                                                                                                 {"SC", "S", "C", 10},
+                                                                                                 {"AD", "A", "D", 9},
+                                                                                                 {"BD", "B", "D", 11},
+                                                                                                 {"CA", "C", "A", 13}});
 }
 
 // S feeds A and P. A feeds B, C and E, and E and C are tied to P; A's and E's loads are read, and so are the lines
