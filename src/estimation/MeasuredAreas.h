@@ -254,6 +254,8 @@ private:
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
+    QHash<int, int> levelsFrom(int from, int across, const QVector<int>& nodes) const;
+    void dropLoadsAsNearTheOtherEnd(Ring& ring) const;
     void takeFedEnds(int branch, Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;

@@ -1258,6 +1258,55 @@ void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
     }
 }
 
+// The level at which a walk from `from` that does not cross `across` reaches each of `nodes`: one that it does not
+// reach has none.
+QHash<int, int> MeasuredAreas::levelsFrom(int from, int across, const QVector<int>& nodes) const
+{
+    QHash<int, int> levelOf;
+    int levels = 0;
+    walk(from, across, false, [&](const QVector<int>& level) {
+        for (const int node : level) {
+            if (nodes.contains(node))
+                levelOf.insert(node, levels);
+        }
+        ++levels;
+        return levelOf.size() < nodes.size();
+    });
+    return levelOf;
+}
+
+// Inside an area whose total the readings fix, each end of a line takes the loads that it reaches first, and what
+// hangs off the nodes on its way there. A load that both ends take is as near either and moves nothing between them.
+// One that only this end takes may lie as near the other end, whose search stopped short of it at nearer loads of its
+// own: a substation one step from either end, beside a consumer one step from the other end alone. It draws on both
+// ends alike all the same. Left to this end, it would move with this end's loads against the other's, and a second
+// read line that meets the same loads would move them so too: one lever for two readings, and the rounds meet neither.
+void MeasuredAreas::dropLoadsAsNearTheOtherEnd(Ring& ring) const
+{
+    const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+    if (!n.isLine(n.solverBranches.at(ring.branch)) || root(begin) != root(end) || !m_bounded.contains(root(begin))
+        || ring.nearBegin.isEmpty() || ring.nearEnd.isEmpty())
+        return;
+    const auto ownAlone = [this, &ring](const QVector<int>& loads, int own, const QVector<int>& otherLoads) {
+        const int other = v.otherEnd(ring.branch, own);
+        const QHash<int, int> fromOwn = levelsFrom(own, ring.branch, loads);
+        const QHash<int, int> fromOther = levelsFrom(other, ring.branch, loads + otherLoads);
+        int nearestOther = std::numeric_limits<int>::max();
+        for (const int j : otherLoads)
+            nearestOther = std::min(nearestOther, fromOther.value(j, nearestOther));
+        QVector<int> kept;
+        for (const int i : loads) {
+            if (otherLoads.contains(i) || !fromOther.contains(i) || fromOther.value(i) > fromOwn.value(i)
+                || fromOther.value(i) <= nearestOther)
+                kept << i;
+        }
+        return kept;
+    };
+    const QVector<int> atBegin = ownAlone(ring.nearBegin, begin, ring.nearEnd);
+    ring.nearEnd = ownAlone(ring.nearEnd, end, ring.nearBegin);
+    ring.nearBegin = atBegin;
+}
+
 // Where the source feeds the ring, the loads of the end substations move first, since the source gives what they
 // draw, and where an end has none, the nearest loads beyond it; elsewhere the area's total holds, and the load moves
 // between the loads nearest either end. A branch whose ends have no loads to move makes no ring: its branch is -1.
@@ -1276,10 +1325,13 @@ Ring MeasuredAreas::ringOf(int branch, bool movesBegin, bool movesEnd, bool fed)
             ring.nearEnd = loadsNear(c.nodeE.at(branch), branch, inStation);
     };
     search(true);
+    const bool inStations = !ring.nearBegin.isEmpty() || !ring.nearEnd.isEmpty();
     if (fed && movesBegin && movesEnd)
         takeFedEnds(branch, ring);
     if (!enough())
         search(false);
+    if (!inStations)
+        dropLoadsAsNearTheOtherEnd(ring);
     QSet<int> shared; // the loads that both ends reach as soon
     for (const int i : std::as_const(ring.nearBegin)) {
         if (ring.nearEnd.contains(i))

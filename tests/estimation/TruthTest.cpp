@@ -1659,6 +1659,36 @@ StatedNetwork tiedInALoop()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}}};
 }
 
+// Behind the autotransformer, U feeds A by a line and by way of B and of C, each with a line from U of its own; C is a
+// consumer on its 110 kV bus, its 10 kV bus beside a plant, and D hangs off U alone. UA and UC are read. From A, C's
+// load is the nearest, one line off, and B's lies two steps off, as from U: it belongs to neither end of UA.
+StatedNetwork loadAsNearBothEnds()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        behindAutotransformer(net, bus);
+        sizedSubstation110(net, bus, "A", 25000);
+        sizedSubstation110(net, bus, "B", 16000);
+        sizedSubstation110(net, bus, "D", 16000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C10", 10);
+        net.reference(10.5, 4.4).reactiveLimits(-6, 15);
+        net.measured(NetworkBuilder::Values{{"PG", 4.4}});
+        transformer110(net, "TC", "C", "C10", 6300);
+        linesByKm(net, {{"UA", "U110", "A", 18},
+                        {"UB", "U110", "B", 12},
+                        {"BA", "B", "A", 9},
+                        {"UC", "U110", "C", 15},
+                        {"CA", "C", "A", 11},
+                        {"UD", "U110", "D", 20}});
+    };
+    return {body,
+            {{"U10", 2.2}, {"A10", 14}, {"B10", 12.5}, {"C", 5}, {"C10", 0.9}, {"D10", 0.6}},
+            {"UA", "UB", "BA", "UC", "CA", "UD"},
+            {"AT-1", "AT-2", "AT-3", "TA", "TB", "TC", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C", "C10"}}, {"ПС D", {"D10"}}}};
+}
+
 // S feeds A and B, 110/35/10 kV, whose 35 kV buses are tied, and C beyond B, whose load is heavy: it draws B's
 // voltage down, and with it the flow that the tie carries from A's side.
 StatedNetwork tiedBesideAHeavyLoad()
@@ -6002,6 +6032,9 @@ private slots:
             << tiedTwiceBehindAutotransformer() << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("10 kV buses tied in a loop behind an autotransformer")
             << tiedInALoop() << int(Lines) << int(EachSubstation) << none;
+        QTest::newRow("a load as near either end of a read line, one end's own load nearer")
+            << loadAsNearBothEnds() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT-2", "AT-3", "TA", "UA", "UC"};
         // Transformers of unlike taps share no flow as their impedances would: a winding may run against its twin.
         QTest::newRow("transformers of unlike taps, one winding running up")
             << unlikeTaps(false) << int(SomeBranches) << int(EachLoad) << QStringList{"Ta-1", "Ta-2", "Ta-3", "Tb-3"};
