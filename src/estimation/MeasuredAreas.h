@@ -252,6 +252,9 @@ private:
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
+    void sideBeyondLoadsByTheirPull();
+    QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
+                                    const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     void takeFedEnds(int branch, Ring& ring) const;
