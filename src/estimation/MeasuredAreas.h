@@ -266,6 +266,8 @@ private:
     int stepsToLevers(const Ring& ring) const;
     QVector<int> ringsFartherOnSharedLevers() const;
     bool leavesSharedEndTo(const Ring& ring, const Ring& other) const;
+    QSet<int> sharedEnds(const Ring& ring, const QVector<Ring>& rings) const;
+    Ring ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found, const std::function<Ring(int)>& ringAt);
     // True where `branch` is at the border of `area`.
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;

@@ -1420,23 +1420,59 @@ void MeasuredAreas::partEnclosedSharedLevers()
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
+    const QVector<Ring> found = m_rings;
     for (const int k : ringsFartherOnSharedLevers()) {
-        const Ring& ring = m_rings.at(k);
-        m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
-                       + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
-        m_heldBySibling = m_passedOver;
-        const Ring beyond = ringAt(ring.branch);
-        const QSet<int> own = fixedGroupsAt(ring.branch, group);
+        const Ring beyond = ringPastSharedLoads(found.at(k), found, ringAt);
+        const QSet<int> own = fixedGroupsAt(found.at(k).branch, group);
         const bool apart =
             beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
                 return movesSameLoads(beyond, other)
                        || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
             });
-        m_passedOver.clear();
-        m_heldBySibling.clear();
         if (apart)
             m_rings[k] = beyond;
     }
+}
+
+// A ring farther off on shared loads, found again past them (see leaveSharedLeversToTheNearest). Where only one end's
+// loads are another ring's, the other end keeps its own, as the load of the substation that a line ends at: it draws
+// through that end first, and the next loads beyond it are farther off for the ring than for other ways. Where the end
+// that is passed over finds no loads beyond, though, the ring would be left to set how much the source's part draws
+// with its own end's loads alone, which its reading may spend: it passes over both ends then, and takes the next loads
+// beyond them.
+Ring MeasuredAreas::ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found,
+                                        const std::function<Ring(int)>& ringAt)
+{
+    const auto pastLoads = [&](const QSet<int>& passed) {
+        m_passedOver = m_heldBySibling = passed;
+        const Ring again = ringAt(ring.branch);
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        return again;
+    };
+    const QSet<int> all =
+        QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end()) + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+    const QSet<int> shared = sharedEnds(ring, found);
+    if (shared.isEmpty() || shared == all)
+        return pastLoads(all);
+    const Ring keeping = pastLoads(shared);
+    const bool between = keeping.branch >= 0 && !keeping.nearBegin.isEmpty() && !keeping.nearEnd.isEmpty();
+    return between ? keeping : pastLoads(all);
+}
+
+// The loads at those of a ring's ends whose loads are, all and alone, those at an end of another of `rings`.
+QSet<int> MeasuredAreas::sharedEnds(const Ring& ring, const QVector<Ring>& rings) const
+{
+    QSet<int> shared;
+    for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd}) {
+        const bool another = !near->isEmpty() && std::any_of(rings.begin(), rings.end(), [&](const Ring& other) {
+            return other.branch != ring.branch
+                   && (sameLoads(*near, other.nearBegin) || sameLoads(*near, other.nearEnd));
+        });
+        if (another)
+            shared.unite(QSet<int>(near->begin(), near->end()));
+    }
+    return shared;
 }
 
 // A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:

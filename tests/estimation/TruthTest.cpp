@@ -6333,6 +6333,21 @@ private slots:
                                                                                   {"P1", "P4", "0.5", "1"},
                                                                                   {"P4", "P2", "4", "8"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"TP0", "TP1", "P0P2"};
+        // KF is the way into F's part, and K10 its lever; P1P3 leaves K10 to it and moves Z10, the next beyond, but
+        // keeps P310, its own end's: P210 beyond it is P2W's only lever.
+        QTest::newRow("a read line that leaves one end's load to a way in keeps its other end's")
+            << substations({{"K10", 4}, {"F10", 5}, {"Z10", 3}, {"P110", 4}, {"P210", 5}, {"P310", 6}, {"W10", 3}},
+                           {{"S", "K"},
+                            {"K", "F"},
+                            {"S", "F"},
+                            {"K", "P1"},
+                            {"K", "Z"},
+                            {"P1", "P3"},
+                            {"P3", "P2"},
+                            {"P2", "S"},
+                            {"P2", "W"},
+                            {"W", "S"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"KF", "SF", "TP1", "P1P3", "P2W", "TW"};
     }
 
     void statedNetworks()
