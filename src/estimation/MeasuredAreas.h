@@ -252,6 +252,9 @@ private:
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
+    void sideBeyondLoadsByTheirPull();
+    QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
+                                    const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
     Ring ringOf(int branch, bool movesBegin, bool movesEnd, bool fed) const;
     QHash<int, int> levelsFrom(int from, int across, const QVector<int>& nodes) const;
@@ -265,6 +268,8 @@ private:
     int stepsToLevers(const Ring& ring) const;
     QVector<int> ringsFartherOnSharedLevers() const;
     bool leavesSharedEndTo(const Ring& ring, const Ring& other) const;
+    QSet<int> sharedEnds(const Ring& ring, const QVector<Ring>& rings) const;
+    Ring ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found, const std::function<Ring(int)>& ringAt);
     // True where `branch` is at the border of `area`.
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;

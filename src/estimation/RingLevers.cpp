@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -143,6 +144,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     findOnwardLevers(fed, links);
+    sideBeyondLoadsByTheirPull();
 }
 
 // Two fed rings that move load between the same two sets of loads have one lever for two readings, and the rounds
@@ -1470,23 +1472,59 @@ void MeasuredAreas::partEnclosedSharedLevers()
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
+    const QVector<Ring> found = m_rings;
     for (const int k : ringsFartherOnSharedLevers()) {
-        const Ring& ring = m_rings.at(k);
-        m_passedOver = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
-                       + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
-        m_heldBySibling = m_passedOver;
-        const Ring beyond = ringAt(ring.branch);
-        const QSet<int> own = fixedGroupsAt(ring.branch, group);
+        const Ring beyond = ringPastSharedLoads(found.at(k), found, ringAt);
+        const QSet<int> own = fixedGroupsAt(found.at(k).branch, group);
         const bool apart =
             beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
                 return movesSameLoads(beyond, other)
                        || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
             });
-        m_passedOver.clear();
-        m_heldBySibling.clear();
         if (apart)
             m_rings[k] = beyond;
     }
+}
+
+// A ring farther off on shared loads, found again past them (see leaveSharedLeversToTheNearest). Where only one end's
+// loads are another ring's, the other end keeps its own, as the load of the substation that a line ends at: it draws
+// through that end first, and the next loads beyond it are farther off for the ring than for other ways. Where the end
+// that is passed over finds no loads beyond, though, the ring would be left to set how much the source's part draws
+// with its own end's loads alone, which its reading may spend: it passes over both ends then, and takes the next loads
+// beyond them.
+Ring MeasuredAreas::ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found,
+                                        const std::function<Ring(int)>& ringAt)
+{
+    const auto pastLoads = [&](const QSet<int>& passed) {
+        m_passedOver = m_heldBySibling = passed;
+        const Ring again = ringAt(ring.branch);
+        m_passedOver.clear();
+        m_heldBySibling.clear();
+        return again;
+    };
+    const QSet<int> all =
+        QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end()) + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+    const QSet<int> shared = sharedEnds(ring, found);
+    if (shared.isEmpty() || shared == all)
+        return pastLoads(all);
+    const Ring keeping = pastLoads(shared);
+    const bool between = keeping.branch >= 0 && !keeping.nearBegin.isEmpty() && !keeping.nearEnd.isEmpty();
+    return between ? keeping : pastLoads(all);
+}
+
+// The loads at those of a ring's ends whose loads are, all and alone, those at an end of another of `rings`.
+QSet<int> MeasuredAreas::sharedEnds(const Ring& ring, const QVector<Ring>& rings) const
+{
+    QSet<int> shared;
+    for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd}) {
+        const bool another = !near->isEmpty() && std::any_of(rings.begin(), rings.end(), [&](const Ring& other) {
+            return other.branch != ring.branch
+                   && (sameLoads(*near, other.nearBegin) || sameLoads(*near, other.nearEnd));
+        });
+        if (another)
+            shared.unite(QSet<int>(near->begin(), near->end()));
+    }
+    return shared;
 }
 
 // A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:
@@ -2220,6 +2258,63 @@ std::optional<bool> MeasuredAreas::drawsOnwardAtTheRegime(const Ring& ring) cons
     if (std::abs(atBegin - atEnd) < clearPullShare * std::max(std::abs(atBegin), std::abs(atEnd)))
         return std::nullopt;
     return atBegin - atEnd < 0;
+}
+
+// The loads beyond a fed ring's end are found by the steps that unmeasured branches take from it, but what they draw
+// takes every path: one reached sooner from the end may hang nearer the other end by impedance, and a MW more there
+// draws more through the other end, where the end's own loads would draw less. Taken from once the end's own are
+// spent, it carries the ring's flow away from its reading, and the rounds spend the rest of the source's loads in
+// vain. Such a load lies, as the ring's flow sees it, on the other side: where the other end has no loads of its own,
+// the source giving what it draws, it is the other end's lever, and the move puts on it what the end's own give up;
+// else it is no lever of the ring. The regime's Jacobian tells the side; an answer under a hundredth of the own loads'
+// tells none.
+void MeasuredAreas::sideBeyondLoadsByTheirPull()
+{
+    if (c.status != SolverStatus::Converged)
+        return;
+    bool factorised = false;
+    for (Ring& ring : m_rings) {
+        for (const auto& [beyond, near, other] : {std::tuple{&ring.beyondBegin, &ring.nearBegin, &ring.nearEnd},
+                                                  {&ring.beyondEnd, &ring.nearEnd, &ring.nearBegin}}) {
+            if (!ring.fed || beyond->isEmpty() || near->isEmpty())
+                continue;
+            if (!std::exchange(factorised, true))
+                c.keepJacobian();
+            const QVector<int> opposed = drawingTheOtherWay(ring.branch, *beyond, *near, *other);
+            dropAll(*beyond, QSet<int>(opposed.begin(), opposed.end()));
+            if (other->isEmpty())
+                *other = opposed;
+        }
+    }
+}
+
+// Of `beyond`, the loads whose MW draws the flow of `branch` the other way from a MW of `near`, each against a MW of
+// `other`, or of the source where it is empty.
+QVector<int> MeasuredAreas::drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
+                                               const QVector<int>& other) const
+{
+    QVector<DrawnMw> drawn;
+    // A MW of a set of loads as the moves share it; spread alike where none of them has a share.
+    const auto drawnAt = [this](const QVector<int>& loads) {
+        const QVector<double> share = shares(loads);
+        const bool shared = std::any_of(share.begin(), share.end(), [](double part) { return part > 0; });
+        DrawnMw nodes;
+        for (int k = 0; k < loads.size(); ++k)
+            nodes.append({loads.at(k), shared ? share.at(k) : 1.0 / loads.size()});
+        return nodes;
+    };
+    drawn << drawnAt(near) << drawnAt(other);
+    for (const int i : beyond)
+        drawn << DrawnMw{{i, 1.0}};
+    const QVector<double> answers = answersOf(branch, drawn);
+    const double own = answers.at(0) - answers.at(1);
+    QVector<int> opposed;
+    for (int k = 0; k < beyond.size(); ++k) {
+        const double far = answers.at(k + 2) - answers.at(1);
+        if (own * far < 0 && std::abs(far) >= clearPullShare * std::abs(own))
+            opposed << beyond.at(k);
+    }
+    return opposed;
 }
 
 // Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.

@@ -6356,6 +6356,31 @@ private slots:
         QTest::newRow("two ways into a 35 kV part beside a read line between their substations")
             << twoWaysIntoA35kvPart() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "M0", "R35", "TP0-2", "TP0-3"};
+        // P4 lies a step nearer P2 than P0 by the lines, but the short way through P1 feeds it from P0: once P210 is
+        // spent, a MW more at P4 carries more from P2 into P0, not less.
+        QTest::newRow("a read line whose load beyond its spent end draws through its other end")
+            << substations({{"P010", 5}, {"P110", 4}, {"P210", 2}, {"P410", 7}}, {{"S", "P0", "10", "20"},
+                                                                                  {"S", "P2", "1", "2"},
+                                                                                  {"P0", "P2"},
+                                                                                  {"P0", "P1", "0.5", "1"},
+                                                                                  {"P1", "P4", "0.5", "1"},
+                                                                                  {"P4", "P2", "4", "8"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"TP0", "TP1", "P0P2"};
+        // KF is the way into F's part, and K10 its lever; P1P3 leaves K10 to it and moves Z10, the next beyond, but
+        // keeps P310, its own end's: P210 beyond it is P2W's only lever.
+        QTest::newRow("a read line that leaves one end's load to a way in keeps its other end's")
+            << substations({{"K10", 4}, {"F10", 5}, {"Z10", 3}, {"P110", 4}, {"P210", 5}, {"P310", 6}, {"W10", 3}},
+                           {{"S", "K"},
+                            {"K", "F"},
+                            {"S", "F"},
+                            {"K", "P1"},
+                            {"K", "Z"},
+                            {"P1", "P3"},
+                            {"P3", "P2"},
+                            {"P2", "S"},
+                            {"P2", "W"},
+                            {"W", "S"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"KF", "SF", "TP1", "P1P3", "P2W", "TW"};
     }
 
     void statedNetworks()
