@@ -5532,6 +5532,35 @@ StatedNetwork twoWaysIntoA35kvPart()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
+// read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
+// that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
+// beside nearly two Mvar.
+StatedNetwork unlikeTwinsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "P1", 6300);
+        sizedSubstation110(net, bus, "P6", 10000);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.reference(37.16, 5.45).reactiveLimits(-10, 15).measured({{"PG", 5.45}});
+        bus("P210", 10);
+        transformer110_35(net, "TP2", "P2", "P235", "P210", 16000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.line("SP1", "S", "P1", 2.48, 6.37).charging(43.5).rating(600);
+        net.line("P2a", "P1", "P2", 0.95, 3.17).charging(22.6).rating(600);
+        net.line("P2b", "P1", "P2", 1.47, 3.77).charging(25.7).rating(600);
+        net.line("P6a", "P2", "P6", 3.1, 7.95).charging(54.3).rating(600);
+        net.line("P6b", "P2", "P6", 3.1, 7.95).charging(54.3).rating(600);
+    };
+    return {body,
+            {{"P110", 4}, {"P235", 4.04}, {"P610", 1.93}},
+            {"SP1", "P2a", "P2b", "P6a", "P6b"},
+            {"TP1", "TP2-1", "TP2-2", "TP2-3", "TP6"},
+            {{"ПС P1", {"P110"}}, {"ПС P2", {"P235"}}, {"ПС P6", {"P610"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6323,6 +6352,11 @@ private slots:
         QTest::newRow("two ways into a 35 kV part beside a read line between their substations")
             << twoWaysIntoA35kvPart() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "M0", "R35", "TP0-2", "TP0-3"};
+        // Beside the plant's Mvar the unread line carries fewer MW than the read one, though its impedance is the
+        // smaller: shared by the sizes of the two impedances, the readings would have P1 give out what it never had.
+        QTest::newRow("unlike twin lines beside a plant that holds its voltage")
+            << unlikeTwinsBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP1", "P2b", "TP1", "TP2-1", "TP2-2"};
     }
 
     void statedNetworks()
