@@ -199,6 +199,7 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
+    void dropSecondReadingsOfOneFlow();
     void settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,
                       const std::function<Ring(int)>& ringAt, const QSet<int>& leverless);
     QSet<int> sourceAreas() const;

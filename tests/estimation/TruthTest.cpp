@@ -5561,6 +5561,70 @@ StatedNetwork unlikeTwinsBesideAPlant()
             {{"ПС P1", {"P110"}}, {"ПС P2", {"P235"}}, {"ПС P6", {"P610"}}}};
 }
 
+// S feeds P0 and P5; P0 feeds P1 and P2, each over a double circuit read on both lines, and P3 over an unread one; P1
+// feeds P4, P2 feeds P5: a loop back to S. P0 and P1 are 110/35/10 kV, their 35 kV buses joined by R35 and each
+// feeding a 35/10 kV substation over a read line; P2 is 110/35 kV. The 35 kV buses of P0 and P2 hold their voltages
+// with measured generations, so that their loads are open.
+StatedNetwork doubleCircuitsReadTwice()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114.5);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        net.reference(36.64, 2.51).reactiveLimits(-10, 15).measured({{"PG", 2.51}});
+        bus("P010", 10);
+        transformer110_35(net, "TP0", "P0", "P035", "P010", 16000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P135", 35);
+        bus("P110", 10);
+        transformer110_35(net, "TP1", "P1", "P135", "P110", 10000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.reference(37.32, 4.39).reactiveLimits(-10, 15).measured({{"PG", 4.39}});
+        net.transformer("TP2", "P2", "P235", 2.8, 58.7).rating(25000).ratio(noLoad35 / noLoad110);
+        sizedSubstation110(net, bus, "P3", 16000);
+        sizedSubstation110(net, bus, "P4", 6300);
+        sizedSubstation110(net, bus, "P5", 25000);
+        substation35(net, bus, "Q0", "Q035");
+        substation35(net, bus, "Q1", "Q135");
+        net.line("LP0", "S", "P0", 2.49, 6.39).charging(43.6).rating(600);
+        for (const char* circuit : {"LP1", "LP1b"})
+            net.line(circuit, "P0", "P1", 6.32, 16.19).charging(110.6).rating(600);
+        for (const char* circuit : {"LP2", "LP2b"})
+            net.line(circuit, "P0", "P2", 3.49, 11.64).charging(82.9).rating(600);
+        net.line("LP3", "P0", "P3", 1.78, 5.94).charging(42.3).rating(600);
+        net.line("LP4", "P1", "P4", 1.47, 3.78).charging(25.8).rating(600);
+        net.line("M0", "P2", "P5", 2.31, 7.69).charging(54.8).rating(600);
+        net.line("LP5", "S", "P5", 5.14, 13.17).charging(89.9).rating(600);
+        net.line("R35", "P035", "P135", 7.78, 7.6).rating(600);
+        net.line("LQ0", "P035", "Q035", 3.2, 3.2).rating(600);
+        net.line("LQ1", "P135", "Q135", 3.2, 3.2).rating(600);
+    };
+    return {body,
+            {{"P010", 0.78},
+             {"P035", 2.32},
+             {"P110", 0.94},
+             {"P235", 4.35},
+             {"P310", 7.4},
+             {"P410", 3.62},
+             {"P510", 2.15},
+             {"Q010", 3.49},
+             {"Q110", 2.51}},
+            {"LP0", "LP1", "LP1b", "LP2", "LP2b", "LP3", "LP4", "M0", "LP5", "R35", "LQ0", "LQ1"},
+            {"TP0-1", "TP0-2", "TP0-3", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP3", "TP4", "TP5", "TQ0", "TQ1"},
+            {{"ПС P0", {"P010", "P035"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P235"}},
+             {"ПС P3", {"P310"}},
+             {"ПС P4", {"P410"}},
+             {"ПС P5", {"P510"}},
+             {"ПС Q0", {"Q010"}},
+             {"ПС Q1", {"Q110"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6357,6 +6421,9 @@ private slots:
         QTest::newRow("unlike twin lines beside a plant that holds its voltage")
             << unlikeTwinsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "P2b", "TP1", "TP2-1", "TP2-2"};
+        QTest::newRow("double circuits read on both lines, beside plants")
+            << doubleCircuitsReadTwice() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "LP1b", "LP2", "LP2b", "LP4", "LQ0", "LQ1", "TP3", "TP4", "TP5"};
     }
 
     void statedNetworks()
