@@ -1245,12 +1245,16 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads
-// have no more of, the loads beyond them give, to the receiving loads but those. Returns what it moved.
+// have no more of, the loads beyond them give, to the receiving loads but those. Where an earlier move has spent the
+// receiving loads, so that none of them weighs in a share any more, the loads beyond them that gave what they had not
+// take it back: else the giving side would lose the move to the source and no load would be the richer for it.
+// Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
     double moved = std::abs(mw), givenBeyond = 0;
     if (!from.isEmpty()) {
         const double given = -addLoad(from, -moved);
@@ -1258,8 +1262,12 @@ double MeasuredAreas::move(Shift& shift, double mw)
             givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
-    if (!to.isEmpty())
-        moved = addLoad(to, moved);
+    if (!to.isEmpty()) {
+        const double offered = moved;
+        moved = addLoad(to, offered);
+        if (moved == 0 && !beyondTo.isEmpty())
+            moved = addLoad(beyondTo, offered);
+    }
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
         others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),

@@ -5625,6 +5625,63 @@ StatedNetwork doubleCircuitsReadTwice()
              {"ПС Q1", {"Q110"}}}};
 }
 
+// S feeds P0, 110/10 kV, and P5, 110/35/10 kV; the read line LP1 joins P0 to P1, 110/35 kV, which LP5 joins to P5: a
+// loop back to S. P1's 35 kV bus, which draws nothing, feeds Q0, 35/10 kV, whose 35 kV bus has a plant that sends
+// more than Q0 draws; P5's 35 kV bus feeds Q2 and Q4, 35/10 kV, and draws next to nothing itself. P0 feeds P6,
+// 110/10 kV, over a double circuit. The 10 kV buses of P0 and P6 hold their voltages with measured generations.
+StatedNetwork plantBeyondARingsEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.8);
+        sizedSubstation110(net, bus, "P0", 25000);
+        net.atNode("P010").reference(10.5, 1.87).reactiveLimits(-6, 15).measured({{"PG", 1.87}});
+        sizedSubstation110(net, bus, "P6", 25000);
+        net.atNode("P610").reference(10.5, 11.49).reactiveLimits(-6, 15).measured({{"PG", 11.49}});
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P135", 35);
+        net.transformer("TP1", "P1", "P135", 4.8, 91).rating(16000).ratio(noLoad35 / noLoad110);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P535", 35);
+        bus("P510", 10);
+        transformer110_35(net, "TP5", "P5", "P535", "P510", 40000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        substation35(net, bus, "Q0", "Q035", 4000).set({{"R", 2.6}, {"X", 23.4}});
+        net.atNode("Q035").reference(37.1, 1.35).reactiveLimits(-10, 15).measured({{"PG", 1.35}});
+        net.transformer("TQ0b", "Q035", "Q010", 2.6, 23.4).rating(4000);
+        substation35(net, bus, "Q2", "Q235");
+        substation35(net, bus, "Q4", "Q435");
+        net.transformer("TQ4b", "Q435", "Q410", 1.4, 14.6).rating(6300);
+        net.line("LP0", "S", "P0", 9.84, 16.54).charging(106.3).rating(600);
+        net.line("LP1", "P0", "P1", 4.21, 10.79).charging(73.7).rating(600);
+        net.line("LP5", "P1", "P5", 3.43, 5.76).charging(37).rating(600);
+        net.line("M1", "P5", "S", 0.6, 1.99).charging(14.2).rating(600);
+        net.line("LP6", "P0", "P6", 4.16, 13.86).charging(98.7).rating(600);
+        net.line("LP6b", "P0", "P6", 8.77, 14.74).charging(94.8).rating(600);
+        net.line("LQ0", "P135", "Q035", 5.53, 7.31).rating(600);
+        net.line("LQ2", "P535", "Q235", 4, 4).rating(600);
+        net.line("LQ4", "P535", "Q435", 4.95, 7.93).rating(600);
+    };
+    return {body,
+            {{"P010", 1.41},
+             {"P610", 9.02},
+             {"P135", 0},
+             {"P535", 0.04},
+             {"P510", 9.81},
+             {"Q010", 0.77},
+             {"Q210", 1.71},
+             {"Q410", 6.83}},
+            {"LP0", "LP1", "LP5", "M1", "LP6", "LP6b", "LQ0", "LQ2", "LQ4"},
+            {"TP0", "TP6", "TP1", "TP5-1", "TP5-2", "TP5-3", "TQ0", "TQ0b", "TQ2", "TQ4", "TQ4b"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P6", {"P610"}},
+             {"ПС P1", {"P135"}},
+             {"ПС P5", {"P535", "P510"}},
+             {"ПС Q0", {"Q010"}},
+             {"ПС Q2", {"Q210"}},
+             {"ПС Q4", {"Q410"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6424,6 +6481,10 @@ private slots:
         QTest::newRow("double circuits read on both lines, beside plants")
             << doubleCircuitsReadTwice() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP1b", "LP2", "LP2b", "LP4", "LQ0", "LQ1", "TP3", "TP4", "TP5"};
+        // LP1's first move spends P135 and Q0's load beyond it; the next ones, back toward P1, must give Q0's back.
+        QTest::newRow("a ring's end spent, a plant beyond it")
+            << plantBeyondARingsEnd() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "LP6", "LP6b", "TP5-1", "TP5-2", "TP5-3", "LQ2", "TQ4b", "TP6"};
     }
 
     void statedNetworks()
