@@ -458,8 +458,7 @@ void MeasuredAreas::takeBorneOutDirections()
             continue;
         double inflow = 0;
         for (const auto& [branch, node] : area.border)
-            inflow += std::abs(v.readings.at(branch).P1) * meterDirection(branch)
-                      * (c.nodeB.at(branch) == node ? 1 : -1) * m_groupShare.value(branch, 1.0);
+            inflow += meteredWithTwins(branch) * (c.nodeB.at(branch) == node ? 1 : -1);
         if (inflow < -deniedMw)
             denied.insert(root(area.nodes.first()));
     }
@@ -470,6 +469,34 @@ void MeasuredAreas::takeBorneOutDirections()
                 keepMeterDirection(branch);
         }
     }
+}
+
+// What a reading and its twins carry by the meter, MW with the sign of ptk1. A twin between the same two buses
+// carries the reading's series flow times the ratio of its series admittance to the read branch's: where their R/X
+// differ, that ratio is complex and turns part of the Mvar into MW, and beside plants that hold their voltages the
+// Mvar can be several times the MW, so the ratio of the admittances' sizes alone would put a wrong MW on the twins.
+double MeasuredAreas::meteredWithTwins(int branch) const
+{
+    const Verification::Reading& reading = v.readings.at(branch);
+    const double mw = std::abs(reading.P1) * meterDirection(branch);
+    if (!m_groupShare.contains(branch))
+        return mw;
+    const double kv = c.U.at(c.nodeB.at(branch));
+    const Complex series(mw, -reading.Q1 + 0.5 * c.Bv.at(branch) * kv * kv);
+    const Complex ownZ(c.Rv.at(branch), c.Xv.at(branch));
+    double group = mw;
+    for (int twin = 0; twin < c.branchCount; ++twin) {
+        if (m_twinOf.at(twin) != branch)
+            continue;
+        const bool sameBuses =
+            QSet<int>{c.nodeB.at(twin), c.nodeE.at(twin)} == QSet<int>{c.nodeB.at(branch), c.nodeE.at(branch)};
+        const Complex twinZ(c.Rv.at(twin), c.Xv.at(twin));
+        if (sameBuses && reading.validQ && std::abs(twinZ) > tieOhms && std::abs(ownZ) > tieOhms)
+            group += (series * std::conj(ownZ / twinZ)).real();
+        else
+            group += mw * std::max(std::abs(ownZ), tieOhms) / std::max(std::abs(twinZ), tieOhms);
+    }
+    return group;
 }
 
 // How much more the measurement says enters the area than the load flow found. A reading belongs to the begin of
@@ -1218,12 +1245,16 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads
-// have no more of, the loads beyond them give, to the receiving loads but those. Returns what it moved.
+// have no more of, the loads beyond them give, to the receiving loads but those. Where an earlier move has spent the
+// receiving loads, so that none of them weighs in a share any more, the loads beyond them that gave what they had not
+// take it back: else the giving side would lose the move to the source and no load would be the richer for it.
+// Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
+    const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
     double moved = std::abs(mw), givenBeyond = 0;
     if (!from.isEmpty()) {
         const double given = -addLoad(from, -moved);
@@ -1231,8 +1262,12 @@ double MeasuredAreas::move(Shift& shift, double mw)
             givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
     }
-    if (!to.isEmpty())
-        moved = addLoad(to, moved);
+    if (!to.isEmpty()) {
+        const double offered = moved;
+        moved = addLoad(to, offered);
+        if (moved == 0 && !beyondTo.isEmpty())
+            moved = addLoad(beyondTo, offered);
+    }
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
         others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),

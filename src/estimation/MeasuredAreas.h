@@ -164,6 +164,7 @@ private:
     bool turn(int branch);
     int direction(int branch) const;
     void takeBorneOutDirections();
+    double meteredWithTwins(int branch) const;
     int meterDirection(int branch) const { return v.readings.at(branch).meterP > 0 ? -1 : 1; }
     // For good: no regime turns it.
     void keepMeterDirection(int branch)
@@ -198,6 +199,7 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
+    void dropSecondReadingsOfOneFlow();
     void settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,
                       const std::function<Ring(int)>& ringAt, const QSet<int>& leverless);
     QSet<int> sourceAreas() const;

@@ -120,6 +120,35 @@ void MeasuredAreas::findRings()
             m_rings << ring;
     }
     settleLevers(fed, links, closing, ringAt, leverless);
+    dropSecondReadingsOfOneFlow();
+}
+
+// Measured branches between the same two nodes carry one flow, shared as their impedances fix, and the readings of
+// like ones are made equal before. A second ring on them whose loads are the first one's, taken from both of its ends
+// at once, has no lever of its own: what its move draws more at one end it draws more at the other, so it steers next
+// to nothing round their loop, and the rounds, asking it to meet the reading that the first one meets, send it far
+// and pull the first one's loads about with it. One whose loads lie at one end alone, or are loads of its own, steers
+// as any ring does and stays.
+void MeasuredAreas::dropSecondReadingsOfOneFlow()
+{
+    const auto joins = [this](int one, int other) {
+        return (c.nodeB.at(one) == c.nodeB.at(other) && c.nodeE.at(one) == c.nodeE.at(other))
+               || (c.nodeB.at(one) == c.nodeE.at(other) && c.nodeE.at(one) == c.nodeB.at(other));
+    };
+    const auto set = [](const QVector<int>& loads) { return QSet<int>(loads.begin(), loads.end()); };
+    const auto takesBothEnds = [&set](const Ring& first, const Ring& second) {
+        const QSet<int> begin = set(first.nearBegin), end = set(first.nearEnd);
+        const QSet<int> loads = set(second.nearBegin) + set(second.nearEnd);
+        return (begin + end).contains(loads) && begin.intersects(loads) && end.intersects(loads);
+    };
+    QVector<Ring> kept;
+    for (const Ring& ring : std::as_const(m_rings)) {
+        if (std::none_of(kept.begin(), kept.end(), [&](const Ring& first) {
+                return joins(first.branch, ring.branch) && takesBothEnds(first, ring);
+            }))
+            kept << ring;
+    }
+    m_rings = kept;
 }
 
 // The rings found one by one, weighed against one another: a ring whose reading another's moves meet, or whose loads

@@ -5562,6 +5562,156 @@ StatedNetwork twoWaysIntoA35kvPart()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
+// read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
+// that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
+// beside nearly two Mvar.
+StatedNetwork unlikeTwinsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "P1", 6300);
+        sizedSubstation110(net, bus, "P6", 10000);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.reference(37.16, 5.45).reactiveLimits(-10, 15).measured({{"PG", 5.45}});
+        bus("P210", 10);
+        transformer110_35(net, "TP2", "P2", "P235", "P210", 16000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.line("SP1", "S", "P1", 2.48, 6.37).charging(43.5).rating(600);
+        net.line("P2a", "P1", "P2", 0.95, 3.17).charging(22.6).rating(600);
+        net.line("P2b", "P1", "P2", 1.47, 3.77).charging(25.7).rating(600);
+        net.line("P6a", "P2", "P6", 3.1, 7.95).charging(54.3).rating(600);
+        net.line("P6b", "P2", "P6", 3.1, 7.95).charging(54.3).rating(600);
+    };
+    return {body,
+            {{"P110", 4}, {"P235", 4.04}, {"P610", 1.93}},
+            {"SP1", "P2a", "P2b", "P6a", "P6b"},
+            {"TP1", "TP2-1", "TP2-2", "TP2-3", "TP6"},
+            {{"ПС P1", {"P110"}}, {"ПС P2", {"P235"}}, {"ПС P6", {"P610"}}}};
+}
+
+// S feeds P0 and P5; P0 feeds P1 and P2, each over a double circuit read on both lines, and P3 over an unread one; P1
+// feeds P4, P2 feeds P5: a loop back to S. P0 and P1 are 110/35/10 kV, their 35 kV buses joined by R35 and each
+// feeding a 35/10 kV substation over a read line; P2 is 110/35 kV. The 35 kV buses of P0 and P2 hold their voltages
+// with measured generations, so that their loads are open.
+StatedNetwork doubleCircuitsReadTwice()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114.5);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        net.reference(36.64, 2.51).reactiveLimits(-10, 15).measured({{"PG", 2.51}});
+        bus("P010", 10);
+        transformer110_35(net, "TP0", "P0", "P035", "P010", 16000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P135", 35);
+        bus("P110", 10);
+        transformer110_35(net, "TP1", "P1", "P135", "P110", 10000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.reference(37.32, 4.39).reactiveLimits(-10, 15).measured({{"PG", 4.39}});
+        net.transformer("TP2", "P2", "P235", 2.8, 58.7).rating(25000).ratio(noLoad35 / noLoad110);
+        sizedSubstation110(net, bus, "P3", 16000);
+        sizedSubstation110(net, bus, "P4", 6300);
+        sizedSubstation110(net, bus, "P5", 25000);
+        substation35(net, bus, "Q0", "Q035");
+        substation35(net, bus, "Q1", "Q135");
+        net.line("LP0", "S", "P0", 2.49, 6.39).charging(43.6).rating(600);
+        for (const char* circuit : {"LP1", "LP1b"})
+            net.line(circuit, "P0", "P1", 6.32, 16.19).charging(110.6).rating(600);
+        for (const char* circuit : {"LP2", "LP2b"})
+            net.line(circuit, "P0", "P2", 3.49, 11.64).charging(82.9).rating(600);
+        net.line("LP3", "P0", "P3", 1.78, 5.94).charging(42.3).rating(600);
+        net.line("LP4", "P1", "P4", 1.47, 3.78).charging(25.8).rating(600);
+        net.line("M0", "P2", "P5", 2.31, 7.69).charging(54.8).rating(600);
+        net.line("LP5", "S", "P5", 5.14, 13.17).charging(89.9).rating(600);
+        net.line("R35", "P035", "P135", 7.78, 7.6).rating(600);
+        net.line("LQ0", "P035", "Q035", 3.2, 3.2).rating(600);
+        net.line("LQ1", "P135", "Q135", 3.2, 3.2).rating(600);
+    };
+    return {body,
+            {{"P010", 0.78},
+             {"P035", 2.32},
+             {"P110", 0.94},
+             {"P235", 4.35},
+             {"P310", 7.4},
+             {"P410", 3.62},
+             {"P510", 2.15},
+             {"Q010", 3.49},
+             {"Q110", 2.51}},
+            {"LP0", "LP1", "LP1b", "LP2", "LP2b", "LP3", "LP4", "M0", "LP5", "R35", "LQ0", "LQ1"},
+            {"TP0-1", "TP0-2", "TP0-3", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP3", "TP4", "TP5", "TQ0", "TQ1"},
+            {{"ПС P0", {"P010", "P035"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P235"}},
+             {"ПС P3", {"P310"}},
+             {"ПС P4", {"P410"}},
+             {"ПС P5", {"P510"}},
+             {"ПС Q0", {"Q010"}},
+             {"ПС Q1", {"Q110"}}}};
+}
+
+// S feeds P0, 110/10 kV, and P5, 110/35/10 kV; the read line LP1 joins P0 to P1, 110/35 kV, which LP5 joins to P5: a
+// loop back to S. P1's 35 kV bus, which draws nothing, feeds Q0, 35/10 kV, whose 35 kV bus has a plant that sends
+// more than Q0 draws; P5's 35 kV bus feeds Q2 and Q4, 35/10 kV, and draws next to nothing itself. P0 feeds P6,
+// 110/10 kV, over a double circuit. The 10 kV buses of P0 and P6 hold their voltages with measured generations.
+StatedNetwork plantBeyondARingsEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.8);
+        sizedSubstation110(net, bus, "P0", 25000);
+        net.atNode("P010").reference(10.5, 1.87).reactiveLimits(-6, 15).measured({{"PG", 1.87}});
+        sizedSubstation110(net, bus, "P6", 25000);
+        net.atNode("P610").reference(10.5, 11.49).reactiveLimits(-6, 15).measured({{"PG", 11.49}});
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P135", 35);
+        net.transformer("TP1", "P1", "P135", 4.8, 91).rating(16000).ratio(noLoad35 / noLoad110);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P535", 35);
+        bus("P510", 10);
+        transformer110_35(net, "TP5", "P5", "P535", "P510", 40000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        substation35(net, bus, "Q0", "Q035", 4000).set({{"R", 2.6}, {"X", 23.4}});
+        net.atNode("Q035").reference(37.1, 1.35).reactiveLimits(-10, 15).measured({{"PG", 1.35}});
+        net.transformer("TQ0b", "Q035", "Q010", 2.6, 23.4).rating(4000);
+        substation35(net, bus, "Q2", "Q235");
+        substation35(net, bus, "Q4", "Q435");
+        net.transformer("TQ4b", "Q435", "Q410", 1.4, 14.6).rating(6300);
+        net.line("LP0", "S", "P0", 9.84, 16.54).charging(106.3).rating(600);
+        net.line("LP1", "P0", "P1", 4.21, 10.79).charging(73.7).rating(600);
+        net.line("LP5", "P1", "P5", 3.43, 5.76).charging(37).rating(600);
+        net.line("M1", "P5", "S", 0.6, 1.99).charging(14.2).rating(600);
+        net.line("LP6", "P0", "P6", 4.16, 13.86).charging(98.7).rating(600);
+        net.line("LP6b", "P0", "P6", 8.77, 14.74).charging(94.8).rating(600);
+        net.line("LQ0", "P135", "Q035", 5.53, 7.31).rating(600);
+        net.line("LQ2", "P535", "Q235", 4, 4).rating(600);
+        net.line("LQ4", "P535", "Q435", 4.95, 7.93).rating(600);
+    };
+    return {body,
+            {{"P010", 1.41},
+             {"P610", 9.02},
+             {"P135", 0},
+             {"P535", 0.04},
+             {"P510", 9.81},
+             {"Q010", 0.77},
+             {"Q210", 1.71},
+             {"Q410", 6.83}},
+            {"LP0", "LP1", "LP5", "M1", "LP6", "LP6b", "LQ0", "LQ2", "LQ4"},
+            {"TP0", "TP6", "TP1", "TP5-1", "TP5-2", "TP5-3", "TQ0", "TQ0b", "TQ2", "TQ4", "TQ4b"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P6", {"P610"}},
+             {"ПС P1", {"P135"}},
+             {"ПС P5", {"P535", "P510"}},
+             {"ПС Q0", {"Q010"}},
+             {"ПС Q2", {"Q210"}},
+             {"ПС Q4", {"Q410"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6381,6 +6531,18 @@ private slots:
                             {"P2", "W"},
                             {"W", "S"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"KF", "SF", "TP1", "P1P3", "P2W", "TW"};
+        // Beside the plant's Mvar the unread line carries fewer MW than the read one, though its impedance is the
+        // smaller: shared by the sizes of the two impedances, the readings would have P1 give out what it never had.
+        QTest::newRow("unlike twin lines beside a plant that holds its voltage")
+            << unlikeTwinsBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP1", "P2b", "TP1", "TP2-1", "TP2-2"};
+        QTest::newRow("double circuits read on both lines, beside plants")
+            << doubleCircuitsReadTwice() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "LP1b", "LP2", "LP2b", "LP4", "LQ0", "LQ1", "TP3", "TP4", "TP5"};
+        // LP1's first move spends P135 and Q0's load beyond it; the next ones, back toward P1, must give Q0's back.
+        QTest::newRow("a ring's end spent, a plant beyond it")
+            << plantBeyondARingsEnd() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "LP6", "LP6b", "TP5-1", "TP5-2", "TP5-3", "LQ2", "TQ4b", "TP6"};
     }
 
     void statedNetworks()
