@@ -850,7 +850,8 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 // those by its far end are loads of one fed ring that moves load between its two ends, that ring keeps their sum where
 // it finds it and only parts it: the kept ring's reading is what steers the sum, and without them it has its own end's
 // loads alone, which spent leave its reading unmet. It reaches across to all of that ring's loads together, which
-// leaves their parting to that ring.
+// leaves their parting to that ring; not where the kept ring's own loads are among them: it already moves part of that
+// sum, and reaching across would put those loads at both ends of its lever.
 void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const
 {
     QVector<const Ring*> third;
@@ -865,9 +866,11 @@ void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area
         || third.first()->nearEnd.isEmpty())
         return;
     const QVector<int> split = third.first()->nearBegin + third.first()->nearEnd;
+    const auto keptOwn = [&kept](int i) { return kept.nearBegin.contains(i) || kept.nearEnd.contains(i); };
     Ring across = dropped;
     QVector<int>& far = root(c.nodeB.at(dropped.branch)) == area ? across.nearEnd : across.nearBegin;
-    if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); }))
+    if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); })
+        || std::any_of(split.begin(), split.end(), keptOwn))
         return;
     far = split;
     reachAcross(kept, across, area);

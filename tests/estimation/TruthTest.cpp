@@ -5574,6 +5574,28 @@ StatedNetwork fedRingBesideTwoWaysIn()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
+StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"A", "B", "C", "D", "E"})
+            sizedSubstation110(net, bus, name, 16000);
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"AB", "A", "B", 10},
+                        {"BC", "B", "C", 14},
+                        {"AC", "A", "C", 9},
+                        {"CD", "C", "D", 9},
+                        {"BE", "B", "E", 11},
+                        {"ED", "E", "D", 8}});
+    };
+    return {body,
+            loads,
+            {"SA", "AB", "BC", "AC", "CD", "BE", "ED"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6370,6 +6392,11 @@ private slots:
         QTest::newRow("a fed ring that shares one end's loads with a way into a read part")
             << fedRingBesideTwoWaysIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"M", "LP3", "R35", "TP2-2", "TP4-1", "TP4-2", "TP4-3", "LQ"};
+        // E's total lies between BE and ED; BE gives up its reading, and ED, kept, moves D's load. BC's loads are A's
+        // and D's, past C's read transformer: ED reaching across to them would move D against itself.
+        QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
+            << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
     }
 
     void statedNetworks()
