@@ -267,11 +267,11 @@ private:
     void leaveTheSourcesBusesToOtherRings();
     void partEnclosedSharedLevers();
     void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);
+    Ring leverBeyond(const Ring& ring, const QSet<int>& left, const QVector<int>& group,
+                     const std::function<Ring(int)>& ringAt);
     int stepsToLevers(const Ring& ring) const;
-    QVector<int> ringsFartherOnSharedLevers() const;
-    bool leavesSharedEndTo(const Ring& ring, const Ring& other) const;
-    QSet<int> sharedEnds(const Ring& ring, const QVector<Ring>& rings) const;
-    Ring ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found, const std::function<Ring(int)>& ringAt);
+    QVector<QPair<int, QSet<int>>> ringsFartherOnSharedLevers() const;
+    QSet<int> sharedEndLeftTo(const Ring& ring, const Ring& other) const;
     // True where `branch` is at the border of `area`.
     bool bordersArea(const Area& area, int branch) const;
     QVector<int> groupsOfFixedAreas() const;

@@ -881,7 +881,8 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 // those by its far end are loads of one fed ring that moves load between its two ends, that ring keeps their sum where
 // it finds it and only parts it: the kept ring's reading is what steers the sum, and without them it has its own end's
 // loads alone, which spent leave its reading unmet. It reaches across to all of that ring's loads together, which
-// leaves their parting to that ring.
+// leaves their parting to that ring; not where the kept ring's own loads are among them: it already moves part of that
+// sum, and reaching across would put those loads at both ends of its lever.
 void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const
 {
     QVector<const Ring*> third;
@@ -896,9 +897,11 @@ void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area
         || third.first()->nearEnd.isEmpty())
         return;
     const QVector<int> split = third.first()->nearBegin + third.first()->nearEnd;
+    const auto keptOwn = [&kept](int i) { return kept.nearBegin.contains(i) || kept.nearEnd.contains(i); };
     Ring across = dropped;
     QVector<int>& far = root(c.nodeB.at(dropped.branch)) == area ? across.nearEnd : across.nearBegin;
-    if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); }))
+    if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); })
+        || std::any_of(split.begin(), split.end(), keptOwn))
         return;
     far = split;
     reachAcross(kept, across, area);
@@ -1497,69 +1500,50 @@ void MeasuredAreas::partEnclosedSharedLevers()
 // separateLevers and dropSecondReadings). A ring that finds nothing beyond keeps its share, and so does one that finds
 // the very loads of another ring, which would be one lever for two readings again, or any load of a ring whose reading
 // the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load that an untied
-// ring moves with others is no such pull: the two moves change the flows unlike.
+// ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads at an end that
+// a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
-    const QVector<Ring> found = m_rings;
-    for (const int k : ringsFartherOnSharedLevers()) {
-        const Ring beyond = ringPastSharedLoads(found.at(k), found, ringAt);
-        const QSet<int> own = fixedGroupsAt(found.at(k).branch, group);
-        const bool apart =
-            beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return movesSameLoads(beyond, other)
-                       || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
-            });
-        if (apart)
+    for (const auto& [k, left] : ringsFartherOnSharedLevers()) {
+        const Ring& ring = m_rings.at(k);
+        const QSet<int> bothEnds = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
+                                   + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+        Ring beyond = leverBeyond(ring, left, group, ringAt);
+        if (left != bothEnds && (beyond.branch < 0 || beyond.nearBegin.isEmpty() || beyond.nearEnd.isEmpty()))
+            beyond = leverBeyond(ring, bothEnds, group, ringAt);
+        if (beyond.branch >= 0)
             m_rings[k] = beyond;
     }
 }
 
-// A ring farther off on shared loads, found again past them (see leaveSharedLeversToTheNearest). Where only one end's
-// loads are another ring's, the other end keeps its own, as the load of the substation that a line ends at: it draws
-// through that end first, and the next loads beyond it are farther off for the ring than for other ways. Where the end
-// that is passed over finds no loads beyond, though, the ring would be left to set how much the source's part draws
-// with its own end's loads alone, which its reading may spend: it passes over both ends then, and takes the next loads
-// beyond them.
-Ring MeasuredAreas::ringPastSharedLoads(const Ring& ring, const QVector<Ring>& found,
-                                        const std::function<Ring(int)>& ringAt)
+// The ring found past the loads that `ring` leaves, where it is a lever of its own (see
+// leaveSharedLeversToTheNearest); a branch of -1 where none is.
+Ring MeasuredAreas::leverBeyond(const Ring& ring, const QSet<int>& left, const QVector<int>& group,
+                                const std::function<Ring(int)>& ringAt)
 {
-    const auto pastLoads = [&](const QSet<int>& passed) {
-        m_passedOver = m_heldBySibling = passed;
-        const Ring again = ringAt(ring.branch);
-        m_passedOver.clear();
-        m_heldBySibling.clear();
-        return again;
-    };
-    const QSet<int> all =
-        QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end()) + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
-    const QSet<int> shared = sharedEnds(ring, found);
-    if (shared.isEmpty() || shared == all)
-        return pastLoads(all);
-    const Ring keeping = pastLoads(shared);
-    const bool between = keeping.branch >= 0 && !keeping.nearBegin.isEmpty() && !keeping.nearEnd.isEmpty();
-    return between ? keeping : pastLoads(all);
-}
-
-// The loads at those of a ring's ends whose loads are, all and alone, those at an end of another of `rings`.
-QSet<int> MeasuredAreas::sharedEnds(const Ring& ring, const QVector<Ring>& rings) const
-{
-    QSet<int> shared;
-    for (const QVector<int>* near : {&ring.nearBegin, &ring.nearEnd}) {
-        const bool another = !near->isEmpty() && std::any_of(rings.begin(), rings.end(), [&](const Ring& other) {
-            return other.branch != ring.branch
-                   && (sameLoads(*near, other.nearBegin) || sameLoads(*near, other.nearEnd));
+    m_passedOver = left;
+    m_heldBySibling = m_passedOver;
+    const Ring beyond = ringAt(ring.branch);
+    const QSet<int> own = fixedGroupsAt(ring.branch, group);
+    const bool apart =
+        beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return movesSameLoads(beyond, other) || !sharedEndLeftTo(beyond, other).isEmpty()
+                   || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
         });
-        if (another)
-            shared.unite(QSet<int>(near->begin(), near->end()));
-    }
-    return shared;
+    m_passedOver.clear();
+    m_heldBySibling.clear();
+    return apart ? beyond : Ring{-1, {}, {}};
 }
 
 // A ring inside the source's area and one into an area whose total is fixed that move the same loads at an end:
-// the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond.
-// Not where the two meet at a node: what hangs there draws through both alike, and the nearer keeps it.
-bool MeasuredAreas::leavesSharedEndTo(const Ring& ring, const Ring& other) const
+// the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond that
+// end. Its other end keeps its own loads where that leaves it a lever of its own with loads at both ends: they are no
+// other ring's, and passed over too they would leave its reading to loads farther off while the nearer ones keep their
+// guesses. Where only the source lies beyond the end it leaves, it passes over both ends, as a ring that shares both.
+// Not where the two meet at a node: what hangs there draws through both alike, and the nearer keeps it. Returns the
+// loads that the ring leaves, none where it leaves none.
+QSet<int> MeasuredAreas::sharedEndLeftTo(const Ring& ring, const Ring& other) const
 {
     const auto entersFixedArea = [this](const Ring& one) {
         return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
@@ -1570,17 +1554,18 @@ bool MeasuredAreas::leavesSharedEndTo(const Ring& ring, const Ring& other) const
     const bool meet = c.nodeB.at(b) == c.nodeB.at(o) || c.nodeB.at(b) == c.nodeE.at(o) || c.nodeE.at(b) == c.nodeB.at(o)
                       || c.nodeE.at(b) == c.nodeE.at(o);
     if (!ring.fed || !other.fed || meet || !entersFixedArea(other) || entersFixedArea(ring))
-        return false;
-    const auto same = [](const QVector<int>& one, const QVector<int>& two) {
-        return !one.isEmpty() && sameLoads(one, two);
-    };
-    return same(ring.nearEnd, other.nearEnd) || same(ring.nearEnd, other.nearBegin)
-           || same(ring.nearBegin, other.nearEnd) || same(ring.nearBegin, other.nearBegin);
+        return {};
+    QSet<int> left;
+    for (const QVector<int>* end : {&ring.nearBegin, &ring.nearEnd}) {
+        if (!end->isEmpty() && (sameLoads(*end, other.nearBegin) || sameLoads(*end, other.nearEnd)))
+            left += QSet<int>(end->begin(), end->end());
+    }
+    return left;
 }
 
-// The fed rings that another fed ring reaches their shared loads sooner than, or as soon and first (see
-// leaveSharedLeversToTheNearest).
-QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
+// The fed rings that another fed ring reaches their shared loads sooner than, or as soon and first, with the loads
+// that each leaves to it (see leaveSharedLeversToTheNearest).
+QVector<QPair<int, QSet<int>>> MeasuredAreas::ringsFartherOnSharedLevers() const
 {
     const auto sameLink = [this](const Ring& one, const Ring& other) {
         const int b = one.branch, o = other.branch;
@@ -1592,18 +1577,24 @@ QVector<int> MeasuredAreas::ringsFartherOnSharedLevers() const
             return bordersArea(area, one.branch) && bordersArea(area, other.branch);
         });
     };
+    const auto bothEnds = [](const Ring& ring) {
+        return QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
+               + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+    };
     QVector<int> steps;
     for (const Ring& ring : std::as_const(m_rings))
         steps << (ring.fed ? stepsToLevers(ring) : -1);
-    QVector<int> farther;
+    QVector<QPair<int, QSet<int>>> farther;
     for (int k = 0; k < m_rings.size(); ++k) {
         for (int j = 0; j < m_rings.size() && steps.at(k) >= 0; ++j) {
             const Ring &ring = m_rings.at(k), &other = m_rings.at(j);
             const bool nearer =
                 steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
-            if (j != k && ((nearer && movesSameLoads(ring, other)) || leavesSharedEndTo(ring, other))
-                && !sameLink(ring, other) && !tied(ring, other)) {
-                farther << k;
+            const QSet<int> left = j == k                                  ? QSet<int>()
+                                   : nearer && movesSameLoads(ring, other) ? bothEnds(ring)
+                                                                           : sharedEndLeftTo(ring, other);
+            if (!left.isEmpty() && !sameLink(ring, other) && !tied(ring, other)) {
+                farther.append({k, left});
                 break;
             }
         }

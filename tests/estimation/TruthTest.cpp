@@ -5712,6 +5712,70 @@ StatedNetwork plantBeyondARingsEnd()
              {"ПС Q4", {"Q410"}}}};
 }
 
+// S feeds P0, P1 and P2; M joins P1 and P0, P2 hangs on P1's loop back to S and P3 on P2's, with a line back to P0.
+// P0 is 110/35 kV; P4 and P2 are 110/35/10 kV, P4 off P0, and their 35 kV buses meet over R35, P4's feeding Q.
+StatedNetwork fedRingBesideTwoWaysIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        net.transformer("TP0", "P0", "P035", 4.4, 87).rating(16000);
+        for (const QString& name : QStringList{"P2", "P3", "P4"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 25000);
+        }
+        sizedSubstation110(net, bus, "P1", 6300);
+        substation35(net, bus, "Q", "Q35");
+        linesByKm(net, {{"LP0", "S", "P0", 14},
+                        {"LP1", "S", "P1", 16},
+                        {"LP2", "P1", "P2", 20},
+                        {"LP3", "P2", "P3", 12},
+                        {"M0", "S", "P2", 18},
+                        {"M1", "P0", "P3", 10},
+                        {"M", "P1", "P0", 22},
+                        {"LP4", "P0", "P4", 6}});
+        net.line("LQ", "P435", "Q35", 3.5, 3.4).rating(600);
+        net.line("R35", "P435", "P235", 1.05, 1.7).rating(600);
+    };
+    return {body,
+            {{"P035", 0.2}, {"P110", 2.3}, {"P210", 3.0}, {"P335", 3.0}, {"P310", 3.0}, {"P410", 4.6}, {"Q10", 8.0}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1", "M", "LP4", "LQ", "R35"},
+            {"TP0", "TP1", "TP2-1", "TP2-2", "TP2-3", "TP3-1", "TP3-2", "TP3-3", "TP4-1", "TP4-2", "TP4-3", "TQ"},
+            {{"ПС P0", {"P035"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P210"}},
+             {"ПС P3", {"P335", "P310"}},
+             {"ПС P4", {"P410"}},
+             {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
+StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"A", "B", "C", "D", "E"})
+            sizedSubstation110(net, bus, name, 16000);
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"AB", "A", "B", 10},
+                        {"BC", "B", "C", 14},
+                        {"AC", "A", "C", 9},
+                        {"CD", "C", "D", 9},
+                        {"BE", "B", "E", 11},
+                        {"ED", "E", "D", 8}});
+    };
+    return {body,
+            loads,
+            {"SA", "AB", "BC", "AC", "CD", "BE", "ED"},
+            {"TA", "TB", "TC", "TD", "TE"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -6543,6 +6607,16 @@ private slots:
         QTest::newRow("a ring's end spent, a plant beyond it")
             << plantBeyondARingsEnd() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP6", "LP6b", "TP5-1", "TP5-2", "TP5-3", "LQ2", "TQ4b", "TP6"};
+        // P035 is the nearest load of TP4-1, P4's way in, and of M at P0: M leaves it to TP4-1 and keeps P110. Past
+        // both its ends M would move P210, the only lever of TP2-2, the other way in, and leave P110 at its guess.
+        QTest::newRow("a fed ring that shares one end's loads with a way into a read part")
+            << fedRingBesideTwoWaysIn() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"M", "LP3", "R35", "TP2-2", "TP4-1", "TP4-2", "TP4-3", "LQ"};
+        // E's total lies between BE and ED; BE gives up its reading, and ED, kept, moves D's load. BC's loads are A's
+        // and D's, past C's read transformer: ED reaching across to them would move D against itself.
+        QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
+            << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
     }
 
     void statedNetworks()
