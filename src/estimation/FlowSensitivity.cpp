@@ -49,10 +49,8 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
     const QVector<double> own = m_matrix;
     QVector<double> reach(m_columns, 1.0);
     for (int k = 0; k < m_columns; ++k) {
-        double largest = 0;
-        for (int row = 0; row < m_rows; ++row)
-            largest = std::max(largest, std::abs(matrix.at(row * m_columns + k)));
         // A move that reaches its branches by no less than this is met by its own start within the bound on a move.
+        const double largest = ownAnswer(matrix, k);
         if (!offered.at(k) || largest >= 1 / largestShare)
             continue;
         reach[k] = 1 / std::max(largest, weakestStart);
@@ -88,6 +86,19 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
         return;
     m_matrix = m_start = taken;
     m_reach = reach;
+}
+
+// The most of a MW of move `column` that `matrix` says the branches of the rings it serves carry. Another ring's branch
+// that it turns more, as a tie beside the line whose loads it moves, tells nothing of how far it must go for its own
+// reading: a move judged by that one was taken to reach its own by as much, and its start asked a few times too little.
+double FlowSensitivity::ownAnswer(const QVector<double>& matrix, int column) const
+{
+    double largest = 0;
+    for (int row = 0; row < m_rows; ++row) {
+        if (m_moveOf.at(row) == column)
+            largest = std::max(largest, std::abs(matrix.at(row * m_columns + column)));
+    }
+    return largest;
 }
 
 // False where two moves answer alike. Alike is in direction, each move's answers taken to a length of 1: a weak move is

@@ -17,9 +17,9 @@ public:
 
     // False where the matrix stays the first one whatever the load flows show.
     bool learns() const { return m_learns; }
-    // Takes the columns of `matrix`, by rows, for the moves `offered` whose branches it says carry only a small part of
-    // a moved MW, in place of the whole MW carried by each one's own branch, here and wherever the learning starts
-    // again, where `matrix` says that the first round toward the branches' `gaps` then ends nearer them.
+    // Takes the columns of `matrix`, by rows, for the moves `offered` whose own branches it says carry only a small
+    // part of a moved MW, in place of the whole MW carried by each one's own branch, here and wherever the learning
+    // starts again, where `matrix` says that the first round toward the branches' `gaps` then ends nearer them.
     void startFrom(const QVector<double>& matrix, const QVector<bool>& offered, const QVector<double>& gaps);
 
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
@@ -35,6 +35,7 @@ private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
     bool solve(QVector<double>& x, double damping) const;
+    double ownAnswer(const QVector<double>& matrix, int column) const;
     bool partsMoves();
     double carriedShare(int column) const;
 

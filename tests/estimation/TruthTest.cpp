@@ -5925,6 +5925,16 @@ private slots:
         const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
+        // C's load moved against the source is AC's lever, yet turns the tie CB more than AC: judged by CB, the move
+        // seemed to reach AC as well, its start asked a fraction of what AC needs, and the rounds swung about both
+        // readings until AC ran the wrong way.
+        QTest::newRow("a tie that answers a line's lever more than the line")
+            << substations({{"A10", 1.5}, {"B10", 4}, {"C10", 6}}, {{"S", "A", "7.3", "12.3"},
+                                                                    {"S", "B", "2.2", "3.7"},
+                                                                    {"S", "C", "2.7", "4.5"},
+                                                                    {"A", "C", "7.4", "12.5"},
+                                                                    {"C", "B", "4.2", "7.1"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AC", "CB"};
         // Heavy loads at the end of a long feed: the true regime has no room for a load counted twice.
         QTest::newRow("a 35 kV bus that passes on most of its winding's flow")
             << starPointChain({115, 1.5, 30, 60, 4, 10000, {{"C35", 2}, {"C10", 6}, {"D10", 8}}}) << int(Everything)
