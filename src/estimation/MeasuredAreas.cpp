@@ -1219,12 +1219,44 @@ double MeasuredAreas::firstStep(const QVector<double>& moves) const
 }
 
 // What a bus weighs in a share beside loads that the rules have set, where its own load is none: an open load weighs
-// what its windings typically carry, and any other load that has come down to none weighs nothing.
+// what its windings typically carry, and any other load that has come down to none weighs nothing. A plant's bus
+// whose winding a star point's split of its lower buses' draw has guessed weighs the share that split gave it, as the
+// bus beside it weighs its own: weighed at what its winding typically carries, a tenth of its rating, it left the other
+// bus nearly all of the substation's load, and the windings then lost more than the readings of the lines allow for.
 double MeasuredAreas::openLoadShare(int node) const
 {
     if (measuredGeneration(node) == 0 && !n.node_loadPassedOn.at(node))
         return 0;
-    return fileLoad(node) > 0 ? n.typicalWindingsMw(node) : 0;
+    if (fileLoad(node) <= 0)
+        return 0;
+    const double split = starSplitShareMw(node);
+    return split > 0 ? split : n.typicalWindingsMw(node);
+}
+
+// What a star point's guessed split of its lower buses' draw left a plant's bus: its generation, what its read lines
+// bring in and what its windings bring down, their star point's sign being −1 down. 0 where a winding at the bus was
+// not so split or a line at it is unread.
+double MeasuredAreas::starSplitShareMw(int node) const
+{
+    double mw = measuredGeneration(node);
+    bool split = false;
+    for (const C_Net35calc::Link& link : std::as_const(n.node_links[node])) {
+        const int j = link.branch, measurement = n.branch_hasMeas[j];
+        if (n.branch_State[j] != BranchState::InService)
+            continue;
+        if (n.isLine(j) && measurement != Measurement::Telemetry)
+            return 0;
+        if (n.isLine(j)) {
+            mw -= n.flowAwayFrom(j, node);
+            continue;
+        }
+        const bool guessed = measurement == Measurement::Guessed || measurement == Measurement::Restored;
+        if (!guessed || n.node_TypeNode[link.node] != TypeNode::StarPoint)
+            return 0;
+        split = true;
+        mw -= n.branch_Pmeas[j];
+    }
+    return split && mw > 0 ? mw : 0;
 }
 
 // True where the loads that would give `mw` of the shift have less than that, and either the loads beyond them would

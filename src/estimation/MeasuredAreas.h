@@ -340,6 +340,7 @@ private:
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
     double openLoadShare(int node) const;
+    double starSplitShareMw(int node) const;
     void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
                         const QVector<double>& drawn = {}) const;
     bool fillToRatings(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,

@@ -2574,6 +2574,34 @@ StatedNetwork starPointBesideAPlant()
     return {body, {{"P35", 1.9}, {"P10", 2}}, {"SP"}, {"TP-1", "TP-2", "TP-3"}, {{"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P, 110/35/10 kV with lossy windings, whose 10 kV bus holds a plant that makes about what P draws, most of
+// it at 10 kV, and P's 35 kV bus feeds Q, 35/10 kV, over a line.
+StatedNetwork plantBelowALossyStarPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        for (const char* winding : {"TP-1", "TP-2", "TP-3"})
+            net.atBranch(winding).set({{"R", 3.7}});
+        net.atNode("P10").reference(10.5, 14.4).reactiveLimits(-6, 15).measured({{"PG", 14.4}});
+        net.substation("ПС Q");
+        bus("Q35", 35);
+        bus("Q10", 10);
+        net.transformer("TQ", "Q35", "Q10", 2.9, 29.2).rating(4000);
+        linesByKm(net, {{"SP", "S", "P", 8}});
+        net.line("PQ", "P35", "Q35", 1.66, 1.66).rating(400);
+    };
+    return {body,
+            {{"P35", 3.3}, {"P10", 11.1}, {"Q10", 2.6}},
+            {"SP", "PQ"},
+            {"TP-1", "TP-2", "TP-3", "TQ"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds P, whose two transformers each feed a section of their own, the first a lossy one; a plant on the second
 // section gives out part of what its loads draw.
 StatedNetwork sectionsBesideAPlant()
@@ -6312,6 +6340,11 @@ private slots:
         // left out of the scale, it took next to none, and the lossy winding lost a few tenths of a MW more.
         QTest::newRow("two sections, a plant on one, the line measured")
             << sectionsBesideAPlant() << int(Lines) << int(EachSubstation) << none;
+        // The star point splits what P's buses draw together by their windings, and the plant's bus then weighs that
+        // share beside P35's: weighed at what its winding typically carries, it left P35 most of P's load, and the
+        // lossy windings lost a tenth of a MW more than in truth.
+        QTest::newRow("a plant below a lossy three-winding transformer, the lines measured")
+            << plantBelowALossyStarPoint() << int(Lines) << int(EachSubstation) << none;
         // Moving load between P's sections hardly changes what SPb carries: the regime's answer to it tells no
         // direction, and taken as one it made the two lines' move follow what the totals still had to move, putting
         // the second section's load on the first's small transformer.
