@@ -549,7 +549,8 @@ void MeasuredAreas::leaveSharedBeyond()
         const bool meet = std::any_of(atBegin.begin(), atBegin.end(), [&atEnd](int i) { return atEnd.contains(i); });
         for (const auto& [loads, other] : {std::pair{&ring.beyondBegin, &atEnd}, {&ring.beyondEnd, &atBegin}}) {
             const bool keepsOwn = meet && !yields && std::all_of(loads->begin(), loads->end(), left);
-            const auto dropped = [&](int i) { return keepsOwn ? other->contains(i) : left(i); };
+            const QVector<int>* otherEnd = other; // a lambda may not capture a structured binding before C++20
+            const auto dropped = [&](int i) { return keepsOwn ? otherEnd->contains(i) : left(i); };
             loads->erase(std::remove_if(loads->begin(), loads->end(), dropped), loads->end());
         }
     }
@@ -1649,9 +1650,10 @@ int MeasuredAreas::stepsToLevers(const Ring& ring) const
          {std::pair{c.nodeB.at(ring.branch), &ring.nearBegin}, {c.nodeE.at(ring.branch), &ring.nearEnd}}) {
         if (loads->isEmpty())
             continue;
+        const QVector<int>* own = loads; // a lambda may not capture a structured binding before C++20
         int level = 0;
         walk(end, ring.branch, false, [&](const QVector<int>& nodes) {
-            if (std::any_of(nodes.begin(), nodes.end(), [loads](int i) { return loads->contains(i); })) {
+            if (std::any_of(nodes.begin(), nodes.end(), [own](int i) { return own->contains(i); })) {
                 nearest = std::min(nearest, level);
                 return false;
             }
