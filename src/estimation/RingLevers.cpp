@@ -1498,11 +1498,13 @@ void MeasuredAreas::partEnclosedSharedLevers()
 // the nearer ring's, so the two levers steer the two readings unlike; of rings as near, the first keeps them. Readings
 // of branches between the same two nodes are of one link, and two at the border of one area whose total is fixed are
 // tied by it to each other and to the rest of that border, whose rings have shared their levers out already (see
-// separateLevers and dropSecondReadings). A ring that finds nothing beyond keeps its share, and so does one that finds
-// the very loads of another ring, which would be one lever for two readings again, or any load of a ring whose reading
-// the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load that an untied
-// ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads at an end that
-// a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever.
+// separateLevers and dropSecondReadings). So are the only two ways in from the source's part into areas whose totals
+// are fixed and which readings between them join: what enters by one leaves by the other, less the totals, and a lever
+// of its own for each would pull two ways at one flow. A ring that finds nothing beyond keeps its share, and so does
+// one that finds the very loads of another ring, which would be one lever for two readings again, or any load of a ring
+// whose reading the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load
+// that an untied ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads
+// at an end that a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
@@ -1574,8 +1576,10 @@ QVector<QPair<int, QSet<int>>> MeasuredAreas::ringsFartherOnSharedLevers() const
                || (c.nodeB.at(b) == c.nodeE.at(o) && c.nodeE.at(b) == c.nodeB.at(o));
     };
     const auto tied = [this](const Ring& one, const Ring& other) {
+        const QSet<int> pair{one.branch, other.branch};
         return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
-            return bordersArea(area, one.branch) && bordersArea(area, other.branch);
+            return bordersArea(area, one.branch)
+                   && (bordersArea(area, other.branch) || waysInFromTheSource(root(area.nodes.first())) == pair);
         });
     };
     const auto bothEnds = [](const Ring& ring) {

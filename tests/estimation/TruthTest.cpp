@@ -5545,6 +5545,39 @@ void sweep(const PlanFor& planFor)
     QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
 }
 
+// S feeds P0, which feeds P1, P2 and P3; P1 feeds P4, P3 feeds P2 and P4, and P2 feeds P5, whose 10 kV bus holds
+// its voltage with a measured 6.1 MW beside a load of 6.8 MW. Where P1's and P4's loads and the lines into them are
+// read, the readings into them are one loop's flow round through P3.
+StatedNetwork loopThroughTwoReadSubstations()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P0", "P1", "P2", "P3", "P4", "P5"}) {
+            sizedSubstation110(net, bus, name, 16000);
+            if (name == "P5")
+                net.atNode("P510").reference(10.5, 6.1).reactiveLimits(-6, 15).measured({{"PG", 6.1}});
+        }
+        linesByKm(net, {{"LP0", "S", "P0", 10},
+                        {"LP1", "P0", "P1", 15},
+                        {"LP4", "P1", "P4", 12},
+                        {"M1", "P3", "P4", 14},
+                        {"LP3", "P0", "P3", 10},
+                        {"LP2", "P0", "P2", 9},
+                        {"M0", "P3", "P2", 8},
+                        {"LP5", "P2", "P5", 11}});
+    };
+    return {body,
+            {{"P010", 3}, {"P110", 3.3}, {"P210", 3.8}, {"P310", 5.2}, {"P410", 5.5}, {"P510", 6.8}},
+            {"LP0", "LP1", "LP4", "M1", "LP3", "LP2", "M0", "LP5"},
+            {"TP0", "TP1", "TP2", "TP3", "TP4", "TP5"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P210"}},
+             {"ПС P3", {"P310"}},
+             {"ПС P4", {"P410"}},
+             {"ПС P5", {"P510"}}}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StatedNetwork)
@@ -6660,6 +6693,9 @@ private slots:
         QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
             << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
+        QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
+            << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
     }
 
     void statedNetworks()
