@@ -27,6 +27,9 @@ constexpr double leastPivot = 0.0025;
 constexpr double largestShare = 4, weakestStart = 0.05;
 // A weak move's bound grows as its readings carry less of each MW that it moves, down to this share.
 constexpr double leastCarriedShare = 0.02;
+// Two readings whose answers to the moves lie this near one direction, in the square of the cosine's shortfall, read
+// one flow.
+constexpr double sameReading = 1e-6;
 // Readings met this closely leave moves too small to learn from safely, MW.
 constexpr double settledGap = 0.1;
 
@@ -50,7 +53,7 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
     QVector<double> reach(m_columns, 1.0);
     for (int k = 0; k < m_columns; ++k) {
         // A move that reaches its branches by no less than this is met by its own start within the bound on a move.
-        const double largest = ownAnswer(matrix, k);
+        const double largest = ownAnswer(matrix, offered, k);
         if (!offered.at(k) || largest >= 1 / largestShare)
             continue;
         reach[k] = 1 / std::max(largest, weakestStart);
@@ -91,14 +94,44 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
 // The most of a MW of move `column` that `matrix` says the branches of the rings it serves carry. Another ring's branch
 // that it turns more, as a tie beside the line whose loads it moves, tells nothing of how far it must go for its own
 // reading: a move judged by that one was taken to reach its own by as much, and its start asked a few times too little.
-double FlowSensitivity::ownAnswer(const QVector<double>& matrix, int column) const
+// A reading that the ring of a move whose start stays its own repeats, as a twin of its line does, is no more its own
+// than that move's: the start takes that move to carry the whole of each MW there, so the rounds close the flow's gap
+// by it, and a start that sent this one far for the same gap would drag every ring it turns more. Where it has no
+// reading of its own left, what it turns most anywhere judges it.
+double FlowSensitivity::ownAnswer(const QVector<double>& matrix, const QVector<bool>& offered, int column) const
 {
-    double largest = 0;
+    double own = 0, anywhere = 0;
+    bool ownsAReading = false;
     for (int row = 0; row < m_rows; ++row) {
-        if (m_moveOf.at(row) == column)
-            largest = std::max(largest, std::abs(matrix.at(row * m_columns + column)));
+        const double answer = std::abs(matrix.at(row * m_columns + column));
+        anywhere = std::max(anywhere, answer);
+        if (m_moveOf.at(row) == column && !repeatedByAnUnofferedMove(matrix, offered, row)) {
+            own = std::max(own, answer);
+            ownsAReading = true;
+        }
     }
-    return largest;
+    return ownsAReading ? own : anywhere;
+}
+
+// Whether the ring of another move, one not `offered`, reads what `row` reads, to first order: its answers to every
+// move are the same ones in proportion, as a line's and its twin's are.
+bool FlowSensitivity::repeatedByAnUnofferedMove(const QVector<double>& matrix, const QVector<bool>& offered,
+                                                int row) const
+{
+    const auto dot = [&matrix, this](int one, int other) {
+        double sum = 0;
+        for (int k = 0; k < m_columns; ++k)
+            sum += matrix.at(one * m_columns + k) * matrix.at(other * m_columns + k);
+        return sum;
+    };
+    const double length = dot(row, row);
+    for (int other = 0; other < m_rows && length > 0; ++other) {
+        const double along = dot(row, other), otherLength = dot(other, other);
+        const int move = m_moveOf.at(other);
+        if (move != m_moveOf.at(row) && !offered.at(move) && along * along >= (1 - sameReading) * length * otherLength)
+            return true;
+    }
+    return false;
 }
 
 // False where two moves answer alike. Alike is in direction, each move's answers taken to a length of 1: a weak move is

@@ -35,7 +35,8 @@ private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
     bool solve(QVector<double>& x, double damping) const;
-    double ownAnswer(const QVector<double>& matrix, int column) const;
+    double ownAnswer(const QVector<double>& matrix, const QVector<bool>& offered, int column) const;
+    bool repeatedByAnUnofferedMove(const QVector<double>& matrix, const QVector<bool>& offered, int row) const;
     bool partsMoves();
     double carriedShare(int column) const;
 

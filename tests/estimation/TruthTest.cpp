@@ -378,6 +378,97 @@ StatedNetwork with35kvLoad()
             referenceStations};
 }
 
+// S feeds A, whose 10 kV bus holds its voltage with a plant, on two lines, and C, 110/35/10 kV; A feeds B on twin
+// lines and D, 110/35/10 kV with a plant on its 35 kV bus; B feeds F, with a plant of its own, and E, 110/35 kV,
+// which ties to C and feeds G, 110/35/10 kV, whose 35 kV bus a line joins to D's; E's 35 kV bus feeds H, then K.
+StatedNetwork twinLinesBesideA35kvTie()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.16);
+        const auto plant = [&net](double kv, double mw) {
+            net.reference(kv, mw).reactiveLimits(kv > 20 ? -10 : -6, 15).measured({{"PG", mw}});
+        };
+        const auto twoWinding = [&](const QString& name, const QString& lower, double x, int kva, double plantMw) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + lower, lower == "35" ? 35 : 10);
+            if (plantMw > 0)
+                plant(10.5, plantMw);
+            const double ratio = lower == "35" ? noLoad35 / noLoad110 : noLoad10 / noLoad110;
+            net.transformer("T" + name, name, name + lower, x / 18, x).rating(kva).ratio(ratio);
+        };
+        const auto threeWinding = [&](const QString& name, double x, double lowX, int kva, double plantMw) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            if (plantMw > 0)
+                plant(36.66, plantMw);
+            bus(name + "10", 10);
+            net.transformer3("T" + name, name, name + "35", name + "10", x / 35, x, kva);
+            net.atBranch("T" + name + "-2").set({{"X", 0.5}}).ratio(noLoad35 / noLoad110);
+            net.atBranch("T" + name + "-3").set({{"X", lowX}}).ratio(noLoad10 / noLoad110);
+        };
+        const auto station35 = [&](const QString& name) {
+            net.substation("ПС " + name);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name + "35", name + "10", 1.4, 14.6).rating(6300);
+        };
+        twoWinding("A", "10", 220, 6300, 2.7);
+        twoWinding("B", "10", 220, 6300, 0);
+        threeWinding("C", 35.5, 22.3, 40000, 0);
+        threeWinding("D", 88.9, 52, 16000, 0.71);
+        twoWinding("E", "35", 58.7, 25000, 0);
+        twoWinding("F", "10", 139, 10000, 6.8);
+        threeWinding("G", 56.9, 35.7, 25000, 0);
+        station35("H");
+        station35("K");
+        const auto line = [&net](const QString& name, const QString& from, const QString& to, double r, double x) {
+            net.line(name, from, to, r, x).rating(600);
+            if (!from.endsWith("35"))
+                net.charging(6.6 * x);
+        };
+        line("SA", "S", "A", 6.82, 11.45);
+        line("SAb", "S", "A", 6.82, 11.45);
+        line("SC", "S", "C", 4.76, 7.99);
+        line("AB", "A", "B", 5.95, 15.24);
+        line("ABb", "A", "B", 5.95, 15.24);
+        line("AD", "A", "D", 3.05, 10.18);
+        line("BE", "B", "E", 7.5, 12.59);
+        line("BF", "B", "F", 0.57, 1.92);
+        line("EC", "E", "C", 4.1, 10.51);
+        line("GE", "G", "E", 0.74, 1.9);
+        line("GD", "G35", "D35", 1.74, 1.7);
+        line("EH", "E35", "H35", 2.55, 4.09);
+        line("HK", "H35", "K35", 5.02, 4.9);
+    };
+    return {
+        body,
+        {{"A10", 1.49},
+         {"B10", 2.34},
+         {"C35", 3.43},
+         {"C10", 9.96},
+         {"D35", 0},
+         {"D10", 0},
+         {"E35", 4.38},
+         {"F10", 5.86},
+         {"G35", 3.06},
+         {"G10", 9.83},
+         {"H10", 1.05},
+         {"K10", 4.22}},
+        {"SA", "SAb", "SC", "AB", "ABb", "AD", "BE", "BF", "EC", "GE", "GD", "EH", "HK"},
+        {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD-1", "TD-2", "TD-3", "TE", "TF", "TG-1", "TG-2", "TG-3", "TH", "TK"},
+        {{"ПС A", {"A10"}},
+         {"ПС B", {"B10"}},
+         {"ПС C", {"C35", "C10"}},
+         {"ПС D", {"D35", "D10"}},
+         {"ПС E", {"E35"}},
+         {"ПС F", {"F10"}},
+         {"ПС G", {"G35", "G10"}},
+         {"ПС H", {"H10"}},
+         {"ПС K", {"K10"}}}};
+}
+
 // One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other, of 4 + j8 Ω unless
 // it names its own R and X. A second line between the same ends is named with a 2. A substation named in `twinned`
 // has a second transformer like the first, named with a 2.
@@ -5996,6 +6087,13 @@ private slots:
                                                                     {"A", "C", "7.4", "12.5"},
                                                                     {"C", "B", "4.2", "7.1"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AC", "CB"};
+        // AB and ABb read one flow. AB's ring moves loads of the part beyond E, ABb's moves A's load against D's, and
+        // that move turns the 35 kV tie GD more than three times as much as the twins. Judged by the twins alone, which
+        // carry a seventh of each MW it moves, its start was let go seven times as far as AB's, though AB's move,
+        // started as its own, meets their gap as well: it dragged GD's reading away, and the rounds never met it again.
+        QTest::newRow("twin lines whose second lever turns a tie more")
+            << twinLinesBesideA35kvTie() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SC", "EC", "AB", "ABb", "GD", "TK", "TF", "TG-3"};
         // Heavy loads at the end of a long feed: the true regime has no room for a load counted twice.
         QTest::newRow("a 35 kV bus that passes on most of its winding's flow")
             << starPointChain({115, 1.5, 30, 60, 4, 10000, {{"C35", 2}, {"C10", 6}, {"D10", 8}}}) << int(Everything)
