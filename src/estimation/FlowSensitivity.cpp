@@ -30,6 +30,9 @@ constexpr double leastCarriedShare = 0.02;
 // Two readings whose answers to the moves lie this near one direction, in the square of the cosine's shortfall, read
 // one flow.
 constexpr double sameReading = 1e-6;
+// Two readings of different moves whose answers lie this near one direction, as twin lines' of unlike impedances do,
+// read one flow as far as the first matrix tells, which cannot part their moves.
+constexpr double nearlyOneFlow = 1e-3;
 // Readings met this closely leave moves too small to learn from safely, MW.
 constexpr double settledGap = 0.1;
 
@@ -51,22 +54,8 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
         return;
     const QVector<double> own = m_matrix;
     QVector<double> reach(m_columns, 1.0);
-    for (int k = 0; k < m_columns; ++k) {
-        // A move that reaches its branches by no less than this is met by its own start within the bound on a move.
-        const double largest = ownAnswer(matrix, offered, k);
-        if (!offered.at(k) || largest >= 1 / largestShare)
-            continue;
-        reach[k] = 1 / std::max(largest, weakestStart);
-        for (int row = 0; row < m_rows; ++row)
-            at(row, k) = matrix.at(row * m_columns + k);
-    }
-    // A matrix that cannot tell two moves apart would send them far apart along what it cannot see: each ring keeps
-    // its own move to begin with.
+    takeColumnsThatPartMoves(matrix, offered, own, reach);
     const QVector<double> taken = m_matrix;
-    if (!partsMoves()) {
-        m_matrix = own;
-        return;
-    }
     // The moves whose start stays their own are taken to reach none of the taken moves' branches. Where one reaches
     // them more than a taken move does, the gap it leaves there is laid to that move at its small answer, which sends
     // it many times too far: the matrix tells which start's first round leaves the readings nearer, and that one is
@@ -89,6 +78,73 @@ void FlowSensitivity::startFrom(const QVector<double>& matrix, const QVector<boo
         return;
     m_matrix = m_start = taken;
     m_reach = reach;
+}
+
+// A matrix that cannot tell two moves apart would send them far apart along what it cannot see: the weaker moves are
+// taken first, and one whose column would leave the moves alike keeps its own start. Two moves whose readings read
+// one flow, as those of twin lines whose rings move different loads, are told apart only by their own starts, and one
+// of them taken alone would be taken to reach none of the other's reading, which it turns as much: both keep their own.
+void FlowSensitivity::takeColumnsThatPartMoves(const QVector<double>& matrix, const QVector<bool>& offered,
+                                               const QVector<double>& own, QVector<double>& reach)
+{
+    const auto put = [this](const QVector<double>& from, int k) {
+        for (int row = 0; row < m_rows; ++row)
+            at(row, k) = from.at(row * m_columns + k);
+    };
+    QVector<int> taken;
+    for (const auto& [largest, k] : weakestOffered(matrix, offered)) {
+        put(matrix, k);
+        if (partsMoves()) {
+            reach[k] = 1 / std::max(largest, weakestStart);
+            taken << k;
+            continue;
+        }
+        QVector<int> alike{k};
+        for (const int other : std::as_const(taken)) {
+            if (readOneFlow(matrix, k, other))
+                alike << other;
+        }
+        for (const int one : std::as_const(alike)) {
+            put(own, one);
+            reach[one] = 1;
+            taken.removeOne(one);
+        }
+    }
+}
+
+// Whether a reading of move `one` and a reading of move `other` answer the moves in all but one proportion, to first
+// order at the regime.
+bool FlowSensitivity::readOneFlow(const QVector<double>& matrix, int one, int other) const
+{
+    const auto dot = [&matrix, this](int a, int b) {
+        double sum = 0;
+        for (int k = 0; k < m_columns; ++k)
+            sum += matrix.at(a * m_columns + k) * matrix.at(b * m_columns + k);
+        return sum;
+    };
+    for (int a = 0; a < m_rows; ++a) {
+        for (int b = 0; b < m_rows && m_moveOf.at(a) == one; ++b) {
+            const double along = dot(a, b);
+            if (m_moveOf.at(b) == other && along * along >= (1 - nearlyOneFlow) * dot(a, a) * dot(b, b))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The moves `offered` whose own branches carry less of each MW moved than a start of their own meets within the bound
+// on a move, weakest first.
+QVector<std::pair<double, int>> FlowSensitivity::weakestOffered(const QVector<double>& matrix,
+                                                                const QVector<bool>& offered) const
+{
+    QVector<std::pair<double, int>> weak;
+    for (int k = 0; k < m_columns; ++k) {
+        const double largest = ownAnswer(matrix, offered, k);
+        if (offered.at(k) && largest < 1 / largestShare)
+            weak.append({largest, k});
+    }
+    std::sort(weak.begin(), weak.end());
+    return weak;
 }
 
 // The most of a MW of move `column` that `matrix` says the branches of the rings it serves carry. Another ring's branch

@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <utility>
 
 // How the flows of a few measured branches change with a few moves of load, MW of flow per MW moved. Each branch has
 // the move of its own ring, and rings whose loads are the same share one. It is learnt from the regimes that the
@@ -18,8 +19,9 @@ public:
     // False where the matrix stays the first one whatever the load flows show.
     bool learns() const { return m_learns; }
     // Takes the columns of `matrix`, by rows, for the moves `offered` whose own branches it says carry only a small
-    // part of a moved MW, in place of the whole MW carried by each one's own branch, here and wherever the learning
-    // starts again, where `matrix` says that the first round toward the branches' `gaps` then ends nearer them.
+    // part of a moved MW, in place of the whole MW carried by each one's own branch, as far as the columns taken still
+    // tell the moves apart, here and wherever the learning starts again, where `matrix` says that the first round
+    // toward the branches' `gaps` then ends nearer them.
     void startFrom(const QVector<double>& matrix, const QVector<bool>& offered, const QVector<double>& gaps);
 
     // After a load flow: what each move has moved so far, the branches' flows in the regime that followed, and how far
@@ -35,6 +37,10 @@ private:
     double& at(int row, int column) { return m_matrix[row * m_columns + column]; }
     double at(int row, int column) const { return m_matrix.at(row * m_columns + column); }
     bool solve(QVector<double>& x, double damping) const;
+    void takeColumnsThatPartMoves(const QVector<double>& matrix, const QVector<bool>& offered,
+                                  const QVector<double>& own, QVector<double>& reach);
+    bool readOneFlow(const QVector<double>& matrix, int one, int other) const;
+    QVector<std::pair<double, int>> weakestOffered(const QVector<double>& matrix, const QVector<bool>& offered) const;
     double ownAnswer(const QVector<double>& matrix, const QVector<bool>& offered, int column) const;
     bool repeatedByAnUnofferedMove(const QVector<double>& matrix, const QVector<bool>& offered, int row) const;
     bool partsMoves();

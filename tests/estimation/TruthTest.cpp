@@ -6077,6 +6077,24 @@ private slots:
         const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
+        // P2's twins to P4, of unlike impedances, read one flow, and their rings move different loads: the regime's
+        // matrix cannot tell the two moves apart, and one taken from it alone, as for its weak own answer, was taken to
+        // reach none of its twin's reading, which it turns as much, so the rounds swung both twins' loads about.
+        QTest::newRow("twin read lines whose rings move different loads")
+            << substations({{"P010", 2.3}, {"P110", 3.9}, {"P210", 2.6}, {"P310", 4.3}, {"P410", 7.7}},
+                           {{"S", "P0", "2.2", "5.6"},
+                            {"S", "P0", "2.2", "5.6"},
+                            {"S", "P2", "2.9", "9.8"},
+                            {"S", "P3", "1.0", "1.7"},
+                            {"S", "P3", "0.65", "1.67"},
+                            {"P0", "P1", "1.16", "3.9"},
+                            {"P0", "P1", "1.16", "3.9"},
+                            {"P3", "P1", "2.2", "3.7"},
+                            {"P3", "P2", "3.6", "12"},
+                            {"P4", "P3", "4.4", "11.3"},
+                            {"P2", "P4", "2.6", "6.7"},
+                            {"P2", "P4", "1.87", "6.2"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"SP0", "SP02", "SP32", "P2P4", "P2P42", "TP4"};
         // C's load moved against the source is AC's lever, yet turns the tie CB more than AC: judged by CB, the move
         // seemed to reach AC as well, its start asked a fraction of what AC needs, and the rounds swung about both
         // readings until AC ran the wrong way.
