@@ -13,9 +13,9 @@ private slots:
     void movesThatTheMatrixPartsStartFromItBesideOnesItCannot()
     {
         FlowSensitivity sensitivity({0, 1, 2}, {1, 1, 1}, {false, false, false});
-        const QVector<double> matrix{0.1, 0, 0, //
-                                     0, 0.1, 0.1, //
-                                     0, 0.1, 0.1};
+        const QVector<double> matrix{0.1, 0,   0,   //
+                                     0,   0.1, 0.1, //
+                                     0,   0.1, 0.1};
         sensitivity.startFrom(matrix, {true, true, true}, {1, 0, 0});
         const QVector<double> moves = sensitivity.moves({1, 0, 0});
         QCOMPARE(moves.size(), 3);
