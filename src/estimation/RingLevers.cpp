@@ -882,8 +882,12 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 // those by its far end are loads of one fed ring that moves load between its two ends, that ring keeps their sum where
 // it finds it and only parts it: the kept ring's reading is what steers the sum, and without them it has its own end's
 // loads alone, which spent leave its reading unmet. It reaches across to all of that ring's loads together, which
-// leaves their parting to that ring; not where the kept ring's own loads are among them: it already moves part of that
-// sum, and reaching across would put those loads at both ends of its lever.
+// leaves their parting to that ring. Not where the kept ring's own loads share an end of that ring with others: those
+// draw together, and reaching across would put them at both ends of its lever. Nor where its own loads are that ring's
+// whole end and that ring leaves them to it (see sharedEndLeftTo): that ring finds loads of its own beyond them, and
+// reaching across would make the kept ring its lever again. Where that ring keeps them, as where the two meet at the
+// node they hang off, the kept ring would otherwise spend its reading on its own end's loads alone, and the two rings
+// as one lever are sorted out later (see leaveSharedLeversToTheNearest).
 void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const
 {
     QVector<const Ring*> third;
@@ -897,12 +901,18 @@ void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area
     if (third.size() != 1 || !third.first()->fed || third.first()->nearBegin.isEmpty()
         || third.first()->nearEnd.isEmpty())
         return;
-    const QVector<int> split = third.first()->nearBegin + third.first()->nearEnd;
+    const Ring& parting = *third.first();
+    const QVector<int> split = parting.nearBegin + parting.nearEnd;
     const auto keptOwn = [&kept](int i) { return kept.nearBegin.contains(i) || kept.nearEnd.contains(i); };
+    const auto partedByKept = [&keptOwn](const QVector<int>& end) {
+        return std::any_of(end.begin(), end.end(), keptOwn) && !std::all_of(end.begin(), end.end(), keptOwn);
+    };
+    const bool ownEndLeft =
+        std::any_of(split.begin(), split.end(), keptOwn) && !sharedEndLeftTo(parting, kept).isEmpty();
     Ring across = dropped;
     QVector<int>& far = root(c.nodeB.at(dropped.branch)) == area ? across.nearEnd : across.nearBegin;
     if (!std::all_of(far.begin(), far.end(), [&split](int i) { return split.contains(i); })
-        || std::any_of(split.begin(), split.end(), keptOwn))
+        || partedByKept(parting.nearBegin) || partedByKept(parting.nearEnd) || ownEndLeft)
         return;
     far = split;
     reachAcross(kept, across, area);
