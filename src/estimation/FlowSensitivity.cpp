@@ -112,16 +112,20 @@ void FlowSensitivity::takeColumnsThatPartMoves(const QVector<double>& matrix, co
     }
 }
 
+// The dot product of rows `one` and `other` of `matrix`, laid out as this one is.
+double FlowSensitivity::rowsDot(const QVector<double>& matrix, int one, int other) const
+{
+    double sum = 0;
+    for (int k = 0; k < m_columns; ++k)
+        sum += matrix.at(one * m_columns + k) * matrix.at(other * m_columns + k);
+    return sum;
+}
+
 // Whether a reading of move `one` and a reading of move `other` answer the moves in all but one proportion, to first
 // order at the regime.
 bool FlowSensitivity::readOneFlow(const QVector<double>& matrix, int one, int other) const
 {
-    const auto dot = [&matrix, this](int a, int b) {
-        double sum = 0;
-        for (int k = 0; k < m_columns; ++k)
-            sum += matrix.at(a * m_columns + k) * matrix.at(b * m_columns + k);
-        return sum;
-    };
+    const auto dot = [&matrix, this](int one, int other) { return rowsDot(matrix, one, other); };
     for (int a = 0; a < m_rows; ++a) {
         for (int b = 0; b < m_rows && m_moveOf.at(a) == one; ++b) {
             const double along = dot(a, b);
@@ -174,12 +178,7 @@ double FlowSensitivity::ownAnswer(const QVector<double>& matrix, const QVector<b
 bool FlowSensitivity::repeatedByAnUnofferedMove(const QVector<double>& matrix, const QVector<bool>& offered,
                                                 int row) const
 {
-    const auto dot = [&matrix, this](int one, int other) {
-        double sum = 0;
-        for (int k = 0; k < m_columns; ++k)
-            sum += matrix.at(one * m_columns + k) * matrix.at(other * m_columns + k);
-        return sum;
-    };
+    const auto dot = [&matrix, this](int one, int other) { return rowsDot(matrix, one, other); };
     const double length = dot(row, row);
     for (int other = 0; other < m_rows && length > 0; ++other) {
         const double along = dot(row, other), otherLength = dot(other, other);

@@ -39,6 +39,7 @@ private:
     bool solve(QVector<double>& x, double damping) const;
     void takeColumnsThatPartMoves(const QVector<double>& matrix, const QVector<bool>& offered,
                                   const QVector<double>& own, QVector<double>& reach);
+    double rowsDot(const QVector<double>& matrix, int one, int other) const;
     bool readOneFlow(const QVector<double>& matrix, int one, int other) const;
     QVector<std::pair<double, int>> weakestOffered(const QVector<double>& matrix, const QVector<bool>& offered) const;
     double ownAnswer(const QVector<double>& matrix, const QVector<bool>& offered, int column) const;

@@ -200,6 +200,7 @@ private:
     void orientAtGenerators();
     void findRings();
     void dropSecondReadingsOfOneFlow();
+    bool betweenSameNodes(int one, int other) const;
     void settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,
                       const std::function<Ring(int)>& ringAt, const QSet<int>& leverless);
     QSet<int> sourceAreas() const;

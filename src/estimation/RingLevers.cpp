@@ -22,6 +22,13 @@ void dropAll(QVector<int>& found, const QSet<int>& left)
     found.erase(std::remove_if(found.begin(), found.end(), [&left](int i) { return left.contains(i); }), found.end());
 }
 
+// The loads at both of a ring's ends.
+QSet<int> loadsAtBothEnds(const Ring& ring)
+{
+    return QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
+           + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+}
+
 // A load as near to one end of a ring as to the other moves nothing between them.
 void dropSharedLoads(Ring& ring)
 {
@@ -123,6 +130,13 @@ void MeasuredAreas::findRings()
     dropSecondReadingsOfOneFlow();
 }
 
+// True where two branches join the same two nodes, either way round.
+bool MeasuredAreas::betweenSameNodes(int one, int other) const
+{
+    return (c.nodeB.at(one) == c.nodeB.at(other) && c.nodeE.at(one) == c.nodeE.at(other))
+           || (c.nodeB.at(one) == c.nodeE.at(other) && c.nodeE.at(one) == c.nodeB.at(other));
+}
+
 // Measured branches between the same two nodes carry one flow, shared as their impedances fix, and the readings of
 // like ones are made equal before. A second ring on them whose loads are the first one's, taken from both of its ends
 // at once, has no lever of its own: what its move draws more at one end it draws more at the other, so it steers next
@@ -131,20 +145,16 @@ void MeasuredAreas::findRings()
 // as any ring does and stays.
 void MeasuredAreas::dropSecondReadingsOfOneFlow()
 {
-    const auto joins = [this](int one, int other) {
-        return (c.nodeB.at(one) == c.nodeB.at(other) && c.nodeE.at(one) == c.nodeE.at(other))
-               || (c.nodeB.at(one) == c.nodeE.at(other) && c.nodeE.at(one) == c.nodeB.at(other));
-    };
     const auto set = [](const QVector<int>& loads) { return QSet<int>(loads.begin(), loads.end()); };
     const auto takesBothEnds = [&set](const Ring& first, const Ring& second) {
         const QSet<int> begin = set(first.nearBegin), end = set(first.nearEnd);
-        const QSet<int> loads = set(second.nearBegin) + set(second.nearEnd);
+        const QSet<int> loads = loadsAtBothEnds(second);
         return (begin + end).contains(loads) && begin.intersects(loads) && end.intersects(loads);
     };
     QVector<Ring> kept;
     for (const Ring& ring : std::as_const(m_rings)) {
         if (std::none_of(kept.begin(), kept.end(), [&](const Ring& first) {
-                return joins(first.branch, ring.branch) && takesBothEnds(first, ring);
+                return betweenSameNodes(first.branch, ring.branch) && takesBothEnds(first, ring);
             }))
             kept << ring;
     }
@@ -1520,8 +1530,7 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
     const QVector<int> group = groupsOfFixedAreas();
     for (const auto& [k, left] : ringsFartherOnSharedLevers()) {
         const Ring& ring = m_rings.at(k);
-        const QSet<int> bothEnds = QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
-                                   + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
+        const QSet<int> bothEnds = loadsAtBothEnds(ring);
         Ring beyond = leverBeyond(ring, left, group, ringAt);
         if (left != bothEnds && (beyond.branch < 0 || beyond.nearBegin.isEmpty() || beyond.nearEnd.isEmpty()))
             beyond = leverBeyond(ring, bothEnds, group, ringAt);
@@ -1580,21 +1589,12 @@ QSet<int> MeasuredAreas::sharedEndLeftTo(const Ring& ring, const Ring& other) co
 // that each leaves to it (see leaveSharedLeversToTheNearest).
 QVector<QPair<int, QSet<int>>> MeasuredAreas::ringsFartherOnSharedLevers() const
 {
-    const auto sameLink = [this](const Ring& one, const Ring& other) {
-        const int b = one.branch, o = other.branch;
-        return (c.nodeB.at(b) == c.nodeB.at(o) && c.nodeE.at(b) == c.nodeE.at(o))
-               || (c.nodeB.at(b) == c.nodeE.at(o) && c.nodeE.at(b) == c.nodeB.at(o));
-    };
     const auto tied = [this](const Ring& one, const Ring& other) {
         const QSet<int> pair{one.branch, other.branch};
         return std::any_of(m_areas.begin(), m_areas.end(), [&](const Area& area) {
             return bordersArea(area, one.branch)
                    && (bordersArea(area, other.branch) || waysInFromTheSource(root(area.nodes.first())) == pair);
         });
-    };
-    const auto bothEnds = [](const Ring& ring) {
-        return QSet<int>(ring.nearBegin.begin(), ring.nearBegin.end())
-               + QSet<int>(ring.nearEnd.begin(), ring.nearEnd.end());
     };
     QVector<int> steps;
     for (const Ring& ring : std::as_const(m_rings))
@@ -1606,9 +1606,9 @@ QVector<QPair<int, QSet<int>>> MeasuredAreas::ringsFartherOnSharedLevers() const
             const bool nearer =
                 steps.at(j) >= 0 && (steps.at(j) < steps.at(k) || (steps.at(j) == steps.at(k) && j < k));
             const QSet<int> left = j == k                                  ? QSet<int>()
-                                   : nearer && movesSameLoads(ring, other) ? bothEnds(ring)
+                                   : nearer && movesSameLoads(ring, other) ? loadsAtBothEnds(ring)
                                                                            : sharedEndLeftTo(ring, other);
-            if (!left.isEmpty() && !sameLink(ring, other) && !tied(ring, other)) {
+            if (!left.isEmpty() && !betweenSameNodes(ring.branch, other.branch) && !tied(ring, other)) {
                 farther.append({k, left});
                 break;
             }
