@@ -1280,6 +1280,9 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // have no more of, the loads beyond them give, to the receiving loads but those. Where an earlier move has spent the
 // receiving loads, so that none of them weighs in a share any more, the loads beyond them that gave what they had not
 // take it back: else the giving side would lose the move to the source and no load would be the richer for it.
+// Where the source feeds the shift and neither the receiving loads nor those beyond them weigh in a share, the source
+// takes what the giving loads gave, as it gives what they have not: counted as moved by nothing, that load would leave
+// a round that moved nothing else ending on loads that its regime was never solved for.
 // Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
@@ -1287,9 +1290,9 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
     const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
-    double moved = std::abs(mw), givenBeyond = 0;
+    double moved = std::abs(mw), given = 0, givenBeyond = 0;
     if (!from.isEmpty()) {
-        const double given = -addLoad(from, -moved);
+        given = -addLoad(from, -moved);
         if (given < moved - roundTolerance && !beyond.isEmpty())
             givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
@@ -1299,6 +1302,8 @@ double MeasuredAreas::move(Shift& shift, double mw)
         moved = addLoad(to, offered);
         if (moved == 0 && !beyondTo.isEmpty())
             moved = addLoad(beyondTo, offered);
+        if (moved == 0 && shift.fed)
+            moved = given + givenBeyond;
     }
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;

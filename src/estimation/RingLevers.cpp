@@ -2275,22 +2275,23 @@ void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& link
 }
 
 // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to
-// the angle of its begin less that of its end, and so to what enters the begin; true where it draws more out of the
-// begin. Where the two pulls differ by less than a hundredth of either, the regime tells no direction: the stiffer of
-// two lines from the source into coupled sections hardly answers a move between the sections' loads, and the sign
-// that the difference takes is the regime's rounding. Such a ring keeps its start; none.
+// what enters its begin, to first order at the regime; true where it draws more out of the begin. The voltages count
+// as well as the angles: a winding of next to no reactance, as a three-winding transformer's medium one, passes its
+// flow by the voltages at its ends, and the angles across it would tell the direction of a rounding. Where the two
+// answers differ by less than a hundredth of either, the regime tells no direction: the stiffer of two lines from the
+// source into coupled sections hardly answers a move between the sections' loads, and the sign that the difference
+// takes is the regime's rounding. Such a ring keeps its start; none.
 std::optional<bool> MeasuredAreas::drawsOnwardAtTheRegime(const Ring& ring) const
 {
-    const std::vector<BlockSystem::Pair> influence =
-        c.angleInfluences(c.nodeB.at(ring.branch), c.nodeE.at(ring.branch));
-    const auto pull = [this, &influence](const QVector<int>& loads) {
+    const auto drawnAt = [this](const QVector<int>& loads) {
         const QVector<double> share = shares(loads);
-        double sum = 0;
+        DrawnMw nodes;
         for (int j = 0; j < loads.size(); ++j)
-            sum += share[j] * influence[loads[j]].first;
-        return sum;
+            nodes.append({loads.at(j), share.at(j)});
+        return nodes;
     };
-    const double atBegin = pull(ring.nearBegin), atEnd = pull(ring.nearEnd);
+    const QVector<double> answers = answersOf(ring.branch, {drawnAt(ring.nearBegin), drawnAt(ring.nearEnd)});
+    const double atBegin = answers.at(0), atEnd = answers.at(1);
     if (std::abs(atBegin - atEnd) < clearPullShare * std::max(std::abs(atBegin), std::abs(atEnd)))
         return std::nullopt;
     return atBegin - atEnd < 0;

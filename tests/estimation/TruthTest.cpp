@@ -2784,6 +2784,71 @@ StatedNetwork consumerOnATie()
     return plan;
 }
 
+// S feeds P, and R over A or D, all of 110 kV, where P and R are 110/35/10 kV and a line joins their 35 kV buses; P's
+// 35 kV bus feeds Q, 35/10 kV. A and D, 110/10 kV, lie on a loop from S and both feed R.
+StatedNetwork twoStarPointsJoinedAt35()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString name : {"P", "R"}) {
+            substation110_35(net, bus, name, 1.5, 56.9);
+            setLowerWindings(net, "T" + name, 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        }
+        substation110(net, bus, "A");
+        substation110(net, bus, "D");
+        substation35(net, bus, "Q", "Q35");
+        linesByKm(net, {{"SP", "S", "P", 12},
+                        {"SA", "S", "A", 10},
+                        {"AR", "A", "R", 12},
+                        {"AD", "A", "D", 7},
+                        {"DS", "D", "S", 11},
+                        {"DR", "D", "R", 9}});
+        net.line("RP", "R35", "P35", 2.2, 3.6).rating(600);
+        net.line("PQ", "P35", "Q35", 2.2, 3.6).rating(600);
+    };
+    return {
+        body,
+        {{"P35", 0}, {"P10", 5.8}, {"R35", 2.3}, {"R10", 5.8}, {"A10", 5.3}, {"D10", 2.5}, {"Q10", 1.4}},
+        {"SP", "SA", "AR", "AD", "DS", "RP", "PQ", "DR"},
+        {"TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TA", "TD", "TQ"},
+        {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R35", "R10"}}, {"ПС A", {"A10"}}, {"ПС D", {"D10"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds A, a switching substation that draws nothing, though the typical loading of its lines guesses it a load. A
+// feeds B, 110/35 kV, whose 35 kV bus passes all that it takes on over a line to E, 35/10 kV; G and F, 110/10 kV; and
+// C, 110/35/10 kV, which B and F feed as well, and B feeds G.
+StatedNetwork switchingBusInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС A");
+        bus("A", 110);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 4.4, 87).rating(10000);
+        substation35(net, bus, "E", "E35");
+        net.line("BE", "B35", "E35", 2.2, 3.6).rating(600);
+        substation110(net, bus, "F");
+        substation110(net, bus, "G");
+        substation110_35(net, bus, "C", 1.5, 56.9);
+        setLowerWindings(net, "TC", 0.5, 38.5 / 115, 35.7, 11.0 / 115);
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"AB", "A", "B", 10},
+                        {"BC", "B", "C", 10},
+                        {"AC", "A", "C", 15},
+                        {"BG", "B", "G", 9},
+                        {"AG", "A", "G", 9},
+                        {"AF", "A", "F", 8},
+                        {"FC", "F", "C", 8}});
+    };
+    return {body,
+            {{"B35", 0}, {"E10", 8.1}, {"F10", 6.9}, {"G10", 2.4}, {"C35", 2.3}, {"C10", 3.5}},
+            {"SA", "AB", "BC", "AC", "BG", "AG", "BE", "AF", "FC"},
+            {"TB", "TG", "TE", "TF", "TC-1", "TC-2", "TC-3"},
+            {{"ПС B", {"B35"}}, {"ПС E", {"E10"}}, {"ПС F", {"F10"}}, {"ПС G", {"G10"}}, {"ПС C", {"C35", "C10"}}}};
+}
+
 // U feeds its two 110 kV sections through two autotransformers, and they feed a 110 kV ring through P, Q, K and R. R's
 // two 110/35/10 kV transformers share the 35 kV bus, and the first is read on every winding. PQ is read inside the
 // ring's area, and the loads beyond its ends lie nearer the readings that close loops of areas, U's and R's: none of
@@ -6206,6 +6271,18 @@ private slots:
                    {{"A10", 0.3}, {"B10", 15}, {"C10", 0.3}, {"E10", 0.3}, {"F10", 0.3}, {"G10", 0.3}, {"H10", 0.3}},
                    {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "E"}, {"E", "F"}, {"F", "G"}, {"G", "H"}, {"H", "B"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "AB"};
+        // AB's reading moves A's guess against G's load, and A has none left once the first rounds overshoot: a move
+        // back toward A finds no load to take it. The source takes what G gives, as it gives what A has not; lost
+        // uncounted, that load ended the rounds on loads whose regime was never solved, G's bus a quarter of a MW out.
+        QTest::newRow("a fed ring's move toward a spent guess")
+            << switchingBusInAMesh() << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "BC", "BE", "TC-3"};
+        // P's high winding and R's medium one enclose P10 and R35 together, and both readings move load between them.
+        // R's medium winding has next to no reactance: judged by the angles across it, it seemed to bring R35 more
+        // the more P10 drew, the two readings asked moves that cancelled, and while DR's ring moved on, both stayed
+        // unmet, R's 110 kV bus half a MW out of balance.
+        QTest::newRow("two read windings of one move, one of next to no reactance")
+            << twoStarPointsJoinedAt35() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP-1", "TR-1", "TR-2", "TD", "TQ", "DR"};
         QTest::newRow("a ring whose loads beyond lie nearer other ways in")
             << ringWhoseLoadsBeyondLieNearerOtherWays() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT1-2", "AT2-1", "AT2-3", "TP2", "TR1-1", "TR1-2", "TR1-3", "PQ"};
