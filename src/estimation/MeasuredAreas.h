@@ -206,6 +206,7 @@ private:
     QSet<int> sourceAreas() const;
     int starReadBelow(int branch) const;
     void dropReadThroughWindings();
+    QSet<int> areasReadBelow(int star, int high, const QSet<int>& fed) const;
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;

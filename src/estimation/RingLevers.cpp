@@ -291,18 +291,40 @@ int MeasuredAreas::starReadBelow(int branch) const
 // moves the loads that the ring of one of those lower windings moves, the two readings are of one flow through one
 // lever, and the high winding finds its loads from its high bus, as those below a transformer beside it, on the other
 // side of the star point from where they lie: the rounds would pull the lever one way for one reading and back for the
-// other. The lower winding's ring meets both.
+// other. The lower winding's ring meets both. So does the ring of another reading at the border of an area whose total
+// the readings fix that a lower winding reads into, as the twin's medium winding on a shared 35 kV bus: that total
+// ties the lower winding's reading to the other one's, so meeting the other meets the high winding's too.
 void MeasuredAreas::dropReadThroughWindings()
 {
+    const QSet<int> fed = sourceAreas();
     for (int k = m_rings.size() - 1; k >= 0; --k) {
         const Ring& ring = m_rings.at(k);
         const int star = starReadBelow(ring.branch);
-        if (ring.fed && star >= 0 && std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                return &other != &ring && (c.nodeB.at(other.branch) == star || c.nodeE.at(other.branch) == star)
-                       && movesSameLoads(ring, other);
+        if (!ring.fed || star < 0)
+            continue;
+        const QSet<int> tied = areasReadBelow(star, ring.branch, fed);
+        const auto endsIn = [&](const Ring& other) {
+            const int begin = c.nodeB.at(other.branch), end = c.nodeE.at(other.branch);
+            return begin == star || end == star || tied.contains(root(begin)) || tied.contains(root(end));
+        };
+        if (std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                return &other != &ring && endsIn(other) && movesSameLoads(ring, other);
             }))
             m_rings.remove(k);
     }
+}
+
+// The areas, by their roots, that the lower windings of `star` but the high winding `high` read into, where the
+// readings fix their totals.
+QSet<int> MeasuredAreas::areasReadBelow(int star, int high, const QSet<int>& fed) const
+{
+    QSet<int> areas;
+    for (const int b : v.branchesAt(star)) {
+        const int area = root(v.otherEnd(b, star));
+        if (b != high && m_bounded.contains(area) && !fed.contains(area))
+            areas.insert(area);
+    }
+    return areas;
 }
 
 // The areas that hold a source, by their roots.

@@ -5971,6 +5971,72 @@ StatedNetwork fedRingBesideTwoWaysIn()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P0, 110/10 kV, P1, 110/10 kV with a load on its 110 kV bus too, P2's two coupled sections, which draw
+// nothing, and P3, 110/35/10 kV; M0 joins P3 to P0. P0 feeds P5's first section, and M1 joins its second to P2, which
+// feeds P4, 110/10 kV, whose second 10 kV bus has a plant. P5's two 110/35/10 kV transformers, one on each section,
+// share the 35 kV bus, which holds its voltage with a plant, and each feeds a 10 kV bus of its own.
+StatedNetwork twinStarsOnSectionsBesideAPlant()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        sizedSubstation110(net, bus, "P0", 6300);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P110", 10);
+        net.transformer("TP1", "P1", "P110", 14.7, 220).rating(6300).ratio(11 / 115.);
+        net.substation("ПС P2");
+        coupledSections(net, bus, "ШСВ P2", "P2a", "P2b");
+        substation110_35(net, bus, "P3", 1.5, 56.9);
+        setLowerWindings(net, "TP3", 0.5, 38.5 / 115, 35.7, 11 / 115.);
+        net.atBranch("TP3-2").set({{"R", 1.5}});
+        net.atBranch("TP3-3").set({{"R", 1.5}});
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P410a", 10);
+        bus("P410b", 10);
+        transformer110(net, "T1P4", "P4", "P410a", 10000);
+        transformer110(net, "T2P4", "P4", "P410b", 25000);
+        net.atNode("P410b").reference(10.5, 9.45).reactiveLimits(-6, 15).measured({{"PG", 9.45}});
+        net.substation("ПС P5");
+        coupledSections(net, bus, "ШСВ P5", "P5a", "P5b");
+        bus("P535", 35);
+        bus("P510a", 10);
+        bus("P510b", 10);
+        net.transformer3("T1P5", "P5a", "P535", "P510a", 8.275, 142.25, 10000);
+        setLowerWindings(net, "T1P5", 0.5, 38.5 / 115, 89.25, 11 / 115.);
+        net.transformer3("T2P5", "P5b", "P535", "P510b", 3.75, 142.25, 10000);
+        setLowerWindings(net, "T2P5", 0.5, 38.5 / 115, 89.25, 11 / 115.);
+        net.atNode("P535").reference(37, 2.6).reactiveLimits(-6, 15).measured({{"PG", 2.6}});
+        net.line("LP0", "S", "P0", 7.56, 12.7).charging(81.7).rating(400);
+        net.line("LP1", "S", "P1", 4.13, 6.94).charging(44.6).rating(400);
+        net.line("LP2", "S", "P2b", 3.82, 6.41).charging(41.2).rating(400);
+        net.line("LP3", "S", "P3", 9.77, 16.42).charging(105.6).rating(400);
+        net.line("LP4", "P2a", "P4", 4.1, 6.89).charging(44.3).rating(400);
+        net.line("LP5", "P0", "P5a", 2.82, 4.73).charging(30.4).rating(400);
+        net.line("M0", "P3", "P0", 2.12, 3.56).charging(22.9).rating(400);
+        net.line("M1", "P5b", "P2b", 7.11, 11.95).charging(76.8).rating(400);
+    };
+    return {body,
+            {{"P010", 2.14},
+             {"P310", 0.95},
+             {"P335", 8.5},
+             {"P1", 14.44},
+             {"P110", 1.05},
+             {"P410a", 5.61},
+             {"P410b", 10.07},
+             {"P510a", 4.45},
+             {"P510b", 4.29},
+             {"P535", 0}},
+            {"LP0", "LP1", "LP2", "LP3", "LP4", "LP5", "M0", "M1"},
+            {"TP0", "TP1", "TP3-1", "TP3-2", "TP3-3", "T1P4", "T2P4", "T1P5-1", "T1P5-2", "T1P5-3", "T2P5-1", "T2P5-2",
+             "T2P5-3"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P1", "P110"}},
+             {"ПС P3", {"P335", "P310"}},
+             {"ПС P4", {"P410a", "P410b"}},
+             {"ПС P5", {"P535", "P510a", "P510b"}}}};
+}
+
 // S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
 StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
 {
@@ -6889,6 +6955,12 @@ private slots:
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
+        // T2P5 is read on every winding, so its high winding's reading is T2P5-2's again, which the 35 kV bus's total
+        // ties to T1P5-2's: a ring of its own on P510a, T1P5-2's lever, would pull that lever against T1P5-2's.
+        QTest::newRow("twin three-winding transformers on coupled sections, one read on every winding, by a plant")
+            << twinStarsOnSectionsBesideAPlant() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP0",   "LP1",   "M0",     "TP1",    "T1P4",   "TP3-1",
+                           "TP3-2", "TP3-3", "T1P5-2", "T2P5-1", "T2P5-2", "T2P5-3"};
     }
 
     void statedNetworks()
