@@ -26,6 +26,7 @@
 #include "estimation/Verification.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <functional>
@@ -248,7 +249,11 @@ private:
     bool keepOwnEndAlone(Ring& ring) const;
     QSet<int> windingsLoadsAtLineEnd(const Ring& ring, const QHash<int, QVector<int>>& ringsInto) const;
     bool isTwinStar(int star, int other) const;
+    bool partsFlowsAlike(int star, int other) const;
     QVector<int> twinStars(int star) const;
+    QVector<int> parallelStars(int star) const;
+    void leaveTwinsSplitToOtherLevers();
+    bool steersTwinsSplit(const Ring& ring) const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
