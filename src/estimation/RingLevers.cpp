@@ -197,10 +197,10 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
 }
 
 // A reading of a winding of one of two unlike transformers in parallel tells how they part what comes through them,
-// and what their shared lower buses draw steers that, but only a little: each MW there moves a hundredth of a MW or
-// less from one to the other. Where another ring moves any of those loads, its reading fixes them many times as
-// sharply, and the split follows; sharing the move, the split's reading, which every other error of the regime moves
-// as much as its loads do, would pull them off what the other reading fixes.
+// and what their shared lower buses draw steers that, but weakly: where only their taps differ, each MW there moves a
+// hundredth of a MW or less from one to the other. Where another ring moves any of those loads, its reading fixes them
+// many times as sharply, and the split follows; sharing the move, the split's reading, which every other error of the
+// regime moves as much as its loads do, would pull them off what the other reading fixes.
 void MeasuredAreas::leaveTwinsSplitToOtherLevers()
 {
     QVector<bool> splitsTwins;
