@@ -2016,20 +2016,8 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             near = ownSideOfLoop(end, branch, near, border, closing);
             rest = loadsBeside(near, inside);
         }
-        if (rest.isEmpty() && crossesSections(branch, end, border)) {
-            // The area is the end's substation alone, and another branch from the same area beyond enters it at
-            // another section: the coupler between the sections carries what they draw differently, and that moves
-            // how the two branches share their flow. The loads of the end's own section are the lever.
-            near = loadsOf(sectionOf(end, branch));
-            rest = loadsBeside(near, inside);
-        } else if (rest.isEmpty() && !n.isLine(n.solverBranches.at(branch))) {
-            // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
-            // medium winding of one of two transformers onto a shared bus does at the other's star point: what
-            // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
-            // line's loop leaves the substation, and its loads beyond are no lever of that.
-            near = loadsNear(end, branch, false);
-            rest = loadsBeside(near, inside);
-        }
+        if (rest.isEmpty())
+            partWholeArea(branch, end, inside, closing, near, rest);
         if (near.isEmpty() || rest.isEmpty())
             continue;
         Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
@@ -2038,6 +2026,33 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// Where the loads nearest a ring's `end` are all those of its area, `near`, the loads that steer it at that end,
+// against the `rest` of the area.
+void MeasuredAreas::partWholeArea(int branch, int end, const Area& inside, const QSet<int>& closing, QVector<int>& near,
+                                  QVector<int>& rest) const
+{
+    const QVector<QPair<int, int>>& border = inside.border;
+    if (loadsInStationOf(end, near) && crossesSections(branch, end, border)) {
+        // The area is the end's substation alone, and another branch from the same area beyond enters it at
+        // another section: the coupler between the sections carries what they draw differently, and that moves
+        // how the two branches share their flow. The loads of the end's own section are the lever.
+        near = loadsOf(sectionOf(end, branch));
+        rest = loadsBeside(near, inside);
+    } else if (!n.isLine(n.solverBranches.at(branch))) {
+        // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
+        // medium winding of one of two transformers onto a shared bus does at the other's star point: what
+        // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
+        // line's loop leaves the substation, and its loads beyond are no lever of that.
+        near = loadsNear(end, branch, false);
+        rest = loadsBeside(near, inside);
+    } else {
+        // A line's end whose loads, with what hangs off every node on the way to them, are all the area's: those
+        // of them that lie nearer the end than the other ways in draw through it first, against the rest.
+        near = loadsNearer(end, -1, otherWaysIn(branch, end, border, closing), near);
+        rest = loadsBeside(near, inside);
+    }
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
@@ -2673,6 +2688,13 @@ QVector<int> MeasuredAreas::loadsOf(const QVector<int>& nodes) const
     QVector<int> loads;
     std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(loads), [this](int i) { return isLoad(i); });
     return loads;
+}
+
+// True where every one of `loads` is of the substation of `end`.
+bool MeasuredAreas::loadsInStationOf(int end, const QVector<int>& loads) const
+{
+    const int station = n.node_container.at(end);
+    return std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
 }
 
 // True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.

@@ -5714,6 +5714,36 @@ StatedNetwork twoWaysIntoA35kvPart()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds A, a tap, and B, 110/10 kV, over the read lines SA and SB; A feeds P1 and B feeds P3, both 110/35/10 kV,
+// and P1 feeds P3. The readings of P1's 10 kV winding and of B's transformer leave P135 and P310 the only loads of the
+// part that the readings enclose: P135 lies nearer A and P310 nearer B, but each hangs off the way from either end to
+// the other's.
+StatedNetwork loadsOnEachOthersWayIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "B", 16000);
+        for (const QString name : {"P1", "P3"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 16000);
+        }
+        net.route("ВЛ S-P1").tap("A", 110);
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"AP1", "A", "P1", 6},
+                        {"SB", "S", "B", 15},
+                        {"BP3", "B", "P3", 5},
+                        {"P1P3", "P1", "P3", 14}});
+    };
+    return {body,
+            {{"B10", 6}, {"P135", 4}, {"P110", 5}, {"P310", 7}},
+            {"SA", "AP1", "SB", "BP3", "P1P3"},
+            {"TB", "TP1-1", "TP1-2", "TP1-3", "TP3-1", "TP3-2", "TP3-3"},
+            {{"ПС B", {"B10"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P3", {"P310"}}}};
+}
+
 // S feeds A, 110/10 kV, R and P, 110/35/10 kV; A feeds R over the read line AR, and R feeds P. R's two transformers
 // share its 35 kV bus and each feed a 10 kV bus of their own, T1R read on its 35 kV winding. P's twin transformers
 // share all three buses, their taps unlike, and both are read on their 35 kV windings: how they part what P35 draws is
@@ -6825,6 +6855,8 @@ private slots:
             << int(SomeBranches) << int(NoLoad) << QStringList{"KF", "SF", "TP1", "P1P3", "P2W", "TW"};
         // Beside the plant's Mvar the unread line carries fewer MW than the read one, though its impedance is the
         // smaller: shared by the sizes of the two impedances, the readings would have P1 give out what it never had.
+        QTest::newRow("two read lines into a part whose loads hang off each other's way in")
+            << loadsOnEachOthersWayIn() << int(SomeBranches) << int(EachLoad) << QStringList{"SA", "SB", "TP1-3", "TB"};
         // How P's unlike twins part P35's draw is P10's to steer: AR, leaving R's loads to T1R-2, would take P10 for
         // its own and send tens of MW there, with the twins' readings left unmet.
         QTest::newRow("unlike twin transformers read on their medium windings")
