@@ -2034,23 +2034,25 @@ void MeasuredAreas::partWholeArea(int branch, int end, const Area& inside, const
                                   QVector<int>& rest) const
 {
     const QVector<QPair<int, int>>& border = inside.border;
-    if (loadsInStationOf(end, near) && crossesSections(branch, end, border)) {
+    const bool line = n.isLine(n.solverBranches.at(branch));
+    if (line && !loadsInStationOf(end, near)) {
+        // A line's end whose loads, with what hangs off every node on the way to them, are all those of an area
+        // beyond its own substation: those of them that lie nearer the end than the other ways in draw through it
+        // first, against the rest.
+        near = loadsNearer(end, -1, otherWaysIn(branch, end, border, closing), near);
+        rest = loadsBeside(near, inside);
+    } else if (crossesSections(branch, end, border)) {
         // The area is the end's substation alone, and another branch from the same area beyond enters it at
         // another section: the coupler between the sections carries what they draw differently, and that moves
         // how the two branches share their flow. The loads of the end's own section are the lever.
         near = loadsOf(sectionOf(end, branch));
         rest = loadsBeside(near, inside);
-    } else if (!n.isLine(n.solverBranches.at(branch))) {
+    } else if (!line) {
         // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
         // medium winding of one of two transformers onto a shared bus does at the other's star point: what
         // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
         // line's loop leaves the substation, and its loads beyond are no lever of that.
         near = loadsNear(end, branch, false);
-        rest = loadsBeside(near, inside);
-    } else {
-        // A line's end whose loads, with what hangs off every node on the way to them, are all the area's: those
-        // of them that lie nearer the end than the other ways in draw through it first, against the rest.
-        near = loadsNearer(end, -1, otherWaysIn(branch, end, border, closing), near);
         rest = loadsBeside(near, inside);
     }
 }
