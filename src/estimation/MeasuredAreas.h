@@ -26,6 +26,7 @@
 #include "estimation/Verification.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <functional>
@@ -249,7 +250,11 @@ private:
     bool keepOwnEndAlone(Ring& ring) const;
     QSet<int> windingsLoadsAtLineEnd(const Ring& ring, const QHash<int, QVector<int>>& ringsInto) const;
     bool isTwinStar(int star, int other) const;
+    bool partsFlowsAlike(int star, int other) const;
     QVector<int> twinStars(int star) const;
+    QVector<int> parallelStars(int star) const;
+    void leaveTwinsSplitToOtherLevers();
+    bool steersTwinsSplit(const Ring& ring) const;
     AreaLinks areaLinks() const;
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
@@ -288,6 +293,8 @@ private:
     Ring ringAgainstItsArea(int branch, Ring ring) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    void partWholeArea(int branch, int end, const Area& inside, const QSet<int>& closing, QVector<int>& near,
+                       QVector<int>& rest) const;
     QVector<int> stationAndHangingLoads(int end, int branch) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
@@ -312,6 +319,7 @@ private:
     QVector<int> sectionOf(int from, int across) const;
     QVector<int> loadsOf(const QVector<int>& nodes) const;
     bool crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const;
+    bool loadsInStationOf(int end, const QVector<int>& loads) const;
     QVector<int> loadsBeside(const QVector<int>& near, const Area& area) const;
     // A coupler between two sections of one substation.
     bool isTie(int b) const

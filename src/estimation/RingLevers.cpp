@@ -2,6 +2,8 @@
 
 #include "estimation/MeasuredAreas.h"
 
+#include "loadflow/solver/Phasors.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -15,6 +17,13 @@ namespace {
 
 // Of the pull of a ring's loads on its flow, the least difference between its two ends' that tells a direction.
 constexpr double clearPullShare = 0.01;
+// Two windings' ratios or impedances that differ by less than this share of their size are alike.
+constexpr double alikeShare = 1e-6;
+
+bool sameRatio(double one, double other)
+{
+    return std::abs(one - other) <= alikeShare * std::max(std::abs(one), std::abs(other));
+}
 
 // Drops from `found` the loads of `left`.
 void dropAll(QVector<int>& found, const QSet<int>& left)
@@ -182,8 +191,54 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     moveSharedLoadsTogether();
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
+    leaveTwinsSplitToOtherLevers();
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
+}
+
+// A reading of a winding of one of two unlike transformers in parallel tells how they part what comes through them,
+// and what their shared lower buses draw steers that, but weakly: where only their taps differ, each MW there moves a
+// hundredth of a MW or less from one to the other. Where another ring moves any of those loads, its reading fixes them
+// many times as sharply, and the split follows; sharing the move, the split's reading, which every other error of the
+// regime moves as much as its loads do, would pull them off what the other reading fixes.
+void MeasuredAreas::leaveTwinsSplitToOtherLevers()
+{
+    QVector<bool> splitsTwins;
+    for (const Ring& ring : std::as_const(m_rings))
+        splitsTwins << steersTwinsSplit(ring);
+    QVector<Ring> kept;
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const Ring& ring = m_rings.at(k);
+        bool beside = false;
+        for (int j = 0; j < m_rings.size() && splitsTwins.at(k) && !beside; ++j)
+            beside = !splitsTwins.at(j) && movesAnyLoadOf(ring, m_rings.at(j));
+        if (!beside)
+            kept << ring;
+    }
+    m_rings = kept;
+}
+
+// True where `ring` is of a winding at a star point that has an unlike twin, and moves only loads of the buses that
+// the two transformers' lower windings share.
+bool MeasuredAreas::steersTwinsSplit(const Ring& ring) const
+{
+    const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+    const int star = n.node_TypeNode.at(begin) == TypeNode::StarPoint ? begin : end;
+    if (n.node_TypeNode.at(star) != TypeNode::StarPoint)
+        return false;
+    const QVector<int> parallel = parallelStars(star);
+    if (std::all_of(parallel.begin(), parallel.end(), [&](int other) { return partsFlowsAlike(star, other); }))
+        return false;
+    QSet<int> lower;
+    for (const int b : v.branchesAt(star)) {
+        if (n.branch_Obm.at(n.solverBranches.at(b)) != Winding::First) {
+            for (const int section : coupledSections(v.otherEnd(b, star)))
+                lower.insert(section);
+        }
+    }
+    const auto onLower = [&lower](int i) { return lower.contains(i); };
+    return std::all_of(ring.nearBegin.begin(), ring.nearBegin.end(), onLower)
+           && std::all_of(ring.nearEnd.begin(), ring.nearEnd.end(), onLower);
 }
 
 // Two fed rings that move load between the same two sets of loads have one lever for two readings, and the rounds
@@ -1278,22 +1333,33 @@ QSet<int> MeasuredAreas::heldByStationWindings(const Ring& ring) const
     return {};
 }
 
-// The star point and those of the transformers in parallel with its own, fed from its high bus or a section coupled to
+// The star points of the transformers in parallel with that of `star`, fed from its high bus or a section coupled to
 // it.
-QVector<int> MeasuredAreas::twinStars(int star) const
+QVector<int> MeasuredAreas::parallelStars(int star) const
 {
-    QVector<int> stars{star};
+    QVector<int> stars;
     for (const int high : v.branchesAt(star)) {
         if (n.branch_Obm.at(n.solverBranches.at(high)) != Winding::First)
             continue;
         for (const int section : coupledSections(v.otherEnd(high, star))) {
             for (const int b : v.branchesAt(section)) {
                 const int other = v.otherEnd(b, section);
-                if (n.node_TypeNode.at(other) == TypeNode::StarPoint && !stars.contains(other)
+                if (n.node_TypeNode.at(other) == TypeNode::StarPoint && other != star && !stars.contains(other)
                     && isTwinStar(star, other))
                     stars << other;
             }
         }
+    }
+    return stars;
+}
+
+// The star point and those of the transformers in parallel with its own that part every flow alike.
+QVector<int> MeasuredAreas::twinStars(int star) const
+{
+    QVector<int> stars{star};
+    for (const int other : parallelStars(star)) {
+        if (partsFlowsAlike(star, other))
+            stars << other;
     }
     return stars;
 }
@@ -1314,6 +1380,40 @@ bool MeasuredAreas::isTwinStar(int star, int other) const
     };
     return windingsOf(star, true).intersects(windingsOf(other, true))
            && windingsOf(star, false) == windingsOf(other, false);
+}
+
+// True where the transformers of the star points `star` and `other` share whatever flows through them in one
+// proportion: their windings to each bus have the same ratios, and impedances that are one multiple of each other's.
+// Unlike taps or windings drive a current round the two that a load on their shared lower bus changes, so that bus
+// steers how a reading of one of them parts from its twin's.
+bool MeasuredAreas::partsFlowsAlike(int star, int other) const
+{
+    const auto windingsOf = [this](int point) {
+        QMap<int, int> byBus; // per far bus, sections that closed couplers join counting as one
+        for (const int b : v.branchesAt(point)) {
+            const QVector<int> bus = coupledSections(v.otherEnd(b, point));
+            byBus.insert(*std::min_element(bus.begin(), bus.end()), b);
+        }
+        return byBus;
+    };
+    const QMap<int, int> own = windingsOf(star), twin = windingsOf(other);
+    if (own.keys() != twin.keys())
+        return false;
+    std::optional<Complex> multiple;
+    for (auto winding = own.cbegin(); winding != own.cend(); ++winding) {
+        const int b = winding.value(), t = twin.value(winding.key());
+        const Complex ownZ(c.Rv.at(b), c.Xv.at(b)), twinZ(c.Rv.at(t), c.Xv.at(t));
+        if (!sameRatio(c.KTR.at(b), c.KTR.at(t)) || !sameRatio(c.KTI.at(b), c.KTI.at(t))
+            || (std::abs(ownZ) == 0) != (std::abs(twinZ) == 0))
+            return false;
+        if (std::abs(ownZ) == 0)
+            continue; // windings of no impedance, as autotransformers' medium ones, part nothing
+        if (!multiple)
+            multiple = twinZ / ownZ;
+        else if (std::abs(twinZ / ownZ - *multiple) > alikeShare * std::abs(*multiple))
+            return false;
+    }
+    return true;
 }
 
 // Fills the empty ends of a ring of `branch` in the source's area, where the loads that draw through the branch lie
@@ -1821,8 +1921,8 @@ QVector<int> MeasuredAreas::busAtEnd(int end, const QVector<int>& loads) const
 // The nodes that still reach the ends of `branch` once `cut` is taken out; none where the source is among them. An end
 // of the branch goes with the sections that closed couplers join to it, where `loads` see them as one bus: a way round
 // by another section is no way round the bus. A star point at an end goes with those of the transformers in parallel
-// with its own: what a load beyond their shared buses draws comes down both alike, and turns nothing round the loop
-// that their other windings close.
+// with its own that part every flow alike: what a load beyond their shared buses draws comes down both in one
+// proportion, and turns nothing round the loop that their other windings close. Beside an unlike twin it does.
 QSet<int> MeasuredAreas::loopSideWithout(int cut, int branch, const QVector<int>& loads) const
 {
     const bool atEnd = cut == c.nodeB.at(branch) || cut == c.nodeE.at(branch);
@@ -1938,20 +2038,8 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
             near = ownSideOfLoop(end, branch, near, border, closing);
             rest = loadsBeside(near, inside);
         }
-        if (rest.isEmpty() && crossesSections(branch, end, border)) {
-            // The area is the end's substation alone, and another branch from the same area beyond enters it at
-            // another section: the coupler between the sections carries what they draw differently, and that moves
-            // how the two branches share their flow. The loads of the end's own section are the lever.
-            near = loadsOf(sectionOf(end, branch));
-            rest = loadsBeside(near, inside);
-        } else if (rest.isEmpty() && !n.isLine(n.solverBranches.at(branch))) {
-            // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
-            // medium winding of one of two transformers onto a shared bus does at the other's star point: what
-            // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
-            // line's loop leaves the substation, and its loads beyond are no lever of that.
-            near = loadsNear(end, branch, false);
-            rest = loadsBeside(near, inside);
-        }
+        if (rest.isEmpty())
+            partWholeArea(branch, end, inside, closing, near, rest);
         if (near.isEmpty() || rest.isEmpty())
             continue;
         Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
@@ -1960,6 +2048,35 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// Where the loads nearest a ring's `end` are all those of its area, `near`, the loads that steer it at that end,
+// against the `rest` of the area.
+void MeasuredAreas::partWholeArea(int branch, int end, const Area& inside, const QSet<int>& closing, QVector<int>& near,
+                                  QVector<int>& rest) const
+{
+    const QVector<QPair<int, int>>& border = inside.border;
+    const bool line = n.isLine(n.solverBranches.at(branch));
+    if (line && !loadsInStationOf(end, near)) {
+        // A line's end whose loads, with what hangs off every node on the way to them, are all those of an area
+        // beyond its own substation: those of them that lie nearer the end than the other ways in draw through it
+        // first, against the rest.
+        near = loadsNearer(end, -1, otherWaysIn(branch, end, border, closing), near);
+        rest = loadsBeside(near, inside);
+    } else if (crossesSections(branch, end, border)) {
+        // The area is the end's substation alone, and another branch from the same area beyond enters it at
+        // another section: the coupler between the sections carries what they draw differently, and that moves
+        // how the two branches share their flow. The loads of the end's own section are the lever.
+        near = loadsOf(sectionOf(end, branch));
+        rest = loadsBeside(near, inside);
+    } else if (!line) {
+        // The end's substation is the whole area, and the loop comes back into it at another node of it, as a
+        // medium winding of one of two transformers onto a shared bus does at the other's star point: what
+        // steers the winding is what lies nearest its end, its own transformer's other bus, against the rest. A
+        // line's loop leaves the substation, and its loads beyond are no lever of that.
+        near = loadsNear(end, branch, false);
+        rest = loadsBeside(near, inside);
+    }
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
@@ -2596,6 +2713,13 @@ QVector<int> MeasuredAreas::loadsOf(const QVector<int>& nodes) const
     QVector<int> loads;
     std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(loads), [this](int i) { return isLoad(i); });
     return loads;
+}
+
+// True where every one of `loads` is of the substation of `end`.
+bool MeasuredAreas::loadsInStationOf(int end, const QVector<int>& loads) const
+{
+    const int station = n.node_container.at(end);
+    return std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
 }
 
 // True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.

@@ -5779,6 +5779,72 @@ StatedNetwork twoWaysIntoA35kvPart()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds A, a tap, and B, 110/10 kV, over the read lines SA and SB; A feeds P1 and B feeds P3, both 110/35/10 kV,
+// and P1 feeds P3. The readings of P1's 10 kV winding and of B's transformer leave P135 and P310 the only loads of the
+// part that the readings enclose: P135 lies nearer A and P310 nearer B, but each hangs off the way from either end to
+// the other's.
+StatedNetwork loadsOnEachOthersWayIn()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "B", 16000);
+        for (const QString name : {"P1", "P3"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 16000);
+        }
+        net.route("ВЛ S-P1").tap("A", 110);
+        linesByKm(net, {{"SA", "S", "A", 12},
+                        {"AP1", "A", "P1", 6},
+                        {"SB", "S", "B", 15},
+                        {"BP3", "B", "P3", 5},
+                        {"P1P3", "P1", "P3", 14}});
+    };
+    return {body,
+            {{"B10", 6}, {"P135", 4}, {"P110", 5}, {"P310", 7}},
+            {"SA", "AP1", "SB", "BP3", "P1P3"},
+            {"TB", "TP1-1", "TP1-2", "TP1-3", "TP3-1", "TP3-2", "TP3-3"},
+            {{"ПС B", {"B10"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P3", {"P310"}}}};
+}
+
+// S feeds A, 110/10 kV, R and P, 110/35/10 kV; A feeds R over the read line AR, and R feeds P. R's two transformers
+// share its 35 kV bus and each feed a 10 kV bus of their own, T1R read on its 35 kV winding. P's twin transformers
+// share all three buses, their taps unlike, and both are read on their 35 kV windings: how they part what P35 draws is
+// what P10 steers, and only that, since AR's reading moves R's loads.
+StatedNetwork unlikeTwinsReadOnTheirMediumWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "A", 16000);
+        net.substation("ПС R");
+        bus("R", 110);
+        bus("R35", 35);
+        bus("R10a", 10);
+        bus("R10b", 10);
+        transformer110_35(net, "T1R", "R", "R35", "R10a", 16000);
+        transformer110_35(net, "T2R", "R", "R35", "R10b", 25000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "T1P", "P", "P35", "P10", 10000, 37 / noLoad110, 10.56 / noLoad110);
+        transformer110_35(net, "T2P", "P", "P35", "P10", 10000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        linesByKm(net, {{"SA", "S", "A", 15},
+                        {"SR", "S", "R", 20},
+                        {"SP", "S", "P", 18},
+                        {"AR", "A", "R", 12},
+                        {"RP", "R", "P", 10}});
+    };
+    return {body,
+            {{"A10", 10}, {"R10a", 8}, {"R10b", 12}, {"P35", 3.6}, {"P10", 6.7}},
+            {"SA", "SR", "SP", "AR", "RP"},
+            {"TA", "T1R-1", "T1R-2", "T1R-3", "T2R-1", "T2R-2", "T2R-3", "T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2",
+             "T2P-3"},
+            {{"ПС A", {"A10"}}, {"ПС R", {"R35", "R10a", "R10b"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
 // S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
 // read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
 // that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
@@ -6932,6 +6998,13 @@ private slots:
             << int(SomeBranches) << int(NoLoad) << QStringList{"KF", "SF", "TP1", "P1P3", "P2W", "TW"};
         // Beside the plant's Mvar the unread line carries fewer MW than the read one, though its impedance is the
         // smaller: shared by the sizes of the two impedances, the readings would have P1 give out what it never had.
+        QTest::newRow("two read lines into a part whose loads hang off each other's way in")
+            << loadsOnEachOthersWayIn() << int(SomeBranches) << int(EachLoad) << QStringList{"SA", "SB", "TP1-3", "TB"};
+        // How P's unlike twins part P35's draw is P10's to steer: AR, leaving R's loads to T1R-2, would take P10 for
+        // its own and send tens of MW there, with the twins' readings left unmet.
+        QTest::newRow("unlike twin transformers read on their medium windings")
+            << unlikeTwinsReadOnTheirMediumWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA", "AR", "T1R-2", "T1P-2", "T2P-2"};
         QTest::newRow("unlike twin lines beside a plant that holds its voltage")
             << unlikeTwinsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP1", "P2b", "TP1", "TP2-1", "TP2-2"};
