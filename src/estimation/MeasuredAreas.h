@@ -285,6 +285,7 @@ private:
     QSet<int> loopSideWithout(int cut, int branch, const QVector<int>& loads) const;
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
+    void keepHangingWithEnd(int end, QVector<int>& near, QVector<int>& rest) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     QVector<int> stationAndHangingLoads(int end, int branch) const;

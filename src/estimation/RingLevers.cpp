@@ -1846,6 +1846,7 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     QVector<int>& full = beginEmpty ? ring.nearEnd : ring.nearBegin;
     empty = loadsBeside(full, m_areas.at(*area));
     const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    keepHangingWithEnd(far, full, empty);
     if (empty.isEmpty())
         empty = loadsRoundTheLoop(branch, far, full);
     // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
@@ -1870,6 +1871,26 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     if (!plant && !empty.isEmpty())
         ring.branch = branch;
     return ring;
+}
+
+// What hangs by the bus of a ring's `end` alone, as a 35 kV chain behind a substation off that bus, draws all it draws
+// through that bus, as the loads found there first do: it moves the ring's flow with them, and left with the rest of
+// the area it would move against them. Taken out of `rest` into `near`, unless that leaves `rest` no load.
+void MeasuredAreas::keepHangingWithEnd(int end, QVector<int>& near, QVector<int>& rest) const
+{
+    QVector<int> hanging;
+    for (const int section : coupledSections(end)) {
+        for (const int i : m_endTailLoads.value(section)) {
+            if (rest.contains(i))
+                hanging << i;
+        }
+    }
+    if (hanging.isEmpty() || hanging.size() == rest.size())
+        return;
+    for (const int i : std::as_const(hanging))
+        rest.removeOne(i);
+    near += hanging;
+    std::sort(near.begin(), near.end());
 }
 
 // Where the far end's loads are all the area has, the ring still has a lever among them: those that the loop brings

@@ -5906,6 +5906,34 @@ StatedNetwork fedRingBesideTwoWaysIn()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S's autotransformer feeds its 110 kV bus, which feeds A, the consumer B at 110 kV, and C, whose 35 kV bus feeds D.
+// A and S both reach B.
+StatedNetwork chainOffTheSourcesBus(const QMap<QString, double>& loads)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        bus("S", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S", "S10");
+        substation110(net, bus, "A");
+        net.substation("ПС B");
+        bus("B", 110);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+        substation35(net, bus, "D", "D35");
+        linesByKm(net, {{"SA", "S", "A", 12}, {"AB", "A", "B", 10}, {"SB", "S", "B", 10}, {"SC", "S", "C", 8}});
+        net.line("CD", "C35", "D35", 4, 4).rating(400);
+    };
+    return {body,
+            loads,
+            {"SA", "AB", "SB", "SC", "CD"},
+            {"AT-1", "AT-2", "AT-3", "TA", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B"}}, {"ПС C", {"C35"}}, {"ПС D", {"D10"}}}};
+}
+
 // S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
 StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
 {
@@ -6809,6 +6837,10 @@ private slots:
         QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
             << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
+        // B is as near S as A: SA's lever is what S feeds beyond it, C35 and D10 behind it alike, against B.
+        QTest::newRow("a read line whose lever is a chain off the source's bus")
+            << chainOffTheSourcesBus({{"A10", 5}, {"B", 12}, {"C35", 0.3}, {"D10", 0.2}}) << int(SomeBranches)
+            << int(NoLoad) << QStringList{"AT-1", "SA", "TA"};
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
