@@ -288,6 +288,8 @@ private:
     void keepHangingWithEnd(int end, QVector<int>& near, QVector<int>& rest) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
+    bool steersRoundItsLoop(int branch, int end, const QVector<int>& near, const QVector<int>& rest) const;
+    QVector<int> loopEndsInArea(int branch, int end) const;
     QVector<int> stationAndHangingLoads(int end, int branch) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,

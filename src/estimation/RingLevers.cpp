@@ -1954,11 +1954,51 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         if (near.isEmpty() || rest.isEmpty())
             continue;
         Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
-        ring.steered = returnsElsewhere(branch, end);
+        ring.steered = returnsElsewhere(branch, end) && steersRoundItsLoop(branch, end, near, rest);
         ring.throughCoupler = ring.steered && !returnsElsewhere(branch, end, false);
         return ring;
     }
     return Ring{-1, {}, {}};
+}
+
+// A lower winding's loop comes back into the area at the ends of other read branches, as at the star point of its twin
+// onto a shared bus. Moving load from `rest` to `near` turns the winding's flow round that loop only where some of
+// those loads lie nearer one of the loop's ends in the area than the others: the lower bus that both twins feed, and
+// what lies beyond their high bus, draw through both star points alike. A ring so left without a lever shares the move
+// of a ring on the same loads and pulls it toward a reading that no move meets. From a high bus the steps to the loads
+// tell no such thing: the sections that couplers join are a step apart, though they are one bus.
+bool MeasuredAreas::steersRoundItsLoop(int branch, int end, const QVector<int>& near, const QVector<int>& rest) const
+{
+    if (n.node_TypeNode.at(end) != TypeNode::StarPoint)
+        return true;
+    const QVector<int> ways = loopEndsInArea(branch, end);
+    if (ways.isEmpty() || !loadsNearer(end, -1, ways, near).isEmpty())
+        return true;
+    return std::any_of(ways.begin(), ways.end(), [&](int way) {
+        QVector<int> others = ways;
+        others.removeOne(way);
+        return !loadsNearer(way, -1, others << end, rest).isEmpty();
+    });
+}
+
+// The nodes other than `end` where the areas beyond `branch` come back into the area of `end`.
+QVector<int> MeasuredAreas::loopEndsInArea(int branch, int end) const
+{
+    const int home = root(end), beyond = root(v.otherEnd(branch, end));
+    QVector<int> areas{beyond}, ends;
+    QSet<int> seen{home, beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : m_links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b != branch && area == home && node != end && !ends.contains(node))
+                ends << node;
+            if (b != branch && !seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return ends;
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the

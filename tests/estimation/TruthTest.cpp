@@ -5934,6 +5934,56 @@ StatedNetwork chainOffTheSourcesBus(const QMap<QString, double>& loads)
             {{"ПС A", {"A10"}}, {"ПС B", {"B"}}, {"ПС C", {"C35"}}, {"ПС D", {"D10"}}}};
 }
 
+// P0's twin 110/35/10 kV transformers, T1P0 the lossier, share P010 and feed Q0 and Q1 off P035. P1 is a consumer at
+// 110 kV between S and P3, and P0 is fed from S, straight and over a tap to P2, whose plant is on one of two sections,
+// and joined to P3.
+StatedNetwork twinStarPointsInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        bus("P010", 10);
+        for (const auto& [name, r] : {std::pair{"T1P0", 7.85}, std::pair{"T2P0", 3.75}}) {
+            net.transformer3(name, "P0", "P035", "P010", r, 142.25, 10000);
+            setLowerWindings(net, name, 0.5, 38.5 / 115, 89.25, 11 / 115.);
+        }
+        substation35(net, bus, "Q0", "Q035").ratio(0.2782);
+        substation35(net, bus, "Q1", "Q135", 4000).set({{"R", 2.9}, {"X", 29.2}}).ratio(0.2857);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        sizedSubstation110(net, bus, "P3", 6300).ratio(11 / 115.);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-10 P2", "P210a", "P210b", 10);
+        net.atNode("P210a").reference(10.5, 4.17).reactiveLimits(-6, 15).measured({{"PG", 4.17}});
+        transformer110(net, "T1P2", "P2", "P210a", 6300).ratio(11 / 115.);
+        transformer110(net, "T2P2", "P2", "P210b", 6300).ratio(11 / 115.);
+        net.line("LP1", "S", "P1", 2.3, 3.87).charging(24.9).rating(400);
+        net.line("LP3", "P1", "P3", 7.32, 12.3).charging(79.1).rating(400);
+        net.line("M0", "P0", "P3", 3.68, 6.19).charging(39.8).rating(400);
+        net.line("M1", "P0", "S", 3.76, 6.31).charging(40.6).rating(400);
+        net.line("LQ0", "P035", "Q035", 8, 8).rating(400);
+        net.line("LQ1", "Q035", "Q135", 1.72, 1.72).rating(400);
+        net.route("ВЛ S-P0").tap("OP2", 110);
+        net.line("LP0a", "S", "OP2", 0.82, 1.38).charging(8.9).rating(400);
+        net.line("LP0b", "OP2", "P0", 0.36, 0.6).charging(3.9).rating(400);
+        net.line("LP2", "OP2", "P2", 1.19, 2).charging(12.9).rating(400);
+    };
+    return {
+        body,
+        {{"P010", 5.45}, {"Q010", 3.36}, {"Q110", 2.1}, {"P1", 6.39}, {"P310", 2.11}, {"P210a", 3.88}, {"P210b", 4.08}},
+        {"LP1", "LP3", "M0", "M1", "LP0a", "LP0b", "LP2", "LQ0", "LQ1"},
+        {"T1P0-1", "T1P0-2", "T1P0-3", "T2P0-1", "T2P0-2", "T2P0-3", "TQ0", "TQ1", "TP3", "T1P2", "T2P2"},
+        {{"ПС P0", {"P010"}},
+         {"ПС Q0", {"Q010"}},
+         {"ПС Q1", {"Q110"}},
+         {"ПС P1", {"P1"}},
+         {"ПС P3", {"P310"}},
+         {"ПС P2", {"P210a", "P210b"}}}};
+}
+
 // S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
 StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
 {
@@ -6841,6 +6891,12 @@ private slots:
         QTest::newRow("a read line whose lever is a chain off the source's bus")
             << chainOffTheSourcesBus({{"A10", 5}, {"B", 12}, {"C35", 0.3}, {"D10", 0.2}}) << int(SomeBranches)
             << int(NoLoad) << QStringList{"AT-1", "SA", "TA"};
+        // The twins' read medium windings come back into their area only at each other's star points: P010 and what
+        // lies beyond P0 draw through both alike. Moved for them, P010 against P310 would be pulled toward readings
+        // that no move meets, and held from what LP3 asks.
+        QTest::newRow("twin three-winding transformers read on their medium windings, in a mesh")
+            << twinStarPointsInAMesh() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"T1P0-2", "T2P0-2", "TQ0", "T1P2", "T2P2", "LP1", "LP3", "M1", "LP0a", "LP0b"};
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
