@@ -5934,6 +5934,64 @@ StatedNetwork chainOffTheSourcesBus(const QMap<QString, double>& loads)
             {{"ПС A", {"A10"}}, {"ПС B", {"B"}}, {"ПС C", {"C35"}}, {"ПС D", {"D10"}}}};
 }
 
+// S's autotransformer feeds S1, which feeds P0, P1 and P2. P1's sections are coupled, and so are the 10 kV buses of its
+// two three-winding transformers, which share P135 and feed Q1 off it; P110a and P210 are plants that hold their
+// voltages. P0's two sections are apart.
+StatedNetwork plantsBesideAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231.9);
+        bus("S1", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S1", "S10");
+        net.substation("ПС P0");
+        bus("P0", 110);
+        coupledSections(net, bus, "ШСВ-10 P0", "P010a", "P010b", 10);
+        net.atBranch("ШСВ-10 P0").switchedOff();
+        transformer110(net, "T1P0", "P0", "P010a", 16000).ratio(11 / 115.);
+        transformer110(net, "T2P0", "P0", "P010b", 16000).set({{"R", 7.69}}).ratio(11 / 115.);
+        net.substation("ПС P1");
+        coupledSections(net, bus, "ШСВ P1", "P1a", "P1b");
+        bus("P135", 35);
+        coupledSections(net, bus, "ШСВ-10 P1", "P110a", "P110b", 10);
+        net.atNode("P110a").reference(10.5, 12.02).reactiveLimits(-6, 15).measured({{"PG", 12.02}});
+        transformer110_35(net, "T1P1", "P1a", "P135", "P110a", 25000, 38.5 / 115, 11 / 115.);
+        transformer110_35(net, "T2P1", "P1b", "P135", "P110b", 10000, 38.5 / 115, 11 / 115.);
+        net.atBranch("T1P1-3").set({{"X", 35.7}});
+        for (const char* winding : {"T1P1-1", "T1P1-2", "T1P1-3"})
+            net.atBranch(winding).set({{"R", 1.5}});
+        for (const char* winding : {"T2P1-1", "T2P1-2", "T2P1-3"})
+            net.atBranch(winding).set({{"R", 3.75},
+                                       {"X", winding[5] == '1'   ? 142.25
+                                             : winding[5] == '2' ? 0.5
+                                                                 : 89.25}});
+        substation35(net, bus, "Q1", "Q135").set({{"R", 3.16}}).ratio(10 / 35.);
+        sizedSubstation110(net, bus, "P2", 6300).ratio(11 / 115.);
+        net.atNode("P210").reference(10.5, 6.67).reactiveLimits(-6, 15).measured({{"PG", 6.67}});
+        linesByKm(net, {{"LP0", "S1", "P0", 25.7},
+                        {"LP1", "S1", "P1a", 36.2},
+                        {"LP2", "P1b", "P2", 12.2},
+                        {"M0", "S1", "P2", 11.2},
+                        {"M1", "P1a", "P2", 18.7}});
+        net.line("LQ1", "P135", "Q135", 6.79, 6.79).rating(400);
+    };
+    return {body,
+            {{"P010a", 8.64},
+             {"P010b", 7.48},
+             {"P135", 3.32},
+             {"P110a", 11.17},
+             {"P110b", 1.99},
+             {"Q110", 4.47},
+             {"P210", 3.3}},
+            {"LP0", "LP1", "LP2", "M0", "M1", "LQ1"},
+            {"AT-1", "AT-2", "AT-3", "T1P0", "T2P0", "T1P1-1", "T1P1-2", "T1P1-3", "T2P1-1", "T2P1-2", "T2P1-3", "TQ1",
+             "TP2"},
+            {{"ПС P0", {"P010a", "P010b"}},
+             {"ПС P1", {"P135", "P110a", "P110b"}},
+             {"ПС Q1", {"Q110"}},
+             {"ПС P2", {"P210"}}}};
+}
+
 // P0's twin 110/35/10 kV transformers, T1P0 the lossier, share P010 and feed Q0 and Q1 off P035. P1 is a consumer at
 // 110 kV between S and P3, and P0 is fed from S, straight and over a tap to P2, whose plant is on one of two sections,
 // and joined to P3.
@@ -6891,6 +6949,10 @@ private slots:
         QTest::newRow("a read line whose lever is a chain off the source's bus")
             << chainOffTheSourcesBus({{"A10", 5}, {"B", 12}, {"C35", 0.3}, {"D10", 0.2}}) << int(SomeBranches)
             << int(NoLoad) << QStringList{"AT-1", "SA", "TA"};
+        // LP1's first move, made before the totals, would ask more of P010b and P210 than they hold: spent, P010b would
+        // draw nothing from then on, and P210 alone, a plant on LP1's loop, could not turn LP1 to its reading.
+        QTest::newRow("a read line between plants") << plantsBesideAReadLine() << int(SomeBranches) << int(NoLoad)
+                                                    << QStringList{"AT-2", "T1P0", "T1P1-3", "TQ1", "LQ1", "LP1"};
         // The twins' read medium windings come back into their area only at each other's star points: P010 and what
         // lies beyond P0 draw through both alike. Moved for them, P010 against P310 would be pulled toward readings
         // that no move meets, and held from what LP3 asks.
