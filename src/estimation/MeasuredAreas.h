@@ -303,6 +303,7 @@ private:
                              const QSet<int>& closing) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
+    int soleOpenBusOf(int star, int branch) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;

@@ -2113,21 +2113,15 @@ bool MeasuredAreas::ownOfOtherEnds(int branch, const Area& area, const QVector<i
 // shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
 // nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own. Unless
 // `sectionsApart`, the sections that couplers join to `end` count as `end`, and so do those of the bus that a star
-// point's one open winding leads to, its other windings read: nothing draws between the star point and that bus, so a
-// loop through two autotransformers onto coupled sections is steered by the coupler alone, as one onto two sections.
+// point's one open winding leads to, its other windings read, whether the star point is `end` or the node where the
+// loop comes back: nothing draws between the star point and that bus, so a loop through two autotransformers onto
+// coupled sections is steered by the coupler alone, as one onto two sections, whichever of their windings are read.
 bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) const
 {
     const int home = root(end), beyond = root(v.otherEnd(branch, end));
     QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
-    if (!sectionsApart && n.node_TypeNode.at(end) == TypeNode::StarPoint) {
-        QVector<int> open;
-        for (const int b : v.branchesAt(end)) {
-            if (b != branch && !isCut(b))
-                open << v.otherEnd(b, end);
-        }
-        if (open.size() == 1)
-            sameBus += coupledSections(open.first());
-    }
+    if (const int bus = sectionsApart ? -1 : soleOpenBusOf(end, branch); bus >= 0)
+        sameBus += coupledSections(bus);
     QVector<int> areas{beyond};
     QSet<int> seen{home, beyond};
     while (!areas.isEmpty()) {
@@ -2135,7 +2129,8 @@ bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) co
             const int area = root(node);
             if (b == branch)
                 continue;
-            if (area == home && !sameBus.contains(node))
+            const int bus = sectionsApart ? -1 : soleOpenBusOf(node, b);
+            if (area == home && !sameBus.contains(node) && !sameBus.contains(bus))
                 return true;
             if (!seen.contains(area)) {
                 seen.insert(area);
@@ -2144,6 +2139,20 @@ bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) co
         }
     }
     return false;
+}
+
+// The far end of the one winding of the star point `star`, besides `branch`, that no reading bounds, where there is
+// only one; else -1.
+int MeasuredAreas::soleOpenBusOf(int star, int branch) const
+{
+    if (n.node_TypeNode.at(star) != TypeNode::StarPoint)
+        return -1;
+    QVector<int> open;
+    for (const int b : v.branchesAt(star)) {
+        if (b != branch && !isCut(b))
+            open << v.otherEnd(b, star);
+    }
+    return open.size() == 1 ? open.first() : -1;
 }
 
 // The loads among `nodes` that unmeasured branches reach sooner from `entry` than from any of `ways`, in rising order,

@@ -5992,6 +5992,53 @@ StatedNetwork plantsBesideAReadLine()
              {"ПС P2", {"P210"}}}};
 }
 
+// S's twin autotransformers feed its coupled sections S1 and S2 and share S10. S2 feeds P0, S1 feeds P0, the consumer
+// P1 at 110 kV and P2, and P0 and P2 are joined. P110 and P2's 35 kV bus are plants that hold their voltages; Q2 hangs
+// off P235.
+StatedNetwork autotransformersBesideAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230.6);
+        coupledSections(net, bus, "ШСВ S", "S1", "S2");
+        bus("S10", 10);
+        autotransformer(net, "AT1", "S220", "S1", "S10");
+        autotransformer(net, "AT2", "S220", "S2", "S10");
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        bus("P010", 10);
+        transformer110_35(net, "TP0", "P0", "P035", "P010", 16000, 0.338, 0.096);
+        net.atBranch("TP0-3").set({{"X", 55.78}});
+        sizedSubstation110(net, bus, "P1", 6300).ratio(0.093);
+        net.atNode("P110").reference(10.5, 2.23).reactiveLimits(-6, 15).measured({{"PG", 2.23}});
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        bus("P210", 10);
+        transformer110_35(net, "TP2", "P2", "P235", "P210", 10000, 38.5 / 115, 11 / 115.);
+        net.atBranch("TP2-3").set({{"X", 89.25}});
+        net.atNode("P235").reference(37, 0.67).reactiveLimits(-6, 15).measured({{"PG", 0.67}});
+        substation35(net, bus, "Q2", "Q235").set({{"R", 5.1}, {"X", 46.8}});
+        linesByKm(net, {{"LP0", "S2", "P0", 35.4},
+                        {"LP1", "S1", "P1", 19.4},
+                        {"LP2", "S1", "P2", 8},
+                        {"M0", "P0", "P2", 15.5},
+                        {"M1", "P0", "S1", 27.4}});
+        net.line("LQ2", "P235", "Q235", 4.23, 4.23).rating(400);
+    };
+    return {
+        body,
+        {{"S10", 6.67}, {"P010", 10.31}, {"P1", 3.81}, {"P110", 0.83}, {"P235", 0.57}, {"P210", 3.35}, {"Q210", 1.52}},
+        {"LP0", "LP1", "LP2", "M0", "M1", "LQ2"},
+        {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TP0-1", "TP0-2", "TP0-3", "TP1", "TP2-1", "TP2-2",
+         "TP2-3", "TQ2"},
+        {{"ПС S", {"S10"}},
+         {"ПС P0", {"P010"}},
+         {"ПС P1", {"P1", "P110"}},
+         {"ПС P2", {"P235", "P210"}},
+         {"ПС Q2", {"Q210"}}}};
+}
+
 // P0's twin 110/35/10 kV transformers, T1P0 the lossier, share P010 and feed Q0 and Q1 off P035. P1 is a consumer at
 // 110 kV between S and P3, and P0 is fed from S, straight and over a tap to P2, whose plant is on one of two sections,
 // and joined to P3.
@@ -6953,6 +7000,11 @@ private slots:
         // draw nothing from then on, and P210 alone, a plant on LP1's loop, could not turn LP1 to its reading.
         QTest::newRow("a read line between plants") << plantsBesideAReadLine() << int(SomeBranches) << int(NoLoad)
                                                     << QStringList{"AT-2", "T1P0", "T1P1-3", "TQ1", "LQ1", "LP1"};
+        // AT2-2's loop comes back at AT1's star point, whose one unread winding leads to S1, coupled to AT2's S2: only
+        // the coupler steers it, and it leaves P1's and P2's loads to M0.
+        QTest::newRow("a read winding of one of the source's twin autotransformers in a mesh")
+            << autotransformersBesideAReadLine() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT2-2", "AT2-3", "TP0-3", "TP2-3", "TQ2", "LQ2", "M0"};
         // The twins' read medium windings come back into their area only at each other's star points: P010 and what
         // lies beyond P0 draw through both alike. Moved for them, P010 against P310 would be pulled toward readings
         // that no move meets, and held from what LP3 asks.
