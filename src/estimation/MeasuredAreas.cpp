@@ -1260,8 +1260,9 @@ double MeasuredAreas::starSplitShareMw(int node) const
 }
 
 // True where the loads that would give `mw` of the shift have less than that, and either the loads beyond them would
-// give the rest or none of them would take a share of their area's total once spent: the source gives what a fed
-// shift's giving loads have not. An open load given its all has it back with the total; a set one stays at none.
+// give the rest or some of them would take no share of their area's total once spent: the source gives what a fed
+// shift's giving loads have not. An open load given its all has it back with the total; a set one stays at none, even
+// beside an open one, as a bus beside a plant's, which then takes all that the total gives their side.
 bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 {
     const QVector<int>& from = mw > 0 ? shift.from : shift.toward;
@@ -1273,7 +1274,10 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
         held += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
     if (std::abs(mw) <= held + roundTolerance)
         return false;
-    return !beyond.isEmpty() || std::none_of(from.begin(), from.end(), [this](int i) { return openLoadShare(i) > 0; });
+    const auto open = [this](int i) { return openLoadShare(i) > 0; };
+    const auto set = [this](int i) { return carriesLoad(i) && c.PN.at(i) > 0 && !n.loadIsOpen(i); };
+    return !beyond.isEmpty() || std::none_of(from.begin(), from.end(), open)
+           || std::any_of(from.begin(), from.end(), set);
 }
 
 // Moves `mw` from the shift's `from` loads to its `toward` loads, or back when it is negative. What the giving loads

@@ -291,10 +291,13 @@ private:
     QSet<int> loopSideWithout(int cut, int branch, const QVector<int>& loads) const;
     QVector<int> wholeBusFedByLines(int node) const;
     Ring ringAgainstItsArea(int branch, Ring ring) const;
+    void keepHangingWithEnd(int end, QVector<int>& near, QVector<int>& rest) const;
     QVector<int> loadsRoundTheLoop(int branch, int far, QVector<int>& full) const;
     Ring ringInArea(int branch, const QSet<int>& closing, bool endFirst = false) const;
     void partWholeArea(int branch, int end, const Area& inside, const QSet<int>& closing, QVector<int>& near,
                        QVector<int>& rest) const;
+    bool steersRoundItsLoop(int branch, int end, const QVector<int>& near, const QVector<int>& rest) const;
+    QVector<int> loopEndsInArea(int branch, int end) const;
     QVector<int> stationAndHangingLoads(int end, int branch) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,
@@ -308,6 +311,7 @@ private:
                              const QSet<int>& closing) const;
     bool hangsByAnEnd(const Ring& ring) const;
     bool returnsElsewhere(int branch, int end, bool sectionsApart = true) const;
+    int soleOpenBusOf(int star, int branch) const;
     QVector<int> loadsNearer(int entry, int alongside, const QVector<int>& ways, const QVector<int>& nodes) const;
     void walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
               bool crossesTies = true) const;

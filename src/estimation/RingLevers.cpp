@@ -1968,6 +1968,7 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     QVector<int>& full = beginEmpty ? ring.nearEnd : ring.nearBegin;
     empty = loadsBeside(full, m_areas.at(*area));
     const int far = beginEmpty ? c.nodeE.at(branch) : c.nodeB.at(branch);
+    keepHangingWithEnd(far, full, empty);
     if (empty.isEmpty())
         empty = loadsRoundTheLoop(branch, far, full);
     // Where the empty end's every way returns to the far end and a plant lies on them, as on a plant's loop of lines
@@ -1992,6 +1993,26 @@ Ring MeasuredAreas::ringAgainstItsArea(int branch, Ring ring) const
     if (!plant && !empty.isEmpty())
         ring.branch = branch;
     return ring;
+}
+
+// What hangs by the bus of a ring's `end` alone, as a 35 kV chain behind a substation off that bus, draws all it draws
+// through that bus, as the loads found there first do: it moves the ring's flow with them, and left with the rest of
+// the area it would move against them. Taken out of `rest` into `near`, unless that leaves `rest` no load.
+void MeasuredAreas::keepHangingWithEnd(int end, QVector<int>& near, QVector<int>& rest) const
+{
+    QVector<int> hanging;
+    for (const int section : coupledSections(end)) {
+        for (const int i : m_endTailLoads.value(section)) {
+            if (rest.contains(i))
+                hanging << i;
+        }
+    }
+    if (hanging.isEmpty() || hanging.size() == rest.size())
+        return;
+    for (const int i : std::as_const(hanging))
+        rest.removeOne(i);
+    near += hanging;
+    std::sort(near.begin(), near.end());
 }
 
 // Where the far end's loads are all the area has, the ring still has a lever among them: those that the loop brings
@@ -2043,7 +2064,7 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
         if (near.isEmpty() || rest.isEmpty())
             continue;
         Ring ring = end == c.nodeB.at(branch) ? Ring{branch, near, rest} : Ring{branch, rest, near};
-        ring.steered = returnsElsewhere(branch, end);
+        ring.steered = returnsElsewhere(branch, end) && steersRoundItsLoop(branch, end, near, rest);
         ring.throughCoupler = ring.steered && !returnsElsewhere(branch, end, false);
         return ring;
     }
@@ -2077,6 +2098,46 @@ void MeasuredAreas::partWholeArea(int branch, int end, const Area& inside, const
         near = loadsNear(end, branch, false);
         rest = loadsBeside(near, inside);
     }
+}
+
+// A lower winding's loop comes back into the area at the ends of other read branches, as at the star point of its twin
+// onto a shared bus. Moving load from `rest` to `near` turns the winding's flow round that loop only where some of
+// those loads lie nearer one of the loop's ends in the area than the others: the lower bus that both twins feed, and
+// what lies beyond their high bus, draw through both star points alike. A ring so left without a lever shares the move
+// of a ring on the same loads and pulls it toward a reading that no move meets. From a high bus the steps to the loads
+// tell no such thing: the sections that couplers join are a step apart, though they are one bus.
+bool MeasuredAreas::steersRoundItsLoop(int branch, int end, const QVector<int>& near, const QVector<int>& rest) const
+{
+    if (n.node_TypeNode.at(end) != TypeNode::StarPoint)
+        return true;
+    const QVector<int> ways = loopEndsInArea(branch, end);
+    if (ways.isEmpty() || !loadsNearer(end, -1, ways, near).isEmpty())
+        return true;
+    return std::any_of(ways.begin(), ways.end(), [&](int way) {
+        QVector<int> others = ways;
+        others.removeOne(way);
+        return !loadsNearer(way, -1, others << end, rest).isEmpty();
+    });
+}
+
+// The nodes other than `end` where the areas beyond `branch` come back into the area of `end`.
+QVector<int> MeasuredAreas::loopEndsInArea(int branch, int end) const
+{
+    const int home = root(end), beyond = root(v.otherEnd(branch, end));
+    QVector<int> areas{beyond}, ends;
+    QSet<int> seen{home, beyond};
+    while (!areas.isEmpty()) {
+        for (const auto& [node, b] : m_links.value(areas.takeLast())) {
+            const int area = root(node);
+            if (b != branch && area == home && node != end && !ends.contains(node))
+                ends << node;
+            if (b != branch && !seen.contains(area)) {
+                seen.insert(area);
+                areas << area;
+            }
+        }
+    }
+    return ends;
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
@@ -2191,21 +2252,15 @@ bool MeasuredAreas::ownOfOtherEnds(int branch, const Area& area, const QVector<i
 // shared lower bus, a load inside the area draws through `end` whichever way the loop carries power, and moves
 // nothing of the branch's flow; other loops into the area, at other nodes, have branches of their own. Unless
 // `sectionsApart`, the sections that couplers join to `end` count as `end`, and so do those of the bus that a star
-// point's one open winding leads to, its other windings read: nothing draws between the star point and that bus, so a
-// loop through two autotransformers onto coupled sections is steered by the coupler alone, as one onto two sections.
+// point's one open winding leads to, its other windings read, whether the star point is `end` or the node where the
+// loop comes back: nothing draws between the star point and that bus, so a loop through two autotransformers onto
+// coupled sections is steered by the coupler alone, as one onto two sections, whichever of their windings are read.
 bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) const
 {
     const int home = root(end), beyond = root(v.otherEnd(branch, end));
     QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
-    if (!sectionsApart && n.node_TypeNode.at(end) == TypeNode::StarPoint) {
-        QVector<int> open;
-        for (const int b : v.branchesAt(end)) {
-            if (b != branch && !isCut(b))
-                open << v.otherEnd(b, end);
-        }
-        if (open.size() == 1)
-            sameBus += coupledSections(open.first());
-    }
+    if (const int bus = sectionsApart ? -1 : soleOpenBusOf(end, branch); bus >= 0)
+        sameBus += coupledSections(bus);
     QVector<int> areas{beyond};
     QSet<int> seen{home, beyond};
     while (!areas.isEmpty()) {
@@ -2213,7 +2268,8 @@ bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) co
             const int area = root(node);
             if (b == branch)
                 continue;
-            if (area == home && !sameBus.contains(node))
+            const int bus = sectionsApart ? -1 : soleOpenBusOf(node, b);
+            if (area == home && !sameBus.contains(node) && !sameBus.contains(bus))
                 return true;
             if (!seen.contains(area)) {
                 seen.insert(area);
@@ -2222,6 +2278,20 @@ bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) co
         }
     }
     return false;
+}
+
+// The far end of the one winding of the star point `star`, besides `branch`, that no reading bounds, where there is
+// only one; else -1.
+int MeasuredAreas::soleOpenBusOf(int star, int branch) const
+{
+    if (n.node_TypeNode.at(star) != TypeNode::StarPoint)
+        return -1;
+    QVector<int> open;
+    for (const int b : v.branchesAt(star)) {
+        if (b != branch && !isCut(b))
+            open << v.otherEnd(b, star);
+    }
+    return open.size() == 1 ? open.first() : -1;
 }
 
 // The loads among `nodes` that unmeasured branches reach sooner from `entry` than from any of `ways`, in rising order,

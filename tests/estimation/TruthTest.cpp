@@ -6103,6 +6103,189 @@ StatedNetwork twinStarsOnSectionsBesideAPlant()
              {"ПС P5", {"P535", "P510a", "P510b"}}}};
 }
 
+// S's autotransformer feeds its 110 kV bus, which feeds A, the consumer B at 110 kV, and C, whose 35 kV bus feeds D.
+// A and S both reach B.
+StatedNetwork chainOffTheSourcesBus(const QMap<QString, double>& loads)
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        bus("S", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S", "S10");
+        substation110(net, bus, "A");
+        net.substation("ПС B");
+        bus("B", 110);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10", 10);
+        transformer110_35(net, "TC", "C", "C35", "C10", 16000);
+        substation35(net, bus, "D", "D35");
+        linesByKm(net, {{"SA", "S", "A", 12}, {"AB", "A", "B", 10}, {"SB", "S", "B", 10}, {"SC", "S", "C", 8}});
+        net.line("CD", "C35", "D35", 4, 4).rating(400);
+    };
+    return {body,
+            loads,
+            {"SA", "AB", "SB", "SC", "CD"},
+            {"AT-1", "AT-2", "AT-3", "TA", "TC-1", "TC-2", "TC-3", "TD"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B"}}, {"ПС C", {"C35"}}, {"ПС D", {"D10"}}}};
+}
+
+// S's autotransformer feeds S1, which feeds P0, P1 and P2. P1's sections are coupled, and so are the 10 kV buses of its
+// two three-winding transformers, which share P135 and feed Q1 off it; P110a and P210 are plants that hold their
+// voltages. P0's two sections are apart.
+StatedNetwork plantsBesideAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(231.9);
+        bus("S1", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S1", "S10");
+        net.substation("ПС P0");
+        bus("P0", 110);
+        coupledSections(net, bus, "ШСВ-10 P0", "P010a", "P010b", 10);
+        net.atBranch("ШСВ-10 P0").switchedOff();
+        transformer110(net, "T1P0", "P0", "P010a", 16000).ratio(11 / 115.);
+        transformer110(net, "T2P0", "P0", "P010b", 16000).set({{"R", 7.69}}).ratio(11 / 115.);
+        net.substation("ПС P1");
+        coupledSections(net, bus, "ШСВ P1", "P1a", "P1b");
+        bus("P135", 35);
+        coupledSections(net, bus, "ШСВ-10 P1", "P110a", "P110b", 10);
+        net.atNode("P110a").reference(10.5, 12.02).reactiveLimits(-6, 15).measured({{"PG", 12.02}});
+        transformer110_35(net, "T1P1", "P1a", "P135", "P110a", 25000, 38.5 / 115, 11 / 115.);
+        transformer110_35(net, "T2P1", "P1b", "P135", "P110b", 10000, 38.5 / 115, 11 / 115.);
+        net.atBranch("T1P1-3").set({{"X", 35.7}});
+        for (const char* winding : {"T1P1-1", "T1P1-2", "T1P1-3"})
+            net.atBranch(winding).set({{"R", 1.5}});
+        for (const char* winding : {"T2P1-1", "T2P1-2", "T2P1-3"})
+            net.atBranch(winding).set({{"R", 3.75},
+                                       {"X", winding[5] == '1'   ? 142.25
+                                             : winding[5] == '2' ? 0.5
+                                                                 : 89.25}});
+        substation35(net, bus, "Q1", "Q135").set({{"R", 3.16}}).ratio(10 / 35.);
+        sizedSubstation110(net, bus, "P2", 6300).ratio(11 / 115.);
+        net.atNode("P210").reference(10.5, 6.67).reactiveLimits(-6, 15).measured({{"PG", 6.67}});
+        linesByKm(net, {{"LP0", "S1", "P0", 25.7},
+                        {"LP1", "S1", "P1a", 36.2},
+                        {"LP2", "P1b", "P2", 12.2},
+                        {"M0", "S1", "P2", 11.2},
+                        {"M1", "P1a", "P2", 18.7}});
+        net.line("LQ1", "P135", "Q135", 6.79, 6.79).rating(400);
+    };
+    return {body,
+            {{"P010a", 8.64},
+             {"P010b", 7.48},
+             {"P135", 3.32},
+             {"P110a", 11.17},
+             {"P110b", 1.99},
+             {"Q110", 4.47},
+             {"P210", 3.3}},
+            {"LP0", "LP1", "LP2", "M0", "M1", "LQ1"},
+            {"AT-1", "AT-2", "AT-3", "T1P0", "T2P0", "T1P1-1", "T1P1-2", "T1P1-3", "T2P1-1", "T2P1-2", "T2P1-3", "TQ1",
+             "TP2"},
+            {{"ПС P0", {"P010a", "P010b"}},
+             {"ПС P1", {"P135", "P110a", "P110b"}},
+             {"ПС Q1", {"Q110"}},
+             {"ПС P2", {"P210"}}}};
+}
+
+// S's twin autotransformers feed its coupled sections S1 and S2 and share S10. S2 feeds P0, S1 feeds P0, the consumer
+// P1 at 110 kV and P2, and P0 and P2 are joined. P110 and P2's 35 kV bus are plants that hold their voltages; Q2 hangs
+// off P235.
+StatedNetwork autotransformersBesideAReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230.6);
+        coupledSections(net, bus, "ШСВ S", "S1", "S2");
+        bus("S10", 10);
+        autotransformer(net, "AT1", "S220", "S1", "S10");
+        autotransformer(net, "AT2", "S220", "S2", "S10");
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        bus("P010", 10);
+        transformer110_35(net, "TP0", "P0", "P035", "P010", 16000, 0.338, 0.096);
+        net.atBranch("TP0-3").set({{"X", 55.78}});
+        sizedSubstation110(net, bus, "P1", 6300).ratio(0.093);
+        net.atNode("P110").reference(10.5, 2.23).reactiveLimits(-6, 15).measured({{"PG", 2.23}});
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        bus("P210", 10);
+        transformer110_35(net, "TP2", "P2", "P235", "P210", 10000, 38.5 / 115, 11 / 115.);
+        net.atBranch("TP2-3").set({{"X", 89.25}});
+        net.atNode("P235").reference(37, 0.67).reactiveLimits(-6, 15).measured({{"PG", 0.67}});
+        substation35(net, bus, "Q2", "Q235").set({{"R", 5.1}, {"X", 46.8}});
+        linesByKm(net, {{"LP0", "S2", "P0", 35.4},
+                        {"LP1", "S1", "P1", 19.4},
+                        {"LP2", "S1", "P2", 8},
+                        {"M0", "P0", "P2", 15.5},
+                        {"M1", "P0", "S1", 27.4}});
+        net.line("LQ2", "P235", "Q235", 4.23, 4.23).rating(400);
+    };
+    return {
+        body,
+        {{"S10", 6.67}, {"P010", 10.31}, {"P1", 3.81}, {"P110", 0.83}, {"P235", 0.57}, {"P210", 3.35}, {"Q210", 1.52}},
+        {"LP0", "LP1", "LP2", "M0", "M1", "LQ2"},
+        {"AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3", "TP0-1", "TP0-2", "TP0-3", "TP1", "TP2-1", "TP2-2",
+         "TP2-3", "TQ2"},
+        {{"ПС S", {"S10"}},
+         {"ПС P0", {"P010"}},
+         {"ПС P1", {"P1", "P110"}},
+         {"ПС P2", {"P235", "P210"}},
+         {"ПС Q2", {"Q210"}}}};
+}
+
+// P0's twin 110/35/10 kV transformers, T1P0 the lossier, share P010 and feed Q0 and Q1 off P035. P1 is a consumer at
+// 110 kV between S and P3, and P0 is fed from S, straight and over a tap to P2, whose plant is on one of two sections,
+// and joined to P3.
+StatedNetwork twinStarPointsInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P035", 35);
+        bus("P010", 10);
+        for (const auto& [name, r] : {std::pair{"T1P0", 7.85}, std::pair{"T2P0", 3.75}}) {
+            net.transformer3(name, "P0", "P035", "P010", r, 142.25, 10000);
+            setLowerWindings(net, name, 0.5, 38.5 / 115, 89.25, 11 / 115.);
+        }
+        substation35(net, bus, "Q0", "Q035").ratio(0.2782);
+        substation35(net, bus, "Q1", "Q135", 4000).set({{"R", 2.9}, {"X", 29.2}}).ratio(0.2857);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        sizedSubstation110(net, bus, "P3", 6300).ratio(11 / 115.);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        coupledSections(net, bus, "ШСВ-10 P2", "P210a", "P210b", 10);
+        net.atNode("P210a").reference(10.5, 4.17).reactiveLimits(-6, 15).measured({{"PG", 4.17}});
+        transformer110(net, "T1P2", "P2", "P210a", 6300).ratio(11 / 115.);
+        transformer110(net, "T2P2", "P2", "P210b", 6300).ratio(11 / 115.);
+        net.line("LP1", "S", "P1", 2.3, 3.87).charging(24.9).rating(400);
+        net.line("LP3", "P1", "P3", 7.32, 12.3).charging(79.1).rating(400);
+        net.line("M0", "P0", "P3", 3.68, 6.19).charging(39.8).rating(400);
+        net.line("M1", "P0", "S", 3.76, 6.31).charging(40.6).rating(400);
+        net.line("LQ0", "P035", "Q035", 8, 8).rating(400);
+        net.line("LQ1", "Q035", "Q135", 1.72, 1.72).rating(400);
+        net.route("ВЛ S-P0").tap("OP2", 110);
+        net.line("LP0a", "S", "OP2", 0.82, 1.38).charging(8.9).rating(400);
+        net.line("LP0b", "OP2", "P0", 0.36, 0.6).charging(3.9).rating(400);
+        net.line("LP2", "OP2", "P2", 1.19, 2).charging(12.9).rating(400);
+    };
+    return {
+        body,
+        {{"P010", 5.45}, {"Q010", 3.36}, {"Q110", 2.1}, {"P1", 6.39}, {"P310", 2.11}, {"P210a", 3.88}, {"P210b", 4.08}},
+        {"LP1", "LP3", "M0", "M1", "LP0a", "LP0b", "LP2", "LQ0", "LQ1"},
+        {"T1P0-1", "T1P0-2", "T1P0-3", "T2P0-1", "T2P0-2", "T2P0-3", "TQ0", "TQ1", "TP3", "T1P2", "T2P2"},
+        {{"ПС P0", {"P010"}},
+         {"ПС Q0", {"Q010"}},
+         {"ПС Q1", {"Q110"}},
+         {"ПС P1", {"P1"}},
+         {"ПС P3", {"P310"}},
+         {"ПС P2", {"P210a", "P210b"}}}};
+}
+
 // S feeds A; B hangs off A, and C joins A, B and D. E lies on a loop from B to D. Every substation is 110/10 kV.
 StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
 {
@@ -7025,6 +7208,25 @@ private slots:
         QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
             << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
+        // B is as near S as A: SA's lever is what S feeds beyond it, C35 and D10 behind it alike, against B.
+        QTest::newRow("a read line whose lever is a chain off the source's bus")
+            << chainOffTheSourcesBus({{"A10", 5}, {"B", 12}, {"C35", 0.3}, {"D10", 0.2}}) << int(SomeBranches)
+            << int(NoLoad) << QStringList{"AT-1", "SA", "TA"};
+        // LP1's first move, made before the totals, would ask more of P010b and P210 than they hold: spent, P010b would
+        // draw nothing from then on, and P210 alone, a plant on LP1's loop, could not turn LP1 to its reading.
+        QTest::newRow("a read line between plants") << plantsBesideAReadLine() << int(SomeBranches) << int(NoLoad)
+                                                    << QStringList{"AT-2", "T1P0", "T1P1-3", "TQ1", "LQ1", "LP1"};
+        // AT2-2's loop comes back at AT1's star point, whose one unread winding leads to S1, coupled to AT2's S2: only
+        // the coupler steers it, and it leaves P1's and P2's loads to M0.
+        QTest::newRow("a read winding of one of the source's twin autotransformers in a mesh")
+            << autotransformersBesideAReadLine() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AT1-1", "AT2-2", "AT2-3", "TP0-3", "TP2-3", "TQ2", "LQ2", "M0"};
+        // The twins' read medium windings come back into their area only at each other's star points: P010 and what
+        // lies beyond P0 draw through both alike. Moved for them, P010 against P310 would be pulled toward readings
+        // that no move meets, and held from what LP3 asks.
+        QTest::newRow("twin three-winding transformers read on their medium windings, in a mesh")
+            << twinStarPointsInAMesh() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"T1P0-2", "T2P0-2", "TQ0", "T1P2", "T2P2", "LP1", "LP3", "M1", "LP0a", "LP0b"};
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
