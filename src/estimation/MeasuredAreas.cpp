@@ -1287,9 +1287,9 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
     const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
-    double moved = std::abs(mw), givenBeyond = 0;
+    double moved = std::abs(mw), given = 0, givenBeyond = 0;
     if (!from.isEmpty()) {
-        const double given = -addLoad(from, -moved);
+        given = -addLoad(from, -moved);
         if (given < moved - roundTolerance && !beyond.isEmpty())
             givenBeyond = -addLoad(beyond, given - moved);
         moved = shift.fed ? moved : given;
@@ -1300,6 +1300,9 @@ double MeasuredAreas::move(Shift& shift, double mw)
         if (moved == 0 && !beyondTo.isEmpty())
             moved = addLoad(beyondTo, offered);
     }
+    // What a fed shift's receiving loads cannot take, the source takes: the giving loads still gave it.
+    if (shift.fed)
+        moved = std::max(moved, given);
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
         others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),
