@@ -1284,9 +1284,10 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // have no more of, the loads beyond them give, to the receiving loads but those. Where an earlier move has spent the
 // receiving loads, so that none of them weighs in a share any more, the loads beyond them that gave what they had not
 // take it back: else the giving side would lose the move to the source and no load would be the richer for it.
-// Where the source feeds the shift and neither the receiving loads nor those beyond them weigh in a share, the source
-// takes what the giving loads gave, as it gives what they have not: counted as moved by nothing, that load would leave
-// a round that moved nothing else ending on loads that its regime was never solved for.
+// Where the source feeds the shift, what the receiving loads, and those beyond them, have no share left to take the
+// source takes, as it gives what the giving loads have not: the move is the larger of what was given and what was
+// taken. Counted as moved by nothing, the load given would leave a round that moved nothing else ending on loads that
+// its regime was never solved for.
 // Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
@@ -1306,9 +1307,9 @@ double MeasuredAreas::move(Shift& shift, double mw)
         moved = addLoad(to, offered);
         if (moved == 0 && !beyondTo.isEmpty())
             moved = addLoad(beyondTo, offered);
-        if (moved == 0 && shift.fed)
-            moved = given + givenBeyond;
     }
+    if (shift.fed)
+        moved = std::max(moved, given + givenBeyond);
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
         others.erase(std::remove_if(others.begin(), others.end(), [&beyond](int i) { return beyond.contains(i); }),

@@ -69,7 +69,8 @@ struct Ring {
 };
 
 // Load moved from one set of loads to another. Rings whose loads are the same share it. Where the source feeds them,
-// what the giving loads no longer have the source gives: the receiving loads take the whole move.
+// what the giving loads no longer have the source gives, and what the receiving loads have no share left to take it
+// takes: the move is the larger of what they gave and took.
 struct Shift {
     QVector<int> toward, from;
     bool fed = false;

@@ -5672,6 +5672,28 @@ StatedNetwork ringBesideAnAreaFarAboveItsGuesses()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D35", "D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds P4 and P2 over lines, P4 feeds P5 and a line ties P5 back to P2; P4 draws nothing. The line into P4, the tie
+// from P4 to P2 and P5's transformer are read. The line's ring takes P4's guessed load off to the source, and the
+// tie's then moves load from P2 toward P4, whose bus has no share left to take it.
+StatedNetwork tieIntoASpentSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P2", "P4", "P5"})
+            sizedSubstation110(net, bus, name, 16000);
+        linesByKm(net, {{"LP4", "S", "P4", 10},
+                        {"LP2", "S", "P2", 25},
+                        {"M0", "P4", "P2", 5},
+                        {"LP5", "P4", "P5", 8},
+                        {"M1", "P5", "P2", 8}});
+    };
+    return {body,
+            {{"P210", 1}, {"P410", 0}, {"P510", 8}},
+            {"LP4", "LP2", "M0", "LP5", "M1"},
+            {"TP2", "TP4", "TP5"},
+            {{"ПС P2", {"P210"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7236,6 +7258,8 @@ private slots:
             << twinStarsOnSectionsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP0",   "LP1",   "M0",     "TP1",    "T1P4",   "TP3-1",
                            "TP3-2", "TP3-3", "T1P5-2", "T2P5-1", "T2P5-2", "T2P5-3"};
+        QTest::newRow("a tie into a substation whose load a line's ring has spent")
+            << tieIntoASpentSubstation() << int(SomeBranches) << int(NoLoad) << QStringList{"LP4", "M0", "TP5"};
     }
 
     void statedNetworks()
