@@ -1941,11 +1941,13 @@ Ring MeasuredAreas::ringInArea(int branch, const QSet<int>& closing, bool endFir
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
-// trees that hang by `end`, in rising order. A load that hangs by a line's end alone, as a 35 kV substation off the
-// 35 kV bus of the end's substation does, draws all it draws through that end just as the substation's own loads do:
-// counted among the rest of the area, it would be moved against them for the line's reading and change nothing of its
-// flow. A winding's loop comes back through the transformers beside it at the same bus, and what hangs by that bus
-// draws through them alike (see hangingOffLineEnd).
+// trees that hang by `end` or by another bus of that substation in the same area, in rising order. A load that hangs by
+// a line's end alone, as a 35 kV substation off the 35 kV bus of the end's substation does, draws all it draws through
+// that end just as the substation's own loads do: counted among the rest of the area, it would be moved against them
+// for the line's reading and change nothing of its flow. Where another ring moves that substation's loads and the trees
+// together, as one whose loop comes in by the 35 kV bus, the two levers would part the same loads two ways and pull
+// against each other, the trees' load drifting off to none. A winding's loop comes back through the transformers beside
+// it at the same bus, and what hangs by that bus draws through them alike (see hangingOffLineEnd).
 QVector<int> MeasuredAreas::stationAndHangingLoads(int end, int branch) const
 {
     QVector<int> loads = loadsNear(end, branch, true);
@@ -1954,6 +1956,14 @@ QVector<int> MeasuredAreas::stationAndHangingLoads(int end, int branch) const
     for (const int i : m_endTailLoads.value(end)) {
         if (!loads.contains(i))
             loads << i;
+    }
+    for (const int node : n.container_nodes.at(n.node_container.at(end))) {
+        if (node == end || root(node) != root(end))
+            continue;
+        for (const int i : m_tailLoads.value(node)) {
+            if (!loads.contains(i))
+                loads << i;
+        }
     }
     std::sort(loads.begin(), loads.end());
     return loads;

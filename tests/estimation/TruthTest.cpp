@@ -5714,6 +5714,42 @@ StatedNetwork twoWaysIntoA35kvPart()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P1, 110/35/10 kV, and P3, 110/10 kV, which feeds P8, 110/35/10 kV; P1's 35 kV bus feeds Q3 and ties to
+// P8's, which feeds Q4 and Q5. P1's medium winding and the line into P8 both read what crosses the 35 kV tie, which
+// how Q3 and P8's side share their part's load steers; Q4 and Q5 draw through P8's 35 kV bus as its own load does.
+StatedNetwork tailsOffARingsEndStation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P1", "P8"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 25000);
+        }
+        sizedSubstation110(net, bus, "P3", 16000);
+        substation35(net, bus, "Q3", "Q335");
+        substation35(net, bus, "Q4", "Q435", 2500);
+        substation35(net, bus, "Q5", "Q535", 2500);
+        linesByKm(net, {{"LP1", "S", "P1", 14}, {"LP3", "S", "P3", 18}, {"M0", "P3", "P8", 9}});
+        net.line("LQ3", "P135", "Q335", 1.8, 2.4).rating(600);
+        net.line("LQ4", "P835", "Q435", 3.1, 4).rating(600);
+        net.line("LQ5", "P835", "Q535", 6.2, 6).rating(600);
+        net.line("R35", "P835", "P135", 2.9, 3.9).rating(600);
+    };
+    return {body,
+            {{"P110", 6}, {"P835", 1.2}, {"P810", 7}, {"P310", 5}, {"Q310", 3}, {"Q410", 1.8}, {"Q510", 1.4}},
+            {"LP1", "LP3", "M0", "LQ3", "LQ4", "LQ5", "R35"},
+            {"TP1-1", "TP1-2", "TP1-3", "TP8-1", "TP8-2", "TP8-3", "TP3", "TQ3", "TQ4", "TQ5"},
+            {{"ПС P1", {"P110"}},
+             {"ПС P8", {"P835", "P810"}},
+             {"ПС P3", {"P310"}},
+             {"ПС Q3", {"Q310"}},
+             {"ПС Q4", {"Q410"}},
+             {"ПС Q5", {"Q510"}}}};
+}
+
 // S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
 // read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
 // that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
@@ -6809,6 +6845,9 @@ private slots:
         QTest::newRow("a kept way in whose own load another ring parts with the loads beyond")
             << wayInBesideAReadSubstation({{"A10", 1}, {"B10", 6}, {"C10", 2.5}, {"D10", 4}, {"E10", 6}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"BC", "BE", "ED", "TC"};
+        QTest::newRow("two tied readings, 35 kV substations off one's end substation")
+            << tailsOffARingsEndStation() << int(SomeBranches) << int(AllLoads)
+            << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
