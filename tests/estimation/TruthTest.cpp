@@ -5750,6 +5750,33 @@ StatedNetwork tailsOffARingsEndStation()
              {"ПС Q5", {"Q510"}}}};
 }
 
+// S feeds P2, 110/35 kV, whose read transformer feeds a 35 kV ring: P2's 35 kV bus feeds Q0 and Q2, and Q2 feeds Q1,
+// which the read line LQ1 ties back to Q0. Q2's load is read too. Q0 draws most, so LQ1's reading asks more of Q0
+// than Q1 has to give: the rest comes from P2's 35 kV bus, where the ring's feed comes in.
+StatedNetwork a35kvRingFedAtItsHead()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.transformer("TP2", "P2", "P235", 4.8, 91).rating(16000).ratio(noLoad35 / noLoad110);
+        substation35(net, bus, "Q0", "Q035", 4000);
+        substation35(net, bus, "Q1", "Q135", 2500);
+        substation35(net, bus, "Q2", "Q235", 2500);
+        linesByKm(net, {{"LP2", "S", "P2", 20}});
+        net.line("LQ0", "P235", "Q035", 8.6, 8.4).rating(600);
+        net.line("LQ1", "Q035", "Q135", 3.8, 6).rating(600);
+        net.line("LQ2", "P235", "Q235", 4.4, 4.3).rating(600);
+        net.line("R35", "Q135", "Q235", 4, 6.5).rating(600);
+    };
+    return {body,
+            {{"P235", 1.6}, {"Q010", 5.6}, {"Q110", 1.4}, {"Q210", 1.2}},
+            {"LP2", "LQ0", "LQ1", "LQ2", "R35"},
+            {"TP2", "TQ0", "TQ1", "TQ2"},
+            {{"ПС P2", {"P235"}}, {"ПС Q0", {"Q010"}}, {"ПС Q1", {"Q110"}}, {"ПС Q2", {"Q210"}}}};
+}
+
 // S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
 // read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
 // that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
@@ -6848,6 +6875,8 @@ private slots:
         QTest::newRow("two tied readings, 35 kV substations off one's end substation")
             << tailsOffARingsEndStation() << int(SomeBranches) << int(AllLoads)
             << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
+        QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
+            << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
         QTest::newRow("two read lines into a pair of read substations, a plant beyond another read line")
             << loopThroughTwoReadSubstations() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP4", "M1", "LP2", "LP5", "TP0", "TP1", "TP4"};
