@@ -379,27 +379,29 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         return loads;
     };
     for (Ring& ring : m_rings) {
-        ring.beyondBegin = beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin);
-        ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
-        shareTheOnlyBeyond(ring);
+        setBeyond(ring, beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin),
+                  beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd));
     }
     leaveToTheirTail();
     leaveSharedBeyond();
 }
 
-// Inside an area whose total the readings fix, where only one end of a ring inside it has loads beyond its own, those
-// lie round the loop from the other end too, as the bus where the area's feed comes in does: moved to either end,
-// they draw more through the end they come to and turn the ring's flow the same way as the other end's own loads
-// given up. Without them an end whose own loads are spent gives no more, and the reading is left unmet.
-void MeasuredAreas::shareTheOnlyBeyond(Ring& ring) const
+// Gives a ring the loads beyond its ends. Inside an area whose total the readings fix, where only one end of a ring
+// inside it has loads beyond its own, those lie round the loop from the other end too, as the bus where the area's
+// feed comes in does: moved to either end, they draw more through the end they come to and turn the ring's flow the
+// same way as the other end's own loads given up. Without them an end whose own loads are spent gives no more, and
+// the reading is left unmet.
+void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd) const
 {
+    ring.beyondBegin = atBegin;
+    ring.beyondEnd = atEnd;
     const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
     if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin)))
         return;
-    if (ring.beyondBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
-        ring.beyondBegin = ring.beyondEnd;
-    else if (ring.beyondEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
-        ring.beyondEnd = ring.beyondBegin;
+    if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
+        ring.beyondBegin = atEnd;
+    else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
+        ring.beyondEnd = atBegin;
 }
 
 // The other loads of the trees that hang by the node by which all of `near` hang, if they do.
