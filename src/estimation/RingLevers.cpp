@@ -380,7 +380,7 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
     };
     for (Ring& ring : m_rings) {
         setBeyond(ring, beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin),
-                  beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd));
+                  beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd), levers);
     }
     leaveToTheirTail();
     leaveSharedBeyond();
@@ -390,13 +390,18 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 // inside it has loads beyond its own, those lie round the loop from the other end too, as the bus where the area's
 // feed comes in does: moved to either end, they draw more through the end they come to and turn the ring's flow the
 // same way as the other end's own loads given up. Without them an end whose own loads are spent gives no more, and
-// the reading is left unmet.
-void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd) const
+// the reading is left unmet. Not so where any of them is another ring's own, among `levers`: pulled to both ends of
+// this ring as well, it would swing between the two rings' readings.
+void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd,
+                              const QSet<int>& levers) const
 {
     ring.beyondBegin = atBegin;
     ring.beyondEnd = atEnd;
     const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin)))
+    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
+    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin))
+        || std::any_of(atBegin.begin(), atBegin.end(), anotherRings)
+        || std::any_of(atEnd.begin(), atEnd.end(), anotherRings))
         return;
     if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
         ring.beyondBegin = atEnd;
