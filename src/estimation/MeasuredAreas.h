@@ -222,6 +222,7 @@ private:
     QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
+    void setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd, const QSet<int>& levers) const;
     bool isSourceWinding(int branch) const;
     void passSharedLeversOn();
     QSet<int> ringLevers(const QVector<Ring>& rings) const;

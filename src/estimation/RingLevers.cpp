@@ -456,11 +456,34 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         return loads;
     };
     for (Ring& ring : m_rings) {
-        ring.beyondBegin = beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin);
-        ring.beyondEnd = beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd);
+        setBeyond(ring, beyond(ring, c.nodeB.at(ring.branch), ring.nearBegin),
+                  beyond(ring, c.nodeE.at(ring.branch), ring.nearEnd), levers);
     }
     leaveToTheirTail();
     leaveSharedBeyond();
+}
+
+// Gives a ring the loads beyond its ends. Inside an area whose total the readings fix, where only one end of a ring
+// inside it has loads beyond its own, those lie round the loop from the other end too, as the bus where the area's
+// feed comes in does: moved to either end, they draw more through the end they come to and turn the ring's flow the
+// same way as the other end's own loads given up. Without them an end whose own loads are spent gives no more, and
+// the reading is left unmet. Not so where any of them is another ring's own, among `levers`: pulled to both ends of
+// this ring as well, it would swing between the two rings' readings.
+void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd,
+                              const QSet<int>& levers) const
+{
+    ring.beyondBegin = atBegin;
+    ring.beyondEnd = atEnd;
+    const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
+    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
+    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin))
+        || std::any_of(atBegin.begin(), atBegin.end(), anotherRings)
+        || std::any_of(atEnd.begin(), atEnd.end(), anotherRings))
+        return;
+    if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
+        ring.beyondBegin = atEnd;
+    else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
+        ring.beyondEnd = atBegin;
 }
 
 // The other loads of the trees that hang by the node by which all of `near` hang, if they do.
@@ -2141,11 +2164,13 @@ QVector<int> MeasuredAreas::loopEndsInArea(int branch, int end) const
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
-// trees that hang by `end`, in rising order. A load that hangs by a line's end alone, as a 35 kV substation off the
-// 35 kV bus of the end's substation does, draws all it draws through that end just as the substation's own loads do:
-// counted among the rest of the area, it would be moved against them for the line's reading and change nothing of its
-// flow. A winding's loop comes back through the transformers beside it at the same bus, and what hangs by that bus
-// draws through them alike (see hangingOffLineEnd).
+// trees that hang by `end` or by another bus of that substation in the same area, in rising order. A load that hangs by
+// a line's end alone, as a 35 kV substation off the 35 kV bus of the end's substation does, draws all it draws through
+// that end just as the substation's own loads do: counted among the rest of the area, it would be moved against them
+// for the line's reading and change nothing of its flow. Where another ring moves that substation's loads and the trees
+// together, as one whose loop comes in by the 35 kV bus, the two levers would part the same loads two ways and pull
+// against each other, the trees' load drifting off to none. A winding's loop comes back through the transformers beside
+// it at the same bus, and what hangs by that bus draws through them alike (see hangingOffLineEnd).
 QVector<int> MeasuredAreas::stationAndHangingLoads(int end, int branch) const
 {
     QVector<int> loads = loadsNear(end, branch, true);
@@ -2154,6 +2179,14 @@ QVector<int> MeasuredAreas::stationAndHangingLoads(int end, int branch) const
     for (const int i : m_endTailLoads.value(end)) {
         if (!loads.contains(i))
             loads << i;
+    }
+    for (const int node : n.container_nodes.at(n.node_container.at(end))) {
+        if (node == end || root(node) != root(end))
+            continue;
+        for (const int i : m_tailLoads.value(node)) {
+            if (!loads.contains(i))
+                loads << i;
+        }
     }
     std::sort(loads.begin(), loads.end());
     return loads;

@@ -5867,6 +5867,69 @@ StatedNetwork unlikeTwinsReadOnTheirMediumWindings()
             {{"ПС A", {"A10"}}, {"ПС R", {"R35", "R10a", "R10b"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P1, 110/35/10 kV, and P3, 110/10 kV, which feeds P8, 110/35/10 kV; P1's 35 kV bus feeds Q3 and ties to
+// P8's, which feeds Q4 and Q5. P1's medium winding and the line into P8 both read what crosses the 35 kV tie, which
+// how Q3 and P8's side share their part's load steers; Q4 and Q5 draw through P8's 35 kV bus as its own load does.
+StatedNetwork tailsOffARingsEndStation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        for (const QString& name : QStringList{"P1", "P8"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 25000);
+        }
+        sizedSubstation110(net, bus, "P3", 16000);
+        substation35(net, bus, "Q3", "Q335");
+        substation35(net, bus, "Q4", "Q435", 2500);
+        substation35(net, bus, "Q5", "Q535", 2500);
+        linesByKm(net, {{"LP1", "S", "P1", 14}, {"LP3", "S", "P3", 18}, {"M0", "P3", "P8", 9}});
+        net.line("LQ3", "P135", "Q335", 1.8, 2.4).rating(600);
+        net.line("LQ4", "P835", "Q435", 3.1, 4).rating(600);
+        net.line("LQ5", "P835", "Q535", 6.2, 6).rating(600);
+        net.line("R35", "P835", "P135", 2.9, 3.9).rating(600);
+    };
+    return {body,
+            {{"P110", 6}, {"P835", 1.2}, {"P810", 7}, {"P310", 5}, {"Q310", 3}, {"Q410", 1.8}, {"Q510", 1.4}},
+            {"LP1", "LP3", "M0", "LQ3", "LQ4", "LQ5", "R35"},
+            {"TP1-1", "TP1-2", "TP1-3", "TP8-1", "TP8-2", "TP8-3", "TP3", "TQ3", "TQ4", "TQ5"},
+            {{"ПС P1", {"P110"}},
+             {"ПС P8", {"P835", "P810"}},
+             {"ПС P3", {"P310"}},
+             {"ПС Q3", {"Q310"}},
+             {"ПС Q4", {"Q410"}},
+             {"ПС Q5", {"Q510"}}}};
+}
+
+// S feeds P2, 110/35 kV, whose read transformer feeds a 35 kV ring: P2's 35 kV bus feeds Q0 and Q2, and Q2 feeds Q1,
+// which the read line LQ1 ties back to Q0. Q2's load is read too. Q0 draws most, so LQ1's reading asks more of Q0
+// than Q1 has to give: the rest comes from P2's 35 kV bus, where the ring's feed comes in.
+StatedNetwork a35kvRingFedAtItsHead()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        net.transformer("TP2", "P2", "P235", 4.8, 91).rating(16000).ratio(noLoad35 / noLoad110);
+        substation35(net, bus, "Q0", "Q035", 4000);
+        substation35(net, bus, "Q1", "Q135", 2500);
+        substation35(net, bus, "Q2", "Q235", 2500);
+        linesByKm(net, {{"LP2", "S", "P2", 20}});
+        net.line("LQ0", "P235", "Q035", 8.6, 8.4).rating(600);
+        net.line("LQ1", "Q035", "Q135", 3.8, 6).rating(600);
+        net.line("LQ2", "P235", "Q235", 4.4, 4.3).rating(600);
+        net.line("R35", "Q135", "Q235", 4, 6.5).rating(600);
+    };
+    return {body,
+            {{"P235", 1.6}, {"Q010", 5.6}, {"Q110", 1.4}, {"Q210", 1.2}},
+            {"LP2", "LQ0", "LQ1", "LQ2", "R35"},
+            {"TP2", "TQ0", "TQ1", "TQ2"},
+            {{"ПС P2", {"P235"}}, {"ПС Q0", {"Q010"}}, {"ПС Q1", {"Q110"}}, {"ПС Q2", {"Q210"}}}};
+}
+
 // S feeds P1, 110/10 kV, over the read line SP1; P1 feeds P2, 110/35/10 kV, over two unlike lines, P2a unread and P2b
 // read, and P2 feeds P6, 110/10 kV, over two lines. P2's 35 kV bus holds its voltage with a measured generation
 // that sends more than the bus draws up through the read high winding: the read line carries a few tenths of a MW
@@ -7260,6 +7323,11 @@ private slots:
                            "TP3-2", "TP3-3", "T1P5-2", "T2P5-1", "T2P5-2", "T2P5-3"};
         QTest::newRow("a tie into a substation whose load a line's ring has spent")
             << tieIntoASpentSubstation() << int(SomeBranches) << int(NoLoad) << QStringList{"LP4", "M0", "TP5"};
+        QTest::newRow("two tied readings, 35 kV substations off one's end substation")
+            << tailsOffARingsEndStation() << int(SomeBranches) << int(AllLoads)
+            << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
+        QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
+            << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
     }
 
     void statedNetworks()
