@@ -369,8 +369,8 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         QVector<int> loads = ring.fed ? sameTailAs(near) : QVector<int>();
         dropAll(loads, own);
         if (loads.isEmpty()) {
-            loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
-            dropAll(loads, passed);
+            const QVector<int> nearer = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+            loads = nearerLoadsLeft(ring, end, nearer, passed, own);
         }
         if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
             loads = loadsNextBeyond(ring, end, passed);
@@ -463,6 +463,38 @@ bool MeasuredAreas::isBesideParallel(int branch) const
         }
     }
     return false;
+}
+
+// Of the loads `nearer` the ring's `end` than its area's other ways in, those that give what the end's own loads have
+// no more of: none that the ring has `passed`. A fed ring whose only lever is that end's loads, and those its alone,
+// would be left with none once they are spent, since the source at its other end gives nothing that they have not:
+// where every load nearer the end is another ring's, those give the rest, as they would were the end's own loads
+// larger. They draw through that end as its own loads do, and the other ring still moves them against its other loads.
+QVector<int> MeasuredAreas::nearerLoadsLeft(const Ring& ring, int end, const QVector<int>& nearer,
+                                            const QSet<int>& passed, const QSet<int>& own) const
+{
+    QVector<int> loads = nearer;
+    dropAll(loads, passed);
+    const bool atBegin = end == c.nodeB.at(ring.branch);
+    const QVector<int>& near = atBegin ? ring.nearBegin : ring.nearEnd;
+    const QVector<int>& otherNear = atBegin ? ring.nearEnd : ring.nearBegin;
+    if (!loads.isEmpty() || !ring.fed || !otherNear.isEmpty() || !movesAlone(ring, near))
+        return loads;
+    loads = nearer;
+    dropAll(loads, own);
+    return loads;
+}
+
+// True where no other ring moves any of `near`, loads at an end of `ring`, first.
+bool MeasuredAreas::movesAlone(const Ring& ring, const QVector<int>& near) const
+{
+    QVector<Ring> others;
+    for (const Ring& other : std::as_const(m_rings)) {
+        if (other.branch != ring.branch)
+            others << other;
+    }
+    const QSet<int> levers = ringLevers(others);
+    return std::none_of(near.begin(), near.end(), [&levers](int i) { return levers.contains(i); });
 }
 
 // The loads that `rings` move first, at the ends whose side they lie on.
