@@ -226,6 +226,11 @@ private:
     bool isSourceWinding(int branch) const;
     void passSharedLeversOn();
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
+    QVector<int> nearerLoadsLeft(const Ring& ring, int end, const QVector<int>& nearer, const QSet<int>& passed,
+                                 const QSet<int>& own) const;
+    bool movesAlone(const Ring& ring, const QVector<int>& near) const;
+    QSet<int> othersLevers(const Ring& ring) const;
+    QSet<int> leversOfSeveral(const Ring& ring) const;
     QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed) const;
     QVector<int> sameTailAs(const QVector<int>& near) const;
     QVector<int> coupledSections(int node) const;

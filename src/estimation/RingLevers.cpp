@@ -446,8 +446,8 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
         QVector<int> loads = ring.fed ? sameTailAs(near) : QVector<int>();
         dropAll(loads, own);
         if (loads.isEmpty()) {
-            loads = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
-            dropAll(loads, passed);
+            const QVector<int> nearer = loadsNearer(end, alongside, ways.value(root(end)), nodes.value(root(end)));
+            loads = nearerLoadsLeft(ring, end, nearer, passed, own);
         }
         if (loads.isEmpty() && !ring.fed && alongside >= 0 && !isBesideParallel(ring.branch)) {
             loads = loadsNextBeyond(ring, end, passed);
@@ -563,6 +563,62 @@ bool MeasuredAreas::isBesideParallel(int branch) const
         }
     }
     return false;
+}
+
+// Of the loads `nearer` the ring's `end` than its area's other ways in, those that give what the end's own loads have
+// no more of: none that the ring has `passed`. A fed ring whose only lever is that end's loads, and those its alone,
+// would be left with none once they are spent, since the source at its other end gives nothing that they have not:
+// where every load nearer the end is another ring's, those give the rest, as they would were the end's own loads
+// larger. They draw through that end as its own loads do, and the other ring still moves them against its other loads;
+// not loads that two other rings move already, whose one lever those readings share.
+QVector<int> MeasuredAreas::nearerLoadsLeft(const Ring& ring, int end, const QVector<int>& nearer,
+                                            const QSet<int>& passed, const QSet<int>& own) const
+{
+    QVector<int> loads = nearer;
+    dropAll(loads, passed);
+    const bool atBegin = end == c.nodeB.at(ring.branch);
+    const QVector<int>& near = atBegin ? ring.nearBegin : ring.nearEnd;
+    const QVector<int>& otherNear = atBegin ? ring.nearEnd : ring.nearBegin;
+    if (!loads.isEmpty() || !ring.fed || !otherNear.isEmpty() || !movesAlone(ring, near))
+        return loads;
+    loads = nearer;
+    dropAll(loads, own);
+    dropAll(loads, leversOfSeveral(ring));
+    return loads;
+}
+
+// The loads that two or more rings but `ring` move first.
+QSet<int> MeasuredAreas::leversOfSeveral(const Ring& ring) const
+{
+    QHash<int, int> rings;
+    for (const Ring& other : std::as_const(m_rings)) {
+        for (const int i : ringLevers({other}))
+            rings[i] += other.branch != ring.branch;
+    }
+    QSet<int> shared;
+    for (auto load = rings.cbegin(); load != rings.cend(); ++load) {
+        if (load.value() > 1)
+            shared.insert(load.key());
+    }
+    return shared;
+}
+
+// True where no other ring moves any of `near`, loads at an end of `ring`, first.
+bool MeasuredAreas::movesAlone(const Ring& ring, const QVector<int>& near) const
+{
+    const QSet<int> levers = othersLevers(ring);
+    return std::none_of(near.begin(), near.end(), [&levers](int i) { return levers.contains(i); });
+}
+
+// The loads that the rings but `ring` move first.
+QSet<int> MeasuredAreas::othersLevers(const Ring& ring) const
+{
+    QVector<Ring> others;
+    for (const Ring& other : std::as_const(m_rings)) {
+        if (other.branch != ring.branch)
+            others << other;
+    }
+    return ringLevers(others);
 }
 
 // The loads that `rings` move first, at the ends whose side they lie on.
@@ -2545,8 +2601,8 @@ std::optional<bool> MeasuredAreas::drawsOnwardAtTheRegime(const Ring& ring) cons
 // spent, it carries the ring's flow away from its reading, and the rounds spend the rest of the source's loads in
 // vain. Such a load lies, as the ring's flow sees it, on the other side: where the other end has no loads of its own,
 // the source giving what it draws, it is the other end's lever, and the move puts on it what the end's own give up;
-// else it is no lever of the ring. The regime's Jacobian tells the side; an answer under a hundredth of the own loads'
-// tells none.
+// else it is no lever of the ring, nor where another ring moves it: it would serve two readings as each one's own. The
+// regime's Jacobian tells the side; an answer under a hundredth of the own loads' tells none.
 void MeasuredAreas::sideBeyondLoadsByTheirPull()
 {
     if (c.status != SolverStatus::Converged)
@@ -2559,10 +2615,12 @@ void MeasuredAreas::sideBeyondLoadsByTheirPull()
                 continue;
             if (!std::exchange(factorised, true))
                 c.keepJacobian();
-            const QVector<int> opposed = drawingTheOtherWay(ring.branch, *beyond, *near, *other);
+            QVector<int> opposed = drawingTheOtherWay(ring.branch, *beyond, *near, *other);
             dropAll(*beyond, QSet<int>(opposed.begin(), opposed.end()));
-            if (other->isEmpty())
+            if (other->isEmpty()) {
+                dropAll(opposed, othersLevers(ring));
                 *other = opposed;
+            }
         }
     }
 }

@@ -7213,6 +7213,12 @@ private slots:
         // Both readings would move P010 against P210; P2B, the later, moves its own P210 against the source.
         QTest::newRow("two read lines between the loads of two substations")
             << twoReadLinesBetweenTwoSubstations() << int(SomeBranches) << int(NoLoad) << QStringList{"SP2", "P2B"};
+        // P3S moves P3's load against the source, and the first rounds spend it. P1 lies nearer P3 than the source
+        // does, and gives the rest, though it is P0P2's lever too: P0P2 moves it against P2.
+        QTest::newRow("a read line from the source whose end's loads are spent, another ring's beyond them")
+            << substations({{"P010", 6.49}, {"P110", 3.09}, {"P210", 1.87}, {"P310", 1.84}},
+                           {{"S", "P0"}, {"P0", "P1"}, {"P0", "P2"}, {"P1", "P3"}, {"P3", "P2"}, {"P3", "S"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P0P2", "P3S", "TP0"};
         QTest::newRow("two pairs of read lines into fixed areas, their far ends at unlike loads")
             << twoPairsOfWaysIn() << int(SomeBranches) << int(NoLoad) << QStringList{"LP0", "LP1", "LP3", "M1", "TP0"};
         QTest::newRow("a read line into twins read on unlike windings")
