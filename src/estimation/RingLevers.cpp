@@ -299,9 +299,11 @@ bool MeasuredAreas::isSourceWinding(int branch) const
 
 // A read winding of one of the source's transformers sets no more than how much the source's part draws past its bus,
 // which any load there gives: the loads at its other end, if any, move nothing round its loop, as the 10 kV bus that
-// its star point and its twin's feed alike. Where another fed ring moves the same loads first, they steer that ring's
-// flow round its loop, and the winding moves the loads beyond them instead, against the source: one lever for both
-// readings would meet neither.
+// its star point and its twin's feed alike. Where another fed ring moves the same loads first against the source, they
+// steer that ring's flow round its loop, and the winding moves the loads beyond them instead, against the source: one
+// lever for both readings would meet neither. A ring that moves load between those loads and others leaves what they
+// draw together free, and that is the winding's lever: passed on, it would be left with the loads beyond alone, which
+// a small transformer below may not carry.
 void MeasuredAreas::passSharedLeversOn()
 {
     for (Ring& ring : m_rings) {
@@ -314,6 +316,7 @@ void MeasuredAreas::passSharedLeversOn()
         QVector<int>& beyond = idleBegin ? ring.beyondEnd : ring.beyondBegin;
         const bool shared = std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
             return &other != &ring && other.fed && !isSourceWinding(other.branch)
+                   && (other.nearBegin.isEmpty() || other.nearEnd.isEmpty())
                    && (other.nearBegin == near || other.nearEnd == near);
         });
         if (!shared || beyond.isEmpty())

@@ -5723,6 +5723,35 @@ void sweep(const PlanFor& planFor)
     QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.mid(0, 12).join('\n')));
 }
 
+// The source A feeds its two coupled 110 kV sections through twin autotransformers, ATa read at its medium and low
+// windings, ATb at its low one alone. A110a feeds K, whose 110 kV bus draws, with a small unread transformer below, and
+// A110b feeds P, whose two 110/35/10 kV transformers share the 35 kV bus, T2 read at its high and low windings: what
+// T2 carries turns on how P's loads are shared, and what ATa carries on what the whole network draws.
+StatedNetwork twinSourceWindingBesideAReadTwinTransformer()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110 A", 125000, 125000);
+        net.substation("ПС K");
+        bus("K", 110);
+        bus("K10", 10);
+        transformer110(net, "TK", "K", "K10", 6300);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1", "P", "P35", "P10a", 16000);
+        transformer110_35(net, "T2", "P", "P35", "P10b", 16000);
+        linesByKm(net, {{"AK", "A110a", "K", 12}, {"AP", "A110b", "P", 18}});
+    };
+    return {
+        body,
+        {{"K", 40}, {"K10", 0.8}, {"P35", 4}, {"P10a", 3}, {"P10b", 8}},
+        {"AK", "AP"},
+        {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TK", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+        {{"ПС K", {"K", "K10"}}, {"ПС P", {"P35", "P10a", "P10b"}}}};
+}
+
 // S feeds P0, which feeds P1, P2 and P3; P1 feeds P4, P3 feeds P2 and P4, and P2 feeds P5, whose 10 kV bus holds
 // its voltage with a measured 6.1 MW beside a load of 6.8 MW. Where P1's and P4's loads and the lines into them are
 // read, the readings into them are one loop's flow round through P3.
@@ -7334,6 +7363,11 @@ private slots:
             << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
         QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
             << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
+        // ATa-2's reading fixes what the network draws, T2-1's how K and P's buses share it, and K is the lever of
+        // both. K10 alone, behind its small transformer, cannot take K's 40 MW.
+        QTest::newRow("a read twin of the source beside a ring that moves the same load")
+            << twinSourceWindingBesideAReadTwinTransformer() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ATa-2", "ATa-3", "ATb-3", "T2-1", "T2-3"};
     }
 
     void statedNetworks()
