@@ -331,6 +331,7 @@ private:
     QVector<int> loadsOf(const QVector<int>& nodes) const;
     bool crossesSections(int branch, int end, const QVector<QPair<int, int>>& border) const;
     bool loadsInStationOf(int end, const QVector<int>& loads) const;
+    bool wayInHasOwnLoads(int branch, int end, const QVector<QPair<int, int>>& border, const QSet<int>& closing) const;
     QVector<int> loadsBeside(const QVector<int>& near, const Area& area) const;
     // A coupler between two sections of one substation.
     bool isTie(int b) const

@@ -2160,10 +2160,13 @@ void MeasuredAreas::partWholeArea(int branch, int end, const Area& inside, const
 {
     const QVector<QPair<int, int>>& border = inside.border;
     const bool line = n.isLine(n.solverBranches.at(branch));
-    if (line && !loadsInStationOf(end, near)) {
+    if (line && !loadsInStationOf(end, near) && !wayInHasOwnLoads(branch, end, border, closing)) {
         // A line's end whose loads, with what hangs off every node on the way to them, are all those of an area
         // beyond its own substation: those of them that lie nearer the end than the other ways in draw through it
-        // first, against the rest.
+        // first, against the rest. Where another way in is a bus with loads of its own substation, the branch read
+        // there already moves those loads round the loop, and what the part takes in by one way the other gives up:
+        // a second ring on the same loads pulls them toward this reading as well, and the fed area's loads that
+        // steer the loop's other readings are driven off with them.
         near = loadsNearer(end, -1, otherWaysIn(branch, end, border, closing), near);
         rest = loadsBeside(near, inside);
     } else if (crossesSections(branch, end, border)) {
@@ -2884,6 +2887,17 @@ bool MeasuredAreas::loadsInStationOf(int end, const QVector<int>& loads) const
 {
     const int station = n.node_container.at(end);
     return std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
+}
+
+// True where a read branch of `closing` other than `branch` enters the area of `border` at a node other than `end`
+// whose substation has loads of the area there.
+bool MeasuredAreas::wayInHasOwnLoads(int branch, int end, const QVector<QPair<int, int>>& border,
+                                     const QSet<int>& closing) const
+{
+    return std::any_of(border.begin(), border.end(), [&](const QPair<int, int>& entry) {
+        const auto [b, node] = entry;
+        return b != branch && node != end && closing.contains(b) && !loadsNear(node, b, true).isEmpty();
+    });
 }
 
 // True where another branch of `border` comes from the area beyond `branch` and enters at another section than `end`.
