@@ -573,7 +573,9 @@ bool MeasuredAreas::isBesideParallel(int branch) const
 // would be left with none once they are spent, since the source at its other end gives nothing that they have not:
 // where every load nearer the end is another ring's, those give the rest, as they would were the end's own loads
 // larger. They draw through that end as its own loads do, and the other ring still moves them against its other loads;
-// not loads that two other rings move already, whose one lever those readings share.
+// not where two other rings move every one of them already, as their one lever. Where only some are, they still go
+// with the rest: loads that draw through the end together move together, and taking only those no other ring moves
+// would turn the split between them against the readings that steer it.
 QVector<int> MeasuredAreas::nearerLoadsLeft(const Ring& ring, int end, const QVector<int>& nearer,
                                             const QSet<int>& passed, const QSet<int>& own) const
 {
@@ -586,7 +588,9 @@ QVector<int> MeasuredAreas::nearerLoadsLeft(const Ring& ring, int end, const QVe
         return loads;
     loads = nearer;
     dropAll(loads, own);
-    dropAll(loads, leversOfSeveral(ring));
+    const QSet<int> shared = leversOfSeveral(ring);
+    if (std::all_of(loads.begin(), loads.end(), [&shared](int i) { return shared.contains(i); }))
+        return {};
     return loads;
 }
 
