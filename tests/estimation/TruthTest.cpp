@@ -5395,6 +5395,72 @@ StatedNetwork twinWindingsReadIntoOneArea()
              {"ПС P5", {"P5"}}}};
 }
 
+// The source S feeds its coupled 110 kV sections S1 and S2 through the twin autotransformers AT1 and AT2. S1 feeds P0,
+// whose twins share its coupled 10 kV sections and whose P0_10a has a plant, P2, whose twin 110/35/10 kV transformers
+// share P2_35 and feed the coupled P2_10a and P2_10b, and P3; P2_35 feeds Q20 at 35 kV, and S2 feeds P1. M0 ties P2 to
+// P3, and M1 P0 to P3.
+StatedNetwork sectionFeedingTwinThreeWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(233);
+        coupledSections(net, bus, "ШСВ S", "S1", "S2");
+        bus("S10", 10);
+        autotransformer(net, "AT1", "S220", "S1", "S10");
+        autotransformer(net, "AT2", "S220", "S2", "S10");
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_10a", 10);
+        net.generation(1.53, 1);
+        bus("P0_10b", 10);
+        net.tie("ШСВ-10 P0", "P0_10a", "P0_10b", 0, 0);
+        transformer110(net, "T1P0", "P0", "P0_10a", 6300);
+        transformer110(net, "T2P0", "P0", "P0_10b", 6300);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P1_10", 10);
+        transformer110(net, "T1P1", "P1", "P1_10", 6300);
+        transformer110(net, "T2P1", "P1", "P1_10", 10000);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_35", 35);
+        coupledSections(net, bus, "ШСВ-10 P2", "P2_10a", "P2_10b", 10);
+        transformer110_35(net, "T1P2", "P2", "P2_35", "P2_10a", 10000);
+        transformer110_35(net, "T2P2", "P2", "P2_35", "P2_10b", 16000);
+        net.substation("ПС Q20");
+        bus("Q20_35", 35);
+        bus("Q20_10", 10);
+        net.transformer("TQ20", "Q20_35", "Q20_10", 2.64, 14.6).rating(6300);
+        net.line("LQ20", "P2_35", "Q20_35", 1.16, 1.16).rating(400);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_10", 10);
+        transformer110(net, "TP3", "P3", "P3_10", 10000);
+        net.line("LP0", "S1", "P0", 1.01, 1.7).charging(50).rating(400);
+        net.line("LP1", "S2", "P1", 2.37, 3.99).charging(50).rating(400);
+        net.line("LP2", "S1", "P2", 2.38, 4.01).charging(50).rating(400);
+        net.line("LP3", "S1", "P3", 6.97, 11.7).charging(50).rating(400);
+        net.line("M0", "P2", "P3", 1.82, 3.05).charging(50).rating(400);
+        net.line("M1", "P0", "P3", 4.91, 8.24).charging(50).rating(400);
+    };
+    return {body,
+            {{"P0_10a", 2.2},
+             {"P0_10b", 2.5},
+             {"P1_10", 6.1},
+             {"P2_35", 2.5},
+             {"P2_10a", 4.1},
+             {"P2_10b", 5.3},
+             {"Q20_10", 1.3},
+             {"P3_10", 7.57}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1", "LQ20"},
+            {"T1P0", "T2P0", "T1P1", "T2P1", "T1P2-1", "T1P2-2", "T1P2-3", "T2P2-1", "T2P2-2", "T2P2-3", "TQ20", "TP3",
+             "AT1-1", "AT1-2", "AT1-3", "AT2-1", "AT2-2", "AT2-3"},
+            {{"ПС P0", {"P0_10a", "P0_10b"}},
+             {"ПС P1", {"P1_10"}},
+             {"ПС P2", {"P2_35", "P2_10a", "P2_10b"}},
+             {"ПС Q20", {"Q20_10"}},
+             {"ПС P3", {"P3_10"}}}};
+}
+
 // The source S feeds its coupled 110 kV sections S1 and S2 through the twin autotransformers AT1 and AT2, whose 10 kV
 // windings share S10, which draws `s10` MW. S1 feeds A, and A feeds the consumer C at 110 kV, which goes back to S2;
 // S2 feeds B. What S10 and the 110 kV network draw comes down both autotransformers alike, and turns nothing round the
@@ -7248,6 +7314,13 @@ private slots:
             << substations({{"P010", 6.49}, {"P110", 3.09}, {"P210", 1.87}, {"P310", 1.84}},
                            {{"S", "P0"}, {"P0", "P1"}, {"P0", "P2"}, {"P1", "P3"}, {"P3", "P2"}, {"P3", "S"}})
             << int(SomeBranches) << int(NoLoad) << QStringList{"P0P2", "P3S", "TP0"};
+        // LP0's end at S1 has no load of its own, and the first rounds spend what it has. The loads nearer S1 are
+        // P2's, at P2_35 and at the coupled P2_10a and P2_10b: two other rings move P2_35 already, but both buses
+        // draw through S1 together, and P2's 10 kV load moved alone would turn the split between them against
+        // T2P2's readings.
+        QTest::newRow("a read line from a section whose nearer loads are a substation's, one of them shared")
+            << sectionFeedingTwinThreeWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP0", "LP1", "T2P0", "T1P1", "T2P2-2", "T2P2-3", "TP3", "AT2-1", "AT2-3"};
         QTest::newRow("two pairs of read lines into fixed areas, their far ends at unlike loads")
             << twoPairsOfWaysIn() << int(SomeBranches) << int(NoLoad) << QStringList{"LP0", "LP1", "LP3", "M1", "TP0"};
         QTest::newRow("a read line into twins read on unlike windings")
