@@ -305,6 +305,7 @@ private:
                        QVector<int>& rest) const;
     bool steersRoundItsLoop(int branch, int end, const QVector<int>& near, const QVector<int>& rest) const;
     QVector<int> loopEndsInArea(int branch, int end) const;
+    QVector<QPair<int, int>> loopReturns(int branch, int end) const;
     QVector<int> stationAndHangingLoads(int end, int branch) const;
     QVector<int> hangingOffLineEnd(int branch, int end, const Area& area) const;
     std::pair<QVector<int>, QVector<int>> loadsByWayIn(int branch, int end, const Area& area,

@@ -2212,21 +2212,36 @@ bool MeasuredAreas::steersRoundItsLoop(int branch, int end, const QVector<int>& 
 // The nodes other than `end` where the areas beyond `branch` come back into the area of `end`.
 QVector<int> MeasuredAreas::loopEndsInArea(int branch, int end) const
 {
+    QVector<int> ends;
+    for (const auto& [node, b] : loopReturns(branch, end)) {
+        if (node != end && !ends.contains(node))
+            ends << node;
+    }
+    return ends;
+}
+
+// The links, node and branch, by which the areas beyond `branch` from `end` come back into the area of `end`, but
+// `branch` itself, in the order that a walk out from the area beyond finds them.
+QVector<QPair<int, int>> MeasuredAreas::loopReturns(int branch, int end) const
+{
     const int home = root(end), beyond = root(v.otherEnd(branch, end));
-    QVector<int> areas{beyond}, ends;
+    QVector<int> areas{beyond};
+    QVector<QPair<int, int>> returns;
     QSet<int> seen{home, beyond};
     while (!areas.isEmpty()) {
         for (const auto& [node, b] : m_links.value(areas.takeLast())) {
+            if (b == branch)
+                continue;
             const int area = root(node);
-            if (b != branch && area == home && node != end && !ends.contains(node))
-                ends << node;
-            if (b != branch && !seen.contains(area)) {
+            if (area == home)
+                returns.append({node, b});
+            if (!seen.contains(area)) {
                 seen.insert(area);
                 areas << area;
             }
         }
     }
-    return ends;
+    return returns;
 }
 
 // The loads of the substation at the `end` of `branch`, and, where it has some and the branch is a line, those of the
@@ -2356,27 +2371,15 @@ bool MeasuredAreas::ownOfOtherEnds(int branch, const Area& area, const QVector<i
 // coupled sections is steered by the coupler alone, as one onto two sections, whichever of their windings are read.
 bool MeasuredAreas::returnsElsewhere(int branch, int end, bool sectionsApart) const
 {
-    const int home = root(end), beyond = root(v.otherEnd(branch, end));
     QVector<int> sameBus = sectionsApart ? QVector<int>{end} : coupledSections(end);
     if (const int bus = sectionsApart ? -1 : soleOpenBusOf(end, branch); bus >= 0)
         sameBus += coupledSections(bus);
-    QVector<int> areas{beyond};
-    QSet<int> seen{home, beyond};
-    while (!areas.isEmpty()) {
-        for (const auto& [node, b] : m_links.value(areas.takeLast())) {
-            const int area = root(node);
-            if (b == branch)
-                continue;
-            const int bus = sectionsApart ? -1 : soleOpenBusOf(node, b);
-            if (area == home && !sameBus.contains(node) && !sameBus.contains(bus))
-                return true;
-            if (!seen.contains(area)) {
-                seen.insert(area);
-                areas << area;
-            }
-        }
-    }
-    return false;
+    const QVector<QPair<int, int>> returns = loopReturns(branch, end);
+    return std::any_of(returns.begin(), returns.end(), [&](const QPair<int, int>& link) {
+        const auto [node, b] = link;
+        const int bus = sectionsApart ? -1 : soleOpenBusOf(node, b);
+        return !sameBus.contains(node) && !sameBus.contains(bus);
+    });
 }
 
 // The far end of the one winding of the star point `star`, besides `branch`, that no reading bounds, where there is
