@@ -143,11 +143,12 @@ void MeasuredAreas::findRings()
 
 // A substation that the model file gives no load has a first guess from its windings or lines, lest a network
 // without loads estimate none. In the source's part of the network the readings fix no total, so nothing but the model
-// says what such a substation draws, and where readings steer that part the guess would be a lever of their rings:
-// moved onto it, load that other substations draw would stand on buses that the model says draw none, and taken off,
-// it leaves a reading with nothing to move once it is spent, however wrong the guesses elsewhere. So there it draws
-// none. In an area whose total the readings fix, the readings' balance tells what it draws, and the guess weighs its
-// share; a load that a reading gave it is no guess.
+// says what such a substation draws, and where readings in a mesh reach that part its guess would be a lever of their
+// rings: moved onto it, load that other substations draw would stand on a bus that the model says draws none, and
+// taken off, it leaves a reading with nothing to move once it is spent, however wrong the guesses elsewhere. So there
+// it draws none. A bus at which a reading ends keeps its guess: the reading fixes a flow at the bus itself, and the
+// bus's own load is that reading's nearest lever. So does a load that a reading gave, and one in an area whose total
+// the readings fix, whose balance tells what it draws.
 void MeasuredAreas::dropGuessesOfUnloadedSubstations(const QSet<int>& fed)
 {
     const auto unloaded = [this](int node) {
@@ -159,8 +160,13 @@ void MeasuredAreas::dropGuessesOfUnloadedSubstations(const QSet<int>& fed)
         return !n.node_loadFromMeas.at(node)
                && (source == LoadSource::TransformerLoading || source == LoadSource::PseudoMeasurement);
     };
+    const auto read = [this](int node) {
+        const QVector<C_Net35calc::Link>& links = n.node_links.at(node);
+        return std::any_of(links.begin(), links.end(), [this](const auto& link) { return n.isMeasured(link.branch); });
+    };
     for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i) && fed.contains(root(i)) && carriesLoad(i) && c.PN.at(i) > 0 && guessed(i) && unloaded(i))
+        if (isSolved(i) && fed.contains(root(i)) && carriesLoad(i) && c.PN.at(i) > 0 && guessed(i) && !read(i)
+            && unloaded(i))
             c.PN[i] = c.QN[i] = 0;
     }
 }
