@@ -5760,6 +5760,28 @@ StatedNetwork tieIntoASpentSubstation()
             {{"ПС P2", {"P210"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
+// S feeds A, B and C round a loop; B's 110/35 kV transformer feeds nothing, and the model gives B no load. The line
+// into A, A's transformer and the line from A to B are read, so A's bus draws nothing, and only what C draws moves the
+// flow round the loop. B's first guess is no lever for that reading: spent, it would leave C's too large a guess.
+StatedNetwork readIntoAnUnloadedSubstation()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "C"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.substation("ПС B");
+        bus("B", 110);
+        bus("B35", 35);
+        net.transformer("TB", "B", "B35", 4.8, 91).rating(16000).ratio(38.5 / 115);
+        linesByKm(net, {{"SA", "S", "A", 10}, {"AB", "A", "B", 10}, {"BC", "B", "C", 10}, {"SC", "S", "C", 20}});
+    };
+    return {body,
+            {{"A10", 6}, {"B35", 0}, {"C10", 0.5}},
+            {"SA", "AB", "BC", "SC"},
+            {"TA", "TB", "TC"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B35"}}, {"ПС C", {"C10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7436,6 +7458,8 @@ private slots:
             << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
         QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
             << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
+        QTest::newRow("a read line into a substation that the model gives no load")
+            << readIntoAnUnloadedSubstation() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "TA", "AB"};
         // ATa-2's reading fixes what the network draws, T2-1's how K and P's buses share it, and K is the lever of
         // both. K10 alone, behind its small transformer, cannot take K's 40 MW.
         QTest::newRow("a read twin of the source beside a ring that moves the same load")
