@@ -270,6 +270,8 @@ private:
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     void sideBeyondLoadsByTheirPull();
+    void reachDrawingLoadsPastSpentEnds();
+    QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;

@@ -226,6 +226,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     leaveTwinsSplitToOtherLevers();
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
+    reachDrawingLoadsPastSpentEnds();
 }
 
 // A reading of a winding of one of two unlike transformers in parallel tells how they part what comes through them,
@@ -2697,6 +2698,64 @@ QVector<int> MeasuredAreas::drawingTheOtherWay(int branch, const QVector<int>& b
             opposed << beyond.at(k);
     }
     return opposed;
+}
+
+// A fed ring with loads at one end only sets what the loads behind that end draw, the source giving it. The steps of
+// unmeasured branches find the loads beyond them that the end reaches sooner than the source, but a substation that a
+// line from the source and a way from the end reach as soon, or one nearer the source, still draws in part round by
+// the end: once the end's own loads and those beyond are spent, the ring would carry what such loads draw through it,
+// far from its reading. The loads of the source's area that no ring moves and whose MW draws through the branch the
+// way the end's own do, by a clear share of theirs as the regime's Jacobian tells, give the rest. One that draws the
+// other way would turn the flow further from the reading as it gave.
+void MeasuredAreas::reachDrawingLoadsPastSpentEnds()
+{
+    if (c.status != SolverStatus::Converged)
+        return;
+    QSet<int> taken = ringLevers(m_rings);
+    for (const Ring& ring : std::as_const(m_rings))
+        taken += QSet<int>(ring.beyondBegin.begin(), ring.beyondBegin.end())
+                 + QSet<int>(ring.beyondEnd.begin(), ring.beyondEnd.end());
+    bool factorised = false;
+    for (Ring& ring : m_rings) {
+        const bool atBegin = ring.nearEnd.isEmpty();
+        const QVector<int>& near = atBegin ? ring.nearBegin : ring.nearEnd;
+        if (!ring.fed || near.isEmpty() || !(ring.nearBegin.isEmpty() || ring.nearEnd.isEmpty()))
+            continue;
+        const int end = atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch);
+        QVector<int> loads;
+        for (int i = 0; i < c.nodeCount; ++i) {
+            if (isSolved(i) && root(i) == root(end) && isLoad(i) && !taken.contains(i))
+                loads << i;
+        }
+        if (loads.isEmpty())
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        (atBegin ? ring.beyondBegin : ring.beyondEnd) << drawingAsTheEnd(ring.branch, near, loads);
+    }
+}
+
+// Those of `loads` whose MW draws through `branch` the way a MW of `near`, as the moves share it, does, by at least
+// a clear share of its answer, to first order at the kept Jacobian. Where none of `near` has a share, a MW spreads
+// alike.
+QVector<int> MeasuredAreas::drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const
+{
+    const QVector<double> share = shares(near);
+    const bool shared = std::any_of(share.begin(), share.end(), [](double part) { return part > 0; });
+    DrawnMw own;
+    for (int k = 0; k < near.size(); ++k)
+        own.append({near.at(k), shared ? share.at(k) : 1.0 / near.size()});
+    QVector<DrawnMw> drawn{own};
+    for (const int i : loads)
+        drawn << DrawnMw{{i, 1.0}};
+    const QVector<double> answers = answersOf(branch, drawn);
+    QVector<int> alike;
+    for (int k = 0; k < loads.size(); ++k) {
+        const double far = answers.at(k + 1);
+        if (far * answers.at(0) > 0 && std::abs(far) >= clearPullShare * std::abs(answers.at(0)))
+            alike << loads.at(k);
+    }
+    return alike;
 }
 
 // Per ring: where it leaves the source's area, if it does, the ways back and the loads that it moves there.

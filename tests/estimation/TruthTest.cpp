@@ -5782,6 +5782,26 @@ StatedNetwork readIntoAnUnloadedSubstation()
             {{"ПС A", {"A10"}}, {"ПС B", {"B35"}}, {"ПС C", {"C10"}}}};
 }
 
+// S feeds P0 and P2 over lines, P0 feeds P1 and a tie joins P1 to P2; P1 and P2 draw little. The line into P0, P0's
+// transformer and the line on to P1 are read. Once P1's guessed load is spent, the line still carries what P2 draws
+// round through P1, though P2 lies as near the source as P1.
+StatedNetwork readLineBesideALoadAsNearTheSource()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        sizedSubstation110(net, bus, "P0", 10000);
+        sizedSubstation110(net, bus, "P1", 16000);
+        sizedSubstation110(net, bus, "P2", 25000);
+        linesByKm(net,
+                  {{"LP0", "S", "P0", 10}, {"LP1", "P0", "P1", 10}, {"LP2", "S", "P2", 10}, {"M0", "P1", "P2", 10}});
+    };
+    return {body,
+            {{"P010", 3}, {"P110", 0.5}, {"P210", 0.5}},
+            {"LP0", "LP1", "LP2", "M0"},
+            {"TP0", "TP1", "TP2"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7456,6 +7476,9 @@ private slots:
         QTest::newRow("two tied readings, 35 kV substations off one's end substation")
             << tailsOffARingsEndStation() << int(SomeBranches) << int(AllLoads)
             << QStringList{"LP1", "TP1-2", "TP3", "LP3", "M0", "TP8-3"};
+        QTest::newRow("a read line whose spent end's next load lies as near the source")
+            << readLineBesideALoadAsNearTheSource() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP0", "TP0", "LP1"};
         QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
             << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
         QTest::newRow("a read line into a substation that the model gives no load")
