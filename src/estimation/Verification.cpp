@@ -6,7 +6,8 @@ namespace {
 
 constexpr double leastValidMw = 0.002;
 constexpr double leastValidMvar = 0.005;
-constexpr int mostHalvings = 3; // of the tails' raises, where a load flow cannot carry them
+constexpr int mostHalvings = 3;          // of the tails' raises, where a load flow cannot carry them
+constexpr double lowerRegimeShare = 0.8; // of a node's nominal voltage, the most that a lower regime leaves it
 
 } // namespace
 
@@ -125,7 +126,7 @@ void Verification::takeMeasurements()
 bool Verification::runLoadFlow()
 {
     const QVector<double> load = c.PN, reactive = c.QN;
-    c.neut();
+    solveOnUpperRegime();
     // The rules offer a dropped load again, and the solver counts each drop: over many load flows that sum has no
     // meaning. What the regime does not serve is the estimated load of each node that it still leaves without one.
     c.droppedLoad = 0;
@@ -146,6 +147,55 @@ bool Verification::runLoadFlow()
     }
     c.prnts();
     return true;
+}
+
+// A long, heavily loaded 35 kV chain has a second regime for the same loads, at far lower voltages and with far larger
+// losses. A load flow started from the regime before follows that regime, and a round whose loads came near the most
+// that the chain carries can leave it on the lower one for every round after: the losses then take what the readings
+// fix as load, and the loads set to meet the readings are wrong. A load flow that comes to the lower regime is solved
+// again from where a load flow of the same loads on the model starts; the lower one stays only where that finds no
+// upper one.
+void Verification::solveOnUpperRegime()
+{
+    const NodeState before = c.nodeState();
+    const int logged = c.log.size();
+    c.neut();
+    if (c.status != SolverStatus::Converged || m_own.U.isEmpty() || onUpperRegime())
+        return;
+    const NodeState lower = c.nodeState();
+    const QStringList log = c.log;
+    c.restore(before);
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType[i] == CalcType::Load) {
+            c.U[i] = m_own.U[i];
+            c.angle[i] = m_own.angle[i];
+        }
+    }
+    c.neut();
+    if (c.status == SolverStatus::Converged && onUpperRegime()) {
+        c.log = log.mid(0, logged) + c.log.mid(log.size());
+        return;
+    }
+    c.restore(lower);
+    c.status = SolverStatus::Converged;
+    c.log = log;
+}
+
+// On the upper of the two regimes a node's voltage rises where it draws less, and on the lower one it falls: told at
+// the node that sags the most, nearest to where the two meet. No lower regime keeps every node above a share of its
+// nominal voltage, and above it the Jacobian need not be factorised.
+bool Verification::onUpperRegime()
+{
+    int lowest = -1;
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (c.nodeType[i] == CalcType::Load && c.U[i] > 0
+            && (lowest < 0 || c.U[i] / c.Unom.at(i) < c.U[lowest] / c.Unom.at(lowest)))
+            lowest = i;
+    }
+    if (lowest < 0 || c.U[lowest] > lowerRegimeShare * c.Unom.at(lowest))
+        return true;
+    c.keepJacobian();
+    return c.voltageAnswers(lowest, Complex(1, assumedMvarPerMw))[lowest] > 0;
 }
 
 // The solver counts each source that it adds, and a node given its own type back may be made one again: what the

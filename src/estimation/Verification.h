@@ -45,6 +45,8 @@ private:
     void takeMeasurements();
     void giveBackDroppedLoads();
     void giveBackOwnTypes();
+    void solveOnUpperRegime();
+    bool onUpperRegime();
     void countAddedSources();
     double unservedLoad() const;
     bool solve(const char* whenAltered);

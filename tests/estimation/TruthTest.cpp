@@ -708,6 +708,63 @@ StatedNetwork chainBelowASaggingWinding()
     return {body, loads, lines, transformers, stations};
 }
 
+// S feeds P0, 110/10 kV, and behind it P1, 110/35 kV, whose 35 kV bus feeds a spur to Q3 and a chain of 35/10 kV
+// substations Q0, Q1 and Q2 so heavily loaded that its far end runs at little more than half its voltage.
+StatedNetwork chainAtHalfItsVoltage()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.636);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_10", 10);
+        net.transformer("TP0", "P0", "P0_10", 4.38, 86.7).rating(16000).ratio(11.0 / 115);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P1_35", 35);
+        net.transformer("TP1", "P1", "P1_35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+        net.substation("ПС Q0");
+        bus("Q0", 35);
+        bus("Q0_10", 10);
+        for (const char* twin : {"TQ0a", "TQ0b"})
+            net.transformer(twin, "Q0", "Q0_10", 2.6, 23.4).rating(4000);
+        substation35(net, bus, "Q1", "Q1");
+        net.substation("ПС Q2");
+        bus("Q2", 35);
+        bus("Q2_10", 10);
+        for (const char* twin : {"TQ2a", "TQ2b"})
+            net.transformer(twin, "Q2", "Q2_10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "Q3", "Q3");
+        net.line("LP0", "S", "P0", 8.977, 15.082).charging(96.956).rating(600);
+        net.line("LP1", "P0", "P1", 2.186, 7.285).charging(51.906).rating(600);
+        net.line("LQ0", "P1_35", "Q0", 7.833, 7.65).rating(600);
+        net.line("LQ1", "Q0", "Q1", 2.928, 4.684).rating(600);
+        net.line("LQ2", "Q1", "Q2", 6.737, 6.58).rating(600);
+        net.line("LQ3", "P1_35", "Q3", 3.293, 5.269).rating(600);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_35", 35);
+        net.transformer("TP2", "P2", "P2_35", 7.9, 139).rating(10000).ratio(38.5 / 115);
+        net.line("LP2", "S", "P2", 0.93, 2.383).charging(16.276).rating(600);
+    };
+    return {body,
+            {{"P0_10", 3.77},
+             {"P1_35", 0.88},
+             {"P2_35", 0.15},
+             {"Q0_10", 1.91},
+             {"Q110", 3.95},
+             {"Q2_10", 7.06},
+             {"Q310", 1.70}},
+            {"LP0", "LP1", "LP2", "LQ0", "LQ1", "LQ2", "LQ3"},
+            {"TP0", "TP1", "TP2", "TQ0a", "TQ0b", "TQ1", "TQ2a", "TQ2b", "TQ3"},
+            {{"ПС P0", {"P0_10"}},
+             {"ПС P1", {"P1_35"}},
+             {"ПС P2", {"P2_35"}},
+             {"ПС Q0", {"Q0_10"}},
+             {"ПС Q1", {"Q110"}},
+             {"ПС Q2", {"Q2_10"}},
+             {"ПС Q3", {"Q310"}}}};
+}
+
 // 3 Ω in each winding.
 StatedNetwork lossyStarPoint()
 {
@@ -6753,6 +6810,10 @@ private slots:
             << heavyChain35(5, 3.4) << int(Lines) << int(EachSubstation) << none;
         QTest::newRow("a heavily loaded 35 kV chain read on its transformers")
             << heavyChain35(5, 3.5) << int(Transformers) << int(EachLoad) << none;
+        // The chain has a second regime of the same loads at lower voltages, and a load flow that starts from the
+        // last round's regime can slide onto it as the rounds set P1_35's load: its losses then leave P1_35 none.
+        QTest::newRow("a 35 kV chain at half its voltage read on its transformers")
+            << chainAtHalfItsVoltage() << int(Transformers) << int(EachLoad) << none;
         // The chain loses what it carries as the square of its voltage, which P's read windings leave well below 35 kV
         // at its bus. Counted from 35 kV, the losses come out short, the rest is first counted as that bus's load, and
         // the first load flows ask more than the chain can carry.
