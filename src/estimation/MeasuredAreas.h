@@ -223,6 +223,7 @@ private:
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
     void setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd, const QSet<int>& levers) const;
+    QVector<int> fartherOwnLoads(const Ring& ring, int end, const QVector<int>& near) const;
     bool isSourceWinding(int branch) const;
     void passSharedLeversOn();
     QSet<int> ringLevers(const QVector<Ring>& rings) const;

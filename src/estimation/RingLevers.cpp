@@ -472,21 +472,49 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 // same way as the other end's own loads given up. Without them an end whose own loads are spent gives no more, and
 // the reading is left unmet. Not so where any of them is another ring's own, among `levers`: pulled to both ends of
 // this ring as well, it would swing between the two rings' readings.
+//
+// Where a read line's end still has none beyond its own, the other end's own loads that lie farther from it than the
+// nearest of them give, to those nearest: as a substation off the bus where the area's feed comes in, they draw on both
+// ends, but moved onto the other end's nearest they draw more through it, as the spent end's own given up would.
+// Without them the line's one lever is spent and its reading stays unmet. Not so for a winding, whose ends are its star
+// point and its bus: the loads farther from either are those that its transformer's other windings serve, and moved for
+// it they would be pulled between those windings' readings.
 void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd,
                               const QSet<int>& levers) const
 {
     ring.beyondBegin = atBegin;
     ring.beyondEnd = atEnd;
     const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
-    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin))
-        || std::any_of(atBegin.begin(), atBegin.end(), anotherRings)
-        || std::any_of(atEnd.begin(), atEnd.end(), anotherRings))
+    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin)))
         return;
-    if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
-        ring.beyondBegin = atEnd;
-    else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
-        ring.beyondEnd = atBegin;
+    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
+    if (std::none_of(atBegin.begin(), atBegin.end(), anotherRings)
+        && std::none_of(atEnd.begin(), atEnd.end(), anotherRings)) {
+        if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
+            ring.beyondBegin = atEnd;
+        else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
+            ring.beyondEnd = atBegin;
+    }
+    if (!n.isLine(n.solverBranches.at(ring.branch)) || !ownsLoads(begin, ring.nearBegin)
+        || !ownsLoads(end, ring.nearEnd))
+        return;
+    if (ring.beyondBegin.isEmpty())
+        ring.beyondBegin = fartherOwnLoads(ring, end, ring.nearEnd);
+    if (ring.beyondEnd.isEmpty())
+        ring.beyondEnd = fartherOwnLoads(ring, begin, ring.nearBegin);
+}
+
+// Of the loads `near` of a ring's `end`, those that its unmeasured branches reach later than the nearest of them.
+QVector<int> MeasuredAreas::fartherOwnLoads(const Ring& ring, int end, const QVector<int>& near) const
+{
+    const QHash<int, int> levelOf = levelsFrom(end, ring.branch, near);
+    if (levelOf.isEmpty())
+        return {};
+    const int nearest = *std::min_element(levelOf.begin(), levelOf.end());
+    QVector<int> farther;
+    std::copy_if(near.begin(), near.end(), std::back_inserter(farther),
+                 [&](int i) { return levelOf.value(i, nearest) > nearest; });
+    return farther;
 }
 
 // The other loads of the trees that hang by the node by which all of `near` hang, if they do.
