@@ -270,6 +270,7 @@ private:
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     void sideBeyondLoadsByTheirPull();
+    void takeLoadsAsNearAsTheSource();
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;

@@ -194,6 +194,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     leaveTwinsSplitToOtherLevers();
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
+    takeLoadsAsNearAsTheSource();
 }
 
 // A reading of a winding of one of two unlike transformers in parallel tells how they part what comes through them,
@@ -2663,6 +2664,46 @@ void MeasuredAreas::sideBeyondLoadsByTheirPull()
                 *other = opposed;
             }
         }
+    }
+}
+
+// A fed ring whose one end has no loads of its own, the source giving what the other end's own do not draw, and whose
+// other end has none beyond them: a load that this end reaches as soon as the source draws by both. Where its MW draws
+// the ring's flow the other way from a MW of the end's own, as the load flow's Jacobian tells, it is the lever of the
+// end without loads: once the end's own are spent, it alone still turns the ring's flow toward the reading. Not so
+// where another ring moves it: it would serve two readings as each one's own.
+void MeasuredAreas::takeLoadsAsNearAsTheSource()
+{
+    if (c.status != SolverStatus::Converged)
+        return;
+    QHash<int, QVector<int>> nodes, sources; // per root of an area
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i))
+            nodes[root(i)] << i;
+        if (isSolved(i) && isSource(i))
+            sources[root(i)] << i;
+    }
+    const QSet<int> levers = ringLevers(m_rings);
+    bool factorised = false;
+    for (Ring& ring : m_rings) {
+        const bool beginEmpty = ring.nearBegin.isEmpty();
+        if (!ring.fed || beginEmpty == ring.nearEnd.isEmpty())
+            continue;
+        const int end = beginEmpty ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch);
+        const int other = v.otherEnd(ring.branch, end);
+        const QVector<int>& near = beginEmpty ? ring.nearEnd : ring.nearBegin;
+        if (!(beginEmpty ? ring.beyondEnd : ring.beyondBegin).isEmpty() || !ownsLoads(end, near)
+            || !sources.contains(root(end)))
+            continue;
+        const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
+        QVector<int> tied = loadsNearer(end, alongside, {}, nodes.value(root(end)));
+        const QVector<int> sooner = loadsNearer(end, alongside, sources.value(root(end)), nodes.value(root(end)));
+        dropAll(tied, QSet<int>(sooner.begin(), sooner.end()) + levers);
+        if (tied.isEmpty())
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        (beginEmpty ? ring.nearBegin : ring.nearEnd) = drawingTheOtherWay(ring.branch, tied, near, {});
     }
 }
 

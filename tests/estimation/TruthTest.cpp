@@ -7465,6 +7465,14 @@ private slots:
         QTest::newRow("a read line whose spent end leaves a load farther round its other end's way")
             << readLineWithASpentEndAndALoadFartherRound() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SH", "TtoB", "TC", "TH"};
+        // S feeds A and C, which a line joins; A's read line to B goes on through D back to C, B's and D's loads read.
+        // B's end has no loads of its own, the source giving what A's do not draw, and C lies as near the source as
+        // A: a MW more there draws more through AB, as A's load given up does, and once that is spent C's gives the
+        // rest.
+        QTest::newRow("a read line from a spent end, a load as near the source beyond it")
+            << substations({{"A10", 1}, {"B10", 6}, {"C10", 12}, {"D10", 4}},
+                           {{"S", "A"}, {"S", "C"}, {"A", "C"}, {"A", "B"}, {"B", "D"}, {"D", "C"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "TB", "TD"};
         // ATa-2's reading fixes what the network draws, T2-1's how K and P's buses share it, and K is the lever of
         // both. K10 alone, behind its small transformer, cannot take K's 40 MW.
         QTest::newRow("a read twin of the source beside a ring that moves the same load")
