@@ -224,6 +224,7 @@ private:
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
     void setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd, const QSet<int>& levers) const;
+    QVector<int> fartherOwnLoads(const Ring& ring, int end, const QVector<int>& near) const;
     bool isSourceWinding(int branch) const;
     void passSharedLeversOn();
     QSet<int> ringLevers(const QVector<Ring>& rings) const;
@@ -272,6 +273,7 @@ private:
     void sideBeyondLoadsByTheirPull();
     void reachDrawingLoadsPastSpentEnds();
     QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
+    void takeLoadsAsNearAsTheSource();
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;

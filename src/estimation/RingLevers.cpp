@@ -227,6 +227,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
     reachDrawingLoadsPastSpentEnds();
+    takeLoadsAsNearAsTheSource();
 }
 
 // A reading of a winding of one of two unlike transformers in parallel tells how they part what comes through them,
@@ -505,21 +506,49 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 // same way as the other end's own loads given up. Without them an end whose own loads are spent gives no more, and
 // the reading is left unmet. Not so where any of them is another ring's own, among `levers`: pulled to both ends of
 // this ring as well, it would swing between the two rings' readings.
+//
+// Where a read line's end still has none beyond its own, the other end's own loads that lie farther from it than the
+// nearest of them give, to those nearest: as a substation off the bus where the area's feed comes in, they draw on both
+// ends, but moved onto the other end's nearest they draw more through it, as the spent end's own given up would.
+// Without them the line's one lever is spent and its reading stays unmet. Not so for a winding, whose ends are its star
+// point and its bus: the loads farther from either are those that its transformer's other windings serve, and moved for
+// it they would be pulled between those windings' readings.
 void MeasuredAreas::setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd,
                               const QSet<int>& levers) const
 {
     ring.beyondBegin = atBegin;
     ring.beyondEnd = atEnd;
     const int begin = c.nodeB.at(ring.branch), end = c.nodeE.at(ring.branch);
-    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
-    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin))
-        || std::any_of(atBegin.begin(), atBegin.end(), anotherRings)
-        || std::any_of(atEnd.begin(), atEnd.end(), anotherRings))
+    if (ring.fed || root(begin) != root(end) || !m_bounded.contains(root(begin)))
         return;
-    if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
-        ring.beyondBegin = atEnd;
-    else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
-        ring.beyondEnd = atBegin;
+    const auto anotherRings = [&levers](int i) { return levers.contains(i); };
+    if (std::none_of(atBegin.begin(), atBegin.end(), anotherRings)
+        && std::none_of(atEnd.begin(), atEnd.end(), anotherRings)) {
+        if (atBegin.isEmpty() && ownsLoads(begin, ring.nearBegin))
+            ring.beyondBegin = atEnd;
+        else if (atEnd.isEmpty() && ownsLoads(end, ring.nearEnd))
+            ring.beyondEnd = atBegin;
+    }
+    if (!n.isLine(n.solverBranches.at(ring.branch)) || !ownsLoads(begin, ring.nearBegin)
+        || !ownsLoads(end, ring.nearEnd))
+        return;
+    if (ring.beyondBegin.isEmpty())
+        ring.beyondBegin = fartherOwnLoads(ring, end, ring.nearEnd);
+    if (ring.beyondEnd.isEmpty())
+        ring.beyondEnd = fartherOwnLoads(ring, begin, ring.nearBegin);
+}
+
+// Of the loads `near` of a ring's `end`, those that its unmeasured branches reach later than the nearest of them.
+QVector<int> MeasuredAreas::fartherOwnLoads(const Ring& ring, int end, const QVector<int>& near) const
+{
+    const QHash<int, int> levelOf = levelsFrom(end, ring.branch, near);
+    if (levelOf.isEmpty())
+        return {};
+    const int nearest = *std::min_element(levelOf.begin(), levelOf.end());
+    QVector<int> farther;
+    std::copy_if(near.begin(), near.end(), std::back_inserter(farther),
+                 [&](int i) { return levelOf.value(i, nearest) > nearest; });
+    return farther;
 }
 
 // The other loads of the trees that hang by the node by which all of `near` hang, if they do.
@@ -2668,6 +2697,46 @@ void MeasuredAreas::sideBeyondLoadsByTheirPull()
                 *other = opposed;
             }
         }
+    }
+}
+
+// A fed ring whose one end has no loads of its own, the source giving what the other end's own do not draw, and whose
+// other end has none beyond them: a load that this end reaches as soon as the source draws by both. Where its MW draws
+// the ring's flow the other way from a MW of the end's own, as the load flow's Jacobian tells, it is the lever of the
+// end without loads: once the end's own are spent, it alone still turns the ring's flow toward the reading. Not so
+// where another ring moves it: it would serve two readings as each one's own.
+void MeasuredAreas::takeLoadsAsNearAsTheSource()
+{
+    if (c.status != SolverStatus::Converged)
+        return;
+    QHash<int, QVector<int>> nodes, sources; // per root of an area
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i))
+            nodes[root(i)] << i;
+        if (isSolved(i) && isSource(i))
+            sources[root(i)] << i;
+    }
+    const QSet<int> levers = ringLevers(m_rings);
+    bool factorised = false;
+    for (Ring& ring : m_rings) {
+        const bool beginEmpty = ring.nearBegin.isEmpty();
+        if (!ring.fed || beginEmpty == ring.nearEnd.isEmpty())
+            continue;
+        const int end = beginEmpty ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch);
+        const int other = v.otherEnd(ring.branch, end);
+        const QVector<int>& near = beginEmpty ? ring.nearEnd : ring.nearBegin;
+        if (!(beginEmpty ? ring.beyondEnd : ring.beyondBegin).isEmpty() || !ownsLoads(end, near)
+            || !sources.contains(root(end)))
+            continue;
+        const int alongside = root(other) == root(end) && !isSource(other) ? other : -1;
+        QVector<int> tied = loadsNearer(end, alongside, {}, nodes.value(root(end)));
+        const QVector<int> sooner = loadsNearer(end, alongside, sources.value(root(end)), nodes.value(root(end)));
+        dropAll(tied, QSet<int>(sooner.begin(), sooner.end()) + levers);
+        if (tied.isEmpty())
+            continue;
+        if (!std::exchange(factorised, true))
+            c.keepJacobian();
+        (beginEmpty ? ring.nearBegin : ring.nearEnd) = drawingTheOtherWay(ring.branch, tied, near, {});
     }
 }
 

@@ -5859,6 +5859,32 @@ StatedNetwork readLineBesideALoadAsNearTheSource()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}}};
 }
 
+// S feeds H by a read line, which fixes what the part beyond draws. H feeds P and, over the tap T, A and B; B feeds C,
+// which ties back to H. H's and C's loads are read, and so is the line from T to B. B draws little: once its load is
+// spent, the line still carries too much, and only A's load taken from P's, which hangs off H on the way round, turns
+// the rest.
+StatedNetwork readLineWithASpentEndAndALoadFartherRound()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"A", "B", "C", "H", "P"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.route("ВЛ H-B").tap("T", 110);
+        linesByKm(net, {{"SH", "S", "H", 10},
+                        {"HT", "H", "T", 10},
+                        {"TtoB", "T", "B", 10},
+                        {"TtoA", "T", "A", 3},
+                        {"BC", "B", "C", 10},
+                        {"CH", "C", "H", 10},
+                        {"HP", "H", "P", 5}});
+    };
+    return {body,
+            {{"A10", 12}, {"B10", 0.5}, {"C10", 6}, {"H10", 3}, {"P10", 1}},
+            {"SH", "HT", "TtoB", "TtoA", "BC", "CH", "HP"},
+            {"TA", "TB", "TC", "TH", "TP"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС H", {"H10"}}, {"ПС P", {"P10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7544,6 +7570,17 @@ private slots:
             << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
         QTest::newRow("a read line into a substation that the model gives no load")
             << readIntoAnUnloadedSubstation() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "TA", "AB"};
+        QTest::newRow("a read line whose spent end leaves a load farther round its other end's way")
+            << readLineWithASpentEndAndALoadFartherRound() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SH", "TtoB", "TC", "TH"};
+        // S feeds A and C, which a line joins; A's read line to B goes on through D back to C, B's and D's loads read.
+        // B's end has no loads of its own, the source giving what A's do not draw, and C lies as near the source as
+        // A: a MW more there draws more through AB, as A's load given up does, and once that is spent C's gives the
+        // rest.
+        QTest::newRow("a read line from a spent end, a load as near the source beyond it")
+            << substations({{"A10", 1}, {"B10", 6}, {"C10", 12}, {"D10", 4}},
+                           {{"S", "A"}, {"S", "C"}, {"A", "C"}, {"A", "B"}, {"B", "D"}, {"D", "C"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"AB", "TB", "TD"};
         // ATa-2's reading fixes what the network draws, T2-1's how K and P's buses share it, and K is the lever of
         // both. K10 alone, behind its small transformer, cannot take K's 40 MW.
         QTest::newRow("a read twin of the source beside a ring that moves the same load")
