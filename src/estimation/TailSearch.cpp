@@ -73,7 +73,8 @@ private:
     int readTwin(int branch) const;
     bool crossBesideTwin(Tail& tail, int from, int branch, int twin);
     void include(Tail& tail, int from, int branch, int to);
-    void countBoundary(Tail& tail, int from, int branch, int sign, double share = 1);
+    void countBoundary(Tail& tail, int from, int branch, int sign);
+    double countReading(Tail& tail, int from, int branch, int sign, double share);
     // MW that the meter says go from `from` into the branch; a flow that a rule set has no direction of its own.
     double leaving(int branch, int from) const;
     double deliveredMw(Tail& tail, double load) const;
@@ -366,7 +367,7 @@ bool TailSearch::crossBesideTwin(Tail& tail, int from, int branch, int twin)
     if (border == tail.border.constEnd())
         return true; // the reading bounds nothing here, nor does its twin
     const auto ohms = [this](int b) { return std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), 1e-6); };
-    countBoundary(tail, from, twin, *border, ohms(twin) / ohms(branch));
+    countReading(tail, from, twin, *border, ohms(twin) / ohms(branch));
     return true;
 }
 
@@ -385,25 +386,29 @@ void TailSearch::include(Tail& tail, int from, int branch, int to)
     }
 }
 
-// `sign` is how the reading counts when the meters' directions are not borne out: -1 where it enters the tail. A
-// `share` other than 1 counts what an unread twin carries beside the read branch, that share of its reading.
-void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign, double share)
+// `sign` is how the reading counts when the meters' directions are not borne out: -1 where it enters the tail.
+void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign)
 {
-    const double mw = v.readings[branch].P1;
     const int to = v.otherEnd(branch, from);
+    say.above(2, " Eсть замер Р1 = %8.2f %s %s", v.readings[branch].P1, c.name.at(from), c.name.at(to));
+    const double away = countReading(tail, from, branch, sign, 1);
+    tail.border.insert(to, sign);
+    if (!c.isTransformer(branch) && sign == 1 && away > 0 && c.Unom.at(to) == 35 && n.containerKv(to) < 50)
+        tail.onward << qMakePair(branch, to);
+}
+
+// Counts `share` of what the reading of `branch` takes away from `from`, and returns it: an unread twin beside the
+// branch carries a share of its own.
+double TailSearch::countReading(Tail& tail, int from, int branch, int sign, double share)
+{
     const double away = share * leaving(branch, from);
     tail.outflow += away;
-    tail.unsignedOutflow += sign * share * std::abs(mw);
+    tail.unsignedOutflow += sign * share * std::abs(v.readings[branch].P1);
     if (const int span = tail.hangsOff.value(from, -1); span >= 0) {
         tail.readAway[span].first += away;
         tail.readAway[span].second += std::copysign(share * std::abs(v.readings[branch].Q1), away);
     }
-    if (share != 1)
-        return;
-    say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(to));
-    tail.border.insert(to, sign);
-    if (!c.isTransformer(branch) && sign == 1 && away > 0 && c.Unom.at(to) == 35 && n.containerKv(to) < 50)
-        tail.onward << qMakePair(branch, to);
+    return away;
 }
 
 double TailSearch::leaving(int branch, int from) const
