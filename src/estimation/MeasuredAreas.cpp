@@ -85,7 +85,7 @@ void MeasuredAreas::joinAreas()
 // carries, and its twin carries it back.
 void MeasuredAreas::findTwins()
 {
-    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
+    const auto admittance = [this](int b) { return 1 / std::max(ohmsThrough(b), tieOhms); };
     const QSet<int> sourceStations = sourceSubstations();
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
@@ -117,6 +117,27 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+// What a branch's flow meets between the buses of its transformer: a winding's own impedance and, past its star point,
+// the other windings in parallel, Ω. Twin transformers share all three buses, so what each winding carries of their
+// flow goes as that, not as its own impedance: a medium winding of next to no reactance would otherwise weigh its
+// resistance alone, and take a share several times its due.
+double MeasuredAreas::ohmsThrough(int branch) const
+{
+    const auto isStar = [this](int node) { return n.node_TypeNode.at(node) == TypeNode::StarPoint; };
+    const Complex own(c.Rv.at(branch), c.Xv.at(branch));
+    const int star = isStar(c.nodeB.at(branch)) ? c.nodeB.at(branch) : c.nodeE.at(branch);
+    if (!isStar(star) || n.isLine(n.solverBranches.at(branch)))
+        return std::abs(own);
+    Complex beyond = 0;
+    for (const int b : v.branchesAt(star)) {
+        const Complex z(c.Rv.at(b), c.Xv.at(b));
+        if (b != branch && std::abs(z) <= tieOhms)
+            return std::abs(own); // a winding of none shorts the rest
+        beyond += b != branch ? 1.0 / z : 0.0;
+    }
+    return std::abs(beyond == 0.0 ? own : own + 1.0 / beyond);
 }
 
 bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const
@@ -494,7 +515,7 @@ double MeasuredAreas::meteredWithTwins(int branch) const
         if (sameBuses && reading.validQ && std::abs(twinZ) > tieOhms && std::abs(ownZ) > tieOhms)
             group += (series * std::conj(ownZ / twinZ)).real();
         else
-            group += mw * std::max(std::abs(ownZ), tieOhms) / std::max(std::abs(twinZ), tieOhms);
+            group += mw * std::max(ohmsThrough(branch), tieOhms) / std::max(ohmsThrough(twin), tieOhms);
     }
     return group;
 }

@@ -184,6 +184,7 @@ private:
     int root(int node) const { return m_root.at(node); }
     void joinAreas();
     void findTwins();
+    double ohmsThrough(int branch) const;
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;

@@ -70,8 +70,11 @@ private:
     void enter(Tail& tail, int feed, int from);
     bool settle(Tail& tail);
     bool cross(Tail& tail, int from, int branch);
+    int readTwin(int branch) const;
+    bool crossBesideTwin(Tail& tail, int from, int branch, int twin);
     void include(Tail& tail, int from, int branch, int to);
     void countBoundary(Tail& tail, int from, int branch, int sign);
+    double countReading(Tail& tail, int from, int branch, int sign, double share);
     // MW that the meter says go from `from` into the branch; a flow that a rule set has no direction of its own.
     double leaving(int branch, int from) const;
     double deliveredMw(Tail& tail, double load) const;
@@ -297,6 +300,8 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
 {
     const int start = tail.nodes.first(), to = v.otherEnd(branch, from);
     const bool measured = v.readings[branch].flag == Measurement::Telemetry;
+    if (const int twin = measured ? -1 : readTwin(branch); twin >= 0)
+        return crossBesideTwin(tail, from, branch, twin);
     if (m_visitedIn[to] == m_walk) {
         // Every reading counts, a second line to the same substation's too. A branch inside the tail carries nothing
         // across its border, and an unmeasured one to a node beyond the readings leaves the tail open.
@@ -336,6 +341,36 @@ bool TailSearch::cross(Tail& tail, int from, int branch)
     return true;
 }
 
+// A read branch between the same two nodes, or -1.
+int TailSearch::readTwin(int branch) const
+{
+    const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
+    for (const int b : v.branchesAt(begin)) {
+        if (b != branch && v.otherEnd(b, begin) == end && !c.isCoupler(b)
+            && v.readings[b].flag == Measurement::Telemetry)
+            return b;
+    }
+    return -1;
+}
+
+// An unread branch beside a read one between the same two nodes carries its share of their flow by impedance, and the
+// reading stands for both. Taken for a branch of its own, it would leave the tail open at the node beyond the reading,
+// or bring that node into the tail, and the tail's loads would take what the pair carries past them.
+bool TailSearch::crossBesideTwin(Tail& tail, int from, int branch, int twin)
+{
+    if (std::exchange(m_countedIn[branch], m_walk) == m_walk)
+        return true;
+    m_pending[branch] = false;
+    if (m_countedIn[twin] != m_walk && !cross(tail, from, twin))
+        return false;
+    const auto border = tail.border.constFind(v.otherEnd(branch, from));
+    if (border == tail.border.constEnd())
+        return true; // the reading bounds nothing here, nor does its twin
+    const auto ohms = [this](int b) { return std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), 1e-6); };
+    countReading(tail, from, twin, *border, ohms(twin) / ohms(branch));
+    return true;
+}
+
 void TailSearch::include(Tail& tail, int from, int branch, int to)
 {
     tail.nodes << to;
@@ -354,19 +389,26 @@ void TailSearch::include(Tail& tail, int from, int branch, int to)
 // `sign` is how the reading counts when the meters' directions are not borne out: -1 where it enters the tail.
 void TailSearch::countBoundary(Tail& tail, int from, int branch, int sign)
 {
-    const double mw = v.readings[branch].P1;
     const int to = v.otherEnd(branch, from);
-    say.above(2, " Eсть замер Р1 = %8.2f %s %s", mw, c.name.at(from), c.name.at(to));
-    const double away = leaving(branch, from);
-    tail.outflow += away;
-    tail.unsignedOutflow += sign * std::abs(mw);
+    say.above(2, " Eсть замер Р1 = %8.2f %s %s", v.readings[branch].P1, c.name.at(from), c.name.at(to));
+    const double away = countReading(tail, from, branch, sign, 1);
     tail.border.insert(to, sign);
     if (!c.isTransformer(branch) && sign == 1 && away > 0 && c.Unom.at(to) == 35 && n.containerKv(to) < 50)
         tail.onward << qMakePair(branch, to);
+}
+
+// Counts `share` of what the reading of `branch` takes away from `from`, and returns it: an unread twin beside the
+// branch carries a share of its own.
+double TailSearch::countReading(Tail& tail, int from, int branch, int sign, double share)
+{
+    const double away = share * leaving(branch, from);
+    tail.outflow += away;
+    tail.unsignedOutflow += sign * share * std::abs(v.readings[branch].P1);
     if (const int span = tail.hangsOff.value(from, -1); span >= 0) {
         tail.readAway[span].first += away;
-        tail.readAway[span].second += std::copysign(std::abs(v.readings[branch].Q1), away);
+        tail.readAway[span].second += std::copysign(share * std::abs(v.readings[branch].Q1), away);
     }
+    return away;
 }
 
 double TailSearch::leaving(int branch, int from) const

@@ -904,6 +904,71 @@ StatedNetwork passingOn35()
             {{"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P, 110/35/10 kV, read at its medium winding alone. P's 35 kV bus feeds a heavily loaded chain of 35/10 kV
+// substations over lines that no meter reads, A and then B, and B feeds C on over a read one. A's transformer is read,
+// and so is the larger of B's two unlike ones.
+StatedNetwork unreadTwinIn35kvChain()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        substation110_35(net, bus, "P", 0.94, 35.6, 40000);
+        setLowerWindings(net, "TP", 0.5, 36.8 / 115, 22.3, 10.5 / 115);
+        substation35(net, bus, "A", "A35");
+        net.substation("ПС B");
+        bus("B35", 35);
+        bus("B10", 10);
+        net.transformer("T1B", "B35", "B10", 2.9, 29.2).rating(4000);
+        net.transformer("T2B", "B35", "B10", 1.4, 14.6).rating(6300);
+        substation35(net, bus, "C", "C35");
+        linesByKm(net, {{"SP", "S", "P", 20}});
+        net.line("PA", "P35", "A35", 6, 6).rating(400);
+        net.line("AB", "A35", "B35", 6.7, 6.7).rating(400);
+        net.line("BC", "B35", "C35", 5.8, 5.8).rating(400);
+    };
+    return {body,
+            {{"P35", 2.3}, {"P10", 4.2}, {"A10", 4.4}, {"B10", 4.6}, {"C10", 4.5}},
+            {"SP", "PA", "AB", "BC"},
+            {"TP-1", "TP-2", "TP-3", "TA", "T1B", "T2B", "TC"},
+            {{"ПС P", {"P35", "P10"}}, {"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}}};
+}
+
+// S feeds A, 110/10 kV, over a read line, and P over an unread one, and A and P are tied. P's two unlike 110/35/10 kV
+// transformers share their three buses: T1P, the smaller and lossier, is read at its medium winding, T2P at its high
+// one. P's 35 kV bus feeds Q, 35/10 kV, over a long line that no meter reads, and Q feeds R on over a read one. What
+// each medium winding carries of the pair's flow goes as the impedance through its transformer: weighed by the medium
+// windings alone, the pair would carry half as much again as T1P's reading says, and the moves at P's 35 kV bus, whose
+// long line loses more with every MW it carries, swing about the readings.
+StatedNetwork unlikeTwinsReadOnUnlikeWindings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        const struct {
+            const char* name;
+            double r, high, low;
+            int kva;
+        } twins[] = {{"T1P", 6.74, 142.25, 89.25, 10000}, {"T2P", 2.34, 88.9, 55.8, 16000}};
+        for (const auto& t : twins) {
+            net.transformer3(t.name, "P", "P35", "P10", t.r, t.high, t.kva);
+            setLowerWindings(net, t.name, 0.5, 38.5 / 115, t.low, 11.0 / 115);
+        }
+        substation35(net, bus, "Q", "Q35");
+        substation35(net, bus, "R", "R35");
+        sizedSubstation110(net, bus, "A", 10000);
+        linesByKm(net, {{"SA", "S", "A", 8}, {"AP", "A", "P", 8}, {"SP", "S", "P", 12}});
+        net.line("PQ", "P35", "Q35", 6.7, 6.7).rating(400);
+        net.line("QR", "Q35", "R35", 1.6, 1.6).rating(400);
+    };
+    return {body,
+            {{"A10", 6.3}, {"P35", 0}, {"P10", 3}, {"Q10", 4.7}, {"R10", 7.8}},
+            {"SA", "AP", "SP", "PQ", "QR"},
+            {"TA", "T1P-1", "T1P-2", "T1P-3", "T2P-1", "T2P-2", "T2P-3", "TQ", "TR"},
+            {{"ПС A", {"A10"}}, {"ПС P", {"P35", "P10"}}, {"ПС Q", {"Q10"}}, {"ПС R", {"R10"}}}};
+}
+
 // S feeds P, whose two identical transformers share its 10 kV load, and A.
 StatedNetwork twinTransformers()
 {
@@ -7586,6 +7651,13 @@ private slots:
         QTest::newRow("a read twin of the source beside a ring that moves the same load")
             << twinSourceWindingBesideAReadTwinTransformer() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-2", "ATa-3", "ATb-3", "T2-1", "T2-3"};
+        // T2B's reading stands for T1B too: the tail behind P's medium winding ends at B's 10 kV bus, and BC's
+        // reading bounds it beyond.
+        QTest::newRow("an unread twin transformer in a 35 kV chain")
+            << unreadTwinIn35kvChain() << int(SomeBranches) << int(NoLoad) << QStringList{"TP-2", "TA", "T2B", "BC"};
+        QTest::newRow("unlike twin transformers read on unlike windings")
+            << unlikeTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "T1P-2", "T2P-1", "QR"};
     }
 
     void statedNetworks()
