@@ -269,6 +269,8 @@ private:
     void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     void sideBeyondLoadsByTheirPull();
+    void leaveLoadsToTheFlowsTheyDraw();
+    bool drawsAnotherRingMore(const Ring& ring, int load, double own) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
