@@ -1015,9 +1015,10 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
     return gaps;
 }
 
-// The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move
-// larger than the windings of its loads can pass takes the regime far from the one that the Jacobian describes, and
-// there its answer may be a few times too small.
+// The moves that the source gives, and those between an area's loads that steer a fed ring's reading more than its own
+// move does, whose first-order answers hold as far as their own readings ask them to go: a move larger than the
+// windings of its loads can pass takes the regime far from the one that the Jacobian describes, and there its answer
+// may be a few times too small.
 QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
 {
     // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
@@ -1035,9 +1036,24 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QV
         for (const int i : m_shifts.at(k).toward)
             rated += ratedMva(i);
         const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
-        linear << (m_shifts.at(k).fed && (rated == 0 || asked <= rated));
+        linear << ((m_shifts.at(k).fed || steersAFedRingMore(matrix, k)) && (rated == 0 || asked <= rated));
     }
     return linear;
+}
+
+// Whether a fed ring's reading answers move `k`, one between the loads of an area, more than it answers its own move,
+// by `matrix`. The move's own start takes it to reach no other ring's reading, and the fed ring's move is then sent far
+// for a gap that move `k` would close: the two readings swing round a regime that meets neither.
+bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) const
+{
+    const int columns = m_shifts.size();
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const Ring& ring = m_rings.at(row);
+        if (ring.fed && ring.shift != k
+            && std::abs(matrix.at(row * columns + k)) > std::abs(matrix.at(row * columns + ring.shift)))
+            return true;
+    }
+    return false;
 }
 
 // Per shift: what a MW of it draws more at each of its nodes, less where it is given.

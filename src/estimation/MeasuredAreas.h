@@ -390,6 +390,7 @@ private:
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
+    bool steersAFedRingMore(const QVector<double>& matrix, int k) const;
     void dropUnsteeredRings();
 
     Verification& v;
