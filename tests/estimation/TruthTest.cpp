@@ -7425,9 +7425,9 @@ private slots:
         QTest::newRow("a read line whose loads' move steers another read line more than that one's own")
             << areaMoveSteeringAFedReading() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP0", "M1", "R35", "TP1-3", "LP3", "TP3", "LP4"};
-        // P6's own load is R35's lever against P5_35, so LP6 looks past it and M1 to P0_35, behind P4, and to P5_35.
-        // But P0 hangs off the source by LP0 and off LP4's end by M0: its MW draws LP4 several times as much as LP6,
-        // and moved for LP6 it spends P4's loads, the two readings swinging round a regime that meets neither.
+        // P6's own load is TP6-2's lever against P5_35, so LP6 looks past it to P5_35 and, behind P4, to P0_35. But P0
+        // hangs off the source by LP0 and off LP4's end by M0: its MW draws LP4 several times as much as LP6, and
+        // moved for LP6 it spends P4's loads, the two readings swinging round a regime that meets neither.
         QTest::newRow("a read line whose loads beyond another reading's lever draw another read line's flow")
             << sourceLinesTiedBehindReadLines() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP4", "LP6", "TP6-2", "TP5-3"};
