@@ -44,6 +44,9 @@ constexpr double farTotalScale = 3, farGapOverRings = 2;
 constexpr double roundTolerance = 1e-5;
 // The impedance taken for a tie of none, Ω.
 constexpr double tieOhms = 1e-6;
+// Of what a move between an area's loads does to its own readings, the least share of it that a fed ring's reading
+// must answer for the move to start from the regime's Jacobian.
+constexpr double steeredElsewhereShare = 0.5;
 
 } // namespace
 
@@ -1036,9 +1039,10 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
     return gaps;
 }
 
-// The moves that the source gives whose first-order answers hold as far as their own readings ask them to go: a move
-// larger than the windings of its loads can pass takes the regime far from the one that the Jacobian describes, and
-// there its answer may be a few times too small.
+// The moves that the source gives, and those between an area's loads that steer a fed ring's reading more than its own
+// move does, whose first-order answers hold as far as their own readings ask them to go: a move larger than the
+// windings of its loads can pass takes the regime far from the one that the Jacobian describes, and there its answer
+// may be a few times too small.
 QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
 {
     // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
@@ -1056,9 +1060,33 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QV
         for (const int i : m_shifts.at(k).toward)
             rated += ratedMva(i);
         const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
-        linear << (m_shifts.at(k).fed && (rated == 0 || asked <= rated));
+        linear << ((m_shifts.at(k).fed || steersAFedRingMore(matrix, k)) && (rated == 0 || asked <= rated));
     }
     return linear;
+}
+
+// Whether a fed ring's reading answers move `k`, one between the loads of an area, more than it answers its own move,
+// and at least `steeredElsewhereShare` of what move `k`'s own readings answer it, by `matrix`. The move's own start
+// takes it to reach no other ring's reading, and the fed ring's move is then sent far for a gap that move `k` would
+// close: the two readings swing round a regime that meets neither. Where the fed ring's answer is a small part of the
+// move's own, as where the fed ring's loads hardly steer it at all, the start errs by little that the rounds do not
+// learn, and a start from the regime, which cannot tell a weak move's reach well, would mislead them.
+bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) const
+{
+    const int columns = m_shifts.size();
+    double own = 0;
+    for (int row = 0; row < m_rings.size(); ++row) {
+        if (m_rings.at(row).shift == k)
+            own = std::max(own, std::abs(matrix.at(row * columns + k)));
+    }
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const Ring& ring = m_rings.at(row);
+        const double answer = std::abs(matrix.at(row * columns + k));
+        if (ring.fed && ring.shift != k && answer > std::abs(matrix.at(row * columns + ring.shift))
+            && answer >= steeredElsewhereShare * own)
+            return true;
+    }
+    return false;
 }
 
 // Per shift: what a MW of it draws more at each of its nodes, less where it is given.

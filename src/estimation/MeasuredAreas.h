@@ -275,6 +275,8 @@ private:
     void reachDrawingLoadsPastSpentEnds();
     QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
     void takeLoadsAsNearAsTheSource();
+    void leaveLoadsToTheFlowsTheyDraw();
+    bool drawsAnotherRingMore(const Ring& ring, int load, double own) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;
@@ -394,6 +396,7 @@ private:
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
+    bool steersAFedRingMore(const QVector<double>& matrix, int k) const;
     void dropUnsteeredRings();
 
     Verification& v;

@@ -17,6 +17,8 @@ namespace {
 
 // Of the pull of a ring's loads on its flow, the least difference between its two ends' that tells a direction.
 constexpr double clearPullShare = 0.01;
+// How many times more a load must draw another fed ring's flow than its own ring's to be that flow's, not a lever.
+constexpr double pullElsewhereOverOwn = 2;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
 
@@ -226,6 +228,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     leaveTwinsSplitToOtherLevers();
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
+    leaveLoadsToTheFlowsTheyDraw();
     reachDrawingLoadsPastSpentEnds();
     takeLoadsAsNearAsTheSource();
 }
@@ -2738,6 +2741,63 @@ void MeasuredAreas::takeLoadsAsNearAsTheSource()
             c.keepJacobian();
         (beginEmpty ? ring.nearBegin : ring.nearEnd) = drawingTheOtherWay(ring.branch, tied, near, {});
     }
+}
+
+// A fed ring whose own loads other rings move finds the next ones beyond them by the steps that unmeasured lines take
+// from its end, but what those draw takes every path: a substation that a line from the source feeds, and that hangs
+// off the end of another read line, draws mostly through those two, and hardly through this ring's. Moved for this
+// ring's reading, it moves the other reading several times as much, whose own loads then have to give it back: the
+// rounds spend them and swing between the two readings, which no lever left can meet together. So a load beyond the
+// ring's end substation that draws this ring's flow at most half as much as the end's strongest lever does, and
+// another fed ring's flow, one that does not move it, at least twice as much as this ring's, is no lever of this ring:
+// the end keeps the others. A load that draws this ring's flow about as much as its other levers stays, whatever it
+// draws elsewhere: without it the ring may be left one lever for two readings, or lose the only one that moves what
+// that load draws. The regime's Jacobian tells the pulls.
+void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
+{
+    if (c.status != SolverStatus::Converged)
+        return;
+    bool factorised = false;
+    for (Ring& ring : m_rings) {
+        for (const auto& [near, end] :
+             {std::pair{&ring.nearBegin, c.nodeB.at(ring.branch)}, {&ring.nearEnd, c.nodeE.at(ring.branch)}}) {
+            if (!ring.fed || near->size() < 2)
+                continue;
+            if (!std::exchange(factorised, true))
+                c.keepJacobian();
+            QVector<DrawnMw> drawn;
+            for (const int i : std::as_const(*near))
+                drawn << DrawnMw{{i, 1.0}};
+            const QVector<double> own = answersOf(ring.branch, drawn);
+            double strongest = 0;
+            for (const double answer : own)
+                strongest = std::max(strongest, std::abs(answer));
+            QVector<int> kept;
+            for (int k = 0; k < near->size(); ++k) {
+                const int i = near->at(k);
+                const bool weak = strongest >= pullElsewhereOverOwn * std::abs(own.at(k));
+                if (!weak || n.node_container.at(i) == n.node_container.at(end)
+                    || !drawsAnotherRingMore(ring, i, own.at(k)))
+                    kept << i;
+            }
+            if (!kept.isEmpty())
+                *near = kept;
+        }
+    }
+}
+
+// Whether a MW of `load` draws the flow of a fed ring other than `ring` that does not move it at least
+// `pullElsewhereOverOwn` times as much as `own`, its answer at `ring`'s branch.
+bool MeasuredAreas::drawsAnotherRingMore(const Ring& ring, int load, double own) const
+{
+    return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        const auto moves = [load](const QVector<int>& loads) { return loads.contains(load); };
+        if (other.branch == ring.branch || !other.fed || moves(other.nearBegin) || moves(other.nearEnd)
+            || moves(other.beyondBegin) || moves(other.beyondEnd))
+            return false;
+        const double elsewhere = answersOf(other.branch, {DrawnMw{{load, 1.0}}}).at(0);
+        return std::abs(elsewhere) >= pullElsewhereOverOwn * std::abs(own);
+    });
 }
 
 // Of `beyond`, the loads whose MW draws the flow of `branch` the other way from a MW of `near`, each against a MW of

@@ -5517,6 +5517,107 @@ StatedNetwork twinWindingsReadIntoOneArea()
              {"ПС P5", {"P5"}}}};
 }
 
+// S feeds P0 and P1, each over a line of its own; P0 feeds P2 and M1 ties it to P1. R35 ties P2_35 to P1_35, which
+// feeds Q1 on at 35 kV. Apart from them S feeds P3, and P3 feeds P4, which M0 ties back to S.
+StatedNetwork areaMoveSteeringAFedReading()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(113.9);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_35", 35);
+        net.transformer("TP0", "P0", "P0_35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+        for (const auto& [name, kva] : {std::pair{"P1", 16000}, {"P2", 25000}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(name + QString("_35"), 35);
+            bus(name + QString("_10"), 10);
+            transformer110_35(net, QString("T") + name, name, name + QString("_35"), name + QString("_10"), kva,
+                              38.5 / 115, 11.0 / 115);
+        }
+        net.substation("ПС Q1");
+        bus("Q1_35", 35);
+        bus("Q1_10", 10);
+        net.transformer("TQ1", "Q1_35", "Q1_10", 2.6, 23.4).rating(4000).ratio(10.0 / 35);
+        net.line("LP0", "S", "P0", 1.51, 2.53).charging(16).rating(600);
+        net.line("LP1", "S", "P1", 0.47, 1.56).charging(11).rating(600);
+        net.line("LP2", "P0", "P2", 3.01, 7.71).charging(53).rating(600);
+        net.line("M1", "P0", "P1", 2.32, 7.75).charging(55).rating(600);
+        net.line("LQ1", "P1_35", "Q1_35", 7.32, 7.15).rating(600);
+        net.line("R35", "P2_35", "P1_35", 4.75, 7.61).rating(600);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_35", 35);
+        net.transformer("TP3", "P3", "P3_35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_10", 10);
+        transformer110(net, "TP4", "P4", "P4_10", 25000).ratio(11.0 / 115);
+        net.line("LP3", "S", "P3", 2.55, 8.48).charging(60).rating(600);
+        net.line("LP4", "P3", "P4", 1.45, 4.83).charging(34).rating(600);
+        net.line("M0", "P4", "S", 6.13, 15.7).charging(107).rating(600);
+    };
+    return {body,
+            {{"P0_35", 3.6},
+             {"P1_35", 0},
+             {"P1_10", 1.33},
+             {"Q1_10", 0.93},
+             {"P2_35", 6.28},
+             {"P2_10", 0},
+             {"P3_35", 4.26},
+             {"P4_10", 5.09}},
+            {"LP0", "LP1", "LP2", "M1", "LQ1", "R35", "LP3", "LP4", "M0"},
+            {"TP0", "TP1-1", "TP1-2", "TP1-3", "TP2-1", "TP2-2", "TP2-3", "TQ1", "TP3", "TP4"},
+            {{"ПС P0", {"P0_35"}},
+             {"ПС P1", {"P1_35", "P1_10"}},
+             {"ПС P2", {"P2_35", "P2_10"}},
+             {"ПС Q1", {"Q1_10"}},
+             {"ПС P3", {"P3_35"}},
+             {"ПС P4", {"P4_10"}}}};
+}
+
+// S feeds P0, P4, P5 and P6, each over a line of its own. M0 ties P4 to P0, M1 P6 to P4 and M2 P6 to P5; R35 ties
+// P5_35 to P6_35, which draws nothing, so that what P6's medium winding carries goes on to P5.
+StatedNetwork sourceLinesTiedBehindReadLines()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115.7);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_35", 35);
+        net.transformer("TP0", "P0", "P0_35", 2.8, 58.7).rating(25000).ratio(38.5 / 115);
+        for (const QString name : {"P4", "P5", "P6"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "_35", 35);
+            bus(name + "_10", 10);
+            transformer110_35(net, "T" + name, name, name + "_35", name + "_10", 10000, 38.5 / 115, 11.0 / 115);
+        }
+        net.line("LP0", "S", "P0", 4.68, 15.6).charging(111).rating(600);
+        net.line("LP4", "S", "P4", 2.3, 5.89).charging(40).rating(600);
+        net.line("LP5", "S", "P5", 3.49, 11.6).charging(83).rating(600);
+        net.line("LP6", "S", "P6", 5.31, 13.6).charging(93).rating(600);
+        net.line("M0", "P4", "P0", 1.71, 5.69).charging(41).rating(600);
+        net.line("M1", "P6", "P4", 2.75, 9.17).charging(65).rating(600);
+        net.line("M2", "P6", "P5", 1.15, 2.94).charging(20).rating(600);
+        net.line("R35", "P5_35", "P6_35", 4.73, 7.56).rating(600);
+    };
+    return {body,
+            {{"P0_35", 1.54},
+             {"P4_35", 2.52},
+             {"P4_10", 3.06},
+             {"P5_35", 3.06},
+             {"P5_10", 4.14},
+             {"P6_35", 0},
+             {"P6_10", 1.8}},
+            {"LP0", "LP4", "LP5", "LP6", "M0", "M1", "M2", "R35"},
+            {"TP0", "TP4-1", "TP4-2", "TP4-3", "TP5-1", "TP5-2", "TP5-3", "TP6-1", "TP6-2", "TP6-3"},
+            {{"ПС P0", {"P0_35"}},
+             {"ПС P4", {"P4_35", "P4_10"}},
+             {"ПС P5", {"P5_35", "P5_10"}},
+             {"ПС P6", {"P6_35", "P6_10"}}}};
+}
+
 // The source S feeds its coupled 110 kV sections S1 and S2 through the twin autotransformers AT1 and AT2. S1 feeds P0,
 // whose twins share its coupled 10 kV sections and whose P0_10a has a plant, P2, whose twin 110/35/10 kV transformers
 // share P2_35 and feed the coupled P2_10a and P2_10b, and P3; P2_35 feeds Q20 at 35 kV, and S2 feeds P1. M0 ties P2 to
@@ -7512,6 +7613,18 @@ private slots:
         // P2's, at P2_35 and at the coupled P2_10a and P2_10b: two other rings move P2_35 already, but both buses
         // draw through S1 together, and P2's 10 kV load moved alone would turn the split between them against
         // T2P2's readings.
+        // LP0, R35 and M1 enclose P0 and P2, and LP0's reading moves load between them; M1's ring moves Q1 against
+        // the source. But a MW moved from P0_35 to P2_35 turns M1's flow eight times as much as a MW of Q1 does, and
+        // a start that takes LP0's move to reach no reading but its own sends Q1 many MW for M1's gap.
+        QTest::newRow("a read line whose loads' move steers another read line more than that one's own")
+            << areaMoveSteeringAFedReading() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP0", "M1", "R35", "TP1-3", "LP3", "TP3", "LP4"};
+        // P6's own load is TP6-2's lever against P5_35, so LP6 looks past it to P5_35 and, behind P4, to P0_35. But P0
+        // hangs off the source by LP0 and off LP4's end by M0: its MW draws LP4 several times as much as LP6, and
+        // moved for LP6 it spends P4's loads, the two readings swinging round a regime that meets neither.
+        QTest::newRow("a read line whose loads beyond another reading's lever draw another read line's flow")
+            << sourceLinesTiedBehindReadLines() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP4", "LP6", "TP6-2", "TP5-3"};
         QTest::newRow("a read line from a section whose nearer loads are a substation's, one of them shared")
             << sectionFeedingTwinThreeWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP0", "LP1", "T2P0", "T1P1", "T2P2-2", "T2P2-3", "TP3", "AT2-1", "AT2-3"};
