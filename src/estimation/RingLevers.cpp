@@ -2717,26 +2717,20 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
 // parallel with it, nor passing the source, level by level from `from` itself, for as long as `further` asks; in
 // `from`'s own substation only, where `inStation` says so. Sections that couplers join are one bus, and lie on one
-// level. A plant's bus behind a three-winding transformer lies one step from the high bus, on the star point's level,
-// as a two-winding transformer's low bus does: its load has given way to the generation, so only a ring's moves give
-// it one, and counted a step further it lies beyond a guessed bus beside it, whose load alone may not steer the ring.
-// The transformer's other lower buses keep their step beyond the star point: moved sooner, they would take the place
-// of the loads that tell two rings apart.
+// level.
 void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
                          bool crossesTies) const
 {
     const int station = n.node_container.at(from);
     const QVector<int> parallel = parallelTransformers(across);
     QSet<int> seen{from};
-    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches; only the
-    // plants' buses among them where `plantsOnly` says so.
-    const auto step = [&](int node, bool coupled, QVector<int>& into, bool plantsOnly = false) {
+    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
+    const auto step = [&](int node, bool coupled, QVector<int>& into) {
         for (const int b : v.branchesAt(node)) {
             const int other = v.otherEnd(b, node);
             if (b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
                 && (crossesTies || !isTie(b)) && isSolved(other) && !isSource(other) && !seen.contains(other)
-                && (!inStation || n.node_container.at(other) == station)
-                && (!plantsOnly || n.loadGivenWayToGeneration(other))) {
+                && (!inStation || n.node_container.at(other) == station)) {
                 seen.insert(other);
                 into << other;
             }
@@ -2747,20 +2741,12 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
         for (int k = 0; k < nodes.size(); ++k)
             step(nodes.at(k), true, nodes);
     };
-    // Adds to `nodes` the plants' buses that the windings of the star points among them reach.
-    const auto passStarPoints = [&step, this](QVector<int>& nodes) {
-        for (int k = 0; k < nodes.size(); ++k) {
-            if (n.node_TypeNode.at(nodes.at(k)) == TypeNode::StarPoint)
-                step(nodes.at(k), false, nodes, true);
-        }
-    };
     QVector<int> level{from};
     joinSections(level);
     while (!level.isEmpty() && further(level)) {
         QVector<int> next;
         for (const int node : std::as_const(level))
             step(node, false, next);
-        passStarPoints(next);
         joinSections(next);
         level = next;
     }
