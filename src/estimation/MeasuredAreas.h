@@ -187,6 +187,7 @@ private:
     double ohmsThrough(int branch) const;
     void findTails(const QSet<int>& kept);
     QVector<int> farSide(int branch, int node) const;
+    bool windsAtRingEnd(int star) const;
     bool onlyDrawsBeyond(int branch, int from, int twinEnd, bool plantsPastReadings) const;
     // A medium or low winding of a three-winding transformer whose twin from a `section` coupled to its high bus meets
     // the same bus `from`, which draws through them.
@@ -417,6 +418,7 @@ private:
     QSet<int> m_circulating;                 // measured branches with a twin of unlike ratios
     QSet<int> m_passedOver;                  // loads that a search beyond a ring's own substations does not take
     QSet<int> m_heldBySibling;               // loads that a search inside them does not take: a sibling winding's
+    QSet<int> m_ringEnds;                    // the ends of the measured branches that may be rings
     QHash<int, QVector<int>> m_tailLoads;    // per node: the loads of the trees that hang by it, off the rings' paths
     QHash<int, QVector<int>> m_endTailLoads; // the same per end of a ring
     int m_loadFlows = 0;                     // that the rounds have run

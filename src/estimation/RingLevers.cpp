@@ -116,6 +116,7 @@ void MeasuredAreas::findRings()
     }
     if (std::any_of(ends.begin(), ends.end(), [this, &fed](int i) { return fed.contains(root(i)); }))
         dropGuessesOfUnloadedSubstations(fed);
+    m_ringEnds = ends;
     findTails(ends);
     QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
     const auto ringAt = [this, &fed, &closing, &links, &leverless](int b) {
@@ -2937,20 +2938,27 @@ QSet<int> MeasuredAreas::loopBranches(const AreaLinks& nodeLinks) const
 // The nodes that unmeasured branches reach from `from` without crossing the branch `across` or the transformers in
 // parallel with it, nor passing the source, level by level from `from` itself, for as long as `further` asks; in
 // `from`'s own substation only, where `inStation` says so. Sections that couplers join are one bus, and lie on one
-// level.
+// level. A plant's bus behind a three-winding transformer lies one step from the high bus, on the star point's level,
+// as a two-winding transformer's low bus does: its load has given way to the generation, so only a ring's moves give
+// it one, and counted a step further it lies beyond a guessed bus beside it, whose load alone may not steer the ring.
+// The transformer's other lower buses keep their step beyond the star point: moved sooner, they would take the place
+// of the loads that tell two rings apart. So does the plant's bus where the transformer winds at a ring's end (see
+// windsAtRingEnd).
 void MeasuredAreas::walk(int from, int across, bool inStation, const std::function<bool(const QVector<int>&)>& further,
                          bool crossesTies) const
 {
     const int station = n.node_container.at(from);
     const QVector<int> parallel = parallelTransformers(across);
     QSet<int> seen{from};
-    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches.
-    const auto step = [&](int node, bool coupled, QVector<int>& into) {
+    // Adds to `into` the nodes that the branches of `node` reach: its couplers, or else its other branches; only the
+    // plants' buses among them where `plantsOnly` says so.
+    const auto step = [&](int node, bool coupled, QVector<int>& into, bool plantsOnly = false) {
         for (const int b : v.branchesAt(node)) {
             const int other = v.otherEnd(b, node);
             if (b != across && !parallel.contains(b) && !isCut(b) && c.isCoupler(b) == coupled
                 && (crossesTies || !isTie(b)) && isSolved(other) && !isSource(other) && !seen.contains(other)
-                && (!inStation || n.node_container.at(other) == station)) {
+                && (!inStation || n.node_container.at(other) == station)
+                && (!plantsOnly || n.loadGivenWayToGeneration(other))) {
                 seen.insert(other);
                 into << other;
             }
@@ -2961,15 +2969,39 @@ void MeasuredAreas::walk(int from, int across, bool inStation, const std::functi
         for (int k = 0; k < nodes.size(); ++k)
             step(nodes.at(k), true, nodes);
     };
+    // Adds to `nodes` the plants' buses that the windings of the star points among them reach.
+    const auto passStarPoints = [&step, this](QVector<int>& nodes) {
+        for (int k = 0; k < nodes.size(); ++k) {
+            if (n.node_TypeNode.at(nodes.at(k)) == TypeNode::StarPoint && !windsAtRingEnd(nodes.at(k)))
+                step(nodes.at(k), false, nodes, true);
+        }
+    };
     QVector<int> level{from};
     joinSections(level);
     while (!level.isEmpty() && further(level)) {
         QVector<int> next;
         for (const int node : std::as_const(level))
             step(node, false, next);
+        passStarPoints(next);
         joinSections(next);
         level = next;
     }
+}
+
+// True where the star point, a bus of its windings or a section coupled to one ends a branch that may be a ring, as a
+// read winding of the transformer or of its twin does: that reading moves the plant's bus behind it already, and other
+// readings that took the bus as soon would pull it between them.
+bool MeasuredAreas::windsAtRingEnd(int star) const
+{
+    const auto atRingEnd = [this](int node) {
+        const QVector<int> branches = v.branchesAt(node);
+        return m_ringEnds.contains(node) || std::any_of(branches.begin(), branches.end(), [&](int b) {
+                   return c.isCoupler(b) && m_ringEnds.contains(v.otherEnd(b, node));
+               });
+    };
+    const QVector<int> windings = v.branchesAt(star);
+    return atRingEnd(star)
+           || std::any_of(windings.begin(), windings.end(), [&](int b) { return atRingEnd(v.otherEnd(b, star)); });
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s

@@ -41,6 +41,7 @@ private:
     bool isBelow(const Arm& arm) const { return arm.kv < m_kv - 1; }
     bool isOnlyWayTo(const C_Net35calc::Link& link) const;
     bool isComplete(std::initializer_list<Arm> arms, const char* tag) const;
+    int highSign() const;
     void computeSaldo();
     void logSaldo(const char* tag) const;
     void direct(const char* tag);
@@ -107,9 +108,19 @@ bool Star::isComplete(std::initializer_list<Arm> arms, const char* tag) const
     return false;
 }
 
+// The guessed loads below give the high winding its sign. A generation that has taken a bus's load there says nothing
+// of what that bus draws, so a meter, where one reads the winding's flow, says which way it runs.
+int Star::highSign() const
+{
+    const bool generates = openGeneration(medium) + (low.branch >= 0 ? openGeneration(low) : 0) > 0;
+    if (const double meteredIn = generates ? meteredIntoStar(high) : 0; meteredIn != 0)
+        return meteredIn > 0 ? -1 : 1;
+    return m_loadBelow < exportingMw ? 1 : -1;
+}
+
 void Star::computeSaldo()
 {
-    high.sign = m_loadBelow < exportingMw ? 1 : -1;
+    high.sign = highSign();
     m_saldo = -high.sign * high.mw + medium.sign * medium.mw + low.sign * low.mw;
 }
 
@@ -328,10 +339,7 @@ void Star::shareDrawBelow()
 {
     const auto linesIn = [this](const Arm& arm) { return n.lineInflowPerWindingMw(arm.bus); };
     const double generation = openGeneration(medium) + openGeneration(low);
-    // The guessed loads below give the high winding its sign, and a generation there turns it: a meter, where one
-    // reads the winding's flow, says which way it runs.
-    const double meteredIn = generation > 0 ? meteredIntoStar(high) : 0;
-    const double highDown = meteredIn != 0 ? std::copysign(high.mw, meteredIn) : -high.sign * high.mw;
+    const double highDown = -high.sign * high.mw;
     const double draw =
         (highDown > 0 ? wholeShare * highDown : highDown / wholeShare) + linesIn(medium) + linesIn(low) + generation;
     const double weights = shareWeight(medium) + shareWeight(low);

@@ -71,6 +71,15 @@ NetworkBuilder onward(NetworkBuilder net, const QString& from, const QString& na
     return mw > 0 ? net.measured({{"PB", mw}}) : net;
 }
 
+// T's medium bus M only passes its winding's flow on over the read line to X, and L is a plant's bus whose measured
+// generation has taken the place of its load.
+NetworkBuilder starAbovePlant()
+{
+    NetworkBuilder net = star(35, {10, 6, 0});
+    net.atNode("M").load(0, 0).atNode("L").reference(10.5, 2).reactiveLimits(-6, 15).measured({{"PG", 2}});
+    return onward(net, "M", "X", 35, 6);
+}
+
 NetworkBuilder withLowBus(NetworkBuilder net, double mw = 0)
 {
     net.bus("L", 10).load(1, 0).transformer("T", "H", "L", 0.5, 5);
@@ -124,6 +133,9 @@ private slots:
         // More leaves through the low winding than comes in: the medium one brings the rest up, whatever M draws.
         QTest::newRow("star, the unread winding running up")
             << star(35, {7, 0, 9}) << ruledReading << "T-2" << 2.0 << "Добавлен замер";
+        // The plant's generation says nothing of L's load: the high winding's reading says that power goes down.
+        QTest::newRow("star, a plant's bus below")
+            << starAbovePlant() << ruledReading << "T-3" << -4.0 << "Добавлен замер";
         QTest::newRow("star, read for its twin") << twinStars(5) << ruledLoad << "L" << 10.0 << "по замеру";
         QTest::newRow("star, split winding") << star(10, {10, 0, 0}) << ruledLoad << "M" << 4.8 << "";
         QTest::newRow("autotransformer") << star(110, {0, 20, 0}, fed(220)) << flow << "T-1" << 21.0 << "";

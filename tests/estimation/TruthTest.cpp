@@ -6779,6 +6779,33 @@ StatedNetwork wayInBesideAReadSubstation(const QMap<QString, double>& loads)
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС D", {"D10"}}, {"ПС E", {"E10"}}}};
 }
 
+// S feeds A, P and B, and B is tied to A and to P. A's 10 kV bus is behind a small transformer; P, 110/35/10 kV, holds
+// a plant on its 10 kV bus that gives out more than the bus draws.
+StatedNetwork plantBehindAStarPointInAMesh()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "A", 6300);
+        sizedSubstation110(net, bus, "B", 16000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.atNode("P10").reference(10.5, 23).reactiveLimits(-6, 15).measured({{"PG", 23}});
+        linesByKm(net, {{"SA", "S", "A", 8},
+                        {"SP", "S", "P", 15},
+                        {"SB", "S", "B", 12},
+                        {"BA", "B", "A", 30},
+                        {"BP", "B", "P", 10}});
+    };
+    return {body,
+            {{"A10", 0.7}, {"B10", 5}, {"P35", 4}, {"P10", 22}},
+            {"SA", "SP", "SB", "BA", "BP"},
+            {"TA", "TB", "TP-1", "TP-2", "TP-3"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -7771,6 +7798,10 @@ private slots:
         QTest::newRow("unlike twin transformers read on unlike windings")
             << unlikeTwinsReadOnUnlikeWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SA", "T1P-2", "T2P-1", "QR"};
+        // SB's reading leaves open what the plant's bus P10 draws; A10, behind its small transformer, draws too little
+        // to steer SB alone.
+        QTest::newRow("a read line whose loads at one end are a small transformer's and a plant's behind a star point")
+            << plantBehindAStarPointInAMesh() << int(SomeBranches) << int(NoLoad) << QStringList{"SB", "TB", "TP-2"};
     }
 
     void statedNetworks()
