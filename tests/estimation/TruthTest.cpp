@@ -5760,6 +5760,31 @@ StatedNetwork tieIntoASpentSubstation()
             {{"ПС P2", {"P210"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
+// The source A feeds its coupled sections through twin autotransformers. A110a feeds P3 over a read line, A110b feeds
+// P0 alone and, over unread lines, P1, close by, and P2; read lines tie P1 and P2 to P3, whose transformer is read.
+// P0 hangs off the section beside the loop: what it draws turns nothing round it, and P1 is the one load that steers
+// both lines, though weakly, since most of what it draws comes straight from the section.
+StatedNetwork deadLoadOffTheSourcesSection()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110 A", 125000, 125000);
+        for (const QString name : {"P0", "P1", "P2"})
+            sizedSubstation110(net, bus, name, 16000);
+        sizedSubstation110(net, bus, "P3", 6300);
+        linesByKm(net, {{"LP0", "A110b", "P0", 16.5},
+                        {"LP1", "A110b", "P1", 3},
+                        {"LP2", "A110b", "P2", 33},
+                        {"LP3", "A110a", "P3", 21},
+                        {"M0", "P2", "P3", 16},
+                        {"M1", "P1", "P3", 24}});
+    };
+    return {body,
+            {{"P010", 8.2}, {"P110", 14}, {"P210", 7.3}, {"P310", 4.1}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1"},
+            {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7441,6 +7466,11 @@ private slots:
         QTest::newRow("a read twin of the source beside a ring that moves the same load")
             << twinSourceWindingBesideAReadTwinTransformer() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATa-2", "ATa-3", "ATb-3", "T2-1", "T2-3"};
+        // LP3 and M1 both turn on P1 alone. Moved with P1 for LP3, P0 would leave the two readings one lever apart by
+        // a load that steers neither, and the rounds would push ever larger moves of it against P1's.
+        QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
+            << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "M1", "TP2", "TP3"};
     }
 
     void statedNetworks()
