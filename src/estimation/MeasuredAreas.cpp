@@ -85,7 +85,11 @@ void MeasuredAreas::joinAreas()
 // carries, and its twin carries it back.
 void MeasuredAreas::findTwins()
 {
-    const auto admittance = [this](int b) { return 1 / std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), tieOhms); };
+    const auto admittance = [this](int b) {
+        const int high = highWindingAbove(b);
+        const double r = c.Rv.at(b) + (high >= 0 ? c.Rv.at(high) : 0), x = c.Xv.at(b) + (high >= 0 ? c.Xv.at(high) : 0);
+        return 1 / std::max(std::hypot(r, x), tieOhms);
+    };
     const QSet<int> sourceStations = sourceSubstations();
     for (int b = 0; b < c.branchCount; ++b) {
         if (!isBorder(b))
@@ -117,6 +121,25 @@ void MeasuredAreas::findTwins()
         if (group > admittance(b))
             m_groupShare.insert(b, group / admittance(b));
     }
+}
+
+// The high winding of the three-winding transformer of which `branch` is a lower winding, else -1. What passes down a
+// lower winding comes through its high winding too, whose reactance is many times a medium winding's: two such
+// windings in parallel share what their buses draw by the impedances of both.
+int MeasuredAreas::highWindingAbove(int branch) const
+{
+    const int row = n.solverBranches.at(branch);
+    if (n.isLine(row) || n.branch_Obm.at(row) == Winding::First)
+        return -1;
+    for (const int end : {c.nodeB.at(branch), c.nodeE.at(branch)}) {
+        if (n.node_TypeNode.at(end) != TypeNode::StarPoint)
+            continue;
+        for (const int b : v.branchesAt(end)) {
+            if (b != branch && n.branch_Obm.at(n.solverBranches.at(b)) == Winding::First)
+                return b;
+        }
+    }
+    return -1;
 }
 
 bool MeasuredAreas::isLowerWindingBesideItsTwin(int branch, int from, int section) const

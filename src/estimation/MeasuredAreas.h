@@ -190,6 +190,7 @@ private:
     // A medium or low winding of a three-winding transformer whose twin from a `section` coupled to its high bus meets
     // the same bus `from`, which draws through them.
     bool isLowerWindingBesideItsTwin(int branch, int from, int section) const;
+    int highWindingAbove(int branch) const;
     // True where the bus draws, or passes power on over a line or coupler, rather than only meeting windings.
     bool drawsThrough(int bus) const;
     // The containers of the nodes that balance the network.

@@ -5785,6 +5785,31 @@ StatedNetwork deadLoadOffTheSourcesSection()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
+// S feeds A and B, which a read line ties, and P, whose 110/35/10 kV transformers of 10 and 16 MVA share both lower
+// buses: T1 is read on every winding, its medium one lossy, T2 on its high one alone. What P35 draws more comes down
+// both transformers by their high windings' reactance, not by their medium windings' resistance.
+StatedNetwork unlikeTwinStarsReadOnOneMediumWinding()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "A", 16000);
+        sizedSubstation110(net, bus, "B", 16000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "T1", "P", "P35", "P10", 10000);
+        transformer110_35(net, "T2", "P", "P35", "P10", 16000);
+        net.atBranch("T1-2").set({{"R", 14}});
+        linesByKm(net, {{"SA", "S", "A", 12}, {"SB", "S", "B", 15}, {"AB", "A", "B", 10}, {"SP", "S", "P", 9}});
+    };
+    return {body,
+            {{"A10", 6}, {"B10", 8}, {"P35", 6}, {"P10", 7}},
+            {"SA", "SB", "AB", "SP"},
+            {"TA", "TB", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7468,6 +7493,9 @@ private slots:
             << QStringList{"ATa-2", "ATa-3", "ATb-3", "T2-1", "T2-3"};
         // LP3 and M1 both turn on P1 alone. Moved with P1 for LP3, P0 would leave the two readings one lever apart by
         // a load that steers neither, and the rounds would push ever larger moves of it against P1's.
+        QTest::newRow("unlike twin three-winding transformers, one read on every winding, the other on its high one")
+            << unlikeTwinStarsReadOnOneMediumWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "T1-1", "T1-2", "T1-3", "T2-1"};
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
