@@ -1927,8 +1927,9 @@ bool MeasuredAreas::leversWithinLoop(Ring& ring) const
                 continue;
             loop = loop ? loop->intersect(side) : side;
         }
-        // Where the end's own bus is that node, the loop lies beyond it, reached from any of its sections.
-        if (!loop || (!loop->contains(end) && busAtEnd(end, loads).size() < 2))
+        // Where the end's own bus is that node, the loop lies beyond it, reached from the end or any of its sections:
+        // a line read out of the bus where the source's feed reaches the loop is steered by what the loop draws.
+        if (!loop)
             return false;
         QVector<int> level = loop->contains(end) ? QVector<int>{end} : coupledSections(end), nearest;
         QSet<int> seen(level.begin(), level.end());

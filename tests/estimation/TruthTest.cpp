@@ -5810,6 +5810,30 @@ StatedNetwork unlikeTwinStarsReadOnOneMediumWinding()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// S feeds P0 alone, and P0 feeds a loop: a line to the tap O, on to P1 and to P3, a line from P1 to P2 and one from
+// P2 back to P0. The line into O, the line to P3 and P1's and P3's transformers are read. P0's own load draws straight
+// from S and turns nothing round the loop: P2's, within it, steers the read line.
+StatedNetwork readLineOutOfTheSourcesFeedNode()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P0", "P1", "P2", "P3"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.route("ВЛ P0-P1").tap("O", 110);
+        linesByKm(net, {{"LP0", "S", "P0", 23},
+                        {"LP1a", "P0", "O", 14},
+                        {"LP1b", "O", "P1", 4.5},
+                        {"LP3", "O", "P3", 1.4},
+                        {"M0", "P1", "P2", 5.7},
+                        {"M1", "P2", "P0", 26}});
+    };
+    return {body,
+            {{"P010", 4}, {"P110", 10.8}, {"P210", 13.5}, {"P310", 16.9}},
+            {"LP0", "LP1a", "LP1b", "LP3", "M0", "M1"},
+            {"TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7496,6 +7520,9 @@ private slots:
         QTest::newRow("unlike twin three-winding transformers, one read on every winding, the other on its high one")
             << unlikeTwinStarsReadOnOneMediumWinding() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AB", "T1-1", "T1-2", "T1-3", "T2-1"};
+        QTest::newRow("a read line out of the node where the source's feed reaches its loop")
+            << readLineOutOfTheSourcesFeedNode() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1a", "LP3", "TP1", "TP3"};
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
