@@ -287,6 +287,8 @@ private:
     void takeFedEnds(int branch, Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
+    QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;
+    void keepLoadsThatSteer(Ring& ring) const;
     void leaveTheSourcesBusesToOtherRings();
     void partEnclosedSharedLevers();
     void leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt);

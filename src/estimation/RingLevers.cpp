@@ -130,6 +130,8 @@ void MeasuredAreas::findRings()
             leverless.insert(b);
             ring.branch = -1;
         }
+        if (ring.fed && ring.branch >= 0)
+            keepLoadsThatSteer(ring);
         if (ring.branch < 0 && inside && !ring.fed)
             return ringAgainstItsArea(b, ring);
         return ring.branch < 0 && !inside ? ringInArea(b, closing) : ring;
@@ -1705,8 +1707,13 @@ bool MeasuredAreas::movesNothingRound(const Ring& ring) const
 bool MeasuredAreas::movesNothingRoundAt(const Ring& ring, bool atBegin) const
 {
     const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
-    if (loads.isEmpty())
-        return true;
+    return loadsBesideTheLoop(ring, atBegin).size() == loads.size();
+}
+
+// The loads at one end of a fed ring that lie so.
+QSet<int> MeasuredAreas::loadsBesideTheLoop(const Ring& ring, bool atBegin) const
+{
+    const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
     const QHash<int, int> cameFrom =
         waysTo(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch), ring.branch, loads);
     QSet<int> cuts, beside;
@@ -1721,7 +1728,22 @@ bool MeasuredAreas::movesNothingRoundAt(const Ring& ring, bool atBegin) const
                 beside.insert(load);
         }
     }
-    return beside.size() == loads.size();
+    return beside;
+}
+
+// A load at a fed ring's end that moves nothing round its loop, beside loads there that do, as a substation off the
+// source's other section beside the line's way into the loop, only takes its share of each move and turns nothing.
+// Where another ring moves the steering loads alone, the two levers differ by that load alone: the rounds push ever
+// larger moves of them against each other, and meet neither reading. It is left out; an end whose every load lies so
+// is left to the rules for a ring without a lever.
+void MeasuredAreas::keepLoadsThatSteer(Ring& ring) const
+{
+    for (const bool atBegin : {true, false}) {
+        QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
+        const QSet<int> beside = loadsBesideTheLoop(ring, atBegin);
+        if (!beside.isEmpty() && beside.size() < loads.size())
+            dropAll(loads, beside);
+    }
 }
 
 // The source's transformers feed the buses of its own substation straight from the source. Where such buses are the
@@ -1971,8 +1993,9 @@ bool MeasuredAreas::leversWithinLoop(Ring& ring) const
                 continue;
             loop = loop ? loop->intersect(side) : side;
         }
-        // Where the end's own bus is that node, the loop lies beyond it, reached from any of its sections.
-        if (!loop || (!loop->contains(end) && busAtEnd(end, loads).size() < 2))
+        // Where the end's own bus is that node, the loop lies beyond it, reached from the end or any of its sections:
+        // a line read out of the bus where the source's feed reaches the loop is steered by what the loop draws.
+        if (!loop)
             return false;
         QVector<int> level = loop->contains(end) ? QVector<int>{end} : coupledSections(end), nearest;
         QSet<int> seen(level.begin(), level.end());

@@ -6051,6 +6051,80 @@ StatedNetwork readLineWithASpentEndAndALoadFartherRound()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС H", {"H10"}}, {"ПС P", {"P10"}}}};
 }
 
+// The source A feeds its coupled sections through twin autotransformers. A110a feeds P3 over a read line, A110b feeds
+// P0 alone and, over unread lines, P1, close by, and P2; read lines tie P1 and P2 to P3, whose transformer is read.
+// P0 hangs off the section beside the loop: what it draws turns nothing round it, and P1 is the one load that steers
+// both lines, though weakly, since most of what it draws comes straight from the section.
+StatedNetwork deadLoadOffTheSourcesSection()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        sourceOnTwoSections(net, bus, 231.4, "ШСВ-110 A", 125000, 125000);
+        for (const QString name : {"P0", "P1", "P2"})
+            sizedSubstation110(net, bus, name, 16000);
+        sizedSubstation110(net, bus, "P3", 6300);
+        linesByKm(net, {{"LP0", "A110b", "P0", 16.5},
+                        {"LP1", "A110b", "P1", 3},
+                        {"LP2", "A110b", "P2", 33},
+                        {"LP3", "A110a", "P3", 21},
+                        {"M0", "P2", "P3", 16},
+                        {"M1", "P1", "P3", 24}});
+    };
+    return {body,
+            {{"P010", 8.2}, {"P110", 14}, {"P210", 7.3}, {"P310", 4.1}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1"},
+            {"ATa-1", "ATa-2", "ATa-3", "ATb-1", "ATb-2", "ATb-3", "TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
+// S feeds A and B, which a read line ties, and P, whose 110/35/10 kV transformers of 10 and 16 MVA share both lower
+// buses: T1 is read on every winding, its medium one lossy, T2 on its high one alone. What P35 draws more comes down
+// both transformers by their high windings' reactance, not by their medium windings' resistance.
+StatedNetwork unlikeTwinStarsReadOnOneMediumWinding()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "A", 16000);
+        sizedSubstation110(net, bus, "B", 16000);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "T1", "P", "P35", "P10", 10000);
+        transformer110_35(net, "T2", "P", "P35", "P10", 16000);
+        net.atBranch("T1-2").set({{"R", 14}});
+        linesByKm(net, {{"SA", "S", "A", 12}, {"SB", "S", "B", 15}, {"AB", "A", "B", 10}, {"SP", "S", "P", 9}});
+    };
+    return {body,
+            {{"A10", 6}, {"B10", 8}, {"P35", 6}, {"P10", 7}},
+            {"SA", "SB", "AB", "SP"},
+            {"TA", "TB", "T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3"},
+            {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
+}
+
+// S feeds P0 alone, and P0 feeds a loop: a line to the tap O, on to P1 and to P3, a line from P1 to P2 and one from
+// P2 back to P0. The line into O, the line to P3 and P1's and P3's transformers are read. P0's own load draws straight
+// from S and turns nothing round the loop: P2's, within it, steers the read line.
+StatedNetwork readLineOutOfTheSourcesFeedNode()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString name : {"P0", "P1", "P2", "P3"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.route("ВЛ P0-P1").tap("O", 110);
+        linesByKm(net, {{"LP0", "S", "P0", 23},
+                        {"LP1a", "P0", "O", 14},
+                        {"LP1b", "O", "P1", 4.5},
+                        {"LP3", "O", "P3", 1.4},
+                        {"M0", "P1", "P2", 5.7},
+                        {"M1", "P2", "P0", 26}});
+    };
+    return {body,
+            {{"P010", 4}, {"P110", 10.8}, {"P210", 13.5}, {"P310", 16.9}},
+            {"LP0", "LP1a", "LP1b", "LP3", "M0", "M1"},
+            {"TP0", "TP1", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 using PlanFor = std::function<std::unique_ptr<TruthPlan>(unsigned seed, bool meshed, bool generators, int measured)>;
 
 // Runs the current row of a sweep over REGIM_TRUTH_SEEDS and lists every network missed.
@@ -7802,6 +7876,17 @@ private slots:
         // to steer SB alone.
         QTest::newRow("a read line whose loads at one end are a small transformer's and a plant's behind a star point")
             << plantBehindAStarPointInAMesh() << int(SomeBranches) << int(NoLoad) << QStringList{"SB", "TB", "TP-2"};
+        // LP3 and M1 both turn on P1 alone. Moved with P1 for LP3, P0 would leave the two readings one lever apart by
+        // a load that steers neither, and the rounds would push ever larger moves of it against P1's.
+        QTest::newRow("unlike twin three-winding transformers, one read on every winding, the other on its high one")
+            << unlikeTwinStarsReadOnOneMediumWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"AB", "T1-1", "T1-2", "T1-3", "T2-1"};
+        QTest::newRow("a read line out of the node where the source's feed reaches its loop")
+            << readLineOutOfTheSourcesFeedNode() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP1a", "LP3", "TP1", "TP3"};
+        QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
+            << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "M1", "TP2", "TP3"};
     }
 
     void statedNetworks()
