@@ -1287,7 +1287,9 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // Where the source feeds the shift, what the receiving loads, and those beyond them, have no share left to take the
 // source takes, as it gives what the giving loads have not: the move is the larger of what was given and what was
 // taken. Counted as moved by nothing, the load given would leave a round that moved nothing else ending on loads that
-// its regime was never solved for.
+// its regime was never solved for. A fed shift with no loads on the receiving side, the source's, whose giving loads
+// are spent, puts what they have not on the loads beyond the receiving side instead, which turn the ring's flow the
+// same way; a later move back takes that off them first.
 // Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
@@ -1295,7 +1297,12 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
     const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
-    double moved = std::abs(mw), given = 0, givenBeyond = 0;
+    double takenBack = 0;
+    if (from.isEmpty() && shift.heldBeyond > 0) {
+        takenBack = -addLoad(beyond, -std::min(std::abs(mw), shift.heldBeyond));
+        shift.heldBeyond -= takenBack;
+    }
+    double moved = std::abs(mw) - takenBack, given = 0, givenBeyond = 0;
     if (!from.isEmpty()) {
         given = -addLoad(from, -moved);
         if (given < moved - roundTolerance && !beyond.isEmpty())
@@ -1308,6 +1315,8 @@ double MeasuredAreas::move(Shift& shift, double mw)
         if (moved == 0 && !beyondTo.isEmpty())
             moved = addLoad(beyondTo, offered);
     }
+    if (to.isEmpty() && !beyondTo.isEmpty() && shift.fed && given + givenBeyond < moved - roundTolerance)
+        shift.heldBeyond += addLoad(beyondTo, moved - given - givenBeyond);
     if (shift.fed)
         moved = std::max(moved, given + givenBeyond);
     if (givenBeyond > 0 && !shift.fed) {
@@ -1316,7 +1325,7 @@ double MeasuredAreas::move(Shift& shift, double mw)
                      others.end());
         moved += addLoad(others, givenBeyond);
     }
-    moved = mw > 0 ? moved : -moved;
+    moved = mw > 0 ? moved + takenBack : -moved - takenBack;
     shift.moved += moved;
     return moved;
 }
