@@ -1289,7 +1289,8 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // taken. Counted as moved by nothing, the load given would leave a round that moved nothing else ending on loads that
 // its regime was never solved for. A fed shift with no loads on the receiving side, the source's, whose giving loads
 // are spent, puts what they have not on the loads beyond the receiving side instead, which turn the ring's flow the
-// same way; a later move back takes that off them first.
+// same way; a later move back takes that off them first. A move sized for the spent loads' answer can be many times
+// what those beyond draw, whose answer differs, so a move at most doubles them and the later rounds learn the rest.
 // Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
@@ -1316,7 +1317,7 @@ double MeasuredAreas::move(Shift& shift, double mw)
             moved = addLoad(beyondTo, offered);
     }
     if (to.isEmpty() && !beyondTo.isEmpty() && shift.fed && given + givenBeyond < moved - roundTolerance)
-        shift.heldBeyond += addLoad(beyondTo, moved - given - givenBeyond);
+        shift.heldBeyond += addLoad(beyondTo, std::min(moved - given - givenBeyond, drawnBy(beyondTo)));
     if (shift.fed)
         moved = std::max(moved, given + givenBeyond);
     if (givenBeyond > 0 && !shift.fed) {
@@ -1328,6 +1329,15 @@ double MeasuredAreas::move(Shift& shift, double mw)
     moved = mw > 0 ? moved + takenBack : -moved - takenBack;
     shift.moved += moved;
     return moved;
+}
+
+// What the nodes that carry loads draw, MW.
+double MeasuredAreas::drawnBy(const QVector<int>& nodes) const
+{
+    double mw = 0;
+    for (const int i : nodes)
+        mw += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    return mw;
 }
 
 // Adds to the loads of the nodes as `shares` says; none falls below 0. Returns what was added.

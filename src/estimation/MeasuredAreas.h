@@ -365,6 +365,7 @@ private:
     double readingLossesOver(int branch, double measured) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
+    double drawnBy(const QVector<int>& nodes) const;
     double openLoadShare(int node) const;
     double starSplitShareMw(int node) const;
     void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,
