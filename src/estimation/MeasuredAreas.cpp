@@ -1336,7 +1336,10 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // Where the source feeds the shift, what the receiving loads, and those beyond them, have no share left to take the
 // source takes, as it gives what the giving loads have not: the move is the larger of what was given and what was
 // taken. Counted as moved by nothing, the load given would leave a round that moved nothing else ending on loads that
-// its regime was never solved for.
+// its regime was never solved for. A fed shift with no loads on the receiving side, the source's, whose giving loads
+// are spent, puts what they have not on the loads beyond the receiving side instead, which turn the ring's flow the
+// same way; a later move back takes that off them first. A move sized for the spent loads' answer can be many times
+// what those beyond draw, whose answer differs, so a move at most doubles them and the later rounds learn the rest.
 // Returns what it moved.
 double MeasuredAreas::move(Shift& shift, double mw)
 {
@@ -1344,7 +1347,12 @@ double MeasuredAreas::move(Shift& shift, double mw)
     const QVector<int>& to = mw > 0 ? shift.toward : shift.from;
     const QVector<int>& beyond = mw > 0 ? shift.beyondFrom : shift.beyondToward;
     const QVector<int>& beyondTo = mw > 0 ? shift.beyondToward : shift.beyondFrom;
-    double moved = std::abs(mw), given = 0, givenBeyond = 0;
+    double takenBack = 0;
+    if (from.isEmpty() && shift.heldBeyond > 0) {
+        takenBack = -addLoad(beyond, -std::min(std::abs(mw), shift.heldBeyond));
+        shift.heldBeyond -= takenBack;
+    }
+    double moved = std::abs(mw) - takenBack, given = 0, givenBeyond = 0;
     if (!from.isEmpty()) {
         given = -addLoad(from, -moved);
         if (given < moved - roundTolerance && !beyond.isEmpty())
@@ -1357,6 +1365,8 @@ double MeasuredAreas::move(Shift& shift, double mw)
         if (moved == 0 && !beyondTo.isEmpty())
             moved = addLoad(beyondTo, offered);
     }
+    if (to.isEmpty() && !beyondTo.isEmpty() && shift.fed && given + givenBeyond < moved - roundTolerance)
+        shift.heldBeyond += addLoad(beyondTo, std::min(moved - given - givenBeyond, drawnBy(beyondTo)));
     if (shift.fed)
         moved = std::max(moved, given + givenBeyond);
     if (givenBeyond > 0 && !shift.fed) {
@@ -1365,9 +1375,18 @@ double MeasuredAreas::move(Shift& shift, double mw)
                      others.end());
         moved += addLoad(others, givenBeyond);
     }
-    moved = mw > 0 ? moved : -moved;
+    moved = mw > 0 ? moved + takenBack : -moved - takenBack;
     shift.moved += moved;
     return moved;
+}
+
+// What the nodes that carry loads draw, MW.
+double MeasuredAreas::drawnBy(const QVector<int>& nodes) const
+{
+    double mw = 0;
+    for (const int i : nodes)
+        mw += carriesLoad(i) ? std::max(c.PN.at(i), 0.0) : 0;
+    return mw;
 }
 
 // Adds to the loads of the nodes as `shares` says; none falls below 0. Returns what was added.

@@ -78,6 +78,8 @@ struct Shift {
     bool acrossSections = false; // between the sections of one substation
     // Those that give what `toward` or `from` have no more of, to the loads of the other side but themselves
     QVector<int> beyondToward = {}, beyondFrom = {};
+    // What a fed shift without loads on one side put on the loads beyond that side, its other side's being spent, MW
+    double heldBeyond = 0;
 };
 
 // Where a ring leaves the source's area for areas that come back into it.
@@ -236,6 +238,7 @@ private:
     QSet<int> othersLevers(const Ring& ring) const;
     QSet<int> leversOfSeveral(const Ring& ring) const;
     QVector<int> loadsNextBeyond(const Ring& ring, int end, const QSet<int>& passed) const;
+    QVector<int> loadsWhereTheLoopLeaves(const Ring& ring, int end, const QSet<int>& passed) const;
     QVector<int> sameTailAs(const QVector<int>& near) const;
     QVector<int> coupledSections(int node) const;
     QVector<QVector<int>> busesAcross(int branch, int node) const;
@@ -373,6 +376,7 @@ private:
     double readingLossesOver(int branch, double measured) const;
     double borderGapAt(int branch, int node) const;
     QVector<double> shares(const QVector<int>& nodes) const;
+    double drawnBy(const QVector<int>& nodes) const;
     double openLoadShare(int node) const;
     double starSplitShareMw(int node) const;
     void holdLowerBuses(const QVector<int>& nodes, const QVector<double>& share, QVector<double>& part,

@@ -472,6 +472,8 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
     }
     const QSet<int> levers = ringLevers(m_rings);
     const auto beyond = [&](const Ring& ring, int end, const QVector<int>& near) {
+        if (near.isEmpty() && ring.fed)
+            return loadsWhereTheLoopLeaves(ring, end, levers + ringLevers({ring}));
         if (!ownsLoads(end, near))
             return QVector<int>();
         const int other = v.otherEnd(ring.branch, end);
@@ -504,6 +506,30 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
     }
     leaveToTheirTail();
     leaveSharedBeyond();
+}
+
+// A fed ring whose end lies in an area whose total the readings fix moves no load at that end: the source takes what
+// the loads at its other end give up. Once those are spent, its reading still fixes how the source's part shares what
+// enters that area between its ways in, and the loads by which the loop leaves the area again, at the source's ends of
+// its other ways in, steer that share the same way: drawing more, they leave less of the source's feed to go on by
+// those ways, and more of the area's intake comes by the ring's branch. A way in from the source itself has none: the
+// source at its end gives whatever the others do not. Loads in `passed` are the rings' own levers.
+QVector<int> MeasuredAreas::loadsWhereTheLoopLeaves(const Ring& ring, int end, const QSet<int>& passed) const
+{
+    const auto area = m_bounded.find(root(end));
+    if (area == m_bounded.end())
+        return {};
+    QVector<int> loads;
+    for (const auto& [branch, node] : m_areas.at(*area).border) {
+        const int outer = v.otherEnd(branch, node);
+        if (branch == ring.branch || m_bounded.contains(root(outer)))
+            continue;
+        for (const int i : loadsNear(outer, branch, false, passed)) {
+            if (!m_bounded.contains(root(i)) && !passed.contains(i) && !loads.contains(i))
+                loads << i;
+        }
+    }
+    return loads;
 }
 
 // Gives a ring the loads beyond its ends. Inside an area whose total the readings fix, where only one end of a ring

@@ -7029,6 +7029,13 @@ private slots:
         const StatedNetwork mesh = substations({{"A10", 6}, {"B10", 4}, {"C10", 5}},
                                                {{"S", "A"}, {"A", "B"}, {"A", "C"}, {"C", "B"}, {"B", "S"}});
         QTest::newRow("a mesh fed twice") << mesh << int(SomeBranches) << int(NoLoad) << QStringList{"AC", "BS"};
+        // P0P2 and P3P1 fix what P2 and P3 draw together, and how the source's part shares that between the two ways
+        // in is left to the loads round the loop. P3P1 moves P1's load against the source, too little of it to meet
+        // its reading: once that is spent, P0's, where the loop leaves by P0P2, draws the rest of the share its way.
+        QTest::newRow("a read way in whose loads are spent before its reading is met")
+            << substations({{"P010", 14}, {"P110", 4.8}, {"P210", 2.9}, {"P310", 1.9}},
+                           {{"S", "P0"}, {"S", "P1"}, {"P0", "P2"}, {"P2", "P3"}, {"P3", "P1"}})
+            << int(SomeBranches) << int(NoLoad) << QStringList{"P0P2", "P3P1"};
         // P2's twins to P4, of unlike impedances, read one flow, and their rings move different loads: the regime's
         // matrix cannot tell the two moves apart, and one taken from it alone, as for its weak own answer, was taken to
         // reach none of its twin's reading, which it turns as much, so the rounds swung both twins' loads about.
