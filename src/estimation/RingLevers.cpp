@@ -513,19 +513,23 @@ void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 // enters that area between its ways in, and the loads by which the loop leaves the area again, at the source's ends of
 // its other ways in, steer that share the same way: drawing more, they leave less of the source's feed to go on by
 // those ways, and more of the area's intake comes by the ring's branch. A way in from the source itself has none: the
-// source at its end gives whatever the others do not. Loads in `passed` are the rings' own levers.
+// source at its end gives whatever the others do not, and so do the buses of the source's own substation, which its
+// transformers feed straight from the source: what they draw never passes the ways in, and moved it turns no loop's
+// share, so a ring given them moves without end. Loads in `passed` are the rings' own levers.
 QVector<int> MeasuredAreas::loadsWhereTheLoopLeaves(const Ring& ring, int end, const QSet<int>& passed) const
 {
     const auto area = m_bounded.find(root(end));
     if (area == m_bounded.end())
         return {};
+    const QSet<int> sourceStations = sourceSubstations();
     QVector<int> loads;
     for (const auto& [branch, node] : m_areas.at(*area).border) {
         const int outer = v.otherEnd(branch, node);
         if (branch == ring.branch || m_bounded.contains(root(outer)))
             continue;
         for (const int i : loadsNear(outer, branch, false, passed)) {
-            if (!m_bounded.contains(root(i)) && !passed.contains(i) && !loads.contains(i))
+            if (!m_bounded.contains(root(i)) && !passed.contains(i) && !loads.contains(i)
+                && !sourceStations.contains(n.node_container.at(i)))
                 loads << i;
         }
     }
