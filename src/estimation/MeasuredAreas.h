@@ -205,7 +205,6 @@ private:
     void findAreas();
     void orientAtGenerators();
     void findRings();
-    void dropGuessesOfUnloadedSubstations(const QSet<int>& fed);
     void dropSecondReadingsOfOneFlow();
     bool betweenSameNodes(int one, int other) const;
     void settleLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing,

@@ -114,8 +114,6 @@ void MeasuredAreas::findRings()
         if (opensRing(b))
             ends << c.nodeB.at(b) << c.nodeE.at(b);
     }
-    if (std::any_of(ends.begin(), ends.end(), [this, &fed](int i) { return fed.contains(root(i)); }))
-        dropGuessesOfUnloadedSubstations(fed);
     m_ringEnds = ends;
     findTails(ends);
     QSet<int> leverless; // fed rings whose loads steer nothing round their loop, left to their areas' loads
@@ -144,36 +142,6 @@ void MeasuredAreas::findRings()
     }
     settleLevers(fed, links, closing, ringAt, leverless);
     dropSecondReadingsOfOneFlow();
-}
-
-// A substation that the model file gives no load has a first guess from its windings or lines, lest a network
-// without loads estimate none. In the source's part of the network the readings fix no total, so nothing but the model
-// says what such a substation draws, and where readings in a mesh reach that part its guess would be a lever of their
-// rings: moved onto it, load that other substations draw would stand on a bus that the model says draws none, and
-// taken off, it leaves a reading with nothing to move once it is spent, however wrong the guesses elsewhere. So there
-// it draws none. A bus at which a reading ends keeps its guess: the reading fixes a flow at the bus itself, and the
-// bus's own load is that reading's nearest lever. So does a load that a reading gave, and one in an area whose total
-// the readings fix, whose balance tells what it draws.
-void MeasuredAreas::dropGuessesOfUnloadedSubstations(const QSet<int>& fed)
-{
-    const auto unloaded = [this](int node) {
-        const QVector<int>& nodes = n.container_nodes.at(n.node_container.at(node));
-        return std::none_of(nodes.begin(), nodes.end(), [this](int i) { return fileLoad(i) > 0; });
-    };
-    const auto guessed = [this](int node) {
-        const int source = n.node_loadType.at(node);
-        return !n.node_loadFromMeas.at(node)
-               && (source == LoadSource::TransformerLoading || source == LoadSource::PseudoMeasurement);
-    };
-    const auto read = [this](int node) {
-        const QVector<C_Net35calc::Link>& links = n.node_links.at(node);
-        return std::any_of(links.begin(), links.end(), [this](const auto& link) { return n.isMeasured(link.branch); });
-    };
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i) && fed.contains(root(i)) && carriesLoad(i) && c.PN.at(i) > 0 && guessed(i) && !read(i)
-            && unloaded(i))
-            c.PN[i] = c.QN[i] = 0;
-    }
 }
 
 // True where two branches join the same two nodes, either way round.

@@ -5983,28 +5983,6 @@ StatedNetwork tieIntoASpentSubstation()
             {{"ПС P2", {"P210"}}, {"ПС P4", {"P410"}}, {"ПС P5", {"P510"}}}};
 }
 
-// S feeds A, B and C round a loop; B's 110/35 kV transformer feeds nothing, and the model gives B no load. The line
-// into A, A's transformer and the line from A to B are read, so A's bus draws nothing, and only what C draws moves the
-// flow round the loop. B's first guess is no lever for that reading: spent, it would leave C's too large a guess.
-StatedNetwork readIntoAnUnloadedSubstation()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString name : {"A", "C"})
-            sizedSubstation110(net, bus, name, 16000);
-        net.substation("ПС B");
-        bus("B", 110);
-        bus("B35", 35);
-        net.transformer("TB", "B", "B35", 4.8, 91).rating(16000).ratio(38.5 / 115);
-        linesByKm(net, {{"SA", "S", "A", 10}, {"AB", "A", "B", 10}, {"BC", "B", "C", 10}, {"SC", "S", "C", 20}});
-    };
-    return {body,
-            {{"A10", 6}, {"B35", 0}, {"C10", 0.5}},
-            {"SA", "AB", "BC", "SC"},
-            {"TA", "TB", "TC"},
-            {{"ПС A", {"A10"}}, {"ПС B", {"B35"}}, {"ПС C", {"C10"}}}};
-}
-
 // S feeds P0 and P2 over lines, P0 feeds P1 and a tie joins P1 to P2; P1 and P2 draw little. The line into P0, P0's
 // transformer and the line on to P1 are read. Once P1's guessed load is spent, the line still carries what P2 draws
 // round through P1, though P2 lies as near the source as P1.
@@ -7854,8 +7832,6 @@ private slots:
             << QStringList{"LP0", "TP0", "LP1"};
         QTest::newRow("a read line in a 35 kV ring whose one end's loads are spent")
             << a35kvRingFedAtItsHead() << int(SomeBranches) << int(NoLoad) << QStringList{"TP2", "TQ2", "LQ1"};
-        QTest::newRow("a read line into a substation that the model gives no load")
-            << readIntoAnUnloadedSubstation() << int(SomeBranches) << int(NoLoad) << QStringList{"SA", "TA", "AB"};
         QTest::newRow("a read line whose spent end leaves a load farther round its other end's way")
             << readLineWithASpentEndAndALoadFartherRound() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SH", "TtoB", "TC", "TH"};
