@@ -47,6 +47,9 @@ constexpr double tieOhms = 1e-6;
 // Of what a move between an area's loads does to its own readings, the least share of it that a fed ring's reading
 // must answer for the move to start from the regime's Jacobian.
 constexpr double steeredElsewhereShare = 0.5;
+// How many times as much as its own move a move between an area's loads must steer a fed ring's reading for the
+// fed ring's own start to be sent far.
+constexpr double steeredOverOwnMove = 2;
 
 } // namespace
 
@@ -1065,12 +1068,14 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QV
     return linear;
 }
 
-// Whether a fed ring's reading answers move `k`, one between the loads of an area, more than it answers its own move,
-// and at least `steeredElsewhereShare` of what move `k`'s own readings answer it, by `matrix`. The move's own start
-// takes it to reach no other ring's reading, and the fed ring's move is then sent far for a gap that move `k` would
-// close: the two readings swing round a regime that meets neither. Where the fed ring's answer is a small part of the
-// move's own, as where the fed ring's loads hardly steer it at all, the start errs by little that the rounds do not
-// learn, and a start from the regime, which cannot tell a weak move's reach well, would mislead them.
+// Whether a fed ring's reading answers move `k`, one between the loads of an area, `steeredOverOwnMove` times as much
+// as it answers its own move, and at least `steeredElsewhereShare` of what move `k`'s own readings answer it, by
+// `matrix`. The move's own start takes it to reach no other ring's reading, and the fed ring's move is then sent far
+// for a gap that move `k` would close: the two readings swing round a regime that meets neither. Where the fed ring's
+// answer is a small part of the move's own, as where the fed ring's loads hardly steer it at all, the start errs by
+// little that the rounds do not learn, and a start from the regime, which cannot tell a weak move's reach well, would
+// mislead them. Nor is the fed ring's move sent far where it steers its reading about as much as move `k` does: its own
+// start closes its gap, and starting move `k` from the Jacobian then drives the other readings that it moves as well.
 bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) const
 {
     const int columns = m_shifts.size();
@@ -1082,7 +1087,8 @@ bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) con
     for (int row = 0; row < m_rings.size(); ++row) {
         const Ring& ring = m_rings.at(row);
         const double answer = std::abs(matrix.at(row * columns + k));
-        if (ring.fed && ring.shift != k && answer > std::abs(matrix.at(row * columns + ring.shift))
+        if (ring.fed && ring.shift != k
+            && answer >= steeredOverOwnMove * std::abs(matrix.at(row * columns + ring.shift))
             && answer >= steeredElsewhereShare * own)
             return true;
     }

@@ -279,7 +279,7 @@ private:
     QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
     void takeLoadsAsNearAsTheSource();
     void leaveLoadsToTheFlowsTheyDraw();
-    bool drawsAnotherRingMore(const Ring& ring, int load, double own) const;
+    bool drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved = false) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
     QVector<WayOut> waysOut(const QSet<int>& fed, const AreaLinks& links) const;

@@ -2774,7 +2774,10 @@ void MeasuredAreas::takeLoadsAsNearAsTheSource()
 // another fed ring's flow, one that does not move it, at least twice as much as this ring's, is no lever of this ring:
 // the end keeps the others. A load that draws this ring's flow about as much as its other levers stays, whatever it
 // draws elsewhere: without it the ring may be left one lever for two readings, or lose the only one that moves what
-// that load draws. The regime's Jacobian tells the pulls.
+// that load draws. So may it where each load it would keep draws some other fed ring's flow, the one that moves it
+// included, at least twice as much as this ring's: the end would trade a lever that serves another reading for
+// others that serve one as much, and the one it gave up may be all that set its reading apart. The regime's Jacobian
+// tells the pulls.
 void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
 {
     if (c.status != SolverStatus::Converged)
@@ -2795,27 +2798,32 @@ void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
             for (const double answer : own)
                 strongest = std::max(strongest, std::abs(answer));
             QVector<int> kept;
+            bool keepsOwnLever = false;
             for (int k = 0; k < near->size(); ++k) {
                 const int i = near->at(k);
                 const bool weak = strongest >= pullElsewhereOverOwn * std::abs(own.at(k));
                 if (!weak || n.node_container.at(i) == n.node_container.at(end)
-                    || !drawsAnotherRingMore(ring, i, own.at(k)))
+                    || !drawsAnotherRingMore(ring, i, own.at(k))) {
                     kept << i;
+                    keepsOwnLever = keepsOwnLever || !drawsAnotherRingMore(ring, i, own.at(k), true);
+                }
             }
-            if (!kept.isEmpty())
+            if (keepsOwnLever)
                 *near = kept;
         }
     }
 }
 
-// Whether a MW of `load` draws the flow of a fed ring other than `ring` that does not move it at least
-// `pullElsewhereOverOwn` times as much as `own`, its answer at `ring`'s branch.
-bool MeasuredAreas::drawsAnotherRingMore(const Ring& ring, int load, double own) const
+// Whether a MW of `load` draws the flow of a fed ring other than `ring`, one that does not move it unless
+// `evenWhereMoved`, at least `pullElsewhereOverOwn` times as much as `own`, its answer at `ring`'s branch.
+bool MeasuredAreas::drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved) const
 {
     return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
         const auto moves = [load](const QVector<int>& loads) { return loads.contains(load); };
-        if (other.branch == ring.branch || !other.fed || moves(other.nearBegin) || moves(other.nearEnd)
-            || moves(other.beyondBegin) || moves(other.beyondEnd))
+        if (other.branch == ring.branch || !other.fed)
+            return false;
+        if (!evenWhereMoved
+            && (moves(other.nearBegin) || moves(other.nearEnd) || moves(other.beyondBegin) || moves(other.beyondEnd)))
             return false;
         const double elsewhere = answersOf(other.branch, {DrawnMw{{load, 1.0}}}).at(0);
         return std::abs(elsewhere) >= pullElsewhereOverOwn * std::abs(own);

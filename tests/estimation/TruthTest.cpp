@@ -7711,6 +7711,20 @@ private slots:
         QTest::newRow("a read line whose loads beyond another reading's lever draw another read line's flow")
             << sourceLinesTiedBehindReadLines() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP4", "LP6", "TP6-2", "TP5-3"};
+        // P4P5's end reaches P1 past P0 and P6 past P7 alike. P6 hardly moves its flow and moves SP0's more, but P1
+        // is SP0's own lever and moves SP0's flow several times as much: without P6 the two readings share one lever.
+        QTest::newRow("a read line whose other lever is another read line's keeps its weak one") << substations(
+            {{"P010", 5}, {"P110", 12}, {"P310", 4}, {"P410", 8}, {"P510", 6}, {"P610", 12}, {"P710", 2}},
+            {{"S", "P0"},
+             {"P0", "P1"},
+             {"P0", "P5"},
+             {"P0", "P3", "8", "16"},
+             {"P3", "P4", "8", "16"},
+             {"P4", "P5", "8", "16"},
+             {"S", "P5", "1", "2"},
+             {"P5", "P7"},
+             {"P7", "P6"}}) << int(SomeBranches) << int(NoLoad) << QStringList{"SP0", "P4P5", "TP0", "TP3",
+                                                                               "TP4", "TP5",  "TP7"};
         QTest::newRow("a read line from a section whose nearer loads are a substation's, one of them shared")
             << sectionFeedingTwinThreeWindings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP0", "LP1", "T2P0", "T1P1", "T2P2-2", "T2P2-3", "TP3", "AT2-1", "AT2-3"};
