@@ -226,6 +226,7 @@ private:
     QSet<int> waysInFromTheSource(int area) const;
     void moveInsideFixedAreas(const QHash<int, QVector<int>>& ringsInto, const QSet<int>& closing);
     void giveBeyondSpentEnds(const QSet<int>& closing);
+    void solvedByArea(QHash<int, QVector<int>>& nodes, QHash<int, QVector<int>>& sources) const;
     void setBeyond(Ring& ring, const QVector<int>& atBegin, const QVector<int>& atEnd, const QSet<int>& levers) const;
     QVector<int> fartherOwnLoads(const Ring& ring, int end, const QVector<int>& near) const;
     bool isSourceWinding(int branch) const;

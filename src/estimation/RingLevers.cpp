@@ -404,6 +404,17 @@ QSet<int> MeasuredAreas::sourceAreas() const
     return fed;
 }
 
+// The solved nodes of each area, and the sources among them, by the area's root.
+void MeasuredAreas::solvedByArea(QHash<int, QVector<int>>& nodes, QHash<int, QVector<int>>& sources) const
+{
+    for (int i = 0; i < c.nodeCount; ++i) {
+        if (isSolved(i))
+            nodes[root(i)] << i;
+        if (isSolved(i) && isSource(i))
+            sources[root(i)] << i;
+    }
+}
+
 // Where a ring's loads at an end are spent, the loads that draw through that end too give the rest. Without them a
 // ring whose nearest load has fallen to nothing still carries what the loads beyond it draw, far from its reading. They
 // are those of the end's area that unmeasured branches reach sooner from the end than from any other way by which what
@@ -426,12 +437,7 @@ QSet<int> MeasuredAreas::sourceAreas() const
 void MeasuredAreas::giveBeyondSpentEnds(const QSet<int>& closing)
 {
     QHash<int, QVector<int>> nodes, ways; // per root of an area
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i))
-            nodes[root(i)] << i;
-        if (isSolved(i) && isSource(i))
-            ways[root(i)] << i;
-    }
+    solvedByArea(nodes, ways);
     for (const Area& area : std::as_const(m_areas)) { // none holds the source
         for (const auto& [branch, node] : area.border) {
             if (closing.contains(branch))
@@ -2735,12 +2741,7 @@ void MeasuredAreas::takeLoadsAsNearAsTheSource()
     if (c.status != SolverStatus::Converged)
         return;
     QHash<int, QVector<int>> nodes, sources; // per root of an area
-    for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i))
-            nodes[root(i)] << i;
-        if (isSolved(i) && isSource(i))
-            sources[root(i)] << i;
-    }
+    solvedByArea(nodes, sources);
     const QSet<int> levers = ringLevers(m_rings);
     bool factorised = false;
     for (Ring& ring : m_rings) {
