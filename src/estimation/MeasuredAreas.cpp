@@ -791,7 +791,10 @@ double MeasuredAreas::setLoad(const Area& area, double mw)
 // The rounds learn how the rings' flows answer their moves from the moves themselves. Where several rings' levers share
 // loads, what they learn can lead them away from readings that an earlier round had all but met, and they run out
 // swinging about a regime that leaves a reading unmet by a tenth of a MW or more. The regime of the round that came
-// nearest to the readings is then the estimate, where it met them.
+// nearest to the readings is then the estimate, where it met them. So it is where none met them, unless the last round
+// leaves a load unserved: a swing can grow round after round until the loads draw several times what the readings
+// bring in, and the round that came nearest leaves them off by no more than it leaves its readings. A dropped load
+// is left to the runs that hold moves back or offer it again (see balanceMeasuredAreas), which only its drop starts.
 bool MeasuredAreas::converge(bool logged)
 {
     Round nearest;
@@ -807,7 +810,8 @@ bool MeasuredAreas::converge(bool logged)
         ++m_loadFlows;
         if (const double miss = largestMiss(); miss < nearest.miss)
             nearest = {c.nodeState(), n.node_loadType, shiftsMoved(), m_areas, miss};
-        if (round == mostRounds - 1 && nearest.miss <= unmetMw && nearest.miss < largestMiss() - agreedFlow)
+        const bool nearestStands = nearest.miss <= unmetMw || v.unservedLoad() == 0;
+        if (round == mostRounds - 1 && nearestStands && nearest.miss < largestMiss() - agreedFlow)
             return returnTo(nearest);
     }
     return true;

@@ -23,6 +23,8 @@ public:
     // One load flow from the regime as it stands; false, with the reason in the log, when it found none. A load that
     // it drops is kept as the estimator's unserved load.
     bool runLoadFlow();
+    // What the load flows have dropped of the loads and not served again, MW.
+    double unservedLoad() const;
 
     QVector<int> branchesAt(int node) const { return c.adjBranch.mid(c.adjStart.at(node), c.adjCount.at(node)); }
     int otherEnd(int branch, int node) const
@@ -48,7 +50,6 @@ private:
     void solveOnUpperRegime();
     bool onUpperRegime();
     void countAddedSources();
-    double unservedLoad() const;
     bool solve(const char* whenAltered);
     bool holdBackRaises(const NodeState& asked);
     void logSystemBalance() const;

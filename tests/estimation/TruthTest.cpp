@@ -3812,6 +3812,130 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
     return plan;
 }
 
+// S feeds P0, P1, P2 and P6; P0 feeds P3, which feeds P4, P5 and P8, and P4 feeds P7. Ties join P2 to P4, P3 to P1 and
+// P6 to P3, and a 35 kV line closes a ring between Q4 behind P7 and Q2 behind P5. Plants run at P2's 10 kV bus and at
+// Q0 and Q3, both behind a 110/35 kV winding. The read lines and windings leave the loads of P2, P4, P5, P6 and P7
+// to the rings that the ties and the 35 kV ring close, and the moves they learn share those loads: the rounds come
+// near the readings early and then swing away from them, each swing wider than the last, until P2's 10 kV bus draws
+// six times what it does.
+StatedNetwork ringsSwingingAwayFromTheReadings()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.269775);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_35", 35);
+        net.transformer("TP0", "P0", "P0_35", 2.8, 58.7).rating(25000).ratio(0.334783);
+        net.substation("ПС Q0");
+        bus("Q0_35", 35);
+        net.reference(37.476943, 2.118492).reactiveLimits(-10, 15).measured({{"PG", 2.118492}});
+        bus("Q0_10", 10);
+        net.transformer("TQ0", "Q0_35", "Q0_10", 2.6, 23.4).rating(4000).ratio(0.285714);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P1_10", 10);
+        net.transformer("TP1", "P1", "P1_10", 14.7, 220).rating(6300).ratio(0.095652);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10", 10);
+        net.reference(10.5, 7.068161).reactiveLimits(-6, 15).measured({{"PG", 7.068161}});
+        net.transformer("TP2", "P2", "P2_10", 2.54, 55.9).rating(25000).ratio(0.095652);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_10", 10);
+        net.transformer("TP3", "P3", "P3_10", 1.4, 34.8).rating(40000).ratio(0.095652);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_35", 35);
+        net.transformer("TP4", "P4", "P4_35", 4.8, 91).rating(16000).ratio(0.334783);
+        net.substation("ПС Q1");
+        bus("Q1_35", 35);
+        bus("Q1_10", 10);
+        net.transformer("TQ1", "Q1_35", "Q1_10", 4.6, 33).rating(2500).ratio(0.285714);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P5_35", 35);
+        bus("P5_10", 10);
+        net.transformer3("TP5", "P5", "P5_35", "P5_10", 2.6, 88.9, 16000);
+        net.atBranch("TP5-1").set({{"R", 2.6}, {"X", 88.9}}).ratio(1);
+        net.atBranch("TP5-2").set({{"R", 2.6}, {"X", 0.5}}).ratio(0.334783);
+        net.atBranch("TP5-3").set({{"R", 2.6}, {"X", 52}}).ratio(0.095652);
+        net.substation("ПС Q2");
+        bus("Q2_35", 35);
+        bus("Q2_10", 10);
+        net.transformer("TQ2", "Q2_35", "Q2_10", 4.6, 33).rating(2500).ratio(0.285714);
+        net.substation("ПС P6");
+        bus("P6", 110);
+        bus("P6_35", 35);
+        bus("P6_10", 10);
+        net.transformer3("TP6", "P6", "P6_35", "P6_10", 2.6, 88.9, 16000);
+        net.atBranch("TP6-1").set({{"R", 2.6}, {"X", 88.9}}).ratio(1);
+        net.atBranch("TP6-2").set({{"R", 2.6}, {"X", 0.5}}).ratio(0.334783);
+        net.atBranch("TP6-3").set({{"R", 2.6}, {"X", 52}}).ratio(0.095652);
+        net.substation("ПС Q3");
+        bus("Q3_35", 35);
+        net.reference(36.345178, 0.930959).reactiveLimits(-10, 15).measured({{"PG", 0.930959}});
+        bus("Q3_10", 10);
+        net.transformer("TQ3", "Q3_35", "Q3_10", 4.6, 33).rating(2500).ratio(0.285714);
+        net.substation("ПС P7");
+        bus("P7", 110);
+        bus("P7_35", 35);
+        bus("P7_10", 10);
+        net.transformer3("TP7", "P7", "P7_35", "P7_10", 2.6, 88.9, 16000);
+        net.atBranch("TP7-1").set({{"R", 2.6}, {"X", 88.9}}).ratio(1);
+        net.atBranch("TP7-2").set({{"R", 2.6}, {"X", 0.5}}).ratio(0.334783);
+        net.atBranch("TP7-3").set({{"R", 2.6}, {"X", 52}}).ratio(0.095652);
+        net.substation("ПС Q4");
+        bus("Q4_35", 35);
+        bus("Q4_10", 10);
+        net.transformer("TQ4", "Q4_35", "Q4_10", 2.6, 23.4).rating(4000).ratio(0.285714);
+        net.substation("ПС P8");
+        bus("P8", 110);
+        bus("P8_10", 10);
+        net.transformer("TP8", "P8", "P8_10", 2.54, 55.9).rating(25000).ratio(0.095652);
+        net.line("LP0", "S", "P0", 9.156524, 15.38296).charging(98.890454).rating(600);
+        net.line("LQ0", "P0_35", "Q0_35", 4.891055, 7.825688).rating(600);
+        net.line("LP1", "S", "P1", 2.267996, 7.559986).charging(53.864903).rating(600);
+        net.line("LP2", "S", "P2", 0.535656, 1.78552).charging(12.72183).rating(600);
+        net.line("LP3", "P0", "P3", 0.894311, 2.981037).charging(21.239891).rating(600);
+        net.line("LP4", "P3", "P4", 2.460146, 6.304125).charging(43.052561).rating(600);
+        net.line("LQ1", "P4_35", "Q1_35", 2.335641, 3.737025).rating(600);
+        net.line("LP5", "P3", "P5", 0.877366, 2.924552).charging(20.837434).rating(600);
+        net.line("LQ2", "P5_35", "Q2_35", 3.862973, 6.180756).rating(600);
+        net.line("LP6", "S", "P6", 1.835261, 6.117536).charging(43.587445).rating(600);
+        net.line("LQ3", "P6_35", "Q3_35", 3.311709, 4.380002).rating(600);
+        net.line("LP7", "P4", "P7", 1.028266, 3.427553).charging(24.421317).rating(600);
+        net.line("LQ4", "P7_35", "Q4_35", 6.797047, 6.638976).rating(600);
+        net.line("LP8", "P3", "P8", 2.896194, 9.653978).charging(68.784596).rating(600);
+        net.line("M0", "P2", "P4", 0.997911, 2.557147).charging(17.46344).rating(600);
+        net.line("M1", "P3", "P1", 3.10762, 10.358732).charging(73.805967).rating(600);
+        net.line("M2", "P6", "P3", 1.591337, 5.304456).charging(37.794246).rating(600);
+        net.line("R35", "Q4_35", "Q2_35", 6.814559, 6.656081).rating(600);
+    };
+    return {body,
+            {{"P0_35", 0.000},
+             {"P1_10", 0.688},
+             {"P2_10", 4.811},
+             {"P3_10", 11.683},
+             {"P4_35", 2.089},
+             {"P5_10", 0.000},
+             {"P5_35", 0.000},
+             {"P6_10", 5.834},
+             {"P6_35", 4.817},
+             {"P7_10", 4.061},
+             {"P7_35", 3.362},
+             {"P8_10", 6.503},
+             {"Q0_10", 1.403},
+             {"Q1_10", 1.520},
+             {"Q2_10", 0.519},
+             {"Q3_10", 0.643},
+             {"Q4_10", 1.686}},
+            {"LP0", "LQ0", "LP1", "LP2", "LP3", "LP4", "LQ1", "LP5", "LQ2", "LP6", "LQ3", "LP7", "LQ4", "LP8", "M0",
+             "M1", "M2", "R35"},
+            {"TP0", "TQ0", "TP1", "TP2", "TP3", "TP4", "TQ1", "TP5", "TQ2", "TP6", "TQ3", "TP7", "TQ4", "TP8"},
+            {}};
+}
+
 StatedNetwork linesIntoCoupledSections()
 {
     const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
@@ -7181,6 +7305,9 @@ private slots:
         QTest::newRow("rings whose moves share loads beside a plant")
             << ringsSharingLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-2", "TP42-2", "TP91", "TP92", "LA1_110a_P4_2", "LP4_P2"};
+        QTest::newRow("rings that swing away from the readings")
+            << ringsSwingingAwayFromTheReadings() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP1", "TP3", "TQ2", "TP6-1", "TP7-1", "TP8", "LQ0", "LP1", "LQ2", "LP7", "LQ4", "LP8"};
         QTest::newRow("a ring beside an area far above its guesses")
             << ringBesideAnAreaFarAboveItsGuesses() << int(SomeBranches) << int(NoLoad)
             << QStringList{"AT-1", "AB", "DC", "SO", "OE"};
