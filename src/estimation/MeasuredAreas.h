@@ -221,6 +221,8 @@ private:
     void dropTiedReadings();
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
     int secondOnSharedLever(const QVector<int>& rings) const;
+    void dropFarthestOfSeveral(const QVector<int>& rings, QSet<int>& second);
+    bool readsAnotherWaysFlow(int branch, const QVector<int>& rings) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;
     void reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const;
     QSet<int> waysInFromTheSource(int area) const;

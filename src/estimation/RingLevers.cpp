@@ -998,8 +998,7 @@ void MeasuredAreas::dropSecondReadings()
         if (waysInFromTheSource(area) != QSet<int>(rings.begin(), rings.end()))
             continue;
         if (rings.size() > 2) {
-            if (const int shared = secondOnSharedLever(rings); shared >= 0)
-                second.insert(shared);
+            dropFarthestOfSeveral(rings, second);
             continue;
         }
         if (rings.size() != 2)
@@ -1186,6 +1185,53 @@ int MeasuredAreas::secondOnSharedLever(const QVector<int>& rings) const
         }
     }
     return -1;
+}
+
+// Of three or more of the source's rings that are every way into an area whose total is fixed, one reading is what the
+// total leaves of the others, so one ring gives it up. Two on the same loads share one lever, and the later goes (see
+// secondOnSharedLever). Otherwise each has a lever of its own, and the levers have one freedom more than the readings
+// that they must meet: how much the source gives them all at once. Kept, the rings pull that freedom each its own way,
+// and the rounds drift along it until the loads nearest the source are spent and a reading goes unmet. The one whose
+// loads lie farthest goes, as of two (see wayInToDrop), and a kept one with loads at one end alone moves them against
+// the dropped one's loads, which would otherwise stay at their guess whatever the others ask of the source. Readings
+// of one flow, as twin lines into the area, are one way in.
+void MeasuredAreas::dropFarthestOfSeveral(const QVector<int>& rings, QSet<int>& second)
+{
+    const int shared = secondOnSharedLever(rings);
+    if (shared >= 0)
+        second.insert(shared);
+    if (shared >= 0 && !readsAnotherWaysFlow(shared, rings))
+        return;
+    QVector<Ring*> ways;
+    for (Ring& ring : m_rings) {
+        if (!rings.contains(ring.branch) || second.contains(ring.branch))
+            continue;
+        if (!ring.fed || ring.throughCoupler)
+            return;
+        ways << &ring;
+    }
+    if (ways.size() <= 2)
+        return;
+    const auto farther = [this](const Ring* one, const Ring* other) {
+        const int oneSteps = stepsToLevers(*one), otherSteps = stepsToLevers(*other);
+        return oneSteps != otherSteps ? oneSteps < otherSteps : one->branch < other->branch;
+    };
+    const Ring* dropped = *std::max_element(ways.begin(), ways.end(), farther);
+    second.insert(dropped->branch);
+    if (!dropped->nearBegin.isEmpty() && !dropped->nearEnd.isEmpty())
+        return;
+    const QVector<int>& levers = dropped->nearBegin.isEmpty() ? dropped->nearEnd : dropped->nearBegin;
+    for (Ring* ring : std::as_const(ways)) {
+        if (ring != dropped && !movesAnyLoadOf(*ring, *dropped) && ring->nearBegin.isEmpty() != ring->nearEnd.isEmpty())
+            (ring->nearBegin.isEmpty() ? ring->nearBegin : ring->nearEnd) = levers;
+    }
+}
+
+// True where another of `rings` joins the same two nodes as `branch`: the two read one flow.
+bool MeasuredAreas::readsAnotherWaysFlow(int branch, const QVector<int>& rings) const
+{
+    return std::any_of(rings.begin(), rings.end(),
+                       [this, branch](int other) { return other != branch && betweenSameNodes(other, branch); });
 }
 
 // The readings by which the source's part of the network enters the area whose total is fixed with the root `area`,

@@ -6153,6 +6153,57 @@ StatedNetwork readLineWithASpentEndAndALoadFartherRound()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС H", {"H10"}}, {"ПС P", {"P10"}}}};
 }
 
+// S feeds P0, P1 and P2, and each of them feeds the switching point K by read lines, P0 by two unlike ones. P2 feeds P5
+// and P6 on, P6 read on its medium winding. What K passes on is nothing, so two of the three ways in tell how the
+// source's loads share what S gives, and the third is what the others leave.
+StatedNetwork threeReadWaysIntoASwitchingPoint()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114.8);
+        sizedSubstation110(net, bus, "P0", 16000);
+        sizedSubstation110(net, bus, "P1", 6300);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P235", 35);
+        bus("P210", 10);
+        transformer110_35(net, "TP2", "P2", "P235", "P210", 25000, noLoad35 / noLoad110, noLoad10 / noLoad110);
+        net.substation("ПС K");
+        bus("K", 110);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P535", 35);
+        net.transformer("TP5", "P5", "P535", 4.8, 91).rating(16000).ratio(noLoad35 / noLoad110);
+        net.substation("ПС P6");
+        bus("P6", 110);
+        bus("P635", 35);
+        bus("P610", 10);
+        net.transformer3("TP6", "P6", "P635", "P610", 2.6, 88.9, 16000);
+        setLowerWindings(net, "TP6", 0.5, noLoad35 / noLoad110, 52, noLoad10 / noLoad110);
+        const auto line = [&net](const char* name, const char* from, const char* to, double r, double x, double us) {
+            net.line(name, from, to, r, x).rating(600).charging(us);
+        };
+        line("LP0", "S", "P0", 1.22, 4.08, 29);
+        line("LP1", "S", "P1", 3.49, 8.95, 61);
+        line("LP2", "S", "P2", 3.99, 13.31, 95);
+        line("M0", "P0", "K", 5.26, 8.84, 57);
+        line("LP5", "P2", "P5", 2.07, 5.3, 36);
+        line("LP6", "P2", "P6", 6.32, 16.21, 111);
+        line("M2", "P2", "K", 2.28, 7.61, 54);
+        line("M1", "K", "P1", 7.72, 12.98, 83);
+        line("LP1b", "S", "P1", 3.49, 8.95, 61);
+        line("M0b", "P0", "K", 2.35, 7.82, 56);
+    };
+    return {body,
+            {{"P010", 3.1}, {"P110", 1.4}, {"P235", 1.4}, {"P210", 10.4}, {"P535", 4.7}, {"P635", 0.2}, {"P610", 11.7}},
+            {"LP0", "LP1", "LP1b", "LP2", "M0", "M0b", "M1", "M2", "LP5", "LP6"},
+            {"TP0", "TP1", "TP2-1", "TP2-2", "TP2-3", "TP5", "TP6-1", "TP6-2", "TP6-3"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P235", "P210"}},
+             {"ПС P5", {"P535"}},
+             {"ПС P6", {"P635", "P610"}}}};
+}
+
 // The source A feeds its coupled sections through twin autotransformers. A110a feeds P3 over a read line, A110b feeds
 // P0 alone and, over unread lines, P1, close by, and P2; read lines tie P1 and P2 to P3, whose transformer is read.
 // P0 hangs off the section beside the loop: what it draws turns nothing round it, and P1 is the one load that steers
@@ -8011,6 +8062,11 @@ private slots:
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
+        // K's three ways in tie one reading to the other two: kept, all three pull along the one freedom that they
+        // leave open, and M1's reading goes unmet.
+        QTest::newRow("three read ways into a switching point from substations that the source feeds")
+            << threeReadWaysIntoASwitchingPoint() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"M0", "M0b", "M1", "M2", "TP6-2"};
     }
 
     void statedNetworks()
