@@ -10,9 +10,12 @@
 #include "estimation/Verification.h"
 
 #include "common/Numbers.h"
+#include "loadflow/solver/Phasors.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,7 @@ private:
     bool cross(Tail& tail, int from, int branch);
     int readTwin(int branch) const;
     bool crossBesideTwin(Tail& tail, int from, int branch, int twin);
+    double twinShare(const Tail& tail, int read, int unread, int from) const;
     void include(Tail& tail, int from, int branch, int to);
     void countBoundary(Tail& tail, int from, int branch, int sign);
     double countReading(Tail& tail, int from, int branch, int sign, double share);
@@ -366,9 +370,32 @@ bool TailSearch::crossBesideTwin(Tail& tail, int from, int branch, int twin)
     const auto border = tail.border.constFind(v.otherEnd(branch, from));
     if (border == tail.border.constEnd())
         return true; // the reading bounds nothing here, nor does its twin
-    const auto ohms = [this](int b) { return std::max(std::hypot(c.Rv.at(b), c.Xv.at(b)), 1e-6); };
-    countReading(tail, from, twin, *border, ohms(twin) / ohms(branch));
+    countReading(tail, from, twin, *border, twinShare(tail, twin, branch, from));
     return true;
+}
+
+// What the unread twin carries at `from` for each MW of the reading. Both see the same voltages at their ends, so their
+// series currents go inversely as their complex impedances: lines of unlike wires, one far more resistive for its
+// reactance, share the MW of a flow that carries Mvar far from the sizes of their impedances, by a few tenths of a MW
+// on a loaded double circuit. The reading's own charging is no part of the series flow. Beside the tail's feed, read at
+// its near end, the twin brings `from` what it takes in less its own series loss: the feed's span counts the feed's
+// loss alone, and a heavily loaded 35 kV pair loses the better part of a MW.
+double TailSearch::twinShare(const Tail& tail, int read, int unread, int from) const
+{
+    const Complex readZ(c.Rv.at(read), c.Xv.at(read)), unreadZ(c.Rv.at(unread), c.Xv.at(unread));
+    const double magnitudes = std::max(std::abs(readZ), 1e-6) / std::max(std::abs(unreadZ), 1e-6);
+    const Verification::Reading& r = v.readings[read];
+    const double mw = r.meterP < 0 ? -std::abs(r.P1) : std::abs(r.P1); // away from the begin, as is Q1
+    if (!r.validQ || std::abs(mw) < balancedMw || std::abs(unreadZ) < 1e-6)
+        return magnitudes;
+    const int begin = c.nodeB.at(read);
+    const double kv = begin == tail.root ? tail.rootKv : voltageAt(begin);
+    const Complex series(mw, r.Q1 - 0.5 * c.Bv.at(read) * kv * kv);
+    const Complex carried = series * std::conj(readZ / unreadZ);
+    const bool spanned = std::any_of(tail.spans.cbegin(), tail.spans.cend(),
+                                     [&](const Span& span) { return span.line == n.solverBranches.at(read); });
+    const double lost = begin == from || !spanned || kv <= 0 ? 0 : std::norm(carried) / (kv * kv) * c.Rv.at(unread);
+    return (carried.real() - lost) / mw;
 }
 
 void TailSearch::include(Tail& tail, int from, int branch, int to)

@@ -807,6 +807,39 @@ StatedNetwork heavy35kvChain(bool nearItsLimit = false)
     return {body, loads, {"SP", "LA", "LB", "LC", "LD"}, {"TP-1", "TP-2", "TP-3", "TA", "TB", "TC", "TD"}, stations};
 }
 
+// S feeds P, 110/35/10 kV, whose 35 kV bus feeds A over two unlike lines, one of 8 + j3 Ω, LA when `resistiveRead`,
+// the other of 4.8 + j4.8 Ω, and A a chain of 35/10 kV substations B to D over lines like the second. Each of A to D
+// draws 4.3 MW: the chain runs well below 35 kV, and the pair into A carries much reactive power and loses much of
+// what it carries.
+StatedNetwork heavy35kvChainOnUnlikeTwins(bool resistiveRead)
+{
+    const auto body = [resistiveRead](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        bus("P", 110);
+        bus("P35", 35);
+        bus("P10", 10);
+        transformer110_35(net, "TP", "P", "P35", "P10", 25000);
+        net.line("SP", "S", "P", 2.5, 4.2).charging(27).rating(400);
+        QString from = "P35";
+        for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+            substation35(net, bus, name, name + "35");
+            net.line("L" + name, from, name + "35", 4.8, 4.8).rating(400);
+            from = name + "35";
+        }
+        net.line("LA2", "P35", "A35", 4.8, 4.8).rating(400);
+        net.atBranch(resistiveRead ? "LA" : "LA2").set({{"R", 8}, {"X", 3}});
+    };
+    QMap<QString, QStringList> stations{{"ПС P", {"P35", "P10"}}};
+    QMap<QString, double> loads{{"P35", 1}, {"P10", 3}};
+    for (const QString& name : QStringList{"A", "B", "C", "D"}) {
+        stations["ПС " + name] = QStringList{name + "10"};
+        loads[name + "10"] = 4.3;
+    }
+    return {
+        body, loads, {"SP", "LA", "LA2", "LB", "LC", "LD"}, {"TP-1", "TP-2", "TP-3", "TA", "TB", "TC", "TD"}, stations};
+}
+
 // S feeds P, 110/35/6 kV, over a long line and Q, 110/35 kV, over a short one. Q's 35 kV bus feeds P's over two lines,
 // and P's stiff medium winding sends up into its star point much of what they bring. `twinned` gives P a second
 // transformer like the first, TP2.
@@ -8059,6 +8092,16 @@ private slots:
         QTest::newRow("a read line out of the node where the source's feed reaches its loop")
             << readLineOutOfTheSourcesFeedNode() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1a", "LP3", "TP1", "TP3"};
+        // LA's reading and its unlike twin's share bound the tail behind P's medium winding up to LC. Shared by the
+        // sizes of their impedances, the pair's Mvar would leave the twin's share too large or too small, and A and B
+        // loaded as far off; shared as their complex impedances say, the twin's own loss is still to come off what it
+        // brings A.
+        for (const bool resistiveRead : {true, false}) {
+            QTest::addRow("a heavy 35 kV chain fed by unlike twin lines, the %s one read",
+                          resistiveRead ? "resistive" : "reactive")
+                << heavy35kvChainOnUnlikeTwins(resistiveRead) << int(SomeBranches) << int(NoLoad)
+                << QStringList{"TP-1", "TP-2", "LA", "LC"};
+        }
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
