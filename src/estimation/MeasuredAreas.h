@@ -214,6 +214,8 @@ private:
     void dropReadThroughWindings();
     QSet<int> areasReadBelow(int star, int high, const QSet<int>& fed) const;
     void separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing);
+    bool leavesSharedLoadsForItsArea(Ring& ring, const QSet<int>& closing,
+                                     const std::function<bool(const Ring&)>& shared) const;
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();

@@ -859,6 +859,8 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         const QSet<int> held = heldByStationWindings(ring);
         if (!shared(ring) && held.isEmpty())
             continue;
+        if (ring.fed && held.isEmpty() && leavesSharedLoadsForItsArea(ring, closing, shared))
+            continue;
         m_passedOver = owned;
         m_heldBySibling = loadsAtSiblingEnds(ring, sameLoads) + held;
         const Ring beyond = ringAt(ring.branch);
@@ -878,6 +880,28 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
             ring = sections;
     }
+}
+
+// Two fed rings that found the same loads of the source's area, one of them out of an area whose total the readings
+// fix, which it may enter instead: the loads there that lie nearest its end steer it against the rest of that area,
+// and no other ring moves them. That one enters its area, and the other keeps the shared loads: passed over for the
+// next loads beyond, as a 10 kV bus behind a 35 kV line, the other would take a lever that the first one's loads
+// steer as much, and one lever for two readings meets neither. True where `ring` so enters its area, or leaves the
+// shared loads to a ring that does; `ring` is then as it stays.
+bool MeasuredAreas::leavesSharedLoadsForItsArea(Ring& ring, const QSet<int>& closing,
+                                                const std::function<bool(const Ring&)>& shared) const
+{
+    const auto entersItsArea = [this, &closing, &shared](const Ring& one) {
+        const Ring inside = ringInArea(one.branch, closing, true);
+        return inside.branch >= 0 && !shared(inside) ? inside : Ring{-1, {}, {}};
+    };
+    if (const Ring inside = entersItsArea(ring); inside.branch >= 0) {
+        ring = inside;
+        return true;
+    }
+    return std::any_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        return &other != &ring && other.fed && movesSameLoads(ring, other) && entersItsArea(other).branch >= 0;
+    });
 }
 
 // Of two fed rings inside the source's area that alone found the same loads, both in their own substations or both

@@ -6262,6 +6262,47 @@ StatedNetwork deadLoadOffTheSourcesSection()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
+// S feeds the tap T over a read line, and T feeds A and B; B's read line goes on to C, whose two 110/35/10 kV
+// transformers share the 35 kV bus that feeds Q, the first read on its lower windings; unread lines tie C to S and to
+// D, whose line from S and transformer are read. ST's reading and BC's fix what A and B draw together, and how they
+// share it steers BC as much as what C draws does; SD's reading turns on C's loads alone, and Q's draws on the bus
+// that T1C reads.
+StatedNetwork readLineOutOfAReadPartBesideAReadLineToItsLoads()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "A", 6300);
+        sizedSubstation110(net, bus, "B", 16000);
+        sizedSubstation110(net, bus, "D", 16000);
+        net.substation("ПС C");
+        bus("C", 110);
+        bus("C35", 35);
+        bus("C10a", 10);
+        bus("C10b", 10);
+        transformer110_35(net, "T1C", "C", "C35", "C10a", 16000);
+        transformer110_35(net, "T2C", "C", "C35", "C10b", 16000);
+        substation35(net, bus, "Q", "Q35", 2500);
+        net.route("ВЛ S-B").tap("T", 110);
+        linesByKm(net, {{"ST", "S", "T", 14},
+                        {"TtoA", "T", "A", 3},
+                        {"TtoB", "T", "B", 9},
+                        {"SD", "S", "D", 12},
+                        {"BC", "B", "C", 8},
+                        {"SC", "S", "C", 20},
+                        {"DC", "D", "C", 10}});
+        net.line("CQ", "C35", "Q35", 3, 4).rating(400);
+    };
+    return {body,
+            {{"A10", 9}, {"B10", 3}, {"C35", 3}, {"C10a", 4}, {"C10b", 3}, {"Q10", 2}, {"D10", 4}},
+            {"ST", "TtoA", "TtoB", "SD", "BC", "SC", "DC", "CQ"},
+            {"TA", "TB", "T1C-1", "T1C-2", "T1C-3", "T2C-1", "T2C-2", "T2C-3", "TD", "TQ"},
+            {{"ПС A", {"A10"}},
+             {"ПС B", {"B10"}},
+             {"ПС C", {"C35", "C10a", "C10b"}},
+             {"ПС D", {"D10"}},
+             {"ПС Q", {"Q10"}}}};
+}
+
 // S feeds A and B, which a read line ties, and P, whose 110/35/10 kV transformers of 10 and 16 MVA share both lower
 // buses: T1 is read on every winding, its medium one lossy, T2 on its high one alone. What P35 draws more comes down
 // both transformers by their high windings' reactance, not by their medium windings' resistance.
@@ -8110,6 +8151,9 @@ private slots:
         QTest::newRow("three read ways into a switching point from substations that the source feeds")
             << threeReadWaysIntoASwitchingPoint() << int(SomeBranches) << int(NoLoad)
             << QStringList{"M0", "M0b", "M1", "M2", "TP6-2"};
+        QTest::newRow("a read line out of a read part beside a read line to its loads")
+            << readLineOutOfAReadPartBesideAReadLineToItsLoads() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ST", "BC", "SD", "TD", "T1C-2", "T1C-3"};
     }
 
     void statedNetworks()
