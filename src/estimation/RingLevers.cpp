@@ -1578,7 +1578,9 @@ bool MeasuredAreas::partsFlowsAlike(int star, int other) const
 // beyond the end that its flow enters. An end that the flow leaves with no load of its own passes on what the loads
 // beyond it leave of their feed: they move the flow too, against the others, where those at the entering end alone
 // would move other readings as much as this one. Loads that both ends reach are the entering end's, which the source
-// feeds through the branch.
+// feeds through the branch. The leaving end passes over the far end's loads of another read branch whose near end holds
+// the entering end's: that branch moves load between the two already, and once the leaving end's own are spent, the
+// two readings would be left one lever.
 void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
 {
     const bool intoEnd = v.readings.at(branch).meterP > 0;
@@ -1587,10 +1589,30 @@ void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
     if (receiving.isEmpty())
         receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
     if (giving.isEmpty()) {
-        giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+        giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false,
+                           loadsAcrossOtherRings(branch, receiving));
         giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
                      giving.end());
     }
+}
+
+// The loads of another measured branch's end substation that may be a ring, where its other end's substation holds
+// any of `receiving`: moved for this ring too, they would go back and forth between the same loads as that one's.
+QSet<int> MeasuredAreas::loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const
+{
+    QSet<int> loads;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (b == branch || !isBorder(b) || !m_ringEnds.contains(begin) || !m_ringEnds.contains(end))
+            continue;
+        const QVector<int> atBegin = loadsNear(begin, b, true), atEnd = loadsNear(end, b, true);
+        const auto receives = [&receiving](const QVector<int>& own) {
+            return std::any_of(own.begin(), own.end(), [&receiving](int i) { return receiving.contains(i); });
+        };
+        for (const int i : receives(atBegin) ? atEnd : receives(atEnd) ? atBegin : QVector<int>())
+            loads.insert(i);
+    }
+    return loads;
 }
 
 // The level at which a walk from `from` that does not cross `across` reaches each of `nodes`: one that it does not

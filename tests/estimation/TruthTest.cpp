@@ -6858,6 +6858,44 @@ StatedNetwork plantBehindAStarPointInAMesh()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// A 110/35/10 kV substation "ПС `name`" of 1.5 + j57 Ω on its high winding, j1 on its medium one and j36 on its low
+// one, each winding at the ratio of its nominal voltages.
+void substation110_35AtNominalRatios(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
+{
+    substation110_35(net, bus, name, 1.5, 36);
+    net.atBranch("T" + name + "-1").set({{"X", 57}});
+    net.atBranch("T" + name + "-2").set({{"X", 1}}).ratio(38.5 / 115);
+    net.atBranch("T" + name + "-3").ratio(11.0 / 115);
+}
+
+// S feeds P0 and P2. P1 hangs off P0; P3 lies between P0 and P2, and P4 between P3 and P0. P2 is 110/35/10 kV, the
+// others 110/10 kV.
+StatedNetwork chainOfReadLinesRoundALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString& name : QStringList{"P0", "P1", "P3", "P4"})
+            substation110(net, bus, name);
+        substation110_35AtNominalRatios(net, bus, "P2");
+        linesByKm(net, {{"LP0", "S", "P0", 9.48},
+                        {"LP1", "P0", "P1", 17.52},
+                        {"LP2", "S", "P2", 17.36},
+                        {"LP3", "P0", "P3", 19.84},
+                        {"LP4", "P3", "P4", 10.12},
+                        {"M0", "P4", "P0", 19.52},
+                        {"M1", "P3", "P2", 16.76}});
+    };
+    return {body,
+            {{"P010", 4.68}, {"P110", 3.21}, {"P235", 0}, {"P210", 2.13}, {"P310", 2.49}, {"P410", 3.94}},
+            {"LP0", "LP1", "LP2", "LP3", "LP4", "M0", "M1"},
+            {"TP0", "TP1", "TP2-1", "TP2-2", "TP2-3", "TP3", "TP4"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P235", "P210"}},
+             {"ПС P3", {"P310"}},
+             {"ПС P4", {"P410"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -7884,6 +7922,11 @@ private slots:
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
+        // LP3 leaves P0, which the source feeds, and LP4's own load P410 lies past P0 round M0: moved for LP3 as
+        // well, against P310, it would make the two readings one lever once P110 is spent.
+        QTest::newRow("two read lines in a row round a loop from a node that the source feeds")
+            << chainOfReadLinesRoundALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
     }
 
     void statedNetworks()
