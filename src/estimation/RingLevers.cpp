@@ -1107,7 +1107,9 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
 // any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
 // away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
 // end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
-// this one's, but for their sum (see reachBeyondDropped).
+// this one's, but for their sum (see reachBeyondDropped). Nor are those that the kept ring's outer end reaches sooner
+// than the dropped ring's far end: they hang by the kept ring's own end and draw through it as its own loads do, so
+// moved against those they steer nothing round the loop.
 void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 {
     const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
@@ -1117,8 +1119,14 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
     const QVector<int>& beyond = droppedBeginsInside ? dropped.nearEnd : dropped.nearBegin;
     if (!inside.isEmpty() || !droppedInside.isEmpty())
         return;
+    const int keptOutside = keptBeginsInside ? c.nodeE.at(kept.branch) : c.nodeB.at(kept.branch);
+    const int droppedFar = droppedBeginsInside ? c.nodeE.at(dropped.branch) : c.nodeB.at(dropped.branch);
+    const QHash<int, int> fromKept = levelsFrom(keptOutside, kept.branch, beyond);
+    const QHash<int, int> fromDropped = levelsFrom(droppedFar, dropped.branch, beyond);
     for (const int i : beyond) {
-        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
+        const bool drawsByKept =
+            fromKept.contains(i) && fromKept.value(i) < fromDropped.value(i, std::numeric_limits<int>::max());
+        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i) && !drawsByKept)
             inside << i;
     }
 }

@@ -6896,6 +6896,29 @@ StatedNetwork chainOfReadLinesRoundALoop()
              {"ПС P4", {"P410"}}}};
 }
 
+// S feeds P0 and P1, which a line joins. P3 hangs off P1, and P2 is fed from both P1 and P0. P1 is 110/35/10 kV, the
+// others 110/10 kV.
+StatedNetwork readSubstationFedFromTwoFedNodes()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString& name : QStringList{"P0", "P2", "P3"})
+            substation110(net, bus, name);
+        substation110_35AtNominalRatios(net, bus, "P1");
+        linesByKm(net, {{"LP0", "S", "P0", 20.8},
+                        {"LP1", "P0", "P1", 10.16},
+                        {"LP2", "P1", "P2", 11.4},
+                        {"LP3", "P1", "P3", 15.32},
+                        {"M0", "P0", "P2", 13.44},
+                        {"M1", "P1", "S", 12.84}});
+    };
+    return {body,
+            {{"P010", 7.25}, {"P135", 0.72}, {"P110", 1.96}, {"P210", 7.34}, {"P310", 2.05}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1"},
+            {"TP0", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -7927,6 +7950,11 @@ private slots:
         QTest::newRow("two read lines in a row round a loop from a node that the source feeds")
             << chainOfReadLinesRoundALoop() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
+        // LP2 keeps P2's total and M0 gives up its reading. P310 hangs off P1, LP2's own end: moved against P135,
+        // reached across from M0's far end, it would steer nothing round the loop.
+        QTest::newRow("a read substation fed from two nodes that the source feeds")
+            << readSubstationFedFromTwoFedNodes() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP2", "M0", "TP0", "TP1-3", "TP2"};
     }
 
     void statedNetworks()
