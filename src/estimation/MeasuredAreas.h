@@ -289,6 +289,7 @@ private:
     void dropLoadsAsNearTheOtherEnd(Ring& ring) const;
     void takeFedEnds(int branch, Ring& ring) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
+    bool movesOwnStationAlone(const Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;
