@@ -290,6 +290,7 @@ private:
     void takeFedEnds(int branch, Ring& ring) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
     bool movesOwnStationAlone(const Ring& ring) const;
+    bool beyondOnTheSameTail(const Ring& ring, const Ring& beyond) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;
