@@ -288,6 +288,7 @@ private:
     QHash<int, int> levelsFrom(int from, int across, const QVector<int>& nodes) const;
     void dropLoadsAsNearTheOtherEnd(Ring& ring) const;
     void takeFedEnds(int branch, Ring& ring) const;
+    QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
     bool movesOwnStationAlone(const Ring& ring) const;
     bool beyondOnTheSameTail(const Ring& ring, const Ring& beyond) const;

@@ -1606,22 +1606,35 @@ bool MeasuredAreas::partsFlowsAlike(int star, int other) const
 // beyond the end that its flow enters. An end that the flow leaves with no load of its own passes on what the loads
 // beyond it leave of their feed: they move the flow too, against the others, where those at the entering end alone
 // would move other readings as much as this one. Loads that both ends reach are the entering end's, which the source
-// feeds through the branch. The leaving end passes over the far end's loads of another read branch whose near end holds
-// the entering end's: that branch moves load between the two already, and once the leaving end's own are spent, the
-// two readings would be left one lever.
+// feeds through the branch. An end so filled passes over the far end's loads of another read branch whose near end
+// holds the other end's, where it finds others as near: that branch moves load between the two already, and once the
+// others are spent, the two readings would be left one lever.
 void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
 {
     const bool intoEnd = v.readings.at(branch).meterP > 0;
     QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
     QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
     if (receiving.isEmpty())
-        receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+        receiving = loadsNearLeavingOtherRings(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, giving);
     if (giving.isEmpty()) {
-        giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false,
-                           loadsAcrossOtherRings(branch, receiving));
+        giving = loadsNearLeavingOtherRings(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, receiving);
         giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
                      giving.end());
     }
+}
+
+// The loads near `end` of a fed ring of `branch` but those at the far end of another read branch whose near end holds
+// any of `otherEnds`, the loads at the ring's other end; all of them where every one lies so.
+QVector<int> MeasuredAreas::loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const
+{
+    const QVector<int> near = loadsNear(end, branch, false);
+    const QSet<int> others = loadsAcrossOtherRings(branch, otherEnds);
+    QVector<int> left;
+    for (const int i : near) {
+        if (!others.contains(i))
+            left << i;
+    }
+    return left.isEmpty() ? near : left;
 }
 
 // The loads of another measured branch's end substation that may be a ring, where its other end's substation holds
