@@ -6869,10 +6869,10 @@ void substation110_35AtNominalRatios(NetworkBuilder& net, const StatedNetwork::B
 }
 
 // S feeds P0 and P2. P1 hangs off P0; P3 lies between P0 and P2, and P4 between P3 and P0. P2 is 110/35/10 kV, the
-// others 110/10 kV.
-StatedNetwork chainOfReadLinesRoundALoop()
+// others 110/10 kV, and with `plants` P3's and P4's 10 kV buses hold plants.
+StatedNetwork chainOfReadLinesRoundALoop(bool plants = false)
 {
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+    const auto body = [plants](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
         net.substation("ПС S").bus("S", 110).balancing(115);
         for (const QString& name : QStringList{"P0", "P1", "P3", "P4"})
             substation110(net, bus, name);
@@ -6884,6 +6884,10 @@ StatedNetwork chainOfReadLinesRoundALoop()
                         {"LP4", "P3", "P4", 10.12},
                         {"M0", "P4", "P0", 19.52},
                         {"M1", "P3", "P2", 16.76}});
+        for (const auto& [plant, mw] : {std::pair("P310", 3.46), {"P410", 4.62}}) {
+            if (plants)
+                net.atNode(plant).reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+        }
     };
     return {body,
             {{"P010", 4.68}, {"P110", 3.21}, {"P235", 0}, {"P210", 2.13}, {"P310", 2.49}, {"P410", 3.94}},
@@ -7997,6 +8001,10 @@ private slots:
         // well, against P310, it would make the two readings one lever once P110 is spent.
         QTest::newRow("two read lines in a row round a loop from a node that the source feeds")
             << chainOfReadLinesRoundALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
+        // With the plants LP3's flow enters P0, whose loads beyond it take the move: P410 is LP4's, against P310 too.
+        QTest::newRow("two read lines in a row round a loop from a node that the source feeds, with plants")
+            << chainOfReadLinesRoundALoop(true) << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
         // LP2 keeps P2's total and M0 gives up its reading. P310 hangs off P1, LP2's own end: moved against P135,
         // reached across from M0's far end, it would steer nothing round the loop.
