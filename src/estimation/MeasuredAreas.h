@@ -290,7 +290,7 @@ private:
     void takeFedEnds(int branch, Ring& ring) const;
     QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
-    bool movesOwnStationAlone(const Ring& ring, const QSet<int>& left) const;
+    bool movesOwnStationAlone(const Ring& ring) const;
     bool beyondOnTheSameTail(const Ring& ring, const Ring& beyond) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;

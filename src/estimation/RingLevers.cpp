@@ -1888,9 +1888,8 @@ void MeasuredAreas::partEnclosedSharedLevers()
 // whose reading the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load
 // that an untied ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads
 // at an end that a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever. Where only
-// the source lies beyond the end it leaves and the other end's loads are its own substation's, none of those it leaves,
-// it keeps them: the source gives what they draw, and passed over too they would leave it loads farther off that hardly
-// steer it.
+// the source lies beyond the end it leaves and the other end's loads are its own substation's, it keeps those: the
+// source gives what they draw, and passed over too they would leave it loads farther off that hardly steer it.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
@@ -1899,18 +1898,16 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
         const QSet<int> bothEnds = loadsAtBothEnds(ring);
         Ring beyond = leverBeyond(ring, left, group, ringAt);
         const bool oneEnded = beyond.nearBegin.isEmpty() || beyond.nearEnd.isEmpty();
-        if (left != bothEnds && (beyond.branch < 0 || (oneEnded && !movesOwnStationAlone(beyond, left))))
+        if (left != bothEnds && (beyond.branch < 0 || (oneEnded && !movesOwnStationAlone(beyond))))
             beyond = leverBeyond(ring, bothEnds, group, ringAt);
         if (beyond.branch >= 0)
             m_rings[k] = beyond;
     }
 }
 
-// True where the ring moves loads at one end only, and those are of that end's own substation and none of `left`.
-bool MeasuredAreas::movesOwnStationAlone(const Ring& ring, const QSet<int>& left) const
+// True where the ring moves loads at one end only, and those are of that end's own substation.
+bool MeasuredAreas::movesOwnStationAlone(const Ring& ring) const
 {
-    if (loadsAtBothEnds(ring).intersects(left))
-        return false;
     if (!ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
         return false;
     const bool atBegin = !ring.nearBegin.isEmpty();
