@@ -291,7 +291,6 @@ private:
     QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
     bool movesOwnStationAlone(const Ring& ring) const;
-    bool beyondOnTheSameTail(const Ring& ring, const Ring& beyond) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;

@@ -837,8 +837,7 @@ bool MeasuredAreas::oneReadingBetween(const Ring& one, const Ring& other,
 // what the area draws comes in. A ring inside such an area whose loop comes back into another section of its end's
 // substation still has the sections' share when every other lever of its is another ring's. A line whose loads at an
 // end a ring on a winding of that end's substation moves too looks beyond them (see heldByStationWindings), and of
-// two fed rings that alone found the same loads, one may pass over them (see passOverSharedLoads). Loads beyond that
-// hang by the node by which those passed over hang are no lever of their own (see beyondOnTheSameTail).
+// two fed rings that alone found the same loads, one may pass over them (see passOverSharedLoads).
 void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const QSet<int>& closing)
 {
     const QHash<int, QVector<int>> ringsInto = ringsIntoFixedAreas();
@@ -865,7 +864,7 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         const Ring beyond = ringAt(ring.branch);
         m_passedOver.clear();
         m_heldBySibling.clear();
-        if (beyond.branch >= 0 && (held.isEmpty() || !shared(beyond)) && !beyondOnTheSameTail(ring, beyond))
+        if (beyond.branch >= 0 && (held.isEmpty() || !shared(beyond)))
             ring = beyond;
         if (passOverEarlierRings(ring, ringAt, owned, sameLoads))
             continue;
@@ -879,25 +878,6 @@ void MeasuredAreas::separateLevers(const std::function<Ring(int)>& ringAt, const
         if (const Ring sections = ringAcrossSections(ring.branch); sections.branch >= 0 && !shared(sections))
             ring = sections;
     }
-}
-
-// True where, at an end whose loads `beyond` changes, it finds only loads of the tree that hangs by the node by which
-// `ring`'s own hang there: they draw through that node as the loads passed over do, and are no lever of their own.
-bool MeasuredAreas::beyondOnTheSameTail(const Ring& ring, const Ring& beyond) const
-{
-    const auto sameTail = [this](const QVector<int>& own, const QVector<int>& found) {
-        if (own.isEmpty() || found.isEmpty() || sameLoads(own, found))
-            return false;
-        for (const QHash<int, QVector<int>>* tails : {&m_tailLoads, &m_endTailLoads}) {
-            for (const QVector<int>& tail : *tails) {
-                const auto onTail = [&tail](int i) { return tail.contains(i); };
-                if (std::all_of(own.begin(), own.end(), onTail) && std::all_of(found.begin(), found.end(), onTail))
-                    return true;
-            }
-        }
-        return false;
-    };
-    return sameTail(ring.nearBegin, beyond.nearBegin) || sameTail(ring.nearEnd, beyond.nearEnd);
 }
 
 // Of two fed rings inside the source's area that alone found the same loads, both in their own substations or both

@@ -6950,27 +6950,6 @@ StatedNetwork readLineBesideAReadSubstationsWayIn()
              {"ПС P4", {"P410"}}}};
 }
 
-// S feeds P1 and P4, and P2 lies between them; P3 hangs off P2. Every substation is 110/10 kV.
-StatedNetwork twoReadLinesAcrossOneTail()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString& name : QStringList{"P1", "P2", "P3", "P4"})
-            sizedSubstation110(net, bus, name, 16000);
-        linesByKm(net, {{"LP1", "S", "P1", 10},
-                        {"LP2", "P1", "P2", 17.8},
-                        {"LP3", "P2", "P3", 16.6},
-                        {"LP4", "P2", "P4", 19.7},
-                        {"M0", "S", "P4", 10.2},
-                        {"M1", "P4", "P1", 20}});
-    };
-    return {body,
-            {{"P110", 4.5}, {"P210", 1.19}, {"P310", 6.9}, {"P410", 6.64}},
-            {"LP1", "LP2", "LP3", "LP4", "M0", "M1"},
-            {"TP1", "TP2", "TP3", "TP4"},
-            {{"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}, {"ПС P4", {"P410"}}}};
-}
-
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -8016,10 +7995,6 @@ private slots:
         QTest::newRow("a read line that leaves its shared end's loads to a read substation's way in")
             << readLineBesideAReadSubstationsWayIn() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1", "LP2", "LP4", "TP0-2", "TP1", "TP2"};
-        // M1 finds P210, LP2's own, at P4's end; P310 beyond it hangs by P2 as well and draws through P2 alike: taken
-        // for M1 instead, it would leave M1 and LP2 one lever for two readings.
-        QTest::newRow("two read lines whose loads at one end hang by one node")
-            << twoReadLinesAcrossOneTail() << int(SomeBranches) << int(NoLoad) << QStringList{"LP2", "M1", "TP4"};
     }
 
     void statedNetworks()
