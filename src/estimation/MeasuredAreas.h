@@ -290,7 +290,6 @@ private:
     void takeFedEnds(int branch, Ring& ring) const;
     QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
     QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
-    bool movesOwnStationAlone(const Ring& ring) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;

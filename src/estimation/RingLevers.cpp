@@ -1867,9 +1867,7 @@ void MeasuredAreas::partEnclosedSharedLevers()
 // one that finds the very loads of another ring, which would be one lever for two readings again, or any load of a ring
 // whose reading the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load
 // that an untied ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads
-// at an end that a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever. Where only
-// the source lies beyond the end it leaves and the other end's loads are its own substation's, it keeps those: the
-// source gives what they draw, and passed over too they would leave it loads farther off that hardly steer it.
+// at an end that a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
     const QVector<int> group = groupsOfFixedAreas();
@@ -1877,24 +1875,11 @@ void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>
         const Ring& ring = m_rings.at(k);
         const QSet<int> bothEnds = loadsAtBothEnds(ring);
         Ring beyond = leverBeyond(ring, left, group, ringAt);
-        const bool oneEnded = beyond.nearBegin.isEmpty() || beyond.nearEnd.isEmpty();
-        if (left != bothEnds && (beyond.branch < 0 || (oneEnded && !movesOwnStationAlone(beyond))))
+        if (left != bothEnds && (beyond.branch < 0 || beyond.nearBegin.isEmpty() || beyond.nearEnd.isEmpty()))
             beyond = leverBeyond(ring, bothEnds, group, ringAt);
         if (beyond.branch >= 0)
             m_rings[k] = beyond;
     }
-}
-
-// True where the ring moves loads at one end only, and those are of that end's own substation.
-bool MeasuredAreas::movesOwnStationAlone(const Ring& ring) const
-{
-    if (!ring.nearBegin.isEmpty() && !ring.nearEnd.isEmpty())
-        return false;
-    const bool atBegin = !ring.nearBegin.isEmpty();
-    const QVector<int>& loads = atBegin ? ring.nearBegin : ring.nearEnd;
-    const int station = n.node_container.at(atBegin ? c.nodeB.at(ring.branch) : c.nodeE.at(ring.branch));
-    return !loads.isEmpty()
-           && std::all_of(loads.begin(), loads.end(), [&](int i) { return n.node_container.at(i) == station; });
 }
 
 // The ring found past the loads that `ring` leaves, where it is a lever of its own (see
@@ -1920,10 +1905,9 @@ Ring MeasuredAreas::leverBeyond(const Ring& ring, const QSet<int>& left, const Q
 // the one into the fixed area has no other loads to meet its reading by, the other finds the next ones beyond that
 // end. Its other end keeps its own loads where that leaves it a lever of its own with loads at both ends: they are no
 // other ring's, and passed over too they would leave its reading to loads farther off while the nearer ones keep their
-// guesses. Where only the source lies beyond the end it leaves, it passes over both ends, as a ring that shares both,
-// unless the other end's loads are its own substation's (see leaveSharedLeversToTheNearest). Not where the two meet at
-// a node: what hangs there draws through both alike, and the nearer keeps it. Returns the loads that the ring leaves,
-// none where it leaves none.
+// guesses. Where only the source lies beyond the end it leaves, it passes over both ends, as a ring that shares both.
+// Not where the two meet at a node: what hangs there draws through both alike, and the nearer keeps it. Returns the
+// loads that the ring leaves, none where it leaves none.
 QSet<int> MeasuredAreas::sharedEndLeftTo(const Ring& ring, const Ring& other) const
 {
     const auto entersFixedArea = [this](const Ring& one) {

@@ -6923,33 +6923,6 @@ StatedNetwork readSubstationFedFromTwoFedNodes()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
-// S feeds P0 and P3. P0 feeds P1 and P4, P2 lies between P1, P3 and P4. P0 is 110/35/10 kV, the others 110/10 kV.
-StatedNetwork readLineBesideAReadSubstationsWayIn()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115);
-        for (const QString& name : QStringList{"P1", "P2", "P3", "P4"})
-            substation110(net, bus, name);
-        substation110_35AtNominalRatios(net, bus, "P0");
-        linesByKm(net, {{"LP0", "S", "P0", 22.72},
-                        {"LP1", "P0", "P1", 23.32},
-                        {"LP2", "P1", "P2", 19},
-                        {"LP3", "S", "P3", 22.6},
-                        {"LP4", "P0", "P4", 23.52},
-                        {"M0", "P2", "P3", 21.44},
-                        {"M1", "P4", "P2", 13.08}});
-    };
-    return {body,
-            {{"P035", 2.63}, {"P010", 5.56}, {"P110", 8.98}, {"P210", 4.38}, {"P310", 1.09}, {"P410", 6.56}},
-            {"LP0", "LP1", "LP2", "LP3", "LP4", "M0", "M1"},
-            {"TP0-1", "TP0-2", "TP0-3", "TP1", "TP2", "TP3", "TP4"},
-            {{"ПС P0", {"P035", "P010"}},
-             {"ПС P1", {"P110"}},
-             {"ПС P2", {"P210"}},
-             {"ПС P3", {"P310"}},
-             {"ПС P4", {"P410"}}}};
-}
-
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -7990,11 +7963,6 @@ private slots:
         QTest::newRow("a read substation fed from two nodes that the source feeds")
             << readSubstationFedFromTwoFedNodes() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP2", "M0", "TP0", "TP1-3", "TP2"};
-        // LP4 leaves P010 to LP2, the way into P1's read part. Past P0 only the source lies, and LP4 keeps its own
-        // end's P410: P310 beyond it would steer LP4 hardly at all.
-        QTest::newRow("a read line that leaves its shared end's loads to a read substation's way in")
-            << readLineBesideAReadSubstationsWayIn() << int(SomeBranches) << int(NoLoad)
-            << QStringList{"LP1", "LP2", "LP4", "TP0-2", "TP1", "TP2"};
     }
 
     void statedNetworks()
