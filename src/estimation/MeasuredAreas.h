@@ -289,7 +289,7 @@ private:
     void dropLoadsAsNearTheOtherEnd(Ring& ring) const;
     void takeFedEnds(int branch, Ring& ring) const;
     QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
-    QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const;
+    QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& held) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;

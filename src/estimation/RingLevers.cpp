@@ -1618,8 +1618,8 @@ QVector<int> MeasuredAreas::loadsNearLeavingOtherRings(int end, int branch, cons
 }
 
 // The loads of another measured branch's end substation that may be a ring, where its other end's substation holds
-// any of `receiving`: moved for this ring too, they would go back and forth between the same loads as that one's.
-QSet<int> MeasuredAreas::loadsAcrossOtherRings(int branch, const QVector<int>& receiving) const
+// any of `held`: moved for this ring too, they would go back and forth between the same loads as that one's.
+QSet<int> MeasuredAreas::loadsAcrossOtherRings(int branch, const QVector<int>& held) const
 {
     QSet<int> loads;
     for (int b = 0; b < c.branchCount; ++b) {
@@ -1627,8 +1627,8 @@ QSet<int> MeasuredAreas::loadsAcrossOtherRings(int branch, const QVector<int>& r
         if (b == branch || !isBorder(b) || !m_ringEnds.contains(begin) || !m_ringEnds.contains(end))
             continue;
         const QVector<int> atBegin = loadsNear(begin, b, true), atEnd = loadsNear(end, b, true);
-        const auto receives = [&receiving](const QVector<int>& own) {
-            return std::any_of(own.begin(), own.end(), [&receiving](int i) { return receiving.contains(i); });
+        const auto receives = [&held](const QVector<int>& own) {
+            return std::any_of(own.begin(), own.end(), [&held](int i) { return held.contains(i); });
         };
         for (const int i : receives(atBegin) ? atEnd : receives(atEnd) ? atBegin : QVector<int>())
             loads.insert(i);
