@@ -292,6 +292,8 @@ private:
     QHash<int, int> levelsFrom(int from, int across, const QVector<int>& nodes) const;
     void dropLoadsAsNearTheOtherEnd(Ring& ring) const;
     void takeFedEnds(int branch, Ring& ring) const;
+    QVector<int> loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const;
+    QSet<int> loadsAcrossOtherRings(int branch, const QVector<int>& held) const;
     bool movesNothingRound(const Ring& ring) const;
     bool movesNothingRoundAt(const Ring& ring, bool atBegin) const;
     QSet<int> loadsBesideTheLoop(const Ring& ring, bool atBegin) const;

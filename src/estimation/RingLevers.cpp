@@ -1130,7 +1130,9 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
 // any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
 // away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
 // end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
-// this one's, but for their sum (see reachBeyondDropped).
+// this one's, but for their sum (see reachBeyondDropped). Nor are those that the kept ring's outer end reaches sooner
+// than the dropped ring's far end: they hang by the kept ring's own end and draw through it as its own loads do, so
+// moved against those they steer nothing round the loop.
 void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 {
     const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
@@ -1140,8 +1142,14 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
     const QVector<int>& beyond = droppedBeginsInside ? dropped.nearEnd : dropped.nearBegin;
     if (!inside.isEmpty() || !droppedInside.isEmpty())
         return;
+    const int keptOutside = keptBeginsInside ? c.nodeE.at(kept.branch) : c.nodeB.at(kept.branch);
+    const int droppedFar = droppedBeginsInside ? c.nodeE.at(dropped.branch) : c.nodeB.at(dropped.branch);
+    const QHash<int, int> fromKept = levelsFrom(keptOutside, kept.branch, beyond);
+    const QHash<int, int> fromDropped = levelsFrom(droppedFar, dropped.branch, beyond);
     for (const int i : beyond) {
-        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
+        const bool drawsByKept =
+            fromKept.contains(i) && fromKept.value(i) < fromDropped.value(i, std::numeric_limits<int>::max());
+        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i) && !drawsByKept)
             inside << i;
     }
 }
@@ -1648,19 +1656,54 @@ bool MeasuredAreas::partsFlowsAlike(int star, int other) const
 // beyond the end that its flow enters. An end that the flow leaves with no load of its own passes on what the loads
 // beyond it leave of their feed: they move the flow too, against the others, where those at the entering end alone
 // would move other readings as much as this one. Loads that both ends reach are the entering end's, which the source
-// feeds through the branch.
+// feeds through the branch. An end so filled passes over the far end's loads of another read branch whose near end
+// holds the other end's, where it finds others as near: that branch moves load between the two already, and once the
+// others are spent, the two readings would be left one lever.
 void MeasuredAreas::takeFedEnds(int branch, Ring& ring) const
 {
     const bool intoEnd = v.readings.at(branch).meterP > 0;
     QVector<int>& receiving = intoEnd ? ring.nearEnd : ring.nearBegin;
     QVector<int>& giving = intoEnd ? ring.nearBegin : ring.nearEnd;
     if (receiving.isEmpty())
-        receiving = loadsNear(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, false);
+        receiving = loadsNearLeavingOtherRings(intoEnd ? c.nodeE.at(branch) : c.nodeB.at(branch), branch, giving);
     if (giving.isEmpty()) {
-        giving = loadsNear(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, false);
+        giving = loadsNearLeavingOtherRings(intoEnd ? c.nodeB.at(branch) : c.nodeE.at(branch), branch, receiving);
         giving.erase(std::remove_if(giving.begin(), giving.end(), [&](int i) { return receiving.contains(i); }),
                      giving.end());
     }
+}
+
+// The loads near `end` of a fed ring of `branch` but those at the far end of another read branch whose near end holds
+// any of `otherEnds`, the loads at the ring's other end; all of them where every one lies so.
+QVector<int> MeasuredAreas::loadsNearLeavingOtherRings(int end, int branch, const QVector<int>& otherEnds) const
+{
+    const QVector<int> near = loadsNear(end, branch, false);
+    const QSet<int> others = loadsAcrossOtherRings(branch, otherEnds);
+    QVector<int> left;
+    for (const int i : near) {
+        if (!others.contains(i))
+            left << i;
+    }
+    return left.isEmpty() ? near : left;
+}
+
+// The loads of another measured branch's end substation that may be a ring, where its other end's substation holds
+// any of `held`: moved for this ring too, they would go back and forth between the same loads as that one's.
+QSet<int> MeasuredAreas::loadsAcrossOtherRings(int branch, const QVector<int>& held) const
+{
+    QSet<int> loads;
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        if (b == branch || !isBorder(b) || !m_ringEnds.contains(begin) || !m_ringEnds.contains(end))
+            continue;
+        const QVector<int> atBegin = loadsNear(begin, b, true), atEnd = loadsNear(end, b, true);
+        const auto receives = [&held](const QVector<int>& own) {
+            return std::any_of(own.begin(), own.end(), [&held](int i) { return held.contains(i); });
+        };
+        for (const int i : receives(atBegin) ? atEnd : receives(atEnd) ? atBegin : QVector<int>())
+            loads.insert(i);
+    }
+    return loads;
 }
 
 // The level at which a walk from `from` that does not cross `across` reaches each of `nodes`: one that it does not

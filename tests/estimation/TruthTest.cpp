@@ -7107,6 +7107,71 @@ StatedNetwork plantBehindAStarPointInAMesh()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// A 110/35/10 kV substation "ПС `name`" of 1.5 + j57 Ω on its high winding, j1 on its medium one and j36 on its low
+// one, each winding at the ratio of its nominal voltages.
+void substation110_35AtNominalRatios(NetworkBuilder& net, const StatedNetwork::Bus& bus, const QString& name)
+{
+    substation110_35(net, bus, name, 1.5, 36);
+    net.atBranch("T" + name + "-1").set({{"X", 57}});
+    net.atBranch("T" + name + "-2").set({{"X", 1}}).ratio(38.5 / 115);
+    net.atBranch("T" + name + "-3").ratio(11.0 / 115);
+}
+
+// S feeds P0 and P2. P1 hangs off P0; P3 lies between P0 and P2, and P4 between P3 and P0. P2 is 110/35/10 kV, the
+// others 110/10 kV, and with `plants` P3's and P4's 10 kV buses hold plants.
+StatedNetwork chainOfReadLinesRoundALoop(bool plants = false)
+{
+    const auto body = [plants](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString& name : QStringList{"P0", "P1", "P3", "P4"})
+            substation110(net, bus, name);
+        substation110_35AtNominalRatios(net, bus, "P2");
+        linesByKm(net, {{"LP0", "S", "P0", 9.48},
+                        {"LP1", "P0", "P1", 17.52},
+                        {"LP2", "S", "P2", 17.36},
+                        {"LP3", "P0", "P3", 19.84},
+                        {"LP4", "P3", "P4", 10.12},
+                        {"M0", "P4", "P0", 19.52},
+                        {"M1", "P3", "P2", 16.76}});
+        for (const auto& [plant, mw] : {std::pair("P310", 3.46), {"P410", 4.62}}) {
+            if (plants)
+                net.atNode(plant).reference(10.5, mw).reactiveLimits(-6, 15).measured({{"PG", mw}});
+        }
+    };
+    return {body,
+            {{"P010", 4.68}, {"P110", 3.21}, {"P235", 0}, {"P210", 2.13}, {"P310", 2.49}, {"P410", 3.94}},
+            {"LP0", "LP1", "LP2", "LP3", "LP4", "M0", "M1"},
+            {"TP0", "TP1", "TP2-1", "TP2-2", "TP2-3", "TP3", "TP4"},
+            {{"ПС P0", {"P010"}},
+             {"ПС P1", {"P110"}},
+             {"ПС P2", {"P235", "P210"}},
+             {"ПС P3", {"P310"}},
+             {"ПС P4", {"P410"}}}};
+}
+
+// S feeds P0 and P1, which a line joins. P3 hangs off P1, and P2 is fed from both P1 and P0. P1 is 110/35/10 kV, the
+// others 110/10 kV.
+StatedNetwork readSubstationFedFromTwoFedNodes()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        for (const QString& name : QStringList{"P0", "P2", "P3"})
+            substation110(net, bus, name);
+        substation110_35AtNominalRatios(net, bus, "P1");
+        linesByKm(net, {{"LP0", "S", "P0", 20.8},
+                        {"LP1", "P0", "P1", 10.16},
+                        {"LP2", "P1", "P2", 11.4},
+                        {"LP3", "P1", "P3", 15.32},
+                        {"M0", "P0", "P2", 13.44},
+                        {"M1", "P1", "S", 12.84}});
+    };
+    return {body,
+            {{"P010", 7.25}, {"P135", 0.72}, {"P110", 1.96}, {"P210", 7.34}, {"P310", 2.05}},
+            {"LP0", "LP1", "LP2", "LP3", "M0", "M1"},
+            {"TP0", "TP1-1", "TP1-2", "TP1-3", "TP2", "TP3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -8154,6 +8219,20 @@ private slots:
         QTest::newRow("a read line out of a read part beside a read line to its loads")
             << readLineOutOfAReadPartBesideAReadLineToItsLoads() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ST", "BC", "SD", "TD", "T1C-2", "T1C-3"};
+        // LP3 leaves P0, which the source feeds, and LP4's own load P410 lies past P0 round M0: moved for LP3 as
+        // well, against P310, it would make the two readings one lever once P110 is spent.
+        QTest::newRow("two read lines in a row round a loop from a node that the source feeds")
+            << chainOfReadLinesRoundALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
+        // With the plants LP3's flow enters P0, whose loads beyond it take the move: P410 is LP4's, against P310 too.
+        QTest::newRow("two read lines in a row round a loop from a node that the source feeds, with plants")
+            << chainOfReadLinesRoundALoop(true) << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "LP4", "TP0", "TP2-1", "TP2-3"};
+        // LP2 keeps P2's total and M0 gives up its reading. P310 hangs off P1, LP2's own end: moved against P135,
+        // reached across from M0's far end, it would steer nothing round the loop.
+        QTest::newRow("a read substation fed from two nodes that the source feeds")
+            << readSubstationFedFromTwoFedNodes() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP2", "M0", "TP0", "TP1-3", "TP2"};
     }
 
     void statedNetworks()
