@@ -1140,10 +1140,12 @@ bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) con
 }
 
 // Whether every ring that move `k`, one between the loads of an area, serves answers it by `matrix` against the way its
-// own start takes it to. The steps to the loads tell which end draws them; where the ring's end and the loop's way
-// back are all but one node, as a star point and the bus of its medium winding of next to no impedance, what the move
-// changes of the losses round the plant's feed beside them turns the reading more, and the other way, once the area's
-// total is met again. Started as the steps say, the rounds drive the loads the wrong way, to none at one end.
+// own start takes it to, and more than it answers any other move. The steps to the loads tell which end draws them;
+// where the ring's end and the loop's way back are all but one node, as a star point and the bus of its medium winding
+// of next to no impedance, what the move changes of the losses round the plant's feed beside them turns the reading
+// more, and the other way, once the area's total is met again. Started as the steps say, the rounds drive the loads the
+// wrong way, to none at one end. A ring that other moves turn more is theirs to meet: a start from its own small answer
+// would send its move far and drive their readings with it.
 bool MeasuredAreas::runsAgainstItsOwnStart(const QVector<double>& matrix, int k) const
 {
     const int columns = m_shifts.size();
@@ -1153,8 +1155,13 @@ bool MeasuredAreas::runsAgainstItsOwnStart(const QVector<double>& matrix, int k)
         if (ring.shift != k)
             continue;
         const int own = ring.drawsOnward ? -ring.sign : ring.sign;
-        if (m_shifts.at(k).fed || matrix.at(row * columns + k) * own > -clearAnswer)
+        const double answer = matrix.at(row * columns + k);
+        if (m_shifts.at(k).fed || answer * own > -clearAnswer)
             return false;
+        for (int other = 0; other < columns; ++other) {
+            if (std::abs(matrix.at(row * columns + other)) > std::abs(answer))
+                return false;
+        }
         any = true;
     }
     return any;
