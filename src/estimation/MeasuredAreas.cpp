@@ -997,7 +997,8 @@ void MeasuredAreas::shareShifts()
 //   ∂ptk1/∂θ = −Im(m),   U₁·∂ptk1/∂U₁ = Re(m) − 2·U₁²·Re(own),   U₂·∂ptk1/∂U₂ = Re(m),   m = V₁·conj(V₂)·conj(mutual),
 // θ being the angle of the begin less that of the end, and own and mutual the branch's series part as the solver has
 // it: a winding of next to no reactance passes its flow by the voltages alone. Between two sets of loads of one area
-// the move's own start has served, and stays.
+// the move's own start has served, and stays, unless the regime turns its reading the other way (see
+// runsAgainstItsOwnStart).
 void MeasuredAreas::startSensitivityAtTheRegime()
 {
     if (!m_sensitivity->learns() || m_rings.isEmpty() || c.status != SolverStatus::Converged)
@@ -1007,12 +1008,20 @@ void MeasuredAreas::startSensitivityAtTheRegime()
     QVector<double> matrix;
     for (const Ring& ring : std::as_const(m_rings))
         matrix << answersOf(ring.branch, drawn);
-    matrix = answersOnceTotalsMet(matrix, drawn);
+    // A move that runs against its own start takes its answers once the totals are met; the others keep those at the
+    // loads as moved, by which the rules that start them from the regime were weighed.
+    const QVector<double> settled = answersOnceTotalsMet(matrix, drawn);
+    QVector<bool> against(m_shifts.size());
+    for (int k = 0; k < m_shifts.size(); ++k) {
+        against[k] = runsAgainstItsOwnStart(settled, k);
+        for (int row = 0; against[k] && row < m_rings.size(); ++row)
+            matrix[row * m_shifts.size() + k] = settled.at(row * m_shifts.size() + k);
+    }
     QVector<double> gaps;
     for (const Ring& ring : std::as_const(m_rings))
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     gaps = gapsOnceTotalsMet(gaps);
-    const QVector<bool> offered = linearMoves(matrix, gaps);
+    const QVector<bool> offered = linearMoves(matrix, gaps, against);
     if (std::any_of(offered.begin(), offered.end(), [](bool linear) { return linear; }))
         m_sensitivity->startFrom(matrix, offered, gaps);
 }
@@ -1089,7 +1098,8 @@ QVector<double> MeasuredAreas::answersOnceTotalsMet(QVector<double> matrix, cons
 // windings of its loads can pass takes the regime far from the one that the Jacobian describes, and there its answer
 // may be a few times too small. A move whose answer runs against its own start is taken however far its readings ask:
 // an answer a few times too small still turns it the right way, which its own start does not.
-QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
+QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,
+                                         const QVector<bool>& against) const
 {
     // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
     // that meets those rings' readings best, MW.
@@ -1106,7 +1116,7 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QV
         for (const int i : m_shifts.at(k).toward)
             rated += ratedMva(i);
         const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
-        linear << (runsAgainstItsOwnStart(matrix, k)
+        linear << (against.at(k)
                    || ((m_shifts.at(k).fed || steersAFedRingMore(matrix, k)) && (rated == 0 || asked <= rated)));
     }
     return linear;
