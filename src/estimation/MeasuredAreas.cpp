@@ -50,6 +50,8 @@ constexpr double steeredElsewhereShare = 0.5;
 // How many times as much as its own move a move between an area's loads must steer a fed ring's reading for the
 // fed ring's own start to be sent far.
 constexpr double steeredOverOwnMove = 2;
+// The least answer of a ring's reading to its own move, MW per MW, that tells which way the move turns it.
+constexpr double clearAnswer = 0.01;
 
 } // namespace
 
@@ -999,22 +1001,33 @@ void MeasuredAreas::shareShifts()
 //   ∂ptk1/∂θ = −Im(m),   U₁·∂ptk1/∂U₁ = Re(m) − 2·U₁²·Re(own),   U₂·∂ptk1/∂U₂ = Re(m),   m = V₁·conj(V₂)·conj(mutual),
 // θ being the angle of the begin less that of the end, and own and mutual the branch's series part as the solver has
 // it: a winding of next to no reactance passes its flow by the voltages alone. Between two sets of loads of one area
-// the move's own start has served, and stays.
+// the move's own start has served, and stays, unless the regime turns its reading the other way (see
+// runsAgainstItsOwnStart).
 void MeasuredAreas::startSensitivityAtTheRegime()
 {
-    const bool anyFed = std::any_of(m_shifts.begin(), m_shifts.end(), [](const Shift& shift) { return shift.fed; });
-    if (!m_sensitivity->learns() || !anyFed || c.status != SolverStatus::Converged)
+    if (!m_sensitivity->learns() || m_rings.isEmpty() || c.status != SolverStatus::Converged)
         return;
     c.keepJacobian();
     const QVector<DrawnMw> drawn = drawnByShifts();
     QVector<double> matrix;
     for (const Ring& ring : std::as_const(m_rings))
         matrix << answersOf(ring.branch, drawn);
+    // A move that runs against its own start takes its answers once the totals are met; the others keep those at the
+    // loads as moved, by which the rules that start them from the regime were weighed.
+    const QVector<double> settled = answersOnceTotalsMet(matrix, drawn);
+    QVector<bool> against(m_shifts.size());
+    for (int k = 0; k < m_shifts.size(); ++k) {
+        against[k] = runsAgainstItsOwnStart(settled, k);
+        for (int row = 0; against[k] && row < m_rings.size(); ++row)
+            matrix[row * m_shifts.size() + k] = settled.at(row * m_shifts.size() + k);
+    }
     QVector<double> gaps;
     for (const Ring& ring : std::as_const(m_rings))
         gaps << gapAt(ring.branch, c.nodeB.at(ring.branch)); // more into the begin node than computed
     gaps = gapsOnceTotalsMet(gaps);
-    m_sensitivity->startFrom(matrix, linearMoves(matrix, gaps), gaps);
+    const QVector<bool> offered = linearMoves(matrix, gaps, against);
+    if (std::any_of(offered.begin(), offered.end(), [](bool linear) { return linear; }))
+        m_sensitivity->startFrom(matrix, offered, gaps);
 }
 
 // What the rings' readings ask once the areas' totals are met, to first order at the regime. The first round sets the
@@ -1023,19 +1036,12 @@ void MeasuredAreas::startSensitivityAtTheRegime()
 // owes, and a start judged by them would be judged by what the totals, not the moves, will close.
 QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
 {
-    QVector<DrawnMw> drawn;
+    const QVector<DrawnMw> drawn = drawnByTotals();
     QVector<double> areaGaps;
     for (const Area& area : std::as_const(m_areas)) {
         double gap = 0;
         for (const auto& [branch, node] : area.border)
             gap += borderGapAt(branch, node);
-        DrawnMw nodes;
-        const QVector<double> share = shares(area.nodes);
-        for (int k = 0; k < area.nodes.size(); ++k) {
-            if (share.at(k) > 0)
-                nodes.append({area.nodes.at(k), share.at(k)});
-        }
-        drawn << nodes;
         areaGaps << gap;
     }
     for (int row = 0; row < m_rings.size(); ++row) {
@@ -1046,11 +1052,58 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
     return gaps;
 }
 
+// Per area: what a MW more of its total draws at each of its nodes, as its loads share it.
+QVector<MeasuredAreas::DrawnMw> MeasuredAreas::drawnByTotals() const
+{
+    QVector<DrawnMw> drawn;
+    for (const Area& area : std::as_const(m_areas)) {
+        DrawnMw nodes;
+        const QVector<double> share = shares(area.nodes);
+        for (int k = 0; k < area.nodes.size(); ++k) {
+            if (share.at(k) > 0)
+                nodes.append({area.nodes.at(k), share.at(k)});
+        }
+        drawn << nodes;
+    }
+    return drawn;
+}
+
+// What each ring's reading answers each move once the areas' totals are met again, to first order at the regime, by
+// rows as `matrix`, which holds the answers at the loads as `drawn` moves them. A move between the loads of an area
+// changes what the areas lose, and each total then changes its loads by as much, which the readings at its border
+// share: beside a line whose losses the move changes by more than it turns the ring's flow, as a plant's feed that
+// carries most of what the plant makes, that second answer outweighs the first and can turn it round. A fed move's
+// loads lie in the source's area, whose total no reading fixes: what it changes of the other areas' losses is little
+// beside what it turns round its loop, and its answers stand.
+QVector<double> MeasuredAreas::answersOnceTotalsMet(QVector<double> matrix, const QVector<DrawnMw>& drawn) const
+{
+    const int columns = m_shifts.size();
+    const QVector<DrawnMw> totals = drawnByTotals();
+    QVector<QVector<double>> perTotalMw; // per ring: its answer to each area's total
+    for (const Ring& ring : std::as_const(m_rings))
+        perTotalMw << answersOf(ring.branch, totals);
+    for (int a = 0; a < m_areas.size(); ++a) {
+        QVector<double> drawnMore(columns); // per move: what the area draws more through its border, its loads held
+        for (const auto& [branch, node] : m_areas.at(a).border) {
+            const QVector<double> answers = answersOf(branch, drawn);
+            for (int k = 0; k < columns; ++k)
+                drawnMore[k] += m_shifts.at(k).fed ? 0 : c.nodeB.at(branch) == node ? answers.at(k) : -answers.at(k);
+        }
+        for (int row = 0; row < m_rings.size(); ++row) {
+            for (int k = 0; k < columns; ++k)
+                matrix[row * columns + k] -= perTotalMw.at(row).at(a) * drawnMore.at(k);
+        }
+    }
+    return matrix;
+}
+
 // The moves that the source gives, and those between an area's loads that steer a fed ring's reading more than its own
 // move does, whose first-order answers hold as far as their own readings ask them to go: a move larger than the
 // windings of its loads can pass takes the regime far from the one that the Jacobian describes, and there its answer
-// may be a few times too small.
-QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const
+// may be a few times too small. A move whose answer runs against its own start is taken however far its readings ask:
+// an answer a few times too small still turns it the right way, which its own start does not.
+QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,
+                                         const QVector<bool>& against) const
 {
     // Per move: Σ a·gap and Σ a² over the rings that it serves, a being a ring's answer to it; their ratio is the move
     // that meets those rings' readings best, MW.
@@ -1067,7 +1120,8 @@ QVector<bool> MeasuredAreas::linearMoves(const QVector<double>& matrix, const QV
         for (const int i : m_shifts.at(k).toward)
             rated += ratedMva(i);
         const double asked = weight[k] > 0 ? std::abs(served[k]) / weight[k] : 0;
-        linear << ((m_shifts.at(k).fed || steersAFedRingMore(matrix, k)) && (rated == 0 || asked <= rated));
+        linear << (against.at(k)
+                   || ((m_shifts.at(k).fed || steersAFedRingMore(matrix, k)) && (rated == 0 || asked <= rated)));
     }
     return linear;
 }
@@ -1097,6 +1151,34 @@ bool MeasuredAreas::steersAFedRingMore(const QVector<double>& matrix, int k) con
             return true;
     }
     return false;
+}
+
+// Whether every ring that move `k`, one between the loads of an area, serves answers it by `matrix` against the way its
+// own start takes it to, and more than it answers any other move. The steps to the loads tell which end draws them;
+// where the ring's end and the loop's way back are all but one node, as a star point and the bus of its medium winding
+// of next to no impedance, what the move changes of the losses round the plant's feed beside them turns the reading
+// more, and the other way, once the area's total is met again. Started as the steps say, the rounds drive the loads the
+// wrong way, to none at one end. A ring that other moves turn more is theirs to meet: a start from its own small answer
+// would send its move far and drive their readings with it.
+bool MeasuredAreas::runsAgainstItsOwnStart(const QVector<double>& matrix, int k) const
+{
+    const int columns = m_shifts.size();
+    bool any = false;
+    for (int row = 0; row < m_rings.size(); ++row) {
+        const Ring& ring = m_rings.at(row);
+        if (ring.shift != k)
+            continue;
+        const int own = ring.drawsOnward ? -ring.sign : ring.sign;
+        const double answer = matrix.at(row * columns + k);
+        if (m_shifts.at(k).fed || answer * own > -clearAnswer)
+            return false;
+        for (int other = 0; other < columns; ++other) {
+            if (std::abs(matrix.at(row * columns + other)) > std::abs(answer))
+                return false;
+        }
+        any = true;
+    }
+    return any;
 }
 
 // Per shift: what a MW of it draws more at each of its nodes, less where it is given.

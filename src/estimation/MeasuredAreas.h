@@ -408,8 +408,12 @@ private:
     QVector<DrawnMw> drawnByShifts() const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
-    QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
+    QVector<DrawnMw> drawnByTotals() const;
+    QVector<double> answersOnceTotalsMet(QVector<double> matrix, const QVector<DrawnMw>& drawn) const;
+    QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,
+                              const QVector<bool>& against) const;
     bool steersAFedRingMore(const QVector<double>& matrix, int k) const;
+    bool runsAgainstItsOwnStart(const QVector<double>& matrix, int k) const;
     void dropUnsteeredRings();
 
     Verification& v;

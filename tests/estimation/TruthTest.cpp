@@ -7172,6 +7172,35 @@ StatedNetwork readSubstationFedFromTwoFedNodes()
             {{"ПС P0", {"P010"}}, {"ПС P1", {"P135", "P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P310"}}}};
 }
 
+// S feeds P2 and P5, both 110/35/10 kV, whose 35 kV buses a read line ties; P5's 35 kV bus feeds Q, a 35/10 kV
+// substation whose 35 kV bus holds its voltage with a plant. P2 is read on every winding, P5 on its high one: the loop
+// round the tie comes back into P5's part at its 35 kV bus, which the medium winding, of next to no impedance, joins to
+// the star point.
+StatedNetwork readHighWindingBesideAStiffMediumWinding()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.8);
+        for (const QString name : {"P2", "P5"}) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+            transformer110_35(net, "T" + name, name, name + "35", name + "10", 40000, noLoad35 / noLoad110,
+                              noLoad10 / noLoad110);
+        }
+        substation35(net, bus, "Q", "Q35").ratio(10.5 / 36.75);
+        net.atNode("Q35").reference(36.03, 12.9).reactiveLimits(-10, 15).measured({{"PG", 12.9}});
+        linesByKm(net, {{"SP2", "S", "P2", 18}, {"SP5", "S", "P5", 3}});
+        net.line("R35", "P235", "P535", 0.71, 1.13).rating(600);
+        net.line("LQ", "P535", "Q35", 3.04, 2.97).rating(600);
+    };
+    return {body,
+            {{"P210", 5.6}, {"P510", 8.1}, {"Q10", 6.9}},
+            {"SP2", "SP5", "R35", "LQ"},
+            {"TP2-1", "TP2-2", "TP2-3", "TP5-1", "TP5-2", "TP5-3", "TQ"},
+            {{"ПС P2", {"P210"}}, {"ПС P5", {"P510"}}, {"ПС Q", {"Q10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -8233,6 +8262,12 @@ private slots:
         QTest::newRow("a read substation fed from two nodes that the source feeds")
             << readSubstationFedFromTwoFedNodes() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP2", "M0", "TP0", "TP1-3", "TP2"};
+        // TP5-1's reading parts what P510 and Q10 draw. Moved toward Q10, load draws more through TP5-1, not less as
+        // the steps from its ends say: it eases LQ, which carries the plant's output and its Mvar, and P5's part, its
+        // total met again, takes the losses saved as load, which draws through both of its ways in.
+        QTest::newRow("a read high winding whose loop comes back at its stiff medium winding's bus")
+            << readHighWindingBesideAStiffMediumWinding() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP2-1", "TP2-2", "TP2-3", "TP5-1", "R35"};
     }
 
     void statedNetworks()
