@@ -273,7 +273,7 @@ private:
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
-    void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
+    void findOnwardLevers();
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     void sideBeyondLoadsByTheirPull();
     void reachDrawingLoadsPastSpentEnds();

@@ -197,7 +197,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     leaveTwinsSplitToOtherLevers();
-    findOnwardLevers(fed, links);
+    findOnwardLevers();
     sideBeyondLoadsByTheirPull();
     leaveLoadsToTheFlowsTheyDraw();
     reachDrawingLoadsPastSpentEnds();
@@ -2627,54 +2627,35 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
 // A ring that leaves the source's area at one node for areas that come back at another steers the loop through them.
 // Its loads are the nearest of the source's area to the node where it leaves, but what they draw may come in by that
 // node and part there between the way to them inside the area and the loop out through the ring and back: then the
-// more they draw, the more the ring carries away from that end, not into it. Which it is the converged regime's
-// Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
-// learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
-// measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
-// the move must start the right way. So must a move that two readings share where the Jacobian has them answer it
-// opposite ways, as two windings of twin three-winding transformers read on either side of their star points: the
-// more the loads behind the one with an unread winding draw, the less it carries to the common bus and the more the
-// other one takes in, so where the move starts as the same way for both their asks cancel, and a move of nothing
-// teaches nothing. So it is where the source feeds the move, as for the two read lines of a loop that leaves a
-// substation's 110 kV bus and comes back into its own medium bus, whose load both move: the more that load draws, the
-// more comes in round the loop and the more leaves by the line out. Readings that answer it alike keep their start,
-// which the load flows correct if it is wrong.
-void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
+// more they draw, the more the ring carries away from that end, not into it. So it is for a ring whose end is the
+// source's bus behind its transformers, whose loads there draw in part round the ring's own loop. Which it is the
+// converged regime's Jacobian tells. How far the moves change the flows is learnt from the load flows, but a first move
+// the wrong way need not be: the first round's gaps are mostly what the areas' totals still owe, so a move that the
+// source feeds can be many times what its loads hold, and loads spent to none, or that draw nothing yet, as buses whose
+// load a measured generation has taken the place of, never give, and a move that takes from them teaches nothing:
+// every move that the source feeds must start the right way. So must a move that two readings share, where the
+// Jacobian may have them answer it opposite ways, as two windings of twin three-winding transformers read on either
+// side of their star points: the more the loads behind the one with an unread winding draw, the less it carries to
+// the common bus and the more the other one takes in, so where the move starts as the same way for both their asks
+// cancel, and a move of nothing teaches nothing. So it is where the source feeds the move, as for the two read lines
+// of a loop that leaves a substation's 110 kV bus and comes back into its own medium bus, whose load both move: the
+// more that load draws, the more comes in round the loop and the more leaves by the line out. Where they answer it
+// alike, a wrong start would send it the wrong way for both.
+void MeasuredAreas::findOnwardLevers()
 {
-    const QVector<WayOut> outs = waysOut(fed, links);
     if (c.status != SolverStatus::Converged)
         return;
     bool factorised = false;
-    QHash<int, bool> onward; // of the rings that share their move, as the Jacobian tells
-    for (int k = 0; k < m_rings.size(); ++k) {
-        Ring& ring = m_rings[k];
-        const auto drawing = [this](const QVector<int>& loads) {
-            return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
-        };
+    for (Ring& ring : m_rings) {
         const bool sharesItsMove = std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
             return &other != &ring && movesSameLoads(ring, other);
         });
-        const bool leaves = !outs.at(k).ways.isEmpty() && !drawing(ring.nearBegin) && !drawing(ring.nearEnd);
-        if (!(ring.fed && leaves) && !sharesItsMove)
+        if (!ring.fed && !sharesItsMove)
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
-        const std::optional<bool> answer = drawsOnwardAtTheRegime(ring);
-        if (!answer)
-            continue;
-        const bool drawsOnward = *answer;
-        if (ring.fed && leaves)
-            ring.drawsOnward = drawsOnward;
-        else
-            onward.insert(k, drawsOnward);
-    }
-    for (auto one = onward.cbegin(); one != onward.cend(); ++one) {
-        bool split = false;
-        for (int j = 0; j < m_rings.size() && !split; ++j)
-            split = j != one.key() && onward.contains(j) && onward.value(j) != one.value()
-                    && movesSameLoads(m_rings.at(one.key()), m_rings.at(j));
-        if (split)
-            m_rings[one.key()].drawsOnward = one.value();
+        if (const std::optional<bool> answer = drawsOnwardAtTheRegime(ring))
+            ring.drawsOnward = *answer;
     }
 }
 

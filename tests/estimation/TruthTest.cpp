@@ -6858,6 +6858,34 @@ StatedNetwork plantBehindAStarPointInAMesh()
             {{"ПС A", {"A10"}}, {"ПС B", {"B10"}}, {"ПС P", {"P35", "P10"}}}};
 }
 
+// S, behind its autotransformer, feeds L alone and, over the tap T, B and C; C ties back to L. The line into T is
+// read, and so are C's transformer and the line to B, whose plant makes a little more than B draws: L's load is the
+// line's one lever, and a MW more there draws more out of S into T. B's first guess leaves it giving out some 9 MW
+// more than its line reads, so the first round's gap at T is mostly B's total.
+StatedNetwork readLineWhoseOneLeverDrawsOnward()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        bus("S", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S", "S10");
+        for (const QString name : {"B", "C", "L"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.atNode("B10").reference(10.5, 10).reactiveLimits(-6, 15).measured({{"PG", 10}});
+        net.route("ВЛ S-C").tap("T", 110);
+        linesByKm(net, {{"SL", "S", "L", 12},
+                        {"ST", "S", "T", 10},
+                        {"TtoB", "T", "B", 6},
+                        {"TtoC", "T", "C", 8},
+                        {"CL", "C", "L", 10}});
+    };
+    return {body,
+            {{"B10", 9}, {"C10", 3}, {"L10", 1}},
+            {"SL", "ST", "TtoB", "TtoC", "CL"},
+            {"TB", "TC", "TL"},
+            {{"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС L", {"L10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -7881,6 +7909,9 @@ private slots:
         QTest::newRow("a read line out of the node where the source's feed reaches its loop")
             << readLineOutOfTheSourcesFeedNode() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP1a", "LP3", "TP1", "TP3"};
+        QTest::newRow("a read line whose one lever draws more out of its begin")
+            << readLineWhoseOneLeverDrawsOnward() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ST", "TtoB", "TC"};
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
