@@ -1025,13 +1025,7 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
         double gap = 0;
         for (const auto& [branch, node] : area.border)
             gap += borderGapAt(branch, node);
-        DrawnMw nodes;
-        const QVector<double> share = shares(area.nodes);
-        for (int k = 0; k < area.nodes.size(); ++k) {
-            if (share.at(k) > 0)
-                nodes.append({area.nodes.at(k), share.at(k)});
-        }
-        drawn << nodes;
+        drawn << drawnByTotal(area);
         areaGaps << gap;
     }
     for (int row = 0; row < m_rings.size(); ++row) {
@@ -1040,6 +1034,18 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
             gaps[row] -= answers.at(a) * areaGaps.at(a);
     }
     return gaps;
+}
+
+// What a MW more of an area's total draws more at each of its nodes.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnByTotal(const Area& area) const
+{
+    DrawnMw nodes;
+    const QVector<double> share = shares(area.nodes);
+    for (int k = 0; k < area.nodes.size(); ++k) {
+        if (share.at(k) > 0)
+            nodes.append({area.nodes.at(k), share.at(k)});
+    }
+    return nodes;
 }
 
 // The moves that the source gives, and those between an area's loads that steer a fed ring's reading more than its own

@@ -402,6 +402,9 @@ private:
     QVector<DrawnMw> drawnByShifts() const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
+    DrawnMw drawnByTotal(const Area& area) const;
+    DrawnMw drawnByMove(const Ring& ring) const;
+    void keepStartsOfRepeatedReadings();
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
     bool steersAFedRingMore(const QVector<double>& matrix, int k) const;
     void dropUnsteeredRings();

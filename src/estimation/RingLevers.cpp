@@ -21,6 +21,9 @@ constexpr double clearPullShare = 0.01;
 constexpr double pullElsewhereOverOwn = 2;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
+// Two readings whose answers to every move and every area's total lie this near one direction, in the square of the
+// cosine's shortfall, read one flow, as twin lines do.
+constexpr double oneFlowShortfall = 1e-3;
 
 bool sameRatio(double one, double other)
 {
@@ -2657,6 +2660,52 @@ void MeasuredAreas::findOnwardLevers()
         if (const std::optional<bool> answer = drawsOnwardAtTheRegime(ring))
             ring.drawsOnward = *answer;
     }
+    if (factorised)
+        keepStartsOfRepeatedReadings();
+}
+
+// A ring whose reading another ring's reads as well, the one flow answering every move and every area's total alike,
+// as twin lines' readings do where the rules gave the twins different loads, has that flow met by the move that turns
+// it most. Where that is the other ring's, its own move, which may turn the flow a few hundredths of a MW per MW,
+// serves no reading that the other does not. Started the way that its weak answer has it, against the other's start,
+// the two moves part along what the readings cannot tell apart and cancel there, and a reading that they both turn
+// more, as a medium winding whose load the other twin moves as well, is left MW from its band. Such a ring keeps its
+// start, which the load flows correct if it is wrong.
+void MeasuredAreas::keepStartsOfRepeatedReadings()
+{
+    QVector<DrawnMw> drawn;
+    for (const Ring& ring : std::as_const(m_rings))
+        drawn << drawnByMove(ring);
+    for (const Area& area : std::as_const(m_areas))
+        drawn << drawnByTotal(area);
+    QVector<QVector<double>> answers;
+    for (const Ring& ring : std::as_const(m_rings))
+        answers << answersOf(ring.branch, drawn);
+    const auto dot = [](const QVector<double>& one, const QVector<double>& other) {
+        return std::inner_product(one.begin(), one.end(), other.begin(), 0.0);
+    };
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const QVector<double>& own = answers.at(k);
+        for (int j = 0; j < m_rings.size() && m_rings.at(k).drawsOnward; ++j) {
+            const double along = dot(own, answers.at(j));
+            const bool oneFlow =
+                j != k && along * along >= (1 - oneFlowShortfall) * dot(own, own) * dot(answers.at(j), answers.at(j));
+            if (oneFlow && std::abs(own.at(j)) > std::abs(own.at(k)))
+                m_rings[k].drawsOnward = false;
+        }
+    }
+}
+
+// What a MW of a ring's move draws more at each of its loads, less where it is given.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnByMove(const Ring& ring) const
+{
+    DrawnMw nodes;
+    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
+        const QVector<double> share = shares(*loads);
+        for (int j = 0; j < loads->size(); ++j)
+            nodes.append({loads->at(j), sign * share.at(j)});
+    }
+    return nodes;
 }
 
 // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to
