@@ -1052,19 +1052,24 @@ QVector<double> MeasuredAreas::gapsOnceTotalsMet(QVector<double> gaps) const
     return gaps;
 }
 
+// What a MW more of an area's total draws more at each of its nodes.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnByTotal(const Area& area) const
+{
+    DrawnMw nodes;
+    const QVector<double> share = shares(area.nodes);
+    for (int k = 0; k < area.nodes.size(); ++k) {
+        if (share.at(k) > 0)
+            nodes.append({area.nodes.at(k), share.at(k)});
+    }
+    return nodes;
+}
+
 // Per area: what a MW more of its total draws at each of its nodes, as its loads share it.
 QVector<MeasuredAreas::DrawnMw> MeasuredAreas::drawnByTotals() const
 {
     QVector<DrawnMw> drawn;
-    for (const Area& area : std::as_const(m_areas)) {
-        DrawnMw nodes;
-        const QVector<double> share = shares(area.nodes);
-        for (int k = 0; k < area.nodes.size(); ++k) {
-            if (share.at(k) > 0)
-                nodes.append({area.nodes.at(k), share.at(k)});
-        }
-        drawn << nodes;
-    }
+    for (const Area& area : std::as_const(m_areas))
+        drawn << drawnByTotal(area);
     return drawn;
 }
 

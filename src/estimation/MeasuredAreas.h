@@ -277,7 +277,7 @@ private:
     QSet<int> loopBranches(const AreaLinks& nodeLinks) const;
     QVector<int> waysBack(int branch, int from, const QSet<int>& fed, const AreaLinks& links, bool first = false) const;
     void partSharedLevers(const QSet<int>& fed, const AreaLinks& links, const QSet<int>& closing);
-    void findOnwardLevers(const QSet<int>& fed, const AreaLinks& links);
+    void findOnwardLevers();
     std::optional<bool> drawsOnwardAtTheRegime(const Ring& ring) const;
     void sideBeyondLoadsByTheirPull();
     void reachDrawingLoadsPastSpentEnds();
@@ -409,6 +409,9 @@ private:
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<DrawnMw> drawnByTotals() const;
+    DrawnMw drawnByTotal(const Area& area) const;
+    DrawnMw drawnByMove(const Ring& ring) const;
+    void keepStartsOfRepeatedReadings();
     QVector<double> answersOnceTotalsMet(QVector<double> matrix, const QVector<DrawnMw>& drawn) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,
                               const QVector<bool>& against) const;

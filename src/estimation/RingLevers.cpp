@@ -21,6 +21,9 @@ constexpr double clearPullShare = 0.01;
 constexpr double pullElsewhereOverOwn = 2;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
+// Two readings whose answers to every move and every area's total lie this near one direction, in the square of the
+// cosine's shortfall, read one flow, as twin lines do.
+constexpr double oneFlowShortfall = 1e-3;
 
 bool sameRatio(double one, double other)
 {
@@ -197,7 +200,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     giveBeyondSpentEnds(closing);
     passSharedLeversOn();
     leaveTwinsSplitToOtherLevers();
-    findOnwardLevers(fed, links);
+    findOnwardLevers();
     sideBeyondLoadsByTheirPull();
     leaveLoadsToTheFlowsTheyDraw();
     reachDrawingLoadsPastSpentEnds();
@@ -2740,55 +2743,82 @@ void MeasuredAreas::partSharedLevers(const QSet<int>& fed, const AreaLinks& link
 // A ring that leaves the source's area at one node for areas that come back at another steers the loop through them.
 // Its loads are the nearest of the source's area to the node where it leaves, but what they draw may come in by that
 // node and part there between the way to them inside the area and the loop out through the ring and back: then the
-// more they draw, the more the ring carries away from that end, not into it. Which it is the converged regime's
-// Jacobian tells. How far the moves change the flows is learnt from the load flows, and a first move the wrong way is
-// learnt from too where the loads have something to give; but loads that draw nothing yet, as buses whose load a
-// measured generation has taken the place of, never give, and a move that takes from them teaches nothing: there
-// the move must start the right way. So must a move that two readings share where the Jacobian has them answer it
-// opposite ways, as two windings of twin three-winding transformers read on either side of their star points: the
-// more the loads behind the one with an unread winding draw, the less it carries to the common bus and the more the
-// other one takes in, so where the move starts as the same way for both their asks cancel, and a move of nothing
-// teaches nothing. So it is where the source feeds the move, as for the two read lines of a loop that leaves a
-// substation's 110 kV bus and comes back into its own medium bus, whose load both move: the more that load draws, the
-// more comes in round the loop and the more leaves by the line out. Readings that answer it alike keep their start,
-// which the load flows correct if it is wrong.
-void MeasuredAreas::findOnwardLevers(const QSet<int>& fed, const AreaLinks& links)
+// more they draw, the more the ring carries away from that end, not into it. So it is for a ring whose end is the
+// source's bus behind its transformers, whose loads there draw in part round the ring's own loop. Which it is the
+// converged regime's Jacobian tells. How far the moves change the flows is learnt from the load flows, but a first move
+// the wrong way need not be: the first round's gaps are mostly what the areas' totals still owe, so a move that the
+// source feeds can be many times what its loads hold, and loads spent to none, or that draw nothing yet, as buses whose
+// load a measured generation has taken the place of, never give, and a move that takes from them teaches nothing:
+// every move that the source feeds must start the right way. So must a move that two readings share, where the
+// Jacobian may have them answer it opposite ways, as two windings of twin three-winding transformers read on either
+// side of their star points: the more the loads behind the one with an unread winding draw, the less it carries to
+// the common bus and the more the other one takes in, so where the move starts as the same way for both their asks
+// cancel, and a move of nothing teaches nothing. So it is where the source feeds the move, as for the two read lines
+// of a loop that leaves a substation's 110 kV bus and comes back into its own medium bus, whose load both move: the
+// more that load draws, the more comes in round the loop and the more leaves by the line out. Where they answer it
+// alike, a wrong start would send it the wrong way for both.
+void MeasuredAreas::findOnwardLevers()
 {
-    const QVector<WayOut> outs = waysOut(fed, links);
     if (c.status != SolverStatus::Converged)
         return;
     bool factorised = false;
-    QHash<int, bool> onward; // of the rings that share their move, as the Jacobian tells
-    for (int k = 0; k < m_rings.size(); ++k) {
-        Ring& ring = m_rings[k];
-        const auto drawing = [this](const QVector<int>& loads) {
-            return std::any_of(loads.begin(), loads.end(), [this](int i) { return c.PN.at(i) > 0; });
-        };
+    for (Ring& ring : m_rings) {
         const bool sharesItsMove = std::any_of(m_rings.begin(), m_rings.end(), [&ring](const Ring& other) {
             return &other != &ring && movesSameLoads(ring, other);
         });
-        const bool leaves = !outs.at(k).ways.isEmpty() && !drawing(ring.nearBegin) && !drawing(ring.nearEnd);
-        if (!(ring.fed && leaves) && !sharesItsMove)
+        if (!ring.fed && !sharesItsMove)
             continue;
         if (!std::exchange(factorised, true))
             c.keepJacobian();
-        const std::optional<bool> answer = drawsOnwardAtTheRegime(ring);
-        if (!answer)
-            continue;
-        const bool drawsOnward = *answer;
-        if (ring.fed && leaves)
-            ring.drawsOnward = drawsOnward;
-        else
-            onward.insert(k, drawsOnward);
+        if (const std::optional<bool> answer = drawsOnwardAtTheRegime(ring))
+            ring.drawsOnward = *answer;
     }
-    for (auto one = onward.cbegin(); one != onward.cend(); ++one) {
-        bool split = false;
-        for (int j = 0; j < m_rings.size() && !split; ++j)
-            split = j != one.key() && onward.contains(j) && onward.value(j) != one.value()
-                    && movesSameLoads(m_rings.at(one.key()), m_rings.at(j));
-        if (split)
-            m_rings[one.key()].drawsOnward = one.value();
+    if (factorised)
+        keepStartsOfRepeatedReadings();
+}
+
+// A ring whose reading another ring's reads as well, the one flow answering every move and every area's total alike,
+// as twin lines' readings do where the rules gave the twins different loads, has that flow met by the move that turns
+// it most. Where that is the other ring's, its own move, which may turn the flow a few hundredths of a MW per MW,
+// serves no reading that the other does not. Started the way that its weak answer has it, against the other's start,
+// the two moves part along what the readings cannot tell apart and cancel there, and a reading that they both turn
+// more, as a medium winding whose load the other twin moves as well, is left MW from its band. Such a ring keeps its
+// start, which the load flows correct if it is wrong.
+void MeasuredAreas::keepStartsOfRepeatedReadings()
+{
+    QVector<DrawnMw> drawn;
+    for (const Ring& ring : std::as_const(m_rings))
+        drawn << drawnByMove(ring);
+    for (const Area& area : std::as_const(m_areas))
+        drawn << drawnByTotal(area);
+    QVector<QVector<double>> answers;
+    for (const Ring& ring : std::as_const(m_rings))
+        answers << answersOf(ring.branch, drawn);
+    const auto dot = [](const QVector<double>& one, const QVector<double>& other) {
+        return std::inner_product(one.begin(), one.end(), other.begin(), 0.0);
+    };
+    for (int k = 0; k < m_rings.size(); ++k) {
+        const QVector<double>& own = answers.at(k);
+        for (int j = 0; j < m_rings.size() && m_rings.at(k).drawsOnward; ++j) {
+            const double along = dot(own, answers.at(j));
+            const bool oneFlow =
+                j != k && along * along >= (1 - oneFlowShortfall) * dot(own, own) * dot(answers.at(j), answers.at(j));
+            if (oneFlow && std::abs(own.at(j)) > std::abs(own.at(k)))
+                m_rings[k].drawsOnward = false;
+        }
     }
+}
+
+// What a MW of a ring's move draws more at each of its loads, less where it is given.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnByMove(const Ring& ring) const
+{
+    DrawnMw nodes;
+    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
+        const QVector<double> share = shares(*loads);
+        for (int j = 0; j < loads->size(); ++j)
+            nodes.append({loads->at(j), sign * share.at(j)});
+    }
+    return nodes;
 }
 
 // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to

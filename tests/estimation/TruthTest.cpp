@@ -7201,6 +7201,65 @@ StatedNetwork readHighWindingBesideAStiffMediumWinding()
             {{"ПС P2", {"P210"}}, {"ПС P5", {"P510"}}, {"ПС Q", {"Q10"}}}};
 }
 
+// S, behind its autotransformer, feeds L alone and, over the tap T, B and C; C ties back to L. The line into T is
+// read, and so are C's transformer and the line to B, whose plant makes a little more than B draws: L's load is the
+// line's one lever, and a MW more there draws more out of S into T. B's first guess leaves it giving out some 9 MW
+// more than its line reads, so the first round's gap at T is mostly B's total.
+StatedNetwork readLineWhoseOneLeverDrawsOnward()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S220", 220).balancing(230);
+        bus("S", 110);
+        bus("S10", 10);
+        autotransformer(net, "AT", "S220", "S", "S10");
+        for (const QString name : {"B", "C", "L"})
+            sizedSubstation110(net, bus, name, 16000);
+        net.atNode("B10").reference(10.5, 10).reactiveLimits(-6, 15).measured({{"PG", 10}});
+        net.route("ВЛ S-C").tap("T", 110);
+        linesByKm(net, {{"SL", "S", "L", 12},
+                        {"ST", "S", "T", 10},
+                        {"TtoB", "T", "B", 6},
+                        {"TtoC", "T", "C", 8},
+                        {"CL", "C", "L", 10}});
+    };
+    return {body,
+            {{"B10", 9}, {"C10", 3}, {"L10", 1}},
+            {"SL", "ST", "TtoB", "TtoC", "CL"},
+            {"TB", "TC", "TL"},
+            {{"ПС B", {"B10"}}, {"ПС C", {"C10"}}, {"ПС L", {"L10"}}}};
+}
+
+// S feeds A, 110/10 kV, and P, 110/35/10 kV; A feeds P on read twin lines and R, 110/35/10 kV, whose 35 kV bus feeds
+// Q over a read line and is tied to P's. A's transformer and both medium windings are read. The twins read one flow:
+// P's 10 kV load alone, one twin's lever, turns it a few hundredths of a MW per MW and the other way from the move
+// between R's and P's 10 kV loads, the other twin's.
+StatedNetwork twinLinesOfOneFlowBesideA35kvTie()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117);
+        sizedSubstation110(net, bus, "A", 10000);
+        for (const auto& [name, kva] : {std::pair{"P", 16000}, {"R", 40000}}) {
+            net.substation(QString("ПС ") + name);
+            for (const auto& [suffix, kv] : {std::pair{"", 110}, {"35", 35}, {"10", 10}})
+                bus(name + QString(suffix), kv);
+            transformer110_35(net, QString("T") + name, name, name + QString("35"), name + QString("10"), kva);
+        }
+        substation35(net, bus, "Q", "Q35");
+        linesByKm(net, {{"SA", "S", "A", 18},
+                        {"SP", "S", "P", 15},
+                        {"AP", "A", "P", 11},
+                        {"AP2", "A", "P", 11},
+                        {"AR", "A", "R", 7}});
+        net.line("PR", "P35", "R35", 4.5, 6).rating(600);
+        net.line("RQ", "R35", "Q35", 1.1, 1.4).rating(600);
+    };
+    return {body,
+            {{"A10", 3}, {"P35", 0.5}, {"P10", 5.6}, {"R35", 6}, {"R10", 2}, {"Q10", 5}},
+            {"SA", "SP", "AP", "AP2", "AR", "PR", "RQ"},
+            {"TA", "TP-1", "TP-2", "TP-3", "TR-1", "TR-2", "TR-3", "TQ"},
+            {{"ПС A", {"A10"}}, {"ПС P", {"P35", "P10"}}, {"ПС R", {"R35", "R10"}}, {"ПС Q", {"Q10"}}}};
+}
+
 class TruthTest : public QObject {
     Q_OBJECT
 
@@ -8237,6 +8296,12 @@ private slots:
                 << heavy35kvChainOnUnlikeTwins(resistiveRead) << int(SomeBranches) << int(NoLoad)
                 << QStringList{"TP-1", "TP-2", "LA", "LC"};
         }
+        QTest::newRow("a read line whose one lever draws more out of its begin")
+            << readLineWhoseOneLeverDrawsOnward() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"ST", "TtoB", "TC"};
+        QTest::newRow("read twin lines of one flow beside a 35 kV tie")
+            << twinLinesOfOneFlowBesideA35kvTie() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TA", "AP", "AP2", "TP-2", "TR-2", "RQ"};
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
