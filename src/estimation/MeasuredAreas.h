@@ -328,6 +328,7 @@ private:
                                                        const QSet<int>& closing) const;
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
+    bool drawsOnlyPast(int node, int from, int past, int across) const;
     bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
     QVector<int> ownSideOfLoop(int end, int branch, const QVector<int>& near, const QVector<QPair<int, int>>& border,
                                const QSet<int>& closing) const;

@@ -1106,7 +1106,10 @@ bool MeasuredAreas::liesPastAnotherEnd(const Ring& ring, const QVector<int>& tie
 // any of the area's loads, the loads by the dropped ring's far end are where that flow goes on to: moved toward them,
 // away from the kept ring's own, the flow through both readings grows. Without them the kept ring has a lever at one
 // end only, which moves little of a flow that passes it by. Loads that a third ring moves are that ring's lever, not
-// this one's, but for their sum (see reachBeyondDropped).
+// this one's, but for their sum (see reachBeyondDropped). Nor a load that the dropped ring's far end reaches only past
+// the kept ring's far end, as one that hangs off the bus the kept ring feeds: it draws through the kept reading as
+// the kept ring's own loads do, so a move between the two steers next to nothing, and the rounds, sending it ever
+// further for the gap it leaves, swing the other rings' moves with it.
 void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
 {
     const bool keptBeginsInside = root(c.nodeB.at(kept.branch)) == area;
@@ -1116,10 +1119,19 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
     const QVector<int>& beyond = droppedBeginsInside ? dropped.nearEnd : dropped.nearBegin;
     if (!inside.isEmpty() || !droppedInside.isEmpty())
         return;
+    const int droppedFar = droppedBeginsInside ? c.nodeE.at(dropped.branch) : c.nodeB.at(dropped.branch);
+    const int keptFar = keptBeginsInside ? c.nodeE.at(kept.branch) : c.nodeB.at(kept.branch);
     for (const int i : beyond) {
-        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i))
+        if (!kept.nearBegin.contains(i) && !kept.nearEnd.contains(i)
+            && !drawsOnlyPast(i, droppedFar, keptFar, dropped.branch))
             inside << i;
     }
+}
+
+// Whether every unmeasured way from `from` to the load at `node`, but over `across`, passes `past`.
+bool MeasuredAreas::drawsOnlyPast(int node, int from, int past, int across) const
+{
+    return from != past && node != from && !reachesAvoiding(from, {node}, {past}, across);
 }
 
 // The kept ring reaches across where no third ring, one that no area has given up, moves the dropped one's loads. Where
