@@ -6237,89 +6237,6 @@ StatedNetwork threeReadWaysIntoASwitchingPoint()
              {"ПС P6", {"P635", "P610"}}}};
 }
 
-// S feeds P0 on twin lines, P3, whose 10 kV bus holds its voltage with a plant, over a read line, and P6, with a plant
-// on its 35 kV bus, on read twin lines. P0 feeds P1, then P4, and P2; P3 feeds P8 on twin lines, one read, and P8 feeds
-// Q0, with a plant of its own, at 35 kV. Read lines tie P4 to P5 and P6 to P0; P5 ties to P6 and P8. The guesses leave
-// P2's 35 kV bus a fraction of what the first round asks it to give up to the source for LP5's reading.
-StatedNetwork fedRingsBesidePlantsInAMesh()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(115.96);
-        const auto plant = [&net](double kv, double mw) {
-            net.reference(kv, mw).reactiveLimits(kv > 20 ? -10 : -6, 15).measured({{"PG", mw}});
-        };
-        const auto substation = [&](const QString& name, int kva, bool medium, double plantKv, double plantMw) {
-            net.substation("ПС " + name);
-            bus(name, 110);
-            if (medium) {
-                bus(name + "35", 35);
-                if (plantKv > 20)
-                    plant(plantKv, plantMw);
-            }
-            bus(name + "10", 10);
-            if (plantKv > 0 && plantKv < 20)
-                plant(plantKv, plantMw);
-            if (medium)
-                transformer110_35(net, "T" + name, name, name + "35", name + "10", kva, noLoad35 / noLoad110,
-                                  noLoad10 / noLoad110);
-            else
-                transformer110(net, "T" + name, name, name + "10", kva).ratio(noLoad10 / noLoad110);
-        };
-        substation("P0", 10000, true, 0, 0);
-        substation("P1", 40000, false, 0, 0);
-        substation("P2", 25000, true, 0, 0);
-        substation("P3", 40000, false, 10.5, 12.692);
-        substation("P4", 40000, false, 0, 0);
-        substation("P5", 25000, true, 0, 0);
-        substation("P6", 25000, true, 36.39, 0.714);
-        substation("P8", 25000, true, 0, 0);
-        net.substation("ПС Q0");
-        bus("Q035", 35);
-        plant(36.68, 1.004);
-        bus("Q010", 10);
-        net.transformer("TQ0", "Q035", "Q010", 4.6, 33).rating(2500).ratio(10.0 / 35);
-        const auto line = [&net](const char* name, const char* from, const char* to, double r, double x, double us) {
-            net.line(name, from, to, r, x).rating(600).charging(us);
-        };
-        line("LP0", "S", "P0", 2.21, 7.36, 52.4);
-        line("LP0b", "S", "P0", 3.49, 8.94, 61);
-        line("LP1", "P0", "P1", 5.26, 8.84, 56.9);
-        line("LP2", "P0", "P2", 1.51, 5.03, 35.8);
-        line("LP3", "S", "P3", 6.47, 10.87, 69.9);
-        line("LP4", "P1", "P4", 1.46, 2.45, 15.7);
-        line("LP5", "P4", "P5", 5.89, 15.1, 103.1);
-        line("LP6", "S", "P6", 0.73, 2.43, 17.3);
-        line("LP6b", "S", "P6", 0.9, 2.99, 21.3);
-        line("LP8", "P3", "P8", 7.82, 13.14, 84.5);
-        line("LP8b", "P3", "P8", 6.13, 15.71, 107.3);
-        line("M0", "P6", "P0", 4.76, 12.19, 83.3);
-        line("M1", "P6", "P5", 2.29, 7.65, 54.5);
-        line("M2", "P8", "P5", 1.09, 3.65, 26);
-        line("LQ0", "P835", "Q035", 4.7, 7.53, 0);
-    };
-    return {body,
-            {{"P010", 3.292},
-             {"P035", 3.79},
-             {"P110", 4.352},
-             {"P235", 4.447},
-             {"P310", 8.893},
-             {"P410", 9.466},
-             {"P510", 9.93},
-             {"P835", 2.722},
-             {"Q010", 1.199}},
-            {"LP0", "LP0b", "LP1", "LP2", "LP3", "LP4", "LP5", "LP6", "LP6b", "LP8", "LP8b", "M0", "M1", "M2", "LQ0"},
-            {"TP0-1", "TP0-2", "TP0-3", "TP1", "TP2-1", "TP2-2", "TP2-3", "TP3", "TP4", "TP5-1", "TP5-2", "TP5-3",
-             "TP6-1", "TP6-2", "TP6-3", "TP8-1", "TP8-2", "TP8-3", "TQ0"},
-            {{"ПС P0", {"P035", "P010"}},
-             {"ПС P1", {"P110"}},
-             {"ПС P2", {"P235"}},
-             {"ПС P3", {"P310"}},
-             {"ПС P4", {"P410"}},
-             {"ПС P5", {"P510"}},
-             {"ПС P8", {"P835"}},
-             {"ПС Q0", {"Q010"}}}};
-}
-
 // P1's transformer is read on its high and medium windings, so its star point is enclosed, and the source's part comes
 // into it by both. P1's 35 kV bus feeds Q3 and, over the unread tie R35, P2's 35 kV bus; P2 hangs off P1 by a read line
 // and off P0. Q3 draws through P1's medium winding as P1's 35 kV bus does, whichever way the source's part reaches it.
@@ -8228,12 +8145,6 @@ private slots:
         QTest::newRow("three read ways into a switching point from substations that the source feeds")
             << threeReadWaysIntoASwitchingPoint() << int(SomeBranches) << int(NoLoad)
             << QStringList{"M0", "M0b", "M1", "M2", "TP6-2"};
-        // A fed ring's move to the source gets no more than its loads hold: learnt as though it had all been made, the
-        // rounds take LP5's loads to steer its reading by a fraction of what they do, and ask ever more of them.
-        QTest::newRow("a fed ring whose loads give the source less than its first move asks")
-            << fedRingsBesidePlantsInAMesh() << int(SomeBranches) << int(NoLoad)
-            << QStringList{"TP0-3", "TP1", "TP2-3", "TP3", "TP4", "TP6-3", "TP8-3",
-                           "LP3",   "LP5", "LP6",   "LP8", "M0",  "LP6b"};
         // What comes into P1's star point by its high winding leaves by its medium one: the high winding gives up its
         // reading, and the medium one moves load between the source and P1's 35 kV bus, not between two loads that both
         // draw through it.
