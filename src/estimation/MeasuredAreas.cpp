@@ -1346,10 +1346,7 @@ bool MeasuredAreas::wouldSpend(const Shift& shift, double mw) const
 // Where the source feeds the shift, what the receiving loads, and those beyond them, have no share left to take the
 // source takes, as it gives what the giving loads have not: the move is the larger of what was given and what was
 // taken. Counted as moved by nothing, the load given would leave a round that moved nothing else ending on loads that
-// its regime was never solved for. Where the source is the receiving side itself, it takes only what the loads gave:
-// counted in full, a move that spent them would be learnt to steer its ring by a part of what it does, and the rounds
-// would ask ever more of loads that have nothing left, the moves growing every round and swinging the other rings'
-// loads with them. A fed shift with no loads on the receiving side, the source's, whose giving loads
+// its regime was never solved for. A fed shift with no loads on the receiving side, the source's, whose giving loads
 // are spent, puts what they have not on the loads beyond the receiving side instead, which turn the ring's flow the
 // same way; a later move back takes that off them first. A move sized for the spent loads' answer can be many times
 // what those beyond draw, whose answer differs, so a move at most doubles them and the later rounds learn the rest.
@@ -1380,9 +1377,7 @@ double MeasuredAreas::move(Shift& shift, double mw)
     }
     if (to.isEmpty() && !beyondTo.isEmpty() && shift.fed && given + givenBeyond < moved - roundTolerance)
         shift.heldBeyond += addLoad(beyondTo, std::min(moved - given - givenBeyond, drawnBy(beyondTo)));
-    if (shift.fed && to.isEmpty() && beyondTo.isEmpty() && !from.isEmpty())
-        moved = given + givenBeyond;
-    else if (shift.fed)
+    if (shift.fed)
         moved = std::max(moved, given + givenBeyond);
     if (givenBeyond > 0 && !shift.fed) {
         QVector<int> others = to;
