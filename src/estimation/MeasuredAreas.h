@@ -223,6 +223,7 @@ private:
     int secondOnSharedLever(const QVector<int>& rings) const;
     void dropFarthestOfSeveral(const QVector<int>& rings, QSet<int>& second);
     bool readsAnotherWaysFlow(int branch, const QVector<int>& rings) const;
+    Ring withoutLoadsPastKeptEnd(const Ring& kept, const Ring& dropped, int area) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;
     void reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const;
     QSet<int> waysInFromTheSource(int area) const;
@@ -328,7 +329,6 @@ private:
                                                        const QSet<int>& closing) const;
     Ring ringAcrossSections(int branch) const;
     bool reachesAvoiding(int from, const QVector<int>& targets, const QVector<int>& avoided, int across) const;
-    bool drawsOnlyPast(int node, int from, int past, int across) const;
     bool ownOfOtherEnds(int branch, const Area& area, const QVector<int>& loads) const;
     QVector<int> ownSideOfLoop(int end, int branch, const QVector<int>& near, const QVector<QPair<int, int>>& border,
                                const QSet<int>& closing) const;
