@@ -225,6 +225,7 @@ private:
     int secondOnSharedLever(const QVector<int>& rings) const;
     void dropFarthestOfSeveral(const QVector<int>& rings, QSet<int>& second);
     bool readsAnotherWaysFlow(int branch, const QVector<int>& rings) const;
+    Ring withoutLoadsPastKeptEnd(const Ring& kept, const Ring& dropped, int area) const;
     void reachAcross(Ring& kept, const Ring& dropped, int area) const;
     void reachBeyondDropped(Ring& kept, const Ring& dropped, int area, const QSet<int>& givenUp) const;
     QSet<int> waysInFromTheSource(int area) const;

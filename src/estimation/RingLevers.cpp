@@ -1157,7 +1157,28 @@ void MeasuredAreas::reachAcross(Ring& kept, const Ring& dropped, int area) const
     }
 }
 
-// The kept ring reaches across where no third ring, one that no area has given up, moves the dropped one's loads. Where
+// The dropped ring's loads by its far end, less those that its far end reaches only past the kept ring's far end.
+Ring MeasuredAreas::withoutLoadsPastKeptEnd(const Ring& kept, const Ring& dropped, int area) const
+{
+    const bool droppedBeginsInside = root(c.nodeB.at(dropped.branch)) == area;
+    const int from = droppedBeginsInside ? c.nodeE.at(dropped.branch) : c.nodeB.at(dropped.branch);
+    const int past = root(c.nodeB.at(kept.branch)) == area ? c.nodeE.at(kept.branch) : c.nodeB.at(kept.branch);
+    Ring across = dropped;
+    QVector<int>& far = droppedBeginsInside ? across.nearEnd : across.nearBegin;
+    far.erase(std::remove_if(far.begin(), far.end(),
+                             [&](int i) {
+                                 return from != past && i != from
+                                        && !reachesAvoiding(from, {i}, {past}, dropped.branch);
+                             }),
+              far.end());
+    return across;
+}
+
+// The kept ring reaches across where no third ring, one that no area has given up, moves the dropped one's loads, but
+// not to a load that the dropped ring's far end reaches only past the kept ring's far end, as one that hangs off the
+// bus the kept ring feeds: it draws through the kept reading as the kept ring's own loads do, so a move between the two
+// steers next to nothing, and the rounds, sending it ever further for the gap it leaves, swing the other rings' moves
+// with it. Where
 // those by its far end are loads of one fed ring that moves load between its two ends, that ring keeps their sum where
 // it finds it and only parts it: the kept ring's reading is what steers the sum, and without them it has its own end's
 // loads alone, which spent leave its reading unmet. It reaches across to all of that ring's loads together, which
@@ -1176,7 +1197,7 @@ void MeasuredAreas::reachBeyondDropped(Ring& kept, const Ring& dropped, int area
             third << &ring;
     }
     if (third.isEmpty())
-        return reachAcross(kept, dropped, area);
+        return reachAcross(kept, withoutLoadsPastKeptEnd(kept, dropped, area), area);
     if (third.size() != 1 || !third.first()->fed || third.first()->nearBegin.isEmpty()
         || third.first()->nearEnd.isEmpty())
         return;

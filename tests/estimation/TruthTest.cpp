@@ -6237,6 +6237,41 @@ StatedNetwork threeReadWaysIntoASwitchingPoint()
              {"ПС P6", {"P635", "P610"}}}};
 }
 
+// P1's transformer is read on its high and medium windings, so its star point is enclosed, and the source's part comes
+// into it by both. P1's 35 kV bus feeds Q3 and, over the unread tie R35, P2's 35 kV bus; P2 hangs off P1 by a read line
+// and off P0. Q3 draws through P1's medium winding as P1's 35 kV bus does, whichever way the source's part reaches it.
+StatedNetwork readStarBesideATiedBus()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(114);
+        sizedSubstation110(net, bus, "P0", 10000);
+        for (const auto& [name, kva] : {std::pair{"P1", 40000}, {"P2", 25000}}) {
+            net.substation(QString("ПС ") + name);
+            bus(name, 110);
+            bus(QString(name) + "35", 35);
+            bus(QString(name) + "10", 10);
+            transformer110_35(net, QString("T") + name, name, QString(name) + "35", QString(name) + "10", kva,
+                              noLoad35 / noLoad110, noLoad10 / noLoad110);
+        }
+        substation35(net, bus, "Q3", "Q335");
+        const auto line = [&net](const char* name, const char* from, const char* to, double r, double x, double us) {
+            net.line(name, from, to, r, x).rating(600).charging(us);
+        };
+        line("LP0", "S", "P0", 7.26, 12.19, 78);
+        line("LP1", "P0", "P1", 3.1, 10.35, 74);
+        line("M1", "P1", "S", 9.72, 16.34, 105);
+        line("LP2", "P1", "P2", 3.99, 10.22, 70);
+        line("M0", "P2", "P0", 1.65, 4.22, 29);
+        line("LQ3", "P135", "Q335", 2.31, 3.05, 0);
+        line("R35", "P135", "P235", 5.64, 5.51, 0);
+    };
+    return {body,
+            {{"P010", 4}, {"P110", 1.9}, {"P135", 2.2}, {"P210", 6}, {"Q310", 2.6}},
+            {"LP0", "LP1", "M1", "LP2", "M0", "LQ3", "R35"},
+            {"TP0", "TP1-1", "TP1-2", "TP1-3", "TP2-1", "TP2-2", "TP2-3", "TQ3"},
+            {{"ПС P0", {"P010"}}, {"ПС P1", {"P110", "P135"}}, {"ПС P2", {"P210"}}, {"ПС Q3", {"Q310"}}}};
+}
+
 // The source A feeds its coupled sections through twin autotransformers. A110a feeds P3 over a read line, A110b feeds
 // P0 alone and, over unread lines, P1, close by, and P2; read lines tie P1 and P2 to P3, whose transformer is read.
 // P0 hangs off the section beside the loop: what it draws turns nothing round it, and P1 is the one load that steers
@@ -8333,6 +8368,12 @@ private slots:
         QTest::newRow("a read high winding whose loop comes back at its stiff medium winding's bus")
             << readHighWindingBesideAStiffMediumWinding() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP2-1", "TP2-2", "TP2-3", "TP5-1", "R35"};
+        // What comes into P1's star point by its high winding leaves by its medium one: the high winding gives up its
+        // reading, and the medium one moves load between the source and P1's 35 kV bus, not between two loads that both
+        // draw through it.
+        QTest::newRow("a read star point whose medium bus feeds a tie and a tail")
+            << readStarBesideATiedBus() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP0", "TP1-1", "TP1-2", "LP2"};
     }
 
     void statedNetworks()
