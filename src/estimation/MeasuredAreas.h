@@ -280,6 +280,7 @@ private:
     QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
     void takeLoadsAsNearAsTheSource();
     void leaveLoadsToTheFlowsTheyDraw();
+    void leaveWholeLeversToTheirRings();
     bool drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved = false) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;

@@ -200,6 +200,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     findOnwardLevers(fed, links);
     sideBeyondLoadsByTheirPull();
     leaveLoadsToTheFlowsTheyDraw();
+    leaveWholeLeversToTheirRings();
     reachDrawingLoadsPastSpentEnds();
     takeLoadsAsNearAsTheSource();
 }
@@ -2811,6 +2812,38 @@ void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
             }
             if (keepsOwnLever)
                 *near = kept;
+        }
+    }
+}
+
+// A fed ring with loads at one end only, all of its end's own substation, sets what they draw, the source giving it.
+// Another fed ring that found those loads beyond its own end's substation leaves them to the first, where it keeps
+// loads of its own besides, at that end or at its other one: moved by both, they take each of its moves in a share
+// that follows their load, so what its reading puts on them the first's move takes back from the source, and as its
+// other loads are spent the two moves come to draw the same loads and meet neither reading. Its other loads steer its
+// flow as the first's do not.
+void MeasuredAreas::leaveWholeLeversToTheirRings()
+{
+    QVector<QPair<int, QSet<int>>> whole; // per one-ended fed ring: its end's substation and its loads there
+    for (const Ring& ring : std::as_const(m_rings)) {
+        const bool beginEmpty = ring.nearBegin.isEmpty();
+        if (!ring.fed || beginEmpty == ring.nearEnd.isEmpty())
+            continue;
+        const int station = n.node_container.at(beginEmpty ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch));
+        const QVector<int>& near = beginEmpty ? ring.nearEnd : ring.nearBegin;
+        if (std::all_of(near.begin(), near.end(), [&](int i) { return n.node_container.at(i) == station; }))
+            whole.append({station, QSet<int>(near.begin(), near.end())});
+    }
+    for (Ring& ring : m_rings) {
+        for (const auto& [near, end] :
+             {std::pair{&ring.nearBegin, c.nodeB.at(ring.branch)}, {&ring.nearEnd, c.nodeE.at(ring.branch)}}) {
+            const bool otherEndMoves = !(near == &ring.nearBegin ? ring.nearEnd : ring.nearBegin).isEmpty();
+            for (const auto& [station, lever] : std::as_const(whole)) {
+                const QSet<int> loads(near->begin(), near->end());
+                const bool keepsSome = lever.size() < loads.size() || otherEndMoves;
+                if (ring.fed && keepsSome && loads.contains(lever) && n.node_container.at(end) != station)
+                    dropAll(*near, lever);
+            }
         }
     }
 }

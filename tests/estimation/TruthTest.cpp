@@ -7884,6 +7884,12 @@ private slots:
         QTest::newRow("a dead load off the source's section beside a loop that two read lines close")
             << deadLoadOffTheSourcesSection() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "M1", "TP2", "TP3"};
+        // SP's reading sets what P10 draws, and SR finds P10 and Q10 beyond R: moved for both readings, P10 took SR's
+        // moves in its share and SP's took them back from the source, and Q10 was spent.
+        QTest::newRow("a read line whose nearest loads take in another read line's own")
+            << substations({{"P10", 9.6}, {"Q10", 11.7}, {"R10", 10.3}},
+                           {{"S", "P", "8", "16"}, {"S", "Q"}, {"S", "R", "2", "4"}, {"R", "P"}, {"R", "Q"}})
+            << int(SomeBranches) << int(EachLoad) << QStringList{"SP", "SR", "TR"};
     }
 
     void statedNetworks()
