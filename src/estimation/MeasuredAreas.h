@@ -217,6 +217,7 @@ private:
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
+    void takeBackLoadsThatWindingsOnlySplit(const std::function<Ring(int)>& ringAt);
     int wayInToDrop(const Ring& one, const Ring& other, bool oneShares, bool otherShares) const;
     void dropTiedReadings();
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;

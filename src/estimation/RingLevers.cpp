@@ -190,6 +190,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     dropSecondReadings();
+    takeBackLoadsThatWindingsOnlySplit(ringAt);
     leaveTheSourcesBusesToOtherRings();
     partEnclosedSharedLevers();
     leaveSharedLeversToTheNearest(ringAt);
@@ -1026,6 +1027,45 @@ void MeasuredAreas::dropSecondReadings()
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// A fed line passes over the loads of its end substation that read windings there move against the source (see
+// passOverWindingsLoads). Where two such windings' readings are one flow, as two medium windings onto a bus that only
+// meets them, one ring is kept for both, and it moves load between those loads, none of them against the source: it
+// sets how they share what they draw, and only the line's reading sets what they draw together. The line takes them
+// back, where no other ring moves any of them: moved against the source in their shares, they leave the split to the
+// winding, while the loads round the loop that it took instead steer its flow a few times less than they do.
+void MeasuredAreas::takeBackLoadsThatWindingsOnlySplit(const std::function<Ring(int)>& ringAt)
+{
+    const auto onlySplitBy = [this](const Ring& ring, const QVector<int>& near) {
+        const QSet<int> loads(near.begin(), near.end());
+        const auto splits = [&](const Ring& other) {
+            const QVector<int> both = other.nearBegin + other.nearEnd;
+            return other.fed && !n.isLine(n.solverBranches.at(other.branch)) && !other.nearBegin.isEmpty()
+                   && !other.nearEnd.isEmpty() && QSet<int>(both.begin(), both.end()) == loads;
+        };
+        int splitting = 0, moving = 0;
+        for (const Ring& other : std::as_const(m_rings)) {
+            if (other.branch == ring.branch || !movesAnyLoadOf(other, Ring{ring.branch, near, {}}))
+                continue;
+            ++moving;
+            splitting += splits(other);
+        }
+        return splitting == 1 && moving == 1;
+    };
+    for (Ring& ring : m_rings) {
+        if (!ring.fed || !n.isLine(n.solverBranches.at(ring.branch)))
+            continue;
+        const Ring own = ringAt(ring.branch);
+        if (own.branch < 0 || movesSameLoads(own, ring) || own.nearBegin.isEmpty() == own.nearEnd.isEmpty())
+            continue;
+        const int end = own.nearBegin.isEmpty() ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch);
+        const QVector<int>& near = own.nearBegin.isEmpty() ? own.nearEnd : own.nearBegin;
+        const int station = n.node_container.at(end);
+        if (std::all_of(near.begin(), near.end(), [&](int i) { return n.node_container.at(i) == station; })
+            && onlySplitBy(ring, near))
+            ring = own;
+    }
 }
 
 // Of two ways in (see dropSecondReadings), the one that gives up the reading: the one whose loads lie farther, or, as

@@ -2407,6 +2407,30 @@ StatedNetwork twinStarPointsOnCoupledHighSections()
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
 }
 
+// S feeds P's section Pa over a read line, and Pb feeds Q, which S feeds too, over lines that no meter reads. Each
+// section feeds a 110/35/10 kV transformer onto a 10 kV bus of its own, and the two meet at a 35 kV bus that draws
+// nothing, so what one sends down its 35 kV winding goes up the other's: both are read there.
+StatedNetwork twinStarPointsOnSectionsInALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        coupledSections(net, bus, "ШСВ P", "Pa", "Pb");
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1", "Pa", "P35", "P10a", 16000);
+        transformer110_35(net, "T2", "Pb", "P35", "P10b", 16000);
+        sizedSubstation110(net, bus, "Q", 10000);
+        linesByKm(net, {{"SP", "S", "Pa", 20}, {"PQ", "Pb", "Q", 30}, {"SQ", "S", "Q", 2}});
+    };
+    return {body,
+            {{"P35", 0}, {"P10a", 11.8}, {"P10b", 8.5}, {"Q10", 7}},
+            {"SP", "PQ", "SQ"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ"},
+            {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}}};
+}
+
 // A's twin autotransformers feed its coupled 110 kV sections and share its 10 kV bus; ATa is read on its lower
 // windings. A feeds K, whose sections are coupled at 110 kV only, and K feeds P, whose two 110/35/10 kV transformers
 // share its 110 and 35 kV buses and feed coupled 10 kV sections with slightly unlike taps; P's 35 kV bus draws next to
@@ -7890,6 +7914,11 @@ private slots:
             << substations({{"P10", 9.6}, {"Q10", 11.7}, {"R10", 10.3}},
                            {{"S", "P", "8", "16"}, {"S", "Q"}, {"S", "R", "2", "4"}, {"R", "P"}, {"R", "Q"}})
             << int(SomeBranches) << int(EachLoad) << QStringList{"SP", "SR", "TR"};
+        // T1-2 and T2-2 read one flow round P35, whose ring moves load between P10a and P10b: SP moves the two together
+        // against the source. Passed over to Q10, which S feeds a short way off, it missed its reading by a MW.
+        QTest::newRow("a read line into twin three-winding transformers on coupled sections, read on their 35 kV bus")
+            << twinStarPointsOnSectionsInALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T1-2", "T2-2"};
     }
 
     void statedNetworks()
