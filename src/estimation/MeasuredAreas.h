@@ -282,6 +282,7 @@ private:
     void takeLoadsAsNearAsTheSource();
     void leaveLoadsToTheFlowsTheyDraw();
     void leaveWholeLeversToTheirRings();
+    bool keepsLoadsAlone(const Ring& ring, const QSet<int>& left) const;
     bool drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved = false) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;

@@ -2858,10 +2858,10 @@ void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
 
 // A fed ring with loads at one end only, all of its end's own substation, sets what they draw, the source giving it.
 // Another fed ring that found those loads beyond its own end's substation leaves them to the first, where it keeps
-// loads of its own besides, at that end or at its other one: moved by both, they take each of its moves in a share
-// that follows their load, so what its reading puts on them the first's move takes back from the source, and as its
-// other loads are spent the two moves come to draw the same loads and meet neither reading. Its other loads steer its
-// flow as the first's do not.
+// loads besides, at that end or at its other one, that no other ring moves: moved by both, the first's loads take each
+// of its moves in a share that follows their load, so what its reading puts on them the first's move takes back from
+// the source, and as its other loads are spent the two moves come to draw the same loads and meet neither reading.
+// Its other loads steer its flow as the first's do not.
 void MeasuredAreas::leaveWholeLeversToTheirRings()
 {
     QVector<QPair<int, QSet<int>>> whole; // per one-ended fed ring: its end's substation and its loads there
@@ -2877,15 +2877,26 @@ void MeasuredAreas::leaveWholeLeversToTheirRings()
     for (Ring& ring : m_rings) {
         for (const auto& [near, end] :
              {std::pair{&ring.nearBegin, c.nodeB.at(ring.branch)}, {&ring.nearEnd, c.nodeE.at(ring.branch)}}) {
-            const bool otherEndMoves = !(near == &ring.nearBegin ? ring.nearEnd : ring.nearBegin).isEmpty();
             for (const auto& [station, lever] : std::as_const(whole)) {
-                const QSet<int> loads(near->begin(), near->end());
-                const bool keepsSome = lever.size() < loads.size() || otherEndMoves;
-                if (ring.fed && keepsSome && loads.contains(lever) && n.node_container.at(end) != station)
+                if (ring.fed && n.node_container.at(end) != station
+                    && QSet<int>(near->begin(), near->end()).contains(lever) && keepsLoadsAlone(ring, lever))
                     dropAll(*near, lever);
             }
         }
     }
+}
+
+// True where the ring has loads besides `left` that no other ring moves: without those it would have no lever of its
+// own, and share one with the rings that move the rest.
+bool MeasuredAreas::keepsLoadsAlone(const Ring& ring, const QSet<int>& left) const
+{
+    const auto alone = [&](int i) {
+        return !left.contains(i) && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return other.branch != ring.branch && (other.nearBegin.contains(i) || other.nearEnd.contains(i));
+        });
+    };
+    return std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), alone)
+           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), alone);
 }
 
 // Whether a MW of `load` draws the flow of a fed ring other than `ring`, one that does not move it unless
