@@ -283,6 +283,7 @@ private:
     void leaveLoadsToTheFlowsTheyDraw();
     void leaveWholeLeversToTheirRings();
     bool keepsLoadsAlone(const Ring& ring, const QSet<int>& left) const;
+    bool readsApartFromOtherFedRings(const Ring& ring) const;
     bool drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved = false) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
@@ -404,6 +405,7 @@ private:
     using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
     QVector<DrawnMw> drawnByShifts() const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
+    DrawnMw drawnByMove(const Ring& ring) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps) const;
     bool steersAFedRingMore(const QVector<double>& matrix, int k) const;

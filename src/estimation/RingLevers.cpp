@@ -19,6 +19,8 @@ namespace {
 constexpr double clearPullShare = 0.01;
 // How many times more a load must draw another fed ring's flow than its own ring's to be that flow's, not a lever.
 constexpr double pullElsewhereOverOwn = 2;
+// Two rings' readings whose Jacobian keeps less than this of what its diagonal gives are nearly one reading.
+constexpr double apartReadings = 0.25;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
 
@@ -2879,11 +2881,47 @@ void MeasuredAreas::leaveWholeLeversToTheirRings()
              {std::pair{&ring.nearBegin, c.nodeB.at(ring.branch)}, {&ring.nearEnd, c.nodeE.at(ring.branch)}}) {
             for (const auto& [station, lever] : std::as_const(whole)) {
                 if (ring.fed && n.node_container.at(end) != station
-                    && QSet<int>(near->begin(), near->end()).contains(lever) && keepsLoadsAlone(ring, lever))
-                    dropAll(*near, lever);
+                    && QSet<int>(near->begin(), near->end()).contains(lever) && keepsLoadsAlone(ring, lever)) {
+                    Ring left = ring;
+                    dropAll(near == &ring.nearBegin ? left.nearBegin : left.nearEnd, lever);
+                    if (readsApartFromOtherFedRings(left))
+                        dropAll(*near, lever);
+                }
             }
         }
     }
+}
+
+// A MW of the ring's move: drawn by its begin's loads from its end's, or from the source where an end has none. Each
+// end's loads share it as the moves would; alike where none of them has a share.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnByMove(const Ring& ring) const
+{
+    DrawnMw drawn;
+    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
+        const QVector<double> share = shares(*loads);
+        const bool shared = std::any_of(share.begin(), share.end(), [](double part) { return part > 0; });
+        for (int k = 0; k < loads->size(); ++k)
+            drawn.append({loads->at(k), sign * (shared ? share.at(k) : 1.0 / loads->size())});
+    }
+    return drawn;
+}
+
+// False where the ring's move and another fed ring's steer the two readings nearly alike, the pair's Jacobian keeping
+// less than `apartReadings` of what its diagonal gives: each MW that one moves would ask the other to take it back with
+// many, as where both draw through one line onward and only their nearest loads differ.
+bool MeasuredAreas::readsApartFromOtherFedRings(const Ring& ring) const
+{
+    const DrawnMw own = drawnByMove(ring);
+    return std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        if (other.branch == ring.branch || !other.fed)
+            return false;
+        const QVector<DrawnMw> moves{own, drawnByMove(other)};
+        const QVector<double> ownAnswers = answersOf(ring.branch, moves);
+        const QVector<double> otherAnswers = answersOf(other.branch, moves);
+        const double diagonal = ownAnswers.at(0) * otherAnswers.at(1);
+        const double jacobian = diagonal - ownAnswers.at(1) * otherAnswers.at(0);
+        return std::abs(jacobian) < apartReadings * std::abs(diagonal);
+    });
 }
 
 // True where the ring has loads besides `left` that no other ring moves: without those it would have no lever of its
