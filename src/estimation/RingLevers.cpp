@@ -19,7 +19,8 @@ namespace {
 constexpr double clearPullShare = 0.01;
 // How many times more a load must draw another fed ring's flow than its own ring's to be that flow's, not a lever.
 constexpr double pullElsewhereOverOwn = 2;
-// Two rings' readings whose Jacobian keeps less than this of what its diagonal gives are nearly one reading.
+// Two rings whose moves' Jacobian at their readings has a determinant under this share of its diagonal's product read
+// nearly one flow.
 constexpr double apartReadings = 0.25;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
@@ -2906,9 +2907,9 @@ MeasuredAreas::DrawnMw MeasuredAreas::drawnByMove(const Ring& ring) const
     return drawn;
 }
 
-// False where the ring's move and another fed ring's steer the two readings nearly alike, the pair's Jacobian keeping
-// less than `apartReadings` of what its diagonal gives: each MW that one moves would ask the other to take it back with
-// many, as where both draw through one line onward and only their nearest loads differ.
+// False where the ring's move and another fed ring's steer the two readings nearly alike (see apartReadings), as where
+// the loads that the ring keeps draw the other's flow eight times as much as the other's own loads do: each MW that
+// the ring moved would ask the other for eight, and the other's loads would run far from what they draw.
 bool MeasuredAreas::readsApartFromOtherFedRings(const Ring& ring) const
 {
     const DrawnMw own = drawnByMove(ring);
