@@ -219,6 +219,7 @@ private:
     Ring passOverSharedLoads(const Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned);
     bool oneReadingBetween(const Ring& one, const Ring& other, const QHash<int, QVector<int>>& ringsInto) const;
     void dropSecondReadings();
+    void takeBackLoadsThatWindingsOnlySplit(const std::function<Ring(int)>& ringAt);
     int wayInToDrop(const Ring& one, const Ring& other, bool oneShares, bool otherShares) const;
     void dropTiedReadings();
     bool liesPastAnotherEnd(const Ring& ring, const QVector<int>& tied) const;
@@ -285,6 +286,9 @@ private:
     QVector<int> drawingAsTheEnd(int branch, const QVector<int>& near, const QVector<int>& loads) const;
     void takeLoadsAsNearAsTheSource();
     void leaveLoadsToTheFlowsTheyDraw();
+    void leaveWholeLeversToTheirRings();
+    bool keepsLoadsAlone(const Ring& ring, const QSet<int>& left) const;
+    bool readsApartFromOtherFedRings(const Ring& ring) const;
     bool drawsAnotherRingMore(const Ring& ring, int load, double own, bool evenWhereMoved = false) const;
     QVector<int> drawingTheOtherWay(int branch, const QVector<int>& beyond, const QVector<int>& near,
                                     const QVector<int>& other) const;
@@ -408,10 +412,11 @@ private:
     using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
     QVector<DrawnMw> drawnByShifts() const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
+    DrawnMw drawnByMove(const Ring& ring) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<DrawnMw> drawnByTotals() const;
     DrawnMw drawnByTotal(const Area& area) const;
-    DrawnMw drawnByMove(const Ring& ring) const;
+    DrawnMw moveAtItsLoads(const Ring& ring) const;
     void keepStartsOfRepeatedReadings();
     QVector<double> answersOnceTotalsMet(QVector<double> matrix, const QVector<DrawnMw>& drawn) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,

@@ -19,6 +19,9 @@ namespace {
 constexpr double clearPullShare = 0.01;
 // How many times more a load must draw another fed ring's flow than its own ring's to be that flow's, not a lever.
 constexpr double pullElsewhereOverOwn = 2;
+// Two rings whose moves' Jacobian at their readings has a determinant under this share of its diagonal's product read
+// nearly one flow.
+constexpr double apartReadings = 0.25;
 // Two windings' ratios or impedances that differ by less than this share of their size are alike.
 constexpr double alikeShare = 1e-6;
 // Two readings whose answers to every move and every area's total lie this near one direction, in the square of the
@@ -193,6 +196,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     partSharedLevers(fed, links, closing);
     separateLevers(ringAt, closing);
     dropSecondReadings();
+    takeBackLoadsThatWindingsOnlySplit(ringAt);
     leaveTheSourcesBusesToOtherRings();
     partEnclosedSharedLevers();
     leaveSharedLeversToTheNearest(ringAt);
@@ -203,6 +207,7 @@ void MeasuredAreas::settleLevers(const QSet<int>& fed, const AreaLinks& links, c
     findOnwardLevers();
     sideBeyondLoadsByTheirPull();
     leaveLoadsToTheFlowsTheyDraw();
+    leaveWholeLeversToTheirRings();
     reachDrawingLoadsPastSpentEnds();
     takeLoadsAsNearAsTheSource();
 }
@@ -1051,6 +1056,45 @@ void MeasuredAreas::dropSecondReadings()
     m_rings.erase(
         std::remove_if(m_rings.begin(), m_rings.end(), [&second](const Ring& r) { return second.contains(r.branch); }),
         m_rings.end());
+}
+
+// A fed line passes over the loads of its end substation that read windings there move against the source (see
+// passOverWindingsLoads). Where two such windings' readings are one flow, as two medium windings onto a bus that only
+// meets them, one ring is kept for both, and it moves load between those loads, none of them against the source: it
+// sets how they share what they draw, and only the line's reading sets what they draw together. The line takes them
+// back, where no other ring moves any of them: moved against the source in their shares, they leave the split to the
+// winding, while the loads round the loop that it took instead steer its flow a few times less than they do.
+void MeasuredAreas::takeBackLoadsThatWindingsOnlySplit(const std::function<Ring(int)>& ringAt)
+{
+    const auto onlySplitBy = [this](const Ring& ring, const QVector<int>& near) {
+        const QSet<int> loads(near.begin(), near.end());
+        const auto splits = [&](const Ring& other) {
+            const QVector<int> both = other.nearBegin + other.nearEnd;
+            return other.fed && !n.isLine(n.solverBranches.at(other.branch)) && !other.nearBegin.isEmpty()
+                   && !other.nearEnd.isEmpty() && QSet<int>(both.begin(), both.end()) == loads;
+        };
+        int splitting = 0, moving = 0;
+        for (const Ring& other : std::as_const(m_rings)) {
+            if (other.branch == ring.branch || !movesAnyLoadOf(other, Ring{ring.branch, near, {}}))
+                continue;
+            ++moving;
+            splitting += splits(other);
+        }
+        return splitting == 1 && moving == 1;
+    };
+    for (Ring& ring : m_rings) {
+        if (!ring.fed || !n.isLine(n.solverBranches.at(ring.branch)))
+            continue;
+        const Ring own = ringAt(ring.branch);
+        if (own.branch < 0 || movesSameLoads(own, ring) || own.nearBegin.isEmpty() == own.nearEnd.isEmpty())
+            continue;
+        const int end = own.nearBegin.isEmpty() ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch);
+        const QVector<int>& near = own.nearBegin.isEmpty() ? own.nearEnd : own.nearBegin;
+        const int station = n.node_container.at(end);
+        if (std::all_of(near.begin(), near.end(), [&](int i) { return n.node_container.at(i) == station; })
+            && onlySplitBy(ring, near))
+            ring = own;
+    }
 }
 
 // Of two ways in (see dropSecondReadings), the one that gives up the reading: the one whose loads lie farther, or, as
@@ -2977,6 +3021,85 @@ void MeasuredAreas::leaveLoadsToTheFlowsTheyDraw()
                 *near = kept;
         }
     }
+}
+
+// A fed ring with loads at one end only, all of its end's own substation, sets what they draw, the source giving it.
+// Another fed ring that found those loads beyond its own end's substation leaves them to the first, where it keeps
+// loads besides, at that end or at its other one, that no other ring moves: moved by both, the first's loads take each
+// of its moves in a share that follows their load, so what its reading puts on them the first's move takes back from
+// the source, and as its other loads are spent the two moves come to draw the same loads and meet neither reading.
+// Its other loads steer its flow as the first's do not.
+void MeasuredAreas::leaveWholeLeversToTheirRings()
+{
+    QVector<QPair<int, QSet<int>>> whole; // per one-ended fed ring: its end's substation and its loads there
+    for (const Ring& ring : std::as_const(m_rings)) {
+        const bool beginEmpty = ring.nearBegin.isEmpty();
+        if (!ring.fed || beginEmpty == ring.nearEnd.isEmpty())
+            continue;
+        const int station = n.node_container.at(beginEmpty ? c.nodeE.at(ring.branch) : c.nodeB.at(ring.branch));
+        const QVector<int>& near = beginEmpty ? ring.nearEnd : ring.nearBegin;
+        if (std::all_of(near.begin(), near.end(), [&](int i) { return n.node_container.at(i) == station; }))
+            whole.append({station, QSet<int>(near.begin(), near.end())});
+    }
+    for (Ring& ring : m_rings) {
+        for (const auto& [near, end] :
+             {std::pair{&ring.nearBegin, c.nodeB.at(ring.branch)}, {&ring.nearEnd, c.nodeE.at(ring.branch)}}) {
+            for (const auto& [station, lever] : std::as_const(whole)) {
+                if (ring.fed && n.node_container.at(end) != station
+                    && QSet<int>(near->begin(), near->end()).contains(lever) && keepsLoadsAlone(ring, lever)) {
+                    Ring left = ring;
+                    dropAll(near == &ring.nearBegin ? left.nearBegin : left.nearEnd, lever);
+                    if (readsApartFromOtherFedRings(left))
+                        dropAll(*near, lever);
+                }
+            }
+        }
+    }
+}
+
+// A MW of the ring's move: drawn by its begin's loads from its end's, or from the source where an end has none. Each
+// end's loads share it as the moves would; alike where none of them has a share.
+MeasuredAreas::DrawnMw MeasuredAreas::moveAtItsLoads(const Ring& ring) const
+{
+    DrawnMw drawn;
+    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
+        const QVector<double> share = shares(*loads);
+        const bool shared = std::any_of(share.begin(), share.end(), [](double part) { return part > 0; });
+        for (int k = 0; k < loads->size(); ++k)
+            drawn.append({loads->at(k), sign * (shared ? share.at(k) : 1.0 / loads->size())});
+    }
+    return drawn;
+}
+
+// False where the ring's move and another fed ring's steer the two readings nearly alike (see apartReadings), as where
+// the loads that the ring keeps draw the other's flow eight times as much as the other's own loads do: each MW that
+// the ring moved would ask the other for eight, and the other's loads would run far from what they draw.
+bool MeasuredAreas::readsApartFromOtherFedRings(const Ring& ring) const
+{
+    const DrawnMw own = moveAtItsLoads(ring);
+    return std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+        if (other.branch == ring.branch || !other.fed)
+            return false;
+        const QVector<DrawnMw> moves{own, moveAtItsLoads(other)};
+        const QVector<double> ownAnswers = answersOf(ring.branch, moves);
+        const QVector<double> otherAnswers = answersOf(other.branch, moves);
+        const double diagonal = ownAnswers.at(0) * otherAnswers.at(1);
+        const double jacobian = diagonal - ownAnswers.at(1) * otherAnswers.at(0);
+        return std::abs(jacobian) < apartReadings * std::abs(diagonal);
+    });
+}
+
+// True where the ring has loads besides `left` that no other ring moves: without those it would have no lever of its
+// own, and share one with the rings that move the rest.
+bool MeasuredAreas::keepsLoadsAlone(const Ring& ring, const QSet<int>& left) const
+{
+    const auto alone = [&](int i) {
+        return !left.contains(i) && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return other.branch != ring.branch && (other.nearBegin.contains(i) || other.nearEnd.contains(i));
+        });
+    };
+    return std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), alone)
+           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), alone);
 }
 
 // Whether a MW of `load` draws the flow of a fed ring other than `ring`, one that does not move it unless

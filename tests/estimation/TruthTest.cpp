@@ -442,31 +442,30 @@ StatedNetwork twinLinesBesideA35kvTie()
         line("EH", "E35", "H35", 2.55, 4.09);
         line("HK", "H35", "K35", 5.02, 4.9);
     };
-    return {
-        body,
-        {{"A10", 1.49},
-         {"B10", 2.34},
-         {"C35", 3.43},
-         {"C10", 9.96},
-         {"D35", 0},
-         {"D10", 0},
-         {"E35", 4.38},
-         {"F10", 5.86},
-         {"G35", 3.06},
-         {"G10", 9.83},
-         {"H10", 1.05},
-         {"K10", 4.22}},
-        {"SA", "SAb", "SC", "AB", "ABb", "AD", "BE", "BF", "EC", "GE", "GD", "EH", "HK"},
-        {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD-1", "TD-2", "TD-3", "TE", "TF", "TG-1", "TG-2", "TG-3", "TH", "TK"},
-        {{"ПС A", {"A10"}},
-         {"ПС B", {"B10"}},
-         {"ПС C", {"C35", "C10"}},
-         {"ПС D", {"D35", "D10"}},
-         {"ПС E", {"E35"}},
-         {"ПС F", {"F10"}},
-         {"ПС G", {"G35", "G10"}},
-         {"ПС H", {"H10"}},
-         {"ПС K", {"K10"}}}};
+    return {body,
+            {{"A10", 1.49},
+             {"B10", 2.34},
+             {"C35", 3.43},
+             {"C10", 9.96},
+             {"D35", 0},
+             {"D10", 0},
+             {"E35", 4.38},
+             {"F10", 5.86},
+             {"G35", 3.06},
+             {"G10", 9.83},
+             {"H10", 1.05},
+             {"K10", 4.22}},
+            {"SA", "SAb", "SC", "AB", "ABb", "AD", "BE", "BF", "EC", "GE", "GD", "EH", "HK"},
+            {"TA", "TB", "TC-1", "TC-2", "TC-3", "TD-1", "TD-2", "TD-3", "TE", "TF", "TG-1", "TG-2", "TG-3"},
+            {{"ПС A", {"A10"}},
+             {"ПС B", {"B10"}},
+             {"ПС C", {"C35", "C10"}},
+             {"ПС D", {"D35", "D10"}},
+             {"ПС E", {"E35"}},
+             {"ПС F", {"F10"}},
+             {"ПС G", {"G35", "G10"}},
+             {"ПС H", {"H10"}},
+             {"ПС K", {"K10"}}}};
 }
 
 // One 110/10 kV substation per name, fed by the lines that follow, each from one end to the other, of 4 + j8 Ω unless
@@ -1705,7 +1704,7 @@ StatedNetwork tieBesideAGenerator()
     return {body,
             {{"P10", 0.2}, {"R10", 38.3}, {"G10", 23.5}},
             {"SP", "PR", "SG", "RG"},
-            {"TP", "TR", "TR2", "TG", "TG2"},
+            {"TP", "TR", "TR2", "TG"},
             {{"ПС P", {"P10"}}, {"ПС R", {"R10"}}, {"ПС G", {"G10"}}}};
 }
 
@@ -2438,6 +2437,88 @@ StatedNetwork twinStarPointsOnCoupledHighSections()
             {"SP", "PR"},
             {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TR"},
             {{"ПС P", {"P35", "P10"}}, {"ПС R", {"R10"}}}};
+}
+
+// S feeds P's section Pa over a read line, and Pb feeds Q, which S feeds too, over lines that no meter reads. Each
+// section feeds a 110/35/10 kV transformer onto a 10 kV bus of its own, and the two meet at a 35 kV bus that draws
+// nothing, so what one sends down its 35 kV winding goes up the other's: both are read there.
+StatedNetwork twinStarPointsOnSectionsInALoop()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        net.substation("ПС P");
+        coupledSections(net, bus, "ШСВ P", "Pa", "Pb");
+        bus("P35", 35);
+        bus("P10a", 10);
+        bus("P10b", 10);
+        transformer110_35(net, "T1", "Pa", "P35", "P10a", 16000);
+        transformer110_35(net, "T2", "Pb", "P35", "P10b", 16000);
+        sizedSubstation110(net, bus, "Q", 10000);
+        linesByKm(net, {{"SP", "S", "Pa", 20}, {"PQ", "Pb", "Q", 30}, {"SQ", "S", "Q", 2}});
+    };
+    return {body,
+            {{"P35", 0}, {"P10a", 11.8}, {"P10b", 8.5}, {"Q10", 7}},
+            {"SP", "PQ", "SQ"},
+            {"T1-1", "T1-2", "T1-3", "T2-1", "T2-2", "T2-3", "TQ"},
+            {{"ПС P", {"P35", "P10a", "P10b"}}, {"ПС Q", {"Q10"}}}};
+}
+
+// S feeds A, B and, over a short double circuit, E, 110/35 kV; B feeds C, and C feeds D over a double circuit. D
+// is tied to B and to E. Off E's 35 kV bus hang F and G, 35/10 kV, G's plant holding its bus. B's and C's transformers
+// and G's line and transformer are read, and so are SA, SB and DB.
+StatedNetwork lineReadBesideALineOnwardFromItsEnd()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(117.7);
+        const auto station = [&](const QString& name, double r, double x, int kva) {
+            net.substation("ПС " + name);
+            bus(name, 110);
+            bus(name + "10", 10);
+            net.transformer("T" + name, name, name + "10", r, x).rating(kva);
+        };
+        station("A", 7.95, 139, 10000);
+        station("B", 1.4, 34.8, 40000);
+        station("C", 7.95, 139, 10000);
+        station("D", 7.95, 139, 10000);
+        net.substation("ПС E");
+        bus("E", 110);
+        bus("E35", 35);
+        net.transformer("TE", "E", "E35", 4.8, 91).rating(16000);
+        for (const QString name : {"F", "G"}) {
+            net.substation("ПС " + name);
+            bus(name + "35", 35);
+            bus(name + "10", 10);
+        }
+        net.atNode("G35").reference(37.31, 0.81).reactiveLimits(-10, 15).measured({{"PG", 0.81}});
+        net.transformer("TF", "F35", "F10", 2.6, 23.4).rating(4000);
+        net.transformer("TG", "G35", "G10", 4.6, 33).rating(2500);
+        net.line("EF", "E35", "F35", 3.8, 5.0).rating(600);
+        net.line("EG", "E35", "G35", 1.87, 3.0).rating(600);
+        for (const auto& [name, from, to, r, x, b] :
+             std::vector<std::tuple<QString, QString, QString, double, double, double>>{
+                 {"SA", "S", "A", 1.14, 2.92, 20},
+                 {"SE", "S", "E", 0.54, 1.8, 13},
+                 {"SE2", "S", "E", 0.54, 1.8, 13},
+                 {"AB", "A", "B", 4.76, 12.2, 83},
+                 {"BC", "B", "C", 6.2, 15.9, 109},
+                 {"CD", "C", "D", 1.92, 6.41, 46},
+                 {"CD2", "C", "D", 4.3, 7.22, 46},
+                 {"DE", "D", "E", 3.63, 6.1, 39},
+                 {"SB", "S", "B", 4.49, 15, 107},
+                 {"DB", "D", "B", 6.25, 16, 109}})
+            net.line(name, from, to, r, x).charging(b).rating(600);
+    };
+    return {body,
+            {{"A10", 5.144}, {"B10", 9.822}, {"C10", 3.95}, {"D10", 6.207}, {"E35", 0}, {"F10", 1.399}, {"G10", 2.12}},
+            {"SA", "SE", "SE2", "AB", "BC", "CD", "CD2", "DE", "SB", "DB", "EF", "EG"},
+            {"TA", "TB", "TC", "TD", "TE", "TF", "TG"},
+            {{"ПС A", {"A10"}},
+             {"ПС B", {"B10"}},
+             {"ПС C", {"C10"}},
+             {"ПС D", {"D10"}},
+             {"ПС E", {"E35"}},
+             {"ПС F", {"F10"}},
+             {"ПС G", {"G10"}}}};
 }
 
 // A's twin autotransformers feed its coupled 110 kV sections and share its 10 kV bus; ATa is read on its lower
@@ -8374,6 +8455,24 @@ private slots:
         QTest::newRow("a read star point whose medium bus feeds a tie and a tail")
             << readStarBesideATiedBus() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP0", "TP1-1", "TP1-2", "LP2"};
+        // SP's reading sets what P10 draws, and SR finds P10 and Q10 beyond R: moved for both readings, P10 took SR's
+        // moves in its share and SP's took them back from the source, and Q10 was spent.
+        QTest::newRow("a read line whose nearest loads take in another read line's own")
+            << substations({{"P10", 9.6}, {"Q10", 11.7}, {"R10", 10.3}},
+                           {{"S", "P", "8", "16"}, {"S", "Q"}, {"S", "R", "2", "4"}, {"R", "P"}, {"R", "Q"}})
+            << int(SomeBranches) << int(EachLoad) << QStringList{"SP", "SR", "TR"};
+        // SA's reading sets what A10 draws, and DB found A10 beyond B. Left with D10 against the source, DB would steer
+        // SB's reading as it steers its own, and SB's loads past E move it an eighth as much: each MW that DB moved
+        // asked SB for eight, and E's and G's buses no longer balanced.
+        QTest::newRow(
+            "a read line that leaves its one end's load to another keeps it where its other end steers a third")
+            << lineReadBesideALineOnwardFromItsEnd() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SA", "SB", "DB", "TB", "TC", "EG", "TG"};
+        // T1-2 and T2-2 read one flow round P35, whose ring moves load between P10a and P10b: SP moves the two together
+        // against the source. Passed over to Q10, which S feeds a short way off, it missed its reading by a MW.
+        QTest::newRow("a read line into twin three-winding transformers on coupled sections, read on their 35 kV bus")
+            << twinStarPointsOnSectionsInALoop() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"SP", "T1-2", "T2-2"};
     }
 
     void statedNetworks()
