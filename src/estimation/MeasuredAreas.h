@@ -261,7 +261,6 @@ private:
     bool passOverEarlierRings(Ring& ring, const std::function<Ring(int)>& ringAt, const QSet<int>& owned,
                               const std::function<bool(const Ring&, const Ring&)>& sameLoads);
     bool takeUnsharedLevers(Ring& ring, const Ring& beyond, const QSet<int>& passed) const;
-    bool onPassedTree(const Ring& ring, const QSet<int>& passed) const;
     bool keepOwnEndAlone(Ring& ring) const;
     QSet<int> windingsLoadsAtLineEnd(const Ring& ring, const QHash<int, QVector<int>>& ringsInto) const;
     bool isTwinStar(int star, int other) const;

@@ -1399,28 +1399,24 @@ bool MeasuredAreas::passOverEarlierRings(Ring& ring, const std::function<Ring(in
 // through the branch as that one does: it would only be the passed lever again. True where the ring took them.
 bool MeasuredAreas::takeUnsharedLevers(Ring& ring, const Ring& beyond, const QSet<int>& passed) const
 {
-    const bool unshared = beyond.branch >= 0 && beyond.fed && !onPassedTree(beyond, passed)
-                          && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-                                 return other.branch != ring.branch && movesAnyLoadOf(beyond, other);
-                             });
-    if (unshared)
-        ring = beyond;
-    return unshared;
-}
-
-// True where a load of the ring lies on a tree that also holds one of `passed`: it hangs by the same node and draws
-// through the ring's branch as that one does.
-bool MeasuredAreas::onPassedTree(const Ring& ring, const QSet<int>& passed) const
-{
-    const auto onTree = [&](int i) {
+    const auto onPassedTree = [&](int i) {
         const auto holdsBoth = [&](const QVector<int>& tail) {
             return tail.contains(i) && std::any_of(tail.begin(), tail.end(), [&](int j) { return passed.contains(j); });
         };
         return std::any_of(m_tailLoads.cbegin(), m_tailLoads.cend(), holdsBoth)
                || std::any_of(m_endTailLoads.cbegin(), m_endTailLoads.cend(), holdsBoth);
     };
-    return std::any_of(ring.nearBegin.begin(), ring.nearBegin.end(), onTree)
-           || std::any_of(ring.nearEnd.begin(), ring.nearEnd.end(), onTree);
+    const auto anyOnPassedTree = [&](const QVector<int>& loads) {
+        return std::any_of(loads.begin(), loads.end(), onPassedTree);
+    };
+    const bool unshared = beyond.branch >= 0 && beyond.fed && !anyOnPassedTree(beyond.nearBegin)
+                          && !anyOnPassedTree(beyond.nearEnd)
+                          && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+                                 return other.branch != ring.branch && movesAnyLoadOf(beyond, other);
+                             });
+    if (unshared)
+        ring = beyond;
+    return unshared;
 }
 
 // Keeps the loads of the fed ring's one end whose loads are all of that end's own substation, where the other end's lie
@@ -1826,10 +1822,8 @@ void MeasuredAreas::partEnclosedSharedLevers()
 // are fixed and which readings between them join: what enters by one leaves by the other, less the totals, and a lever
 // of its own for each would pull two ways at one flow. A ring that finds nothing beyond keeps its share, and so does
 // one that finds the very loads of another ring, which would be one lever for two readings again, or any load of a ring
-// whose reading the totals of the areas that readings join tie to its own: two levers would pull at one flow. Nor
-// does it take a load on a tree that holds one it passed over, as a 35 kV substation off the bus of a substation whose
-// loads another ring keeps: that draws through the same node, the passed lever again. A load that an untied ring moves
-// with others is no such pull: the two moves change the flows unlike. Nor does it take loads
+// whose reading the totals of the areas that readings join tie to its own: two levers would pull at one flow. A load
+// that an untied ring moves with others is no such pull: the two moves change the flows unlike. Nor does it take loads
 // at an end that a way into a fixed area moves (see sharedEndLeftTo): those are that reading's only lever.
 void MeasuredAreas::leaveSharedLeversToTheNearest(const std::function<Ring(int)>& ringAt)
 {
@@ -1855,11 +1849,10 @@ Ring MeasuredAreas::leverBeyond(const Ring& ring, const QSet<int>& left, const Q
     const Ring beyond = ringAt(ring.branch);
     const QSet<int> own = fixedGroupsAt(ring.branch, group);
     const bool apart =
-        beyond.branch >= 0 && beyond.fed && !onPassedTree(beyond, left)
-        && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
-               return movesSameLoads(beyond, other) || !sharedEndLeftTo(beyond, other).isEmpty()
-                      || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
-           });
+        beyond.branch >= 0 && beyond.fed && std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
+            return movesSameLoads(beyond, other) || !sharedEndLeftTo(beyond, other).isEmpty()
+                   || (movesAnyLoadOf(beyond, other) && fixedGroupsAt(other.branch, group).intersects(own));
+        });
     m_passedOver.clear();
     m_heldBySibling.clear();
     return apart ? beyond : Ring{-1, {}, {}};

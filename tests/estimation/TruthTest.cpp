@@ -6080,60 +6080,6 @@ StatedNetwork readLineBesideASubstationOfAnotherReadLine()
             {{"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P3", "P310"}}, {"ПС P4", {"P410"}}}};
 }
 
-// S feeds P0, whose transformer is read, and P2, whose transformer is read too; P0 feeds P1 and, over a read line, P4,
-// and P2 feeds P4 and P5. P1's unlike twin transformers are read on their low windings, and its 35 kV bus feeds R; a
-// read line ties P4, whose transformer is read, to P5, 110/35/10 kV, whose 35 kV bus feeds Q. P4's line moves P1's
-// 35 kV load against P5's; the twins' readings move that 35 kV load too, and P5's loads are the read line P4-P5's.
-// Q hangs off P5's 35 kV bus: what it draws comes through P5 as P5's own loads do, so it is no lever of P4's line
-// apart from them.
-StatedNetwork readLinePastASubstationWithA35kvTail()
-{
-    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
-        net.substation("ПС S").bus("S", 110).balancing(116);
-        sizedSubstation110(net, bus, "P0", 10000);
-        net.substation("ПС P1");
-        bus("P1", 110);
-        bus("P135", 35);
-        bus("P110", 10);
-        transformer110_35(net, "T1P1", "P1", "P135", "P110", 16000);
-        transformer110_35(net, "T2P1", "P1", "P135", "P110", 25000);
-        substation35(net, bus, "R", "R35");
-        sizedSubstation110(net, bus, "P2", 10000);
-        sizedSubstation110(net, bus, "P4", 16000);
-        substation110_35(net, bus, "P5", 2.6, 88.9, 16000);
-        substation35(net, bus, "Q", "Q35");
-        linesByKm(net, {{"LP0", "S", "P0", 12},
-                        {"LP1", "P0", "P1", 8},
-                        {"M0", "P0", "P4", 15},
-                        {"LP2", "S", "P2", 10},
-                        {"LP4", "P2", "P4", 9},
-                        {"M1", "P5", "P2", 11},
-                        {"LP5", "P4", "P5", 7}});
-        net.line("LQ", "P535", "Q35", 4.8, 4.8).rating(400);
-        net.line("LR", "P135", "R35", 4.8, 4.8).rating(400);
-    };
-    return {body,
-            {{"P010", 4},
-             {"P135", 2},
-             {"P110", 12},
-             {"R10", 4},
-             {"P210", 5},
-             {"P410", 11},
-             {"P535", 1},
-             {"P510", 3.5},
-             {"Q10", 4.5}},
-            {"LP0", "LP1", "M0", "LP2", "LP4", "M1", "LP5", "LQ", "LR"},
-            {"TP0", "T1P1-1", "T1P1-2", "T1P1-3", "T2P1-1", "T2P1-2", "T2P1-3", "TR", "TP2", "TP4", "TP5-1", "TP5-2",
-             "TP5-3", "TQ"},
-            {{"ПС P0", {"P010"}},
-             {"ПС P1", {"P135", "P110"}},
-             {"ПС R", {"R10"}},
-             {"ПС P2", {"P210"}},
-             {"ПС P4", {"P410"}},
-             {"ПС P5", {"P535", "P510"}},
-             {"ПС Q", {"Q10"}}}};
-}
-
 // S feeds A and B, which a read line ties, and P, whose 110/35/10 kV transformers of 10 and 16 MVA share both lower
 // buses: T1 is read on every winding, its medium one lossy, T2 on its high one alone. What P35 draws more comes down
 // both transformers by their high windings' reactance, not by their medium windings' resistance.
@@ -7967,9 +7913,6 @@ private slots:
         QTest::newRow("a read line whose nearest load is a 110 kV bus of another read line's substation")
             << readLineBesideASubstationOfAnotherReadLine() << int(SomeBranches) << int(NoLoad)
             << QStringList{"LP3", "LP4", "M0", "TP1", "TP4"};
-        QTest::newRow("a read line whose loads beyond a substation another read line keeps hang off that substation")
-            << readLinePastASubstationWithA35kvTail() << int(SomeBranches) << int(NoLoad)
-            << QStringList{"TP0", "T1P1-3", "T2P1-3", "TR", "M0", "TP2", "TP4", "LP5"};
     }
 
     void statedNetworks()
