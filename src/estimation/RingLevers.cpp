@@ -3105,29 +3105,32 @@ bool MeasuredAreas::windsAtRingEnd(int star) const
 }
 
 // The loads that unmeasured branches reach from `from` without crossing the branch `across`: every one of `from`'s
-// own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there or
-// off those loads' own nodes, passing over `skipped`, those that another ring owns while its levers are being told
-// apart, and those that the other end of the branch reaches sooner, or that hang off its own bus, the sections coupled
-// to it or a node that it reaches sooner: they draw by the other paths rather, and moving them moves little through the
-// branch. What hangs off a load's own node, as the lower buses of a substation whose 110 kV bus draws, draws through
-// that node: a move among them turns nothing round a loop, and a ring that took the bus alone would be one lever for
-// two readings with a ring that takes the whole substation. The source has none: it feeds whatever the other end draws,
-// and what lies beyond it draws nothing through the branch. In the source's area, where the first loads are all passed
-// over so, the next ones beyond them are `from`'s, as those of 35 kV substations behind its transformer, more branches
-// off than the loads round a loop: without them a ring whose own loads another ring owns has none. Inside an area whose
-// total the readings fix, an end without loads of its own moves the rest of the area against the other end's.
+// own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
+// passing over `skipped`, those that another ring owns while its levers are being told apart, and those that the other
+// end of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
+// sooner: they draw by the other paths rather, and moving them moves little through the branch. Either way the trees
+// that hang off those loads' own nodes come with them. What hangs off a load's own node, as the lower buses of a
+// substation whose 110 kV bus draws, or a 35 kV consumer off a substation's 35 kV bus, draws through that node: a move
+// among them turns nothing round a loop, and a ring that took the node without them would be one lever for two
+// readings with a ring that finds the node from beyond and takes them too. The source has none: it feeds whatever the
+// other end draws, and what lies beyond it draws nothing through the branch. In the source's area, where the first
+// loads are all passed over so, the next ones beyond them are `from`'s, as those of 35 kV substations behind its
+// transformer, more branches off than the loads round a loop: without them a ring whose own loads another ring owns has
+// none. Inside an area whose total the readings fix, an end without loads of its own moves the rest of the area against
+// the other end's.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, const QSet<int>& skipped) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
     const auto passedOver = [this, &skipped](int i) { return m_passedOver.contains(i) || skipped.contains(i); };
+    const auto left = [&](int i) { return inStation ? m_heldBySibling.contains(i) : passedOver(i); };
     QVector<QVector<int>> passed; // by level
     QHash<int, int> levelOf;      // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         for (const int node : level) {
-            if (isLoad(node) && !(inStation ? m_heldBySibling.contains(node) : passedOver(node)))
+            if (isLoad(node) && !left(node))
                 loads << node;
             levelOf.insert(node, levels);
         }
@@ -3135,16 +3138,18 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, cons
         passed << level;
         return inStation || loads.isEmpty();
     });
-    if (!inStation && !loads.isEmpty()) {
+    if (!loads.isEmpty()) {
         const auto takeTails = [&](const QVector<int>& tails) {
             for (const int i : tails) {
-                if (!loads.contains(i) && !passedOver(i))
+                if (!loads.contains(i) && !left(i))
                     loads << i;
             }
         };
         const QVector<int> found = loads;
-        for (const int node : onTheWay(passed, levelOf, loads, across, from))
-            takeTails(m_tailLoads.value(node));
+        if (!inStation) {
+            for (const int node : onTheWay(passed, levelOf, loads, across, from))
+                takeTails(m_tailLoads.value(node));
+        }
         for (const int node : found)
             takeTails(m_tailLoads.value(node) + m_endTailLoads.value(node));
         std::sort(loads.begin(), loads.end());
