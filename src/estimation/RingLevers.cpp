@@ -3325,24 +3325,31 @@ bool MeasuredAreas::windsAtRingEnd(int star) const
 // own substation, or else the first that they reach and those of the trees that hang off the nodes on the way there,
 // passing over `skipped`, those that another ring owns while its levers are being told apart, and those that the other
 // end of the branch reaches sooner, or that hang off its own bus, the sections coupled to it or a node that it reaches
-// sooner: they draw by the other paths rather, and moving them moves little through the branch. The source has none: it
-// feeds whatever the other end draws, and what lies beyond it draws nothing through the branch. In the source's area,
-// where the first loads are all passed over so, the next ones beyond them are `from`'s, as those of 35 kV substations
-// behind its transformer, more branches off than the loads round a loop: without them a ring whose own loads another
-// ring owns has none. Inside an area whose total the readings fix, an end without loads of its own moves the rest of
-// the area against the other end's.
+// sooner: they draw by the other paths rather, and moving them moves little through the branch. The trees that hang
+// off those loads' own nodes come with them, and in the source's area with the own substation's loads too. What hangs
+// off a load's own node, as the lower buses of a substation whose 110 kV bus draws, or a 35 kV consumer off a
+// substation's 35 kV bus, draws through that node: a move among them turns nothing round a loop, and a ring that took
+// the node without them would be one lever for two readings with a ring that finds the node from beyond and takes them
+// too. Inside an area whose total the readings fix, what hangs off an end's own substation is the end's own choice (see
+// stationAndHangingLoads): taken here, it would go with the end's loads before that rule weighs it. The source has
+// none: it feeds whatever the other end draws, and what lies beyond it draws nothing through the branch. In the
+// source's area, where the first loads are all passed over so, the next ones beyond them are `from`'s, as those of 35
+// kV substations behind its transformer, more branches off than the loads round a loop: without them a ring whose own
+// loads another ring owns has none. Inside an area whose total the readings fix, an end without loads of its own moves
+// the rest of the area against the other end's.
 QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, const QSet<int>& skipped) const
 {
     if (isSource(from))
         return {};
     QVector<int> loads;
     const auto passedOver = [this, &skipped](int i) { return m_passedOver.contains(i) || skipped.contains(i); };
+    const auto left = [&](int i) { return inStation ? m_heldBySibling.contains(i) : passedOver(i); };
     QVector<QVector<int>> passed; // by level
     QHash<int, int> levelOf;      // per node passed: its level from `from`
     int levels = 0;
     walk(from, across, inStation, [&](const QVector<int>& level) {
         for (const int node : level) {
-            if (isLoad(node) && !(inStation ? m_heldBySibling.contains(node) : passedOver(node)))
+            if (isLoad(node) && !left(node))
                 loads << node;
             levelOf.insert(node, levels);
         }
@@ -3350,12 +3357,21 @@ QVector<int> MeasuredAreas::loadsNear(int from, int across, bool inStation, cons
         passed << level;
         return inStation || loads.isEmpty();
     });
-    if (!inStation && !loads.isEmpty()) {
-        for (const int node : onTheWay(passed, levelOf, loads, across, from)) {
-            for (const int i : m_tailLoads.value(node)) {
-                if (!loads.contains(i) && !passedOver(i))
+    if (!loads.isEmpty()) {
+        const auto takeTails = [&](const QVector<int>& tails) {
+            for (const int i : tails) {
+                if (!loads.contains(i) && !left(i))
                     loads << i;
             }
+        };
+        const QVector<int> found = loads;
+        if (!inStation) {
+            for (const int node : onTheWay(passed, levelOf, loads, across, from))
+                takeTails(m_tailLoads.value(node));
+        }
+        for (const int node : found) {
+            if (!inStation || !m_bounded.contains(root(from)))
+                takeTails(m_tailLoads.value(node) + m_endTailLoads.value(node));
         }
         std::sort(loads.begin(), loads.end());
     }

@@ -6419,6 +6419,32 @@ StatedNetwork readLineOutOfAReadPartBesideAReadLineToItsLoads()
              {"ПС Q", {"Q10"}}}};
 }
 
+// S feeds P1 over an unread line, P3 over a read one and P4 over another; P1's and P4's transformers are read, a read
+// line brings P4's surplus on to P1, and unread ones go on from P1 to P3 and P2. P3 holds a load on its 110 kV bus and
+// a small one behind its transformer: both draw through that bus, so they are one lever, and the line into P1 steers
+// round the loop apart from LP3 only by P2's load.
+StatedNetwork readLineBesideASubstationOfAnotherReadLine()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(116);
+        sizedSubstation110(net, bus, "P1", 10000);
+        sizedSubstation110(net, bus, "P2", 10000);
+        sizedSubstation110(net, bus, "P3", 6300);
+        sizedSubstation110(net, bus, "P4", 16000);
+        linesByKm(net, {{"LP1", "S", "P1", 14},
+                        {"LP3", "S", "P3", 18},
+                        {"LP4", "S", "P4", 10},
+                        {"M0", "P4", "P1", 9},
+                        {"M1", "P1", "P3", 9},
+                        {"LP2", "P1", "P2", 12}});
+    };
+    return {body,
+            {{"P110", 3}, {"P210", 4.5}, {"P3", 12.5}, {"P310", 0.5}, {"P410", 9}},
+            {"LP1", "LP3", "LP4", "M0", "M1", "LP2"},
+            {"TP1", "TP2", "TP3", "TP4"},
+            {{"ПС P1", {"P110"}}, {"ПС P2", {"P210"}}, {"ПС P3", {"P3", "P310"}}, {"ПС P4", {"P410"}}}};
+}
+
 // S feeds A and B, which a read line ties, and P, whose 110/35/10 kV transformers of 10 and 16 MVA share both lower
 // buses: T1 is read on every winding, its medium one lossy, T2 on its high one alone. What P35 draws more comes down
 // both transformers by their high windings' reactance, not by their medium windings' resistance.
@@ -8473,6 +8499,9 @@ private slots:
         QTest::newRow("a read line into twin three-winding transformers on coupled sections, read on their 35 kV bus")
             << twinStarPointsOnSectionsInALoop() << int(SomeBranches) << int(NoLoad)
             << QStringList{"SP", "T1-2", "T2-2"};
+        QTest::newRow("a read line whose nearest load is a 110 kV bus of another read line's substation")
+            << readLineBesideASubstationOfAnotherReadLine() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"LP3", "LP4", "M0", "TP1", "TP4"};
     }
 
     void statedNetworks()
