@@ -1190,20 +1190,27 @@ bool MeasuredAreas::runsAgainstItsOwnStart(const QVector<double>& matrix, int k)
 QVector<MeasuredAreas::DrawnMw> MeasuredAreas::drawnByShifts() const
 {
     QVector<DrawnMw> drawn;
-    for (const Shift& shift : std::as_const(m_shifts)) {
-        DrawnMw nodes;
-        const auto add = [this, &nodes](const QVector<int>& loads, double sign) {
-            const QVector<double> share = shares(loads);
-            for (int k = 0; k < loads.size(); ++k) {
-                if (share[k] > 0)
-                    nodes.append({loads[k], sign * share[k]});
-            }
-        };
-        add(shift.toward, 1);
-        add(shift.from, -1);
-        drawn << nodes;
-    }
+    for (const Shift& shift : std::as_const(m_shifts))
+        drawn << drawnBetween(shift.toward, shift.from);
     return drawn;
+}
+
+// What a MW moved from the loads `from` to the loads `toward` draws more at each of them, as their shares part it: a
+// load with no share draws none. With `evenWhereUnshared`, a side none of whose loads has a share parts it alike.
+MeasuredAreas::DrawnMw MeasuredAreas::drawnBetween(const QVector<int>& toward, const QVector<int>& from,
+                                                   bool evenWhereUnshared) const
+{
+    DrawnMw nodes;
+    for (const auto& [loads, sign] : {std::pair{&toward, 1.0}, {&from, -1.0}}) {
+        const QVector<double> share = shares(*loads);
+        const bool even =
+            evenWhereUnshared && std::none_of(share.begin(), share.end(), [](double part) { return part > 0; });
+        for (int k = 0; k < loads->size(); ++k) {
+            if (even || share.at(k) > 0)
+                nodes.append({loads->at(k), sign * (even ? 1.0 / loads->size() : share.at(k))});
+        }
+    }
+    return nodes;
 }
 
 // How the flow into the branch's begin answers each of `drawn`, to first order at the kept Jacobian, MW per MW.

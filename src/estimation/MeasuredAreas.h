@@ -411,12 +411,11 @@ private:
     void startSensitivityAtTheRegime();
     using DrawnMw = QVector<QPair<int, double>>; // per node: what it draws more
     QVector<DrawnMw> drawnByShifts() const;
+    DrawnMw drawnBetween(const QVector<int>& toward, const QVector<int>& from, bool evenWhereUnshared = false) const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
-    DrawnMw drawnByMove(const Ring& ring) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<DrawnMw> drawnByTotals() const;
     DrawnMw drawnByTotal(const Area& area) const;
-    DrawnMw moveAtItsLoads(const Ring& ring) const;
     void keepStartsOfRepeatedReadings();
     QVector<double> answersOnceTotalsMet(QVector<double> matrix, const QVector<DrawnMw>& drawn) const;
     QVector<bool> linearMoves(const QVector<double>& matrix, const QVector<double>& gaps,

@@ -2853,7 +2853,7 @@ void MeasuredAreas::keepStartsOfRepeatedReadings()
 {
     QVector<DrawnMw> drawn;
     for (const Ring& ring : std::as_const(m_rings))
-        drawn << drawnByMove(ring);
+        drawn << drawnBetween(ring.nearBegin, ring.nearEnd);
     for (const Area& area : std::as_const(m_areas))
         drawn << drawnByTotal(area);
     QVector<QVector<double>> answers;
@@ -2872,18 +2872,6 @@ void MeasuredAreas::keepStartsOfRepeatedReadings()
                 m_rings[k].drawsOnward = false;
         }
     }
-}
-
-// What a MW of a ring's move draws more at each of its loads, less where it is given.
-MeasuredAreas::DrawnMw MeasuredAreas::drawnByMove(const Ring& ring) const
-{
-    DrawnMw nodes;
-    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
-        const QVector<double> share = shares(*loads);
-        for (int j = 0; j < loads->size(); ++j)
-            nodes.append({loads->at(j), sign * share.at(j)});
-    }
-    return nodes;
 }
 
 // A load is a generation the other way round: what a MW more at the ring's begin loads, less at its end loads, does to
@@ -3057,30 +3045,16 @@ void MeasuredAreas::leaveWholeLeversToTheirRings()
     }
 }
 
-// A MW of the ring's move: drawn by its begin's loads from its end's, or from the source where an end has none. Each
-// end's loads share it as the moves would; alike where none of them has a share.
-MeasuredAreas::DrawnMw MeasuredAreas::moveAtItsLoads(const Ring& ring) const
-{
-    DrawnMw drawn;
-    for (const auto& [loads, sign] : {std::pair{&ring.nearBegin, 1.0}, {&ring.nearEnd, -1.0}}) {
-        const QVector<double> share = shares(*loads);
-        const bool shared = std::any_of(share.begin(), share.end(), [](double part) { return part > 0; });
-        for (int k = 0; k < loads->size(); ++k)
-            drawn.append({loads->at(k), sign * (shared ? share.at(k) : 1.0 / loads->size())});
-    }
-    return drawn;
-}
-
 // False where the ring's move and another fed ring's steer the two readings nearly alike (see apartReadings), as where
 // the loads that the ring keeps draw the other's flow eight times as much as the other's own loads do: each MW that
 // the ring moved would ask the other for eight, and the other's loads would run far from what they draw.
 bool MeasuredAreas::readsApartFromOtherFedRings(const Ring& ring) const
 {
-    const DrawnMw own = moveAtItsLoads(ring);
+    const DrawnMw own = drawnBetween(ring.nearBegin, ring.nearEnd, true);
     return std::none_of(m_rings.begin(), m_rings.end(), [&](const Ring& other) {
         if (other.branch == ring.branch || !other.fed)
             return false;
-        const QVector<DrawnMw> moves{own, moveAtItsLoads(other)};
+        const QVector<DrawnMw> moves{own, drawnBetween(other.nearBegin, other.nearEnd, true)};
         const QVector<double> ownAnswers = answersOf(ring.branch, moves);
         const QVector<double> otherAnswers = answersOf(other.branch, moves);
         const double diagonal = ownAnswers.at(0) * otherAnswers.at(1);
