@@ -7683,6 +7683,11 @@ private slots:
         // last round's regime can slide onto it as the rounds set P1_35's load: its losses then leave P1_35 none.
         QTest::newRow("a 35 kV chain at half its voltage read on its transformers")
             << chainAtHalfItsVoltage() << int(Transformers) << int(EachLoad) << none;
+        // The rounds left TP1's reading more than half a MW unmet, which the reconciliation then pulled toward, leaving
+        // P1 out of balance; P0's load, which no reading fixes, meets it.
+        QTest::newRow("a 35 kV chain at half its voltage read on some branches")
+            << chainAtHalfItsVoltage() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"};
         // The chain loses what it carries as the square of its voltage, which P's read windings leave well below 35 kV
         // at its bus. Counted from 35 kV, the losses come out short, the rest is first counted as that bus's load, and
         // the first load flows ask more than the chain can carry.
