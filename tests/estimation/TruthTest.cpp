@@ -7684,7 +7684,7 @@ private slots:
         QTest::newRow("a 35 kV chain at half its voltage read on its transformers")
             << chainAtHalfItsVoltage() << int(Transformers) << int(EachLoad) << none;
         // The rounds left TP1's reading more than half a MW unmet, which the reconciliation then pulled toward, leaving
-        // P1 out of balance; P0's load, which no reading fixes, meets it.
+        // P1 out of balance, with P1's 35 kV bus at twice its load; the loads round the reading meet it.
         QTest::newRow("a 35 kV chain at half its voltage read on some branches")
             << chainAtHalfItsVoltage() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"};
