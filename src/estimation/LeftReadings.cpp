@@ -10,6 +10,8 @@ namespace {
 
 // Of load flows, for the loads of one reach of areas round the unmet readings.
 constexpr int mostStepsAtAReach = 3;
+// Of a step's move of loads, where the network cannot carry it.
+constexpr int mostStepHalvings = 3;
 // Of a load, the least that one step leaves it: taken to none, it would take no part in the next.
 constexpr double leastKeptShare = 0.1;
 // A step that closes less than this share of the gap beyond the readings' band finds the loads too few.
@@ -94,7 +96,8 @@ QVector<QPair<int, double>> MeasuredAreas::movableLoads(const QSet<int>& areas) 
 }
 
 // The answers of the readings' flows to a MW more drawn at each of the loads, by rows of readings, and what each flow
-// is short of its reading. Readings that none of the loads steer are left out.
+// is short of its reading in the direction that the rounds have given it. Readings that none of the loads steer are
+// left out.
 void MeasuredAreas::readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows,
                                     QVector<double>& gaps) const
 {
@@ -143,38 +146,42 @@ QVector<double> MeasuredAreas::leastChange(const QVector<double>& rows, const QV
 }
 
 // One step toward every reading: the loads move, each in proportion to what it weighs and to how the readings' flows
-// answer it, the readings already met asking for no change, as the regime's Jacobian tells to first order. A load that
-// the rules left none only takes: asked to give, it is held and the rest asked again. False where the step is held
-// short of the change, a load having all but run out, or where the readings leave none.
-bool MeasuredAreas::stepTowardReadings(const QVector<QPair<int, double>>& loads)
+// answer it, the readings already met asking for no change, as the regime's Jacobian tells to first order. A load
+// asked for more than it may give gives that, and the rest of the loads are asked again for what it could not; one
+// that the rules left none only takes. Empty where the readings leave no step.
+QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, double>>& loads)
 {
     c.keepJacobian();
     QVector<double> rows, gaps, weight;
     readingsAnswers(loads, rows, gaps);
     for (const auto& [node, w] : loads)
         weight << w;
-    QVector<double> change;
-    for (bool held = true; held;) {
-        change = leastChange(rows, gaps, weight);
-        held = false;
-        for (int k = 0; k < change.size(); ++k) {
-            if (change[k] < 0 && c.PN.at(loads[k].first) <= 0 && weight[k] > 0)
-                weight[k] = 0, held = true;
+    const int size = loads.size();
+    QVector<double> given(size, 0.0), change;
+    for (bool bound = true; bound;) {
+        QVector<double> left = gaps;
+        for (int r = 0; r < gaps.size(); ++r) {
+            for (int k = 0; k < size; ++k)
+                left[r] -= rows[r * size + k] * given[k];
+        }
+        change = leastChange(rows, left, weight);
+        if (change.isEmpty())
+            change.fill(0.0, size);
+        bound = false;
+        for (int k = 0; k < size; ++k) {
+            const double most = (1 - leastKeptShare) * c.PN.at(loads[k].first);
+            if (weight[k] > 0 && change[k] < -most) {
+                given[k] = -most;
+                weight[k] = 0;
+                bound = true;
+            }
         }
     }
-    if (change.isEmpty())
-        return false;
-    double scale = 1;
-    for (int k = 0; k < change.size(); ++k) {
-        if (change[k] < 0)
-            scale = std::min(scale, (1 - leastKeptShare) * c.PN.at(loads[k].first) / -change[k]);
-    }
-    for (int k = 0; k < change.size(); ++k) {
-        const int i = loads[k].first;
-        c.PN[i] = std::max(c.PN.at(i) + scale * change[k], 0.0);
-        c.QN[i] = assumedMvarPerMw * c.PN[i];
-    }
-    return scale == 1;
+    if (gaps.isEmpty())
+        return {};
+    for (int k = 0; k < size; ++k)
+        change[k] += given[k];
+    return change;
 }
 
 // The rings' rules choose the loads that move each reading's flow. Where they chose loads that cannot meet it, as a
@@ -200,15 +207,34 @@ bool MeasuredAreas::meetReadingsLeftUnmet()
         const QVector<QPair<int, double>> loads = movableLoads(areas);
         for (int step = 0; step < mostStepsAtAReach && largestMiss() > 0; ++step) {
             const double gap = largestMiss();
-            const bool whole = stepTowardReadings(loads);
-            if (!v.runLoadFlow() || c.status != SolverStatus::Converged || v.unservedLoad() > 0)
-                return restore(start, types);
-            if (!whole || largestMiss() > (1 - leastClosedShare) * gap)
+            const QVector<double> change = stepTowardReadings(loads);
+            if (change.isEmpty() || !takeStep(loads, change) || largestMiss() > (1 - leastClosedShare) * gap)
                 break;
         }
     }
     const double after = grossMiss();
-    return after <= 0 || after < farthest - agreedFlow ? true : restore(start, types);
+    const bool served = c.status == SolverStatus::Converged && v.unservedLoad() == 0;
+    return served && (after <= 0 || after < farthest - agreedFlow) ? true : restore(start, types);
+}
+
+// Moves the loads by `change` and solves the regime; where the network cannot carry it, by half of it, and half of
+// that. False, with the regime as it was, where even the least of those leaves a load unserved or finds no regime.
+bool MeasuredAreas::takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change)
+{
+    const NodeState before = c.nodeState();
+    for (int halving = 0; halving <= mostStepHalvings; ++halving) {
+        const double share = std::ldexp(1.0, -halving);
+        for (int k = 0; k < loads.size(); ++k) {
+            const int i = loads[k].first;
+            c.PN[i] = std::max(before.PN.at(i) + share * change[k], 0.0);
+            c.QN[i] = assumedMvarPerMw * c.PN[i];
+        }
+        if (v.runLoadFlow() && c.status == SolverStatus::Converged && v.unservedLoad() == 0)
+            return true;
+        c.restore(before);
+    }
+    v.runLoadFlow();
+    return false;
 }
 
 bool MeasuredAreas::restore(const NodeState& state, const QVector<int>& loadTypes)

@@ -175,7 +175,8 @@ private:
     void readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows, QVector<double>& gaps) const;
     QVector<double> leastChange(const QVector<double>& rows, const QVector<double>& gaps,
                                 const QVector<double>& weight) const;
-    bool stepTowardReadings(const QVector<QPair<int, double>>& loads);
+    QVector<double> stepTowardReadings(const QVector<QPair<int, double>>& loads);
+    bool takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change);
     // Back to a regime before; false when its load flow found none.
     bool restore(const NodeState& state, const QVector<int>& loadTypes);
     bool turn(int branch);
