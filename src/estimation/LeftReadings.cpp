@@ -3,6 +3,8 @@
 
 #include "estimation/MeasuredAreas.h"
 
+#include "estimation/DenseSolve.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,37 +22,6 @@ constexpr double leastClosedShare = 0.5;
 constexpr double leastAnswer = 1e-4;
 // Of the largest diagonal term: what holds the solve where two readings tell one flow.
 constexpr double readingsDamping = 1e-9;
-
-// Solves a·x = b in place, x holding b, by elimination with partial pivoting; false where a is singular.
-bool solveInPlace(QVector<double>& a, QVector<double>& x)
-{
-    const int size = x.size();
-    const auto cell = [&a, size](int row, int column) -> double& { return a[row * size + column]; };
-    for (int k = 0; k < size; ++k) {
-        int pivot = k;
-        for (int row = k + 1; row < size; ++row) {
-            if (std::abs(cell(row, k)) > std::abs(cell(pivot, k)))
-                pivot = row;
-        }
-        if (cell(pivot, k) == 0)
-            return false;
-        for (int column = 0; column < size; ++column)
-            std::swap(cell(k, column), cell(pivot, column));
-        std::swap(x[k], x[pivot]);
-        for (int row = k + 1; row < size; ++row) {
-            const double factor = cell(row, k) / cell(k, k);
-            for (int column = k; column < size; ++column)
-                cell(row, column) -= factor * cell(k, column);
-            x[row] -= factor * x[k];
-        }
-    }
-    for (int k = size - 1; k >= 0; --k) {
-        for (int column = k + 1; column < size; ++column)
-            x[k] -= cell(k, column) * x[column];
-        x[k] /= cell(k, k);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -135,7 +106,7 @@ QVector<double> MeasuredAreas::leastChange(const QVector<double>& rows, const QV
     for (int r = 0; r < count; ++r)
         normal[r * count + r] += readingsDamping * largest;
     QVector<double> y = gaps;
-    if (count == 0 || largest == 0 || !solveInPlace(normal, y))
+    if (count == 0 || largest == 0 || !solveDense(normal, y, 0))
         return {};
     QVector<double> change(size, 0.0);
     for (int k = 0; k < size; ++k) {
