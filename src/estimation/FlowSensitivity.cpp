@@ -8,6 +8,8 @@
 
 #include "estimation/FlowSensitivity.h"
 
+#include "estimation/DenseSolve.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -304,28 +306,5 @@ bool FlowSensitivity::solve(QVector<double>& x, double damping) const
         }
         cell(i, i) += damping;
     }
-    for (int k = 0; k < size; ++k) {
-        int pivot = k;
-        for (int row = k + 1; row < size; ++row) {
-            if (std::abs(cell(row, k)) > std::abs(cell(pivot, k)))
-                pivot = row;
-        }
-        if (std::abs(cell(pivot, k)) < leastPivot)
-            return false;
-        for (int column = 0; column < size; ++column)
-            std::swap(cell(k, column), cell(pivot, column));
-        std::swap(x[k], x[pivot]);
-        for (int row = k + 1; row < size; ++row) {
-            const double factor = cell(row, k) / cell(k, k);
-            for (int column = k; column < size; ++column)
-                cell(row, column) -= factor * cell(k, column);
-            x[row] -= factor * x[k];
-        }
-    }
-    for (int k = size - 1; k >= 0; --k) {
-        for (int column = k + 1; column < size; ++column)
-            x[k] -= cell(k, column) * x[column];
-        x[k] /= cell(k, k);
-    }
-    return true;
+    return solveDense(a, x, leastPivot);
 }

@@ -18,9 +18,6 @@ namespace {
 constexpr int mostRounds = 30;
 constexpr int mostTurns = 4;
 constexpr int mostHalvings = 3; // of a round's move of loads, where the network cannot carry it
-// Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
-// share of the reading.
-constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 constexpr double metMw = 0.005;
 // A load flow that carries a reading within this band, MW and share of the reading, loses what the reading does; a
 // difference of the losses below `leastLossDifferenceMw` is what the rounds leave anyway.
@@ -897,8 +894,7 @@ double MeasuredAreas::disagreement(int& farthest) const
     double sum = 0, largest = 0;
     farthest = -1;
     for (int b = 0; b < c.branchCount; ++b) {
-        const double reading = std::abs(v.readings.at(b).P1);
-        const double beyond = std::abs(std::abs(c.ptk1.at(b)) - reading) - agreedFlow - agreedShare * reading;
+        const double beyond = missAt(b);
         if (!isBorder(b) || beyond <= 0)
             continue;
         sum += beyond;
@@ -910,14 +906,18 @@ double MeasuredAreas::disagreement(int& farthest) const
     return sum;
 }
 
+double MeasuredAreas::missAt(int branch) const
+{
+    const double reading = std::abs(v.readings.at(branch).P1);
+    return std::abs(std::abs(c.ptk1.at(branch)) - reading) - agreedFlow - agreedShare * reading;
+}
+
 double MeasuredAreas::largestMiss() const
 {
     double largest = 0;
     for (int b = 0; b < c.branchCount; ++b) {
-        const double reading = std::abs(v.readings.at(b).P1);
         if (isBorder(b))
-            largest =
-                std::max(largest, std::abs(std::abs(c.ptk1.at(b)) - reading) - agreedFlow - agreedShare * reading);
+            largest = std::max(largest, missAt(b));
     }
     return largest;
 }
@@ -953,6 +953,8 @@ bool MeasuredAreas::run()
             v.say.above(2, "_Balans_TI Изменено направление замера Р1 = %7.2f %s", v.readings.at(farthest).P1,
                         c.branchName.at(farthest));
     }
+    if (!meetReadingsLeftUnmet())
+        return false;
     return c.status != SolverStatus::Failed;
 }
 

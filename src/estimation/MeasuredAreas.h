@@ -165,6 +165,20 @@ private:
     double disagreement(int& farthest) const;
     // How far the regime is from the reading that it is farthest from, beyond its band, MW.
     double largestMiss() const;
+    // How far the regime is from the branch's reading beyond its band, MW; no more than 0 where it meets it.
+    double missAt(int branch) const;
+    // How far the regime is beyond the band of the reading that it is farthest from, as the reconciliation sees it, MW.
+    double grossMiss() const;
+    bool meetReadingsLeftUnmet();
+    QSet<int> areasRoundUnmetReadings(int reach) const;
+    QVector<QPair<int, double>> movableLoads(const QSet<int>& areas) const;
+    void readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows, QVector<double>& gaps) const;
+    QVector<double> leastChange(const QVector<double>& rows, const QVector<double>& gaps,
+                                const QVector<double>& weight) const;
+    QVector<double> stepTowardReadings(const QVector<QPair<int, double>>& loads);
+    bool takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change);
+    // Back to a regime before; false when its load flow found none.
+    bool restore(const NodeState& state, const QVector<int>& loadTypes);
     bool turn(int branch);
     int direction(int branch) const;
     void takeBorneOutDirections();
@@ -423,6 +437,10 @@ private:
     bool steersAFedRingMore(const QVector<double>& matrix, int k) const;
     bool runsAgainstItsOwnStart(const QVector<double>& matrix, int k) const;
     void dropUnsteeredRings();
+
+    // Beyond this a regime that meets every area's readings still carries a branch's flow far from its own. MW, and a
+    // share of the reading.
+    static constexpr double agreedFlow = 0.02, agreedShare = 0.005;
 
     Verification& v;
     C_Net35calc& n;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr double directedFlow = 0.1; // MW or Mvar; the sign of less means nothing
 constexpr double pullShare = 0.9;
-constexpr double agreedFlow = 0.1, agreedShare = 0.02; // MW or Mvar, and a share of the reading
 constexpr double plausibleLossMwPerKv = 0.01;
 constexpr double reportedDropPercent = 5.0;
 
@@ -23,7 +22,7 @@ void pull(double& measured, double& atBegin, double& atEnd)
 {
     if (measured * atBegin < 0)
         measured = -measured;
-    if (std::abs(measured - atBegin) <= agreedFlow + agreedShare * std::abs(measured))
+    if (std::abs(measured - atBegin) <= Verification::agreedBand(measured))
         return;
     const double change = pullShare * (measured - atBegin);
     atBegin += change;

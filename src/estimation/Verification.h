@@ -25,6 +25,9 @@ public:
     bool runLoadFlow();
     // What the load flows have dropped of the loads and not served again, MW.
     double unservedLoad() const;
+    // How far a regime's flow may be from a reading, MW or Mvar: beyond it the reconciliation reports the reading as an
+    // error and pulls its branch toward it.
+    static double agreedBand(double reading) { return 0.1 + 0.02 * std::abs(reading); }
 
     QVector<int> branchesAt(int node) const { return c.adjBranch.mid(c.adjStart.at(node), c.adjCount.at(node)); }
     int otherEnd(int branch, int node) const

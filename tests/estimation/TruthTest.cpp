@@ -3926,6 +3926,53 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
     return plan;
 }
 
+// S feeds P0, which feeds P2, and P1, which feeds P3 and both sections of P4; a tie M1 joins P3 to P4's second section.
+// Only T1P1 and M0 are read. M0's ring moves P4's loads against P1's and spends both of P4's sections before its
+// reading is met: what M0 must still carry draws through P4 on to P3 over M1, and no ring moves P3's load.
+StatedNetwork ringWhoseLoadsRunOut()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_10", 10);
+        net.transformer("TP0", "P0", "P0_10", 4.38, 86.7).rating(16000).ratio(0.095652);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P1_10", 10);
+        net.transformer("T1P1", "P1", "P1_10", 14.7, 220).rating(6300).ratio(0.095652);
+        net.transformer("T2P1", "P1", "P1_10", 7.95, 139).rating(10000).ratio(0.095652);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10", 10);
+        net.transformer("TP2", "P2", "P2_10", 4.38, 86.7).rating(16000).ratio(0.095652);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        net.substation("ПС P4");
+        bus("P4a", 110);
+        bus("P4b", 110);
+        bus("P4_10a", 10);
+        bus("P4_10b", 10);
+        net.tie("ШСВ P4", "P4a", "P4b", 0, 0);
+        net.tie("ШСВ-10 P4", "P4_10a", "P4_10b", 0, 0);
+        net.transformer("T1P4", "P4a", "P4_10a", 4.38, 86.7).rating(16000).ratio(0.095652);
+        net.transformer("T2P4", "P4b", "P4_10b", 30.828868, 220).rating(6300).ratio(0.095652);
+        net.line("LP0", "S", "P0", 5.067333, 8.51312).charging(54.727201).rating(400);
+        net.line("LP1", "S", "P1", 2.522425, 4.237674).charging(27.242188).rating(400);
+        net.line("LP2", "P0", "P2", 3.547534, 5.959856).charging(38.313363).rating(400);
+        net.line("LP3", "P1", "P3", 5.691482, 9.56169).charging(61.468009).rating(400);
+        net.line("LP4", "P1", "P4a", 1.489972, 2.503153).charging(16.091698).rating(400);
+        net.line("M0", "P1", "P4b", 3.648422, 6.129348).charging(39.402954).rating(400);
+        net.line("M1", "P3", "P4b", 3.901218, 6.554047).charging(42.133157).rating(400);
+    };
+    return {
+        body,
+        {{"P0_10", 8.650}, {"P1_10", 9.342}, {"P2_10", 8.917}, {"P3", 15.584}, {"P4_10a", 9.539}, {"P4_10b", 2.083}},
+        {"LP0", "LP1", "LP2", "LP3", "LP4", "M0", "M1"},
+        {"TP0", "T1P1", "T2P1", "TP2", "T1P4", "T2P4"},
+        {}};
+}
+
 // S feeds P0, P1, P2 and P6; P0 feeds P3, which feeds P4, P5 and P8, and P4 feeds P7. Ties join P2 to P4, P3 to P1 and
 // P6 to P3, and a 35 kV line closes a ring between Q4 behind P7 and Q2 behind P5. Plants run at P2's 10 kV bus and at
 // Q0 and Q3, both behind a 110/35 kV winding. The read lines and windings leave the loads of P2, P4, P5, P6 and P7
@@ -7636,6 +7683,11 @@ private slots:
         // last round's regime can slide onto it as the rounds set P1_35's load: its losses then leave P1_35 none.
         QTest::newRow("a 35 kV chain at half its voltage read on its transformers")
             << chainAtHalfItsVoltage() << int(Transformers) << int(EachLoad) << none;
+        // The rounds left TP1's reading more than half a MW unmet, which the reconciliation then pulled toward, leaving
+        // P1 out of balance, with P1's 35 kV bus at twice its load; the loads round the reading meet it.
+        QTest::newRow("a 35 kV chain at half its voltage read on some branches")
+            << chainAtHalfItsVoltage() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"};
         // The chain loses what it carries as the square of its voltage, which P's read windings leave well below 35 kV
         // at its bus. Counted from 35 kV, the losses come out short, the rest is first counted as that bus's load, and
         // the first load flows ask more than the chain can carry.
@@ -7725,6 +7777,8 @@ private slots:
         QTest::newRow("rings whose moves share loads beside a plant")
             << ringsSharingLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-2", "TP42-2", "TP91", "TP92", "LA1_110a_P4_2", "LP4_P2"};
+        QTest::newRow("a ring whose loads run out before its reading is met")
+            << ringWhoseLoadsRunOut() << int(SomeBranches) << int(NoLoad) << QStringList{"T1P1", "M0"};
         QTest::newRow("rings that swing away from the readings")
             << ringsSwingingAwayFromTheReadings() << int(SomeBranches) << int(NoLoad)
             << QStringList{"TP1", "TP3", "TQ2", "TP6-1", "TP7-1", "TP8", "LQ0", "LP1", "LQ2", "LP7", "LQ4", "LP8"};
