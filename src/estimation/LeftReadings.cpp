@@ -12,6 +12,9 @@ namespace {
 
 // Of load flows, for the loads of one reach of areas round the unmet readings.
 constexpr int mostStepsAtAReach = 3;
+// Where the loads of every area round the readings take part: steps closing a tenth of the gap each, up to this many.
+constexpr int mostStepsAtTheWidest = 12;
+constexpr double leastClosedAtTheWidest = 0.1;
 // Of a step's move of loads, where the network cannot carry it.
 constexpr int mostStepHalvings = 3;
 // Of a load, the least that one step leaves it: taken to none, it would take no part in the next.
@@ -160,7 +163,9 @@ QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, doubl
 // far from the regime that the reconciliation would call it an error, though the loads round it could meet it. Those
 // loads then move, each in proportion to its own load and to how much the readings' flows answer it, while every
 // reading that is met keeps its flow, and a few load flows take it the rest of the way; where the loads of the areas
-// on either side cannot, those of the areas beyond them take part too. The regime is kept only where it then meets
+// on either side cannot, those of the areas beyond them take part too, and once no more areas come in, more steps
+// follow while each closes a tenth of what is left: far from the readings, as from the loads that the rounds began
+// with, a step of the Jacobian's first order closes only part of the gap. The regime is kept only where it then meets
 // every reading within the reconciliation's band and serves every load: one that came nearer a reading by taking
 // others out of the band would hide a meter's gross error among readings that are right.
 bool MeasuredAreas::meetReadingsLeftUnmet()
@@ -169,22 +174,37 @@ bool MeasuredAreas::meetReadingsLeftUnmet()
         return true;
     const NodeState start = c.nodeState();
     const QVector<int> types = n.node_loadType;
+    return stepToReadings() ? true : restore(start, types);
+}
+
+bool MeasuredAreas::meetReadingsFromTheStart()
+{
+    if (!v.runLoadFlow() || c.status != SolverStatus::Converged || v.unservedLoad() > 0)
+        return false;
+    return grossMiss() <= 0 || stepToReadings();
+}
+
+// True where the steps end with every reading within the reconciliation's band and every load served.
+bool MeasuredAreas::stepToReadings()
+{
     QSet<int> areas;
     for (int reach = 0; largestMiss() > 0; ++reach) {
         const int before = areas.size();
         areas.unite(areasRoundUnmetReadings(reach));
-        if (areas.size() == before)
-            break;
+        const bool widest = areas.size() == before;
         const QVector<QPair<int, double>> loads = movableLoads(areas);
-        for (int step = 0; step < mostStepsAtAReach && largestMiss() > 0; ++step) {
+        const int steps = widest ? mostStepsAtTheWidest : mostStepsAtAReach;
+        const double closed = widest ? leastClosedAtTheWidest : leastClosedShare;
+        for (int step = 0; step < steps && largestMiss() > 0; ++step) {
             const double gap = largestMiss();
             const QVector<double> change = stepTowardReadings(loads);
-            if (change.isEmpty() || !takeStep(loads, change) || largestMiss() > (1 - leastClosedShare) * gap)
+            if (change.isEmpty() || !takeStep(loads, change) || largestMiss() > (1 - closed) * gap)
                 break;
         }
+        if (widest)
+            break;
     }
-    const bool served = c.status == SolverStatus::Converged && v.unservedLoad() == 0;
-    return served && grossMiss() <= 0 ? true : restore(start, types);
+    return c.status == SolverStatus::Converged && v.unservedLoad() == 0 && grossMiss() <= 0;
 }
 
 // Moves the loads by `change` and solves the regime; where the network cannot carry it, by half of it, and half of

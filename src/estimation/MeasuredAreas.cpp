@@ -1564,7 +1564,10 @@ struct RoundsOutcome {
 // load flow leaves a load unserved, they are run again from where they began, each move that the network cannot carry
 // held back, and that outcome is kept where it serves every load. Else they are run once more, each load that a round
 // drops offered again, and that outcome is kept where it serves every load and meets every reading: a load that no
-// regime with these readings carries would be served only in part, a figure that no reading bears out.
+// regime with these readings carries would be served only in part, a figure that no reading bears out. Where neither
+// serves every load, the loads that they began with, where the network serves those, take the last step toward the
+// readings alone (see meetReadingsLeftUnmet), which is kept where it meets every reading: the rounds' path of loads
+// can run through loads that no regime carries, where the readings' own loads have one.
 bool Verification::balanceMeasuredAreas()
 {
     using WhenDropped = MeasuredAreas::WhenDropped;
@@ -1577,8 +1580,11 @@ bool Verification::balanceMeasuredAreas()
         if (!MeasuredAreas(*this, WhenDropped::HoldBack).run() || unservedLoad() > 0) {
             start.restore(*this);
             MeasuredAreas offered(*this, WhenDropped::GiveBack);
-            if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw)
-                first.restore(*this);
+            if (!offered.run() || unservedLoad() > 0 || offered.unmet() > unmetMw) {
+                start.restore(*this);
+                if (!MeasuredAreas(*this, WhenDropped::Drop).meetReadingsFromTheStart())
+                    first.restore(*this);
+            }
         }
     }
     c.tolerance = tolerance;

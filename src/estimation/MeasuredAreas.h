@@ -135,6 +135,9 @@ public:
 
     // False when a load flow found no regime.
     bool run();
+    // Where the rounds end with a load dropped: from the loads as they stand, served, the last step alone (see
+    // meetReadingsLeftUnmet). False, with the regime of the last load flow, where it does not meet every reading.
+    bool meetReadingsFromTheStart();
     // How far the regime is from the readings beyond their band, MW.
     double unmet() const
     {
@@ -170,6 +173,7 @@ private:
     // How far the regime is beyond the band of the reading that it is farthest from, as the reconciliation sees it, MW.
     double grossMiss() const;
     bool meetReadingsLeftUnmet();
+    bool stepToReadings();
     QSet<int> areasRoundUnmetReadings(int reach) const;
     QVector<QPair<int, double>> movableLoads(const QSet<int>& areas) const;
     void readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows, QVector<double>& gaps) const;

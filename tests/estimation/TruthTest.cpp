@@ -3926,6 +3926,92 @@ StatedNetwork ringsSharingLoadsBesideAPlant()
     return plan;
 }
 
+// S feeds P0 and P4; P0 feeds P1, P2 and, over M1, P5; P2 feeds P3, P4 feeds P5 too, and M0 ties P1 to P2. P1's
+// 35 kV bus feeds a chain on to Q10, Q11 and Q12. The rounds ask so much of P1's buses that a load flow drops Q10's
+// load, and every run of the rounds after ends with it dropped, though the first loads are served.
+StatedNetwork roundsThatDropALoadTheFirstLoadsServe()
+{
+    const auto body = [](NetworkBuilder& net, const StatedNetwork::Bus& bus) {
+        net.substation("ПС S").bus("S", 110).balancing(115);
+        net.substation("ПС P0");
+        bus("P0", 110);
+        bus("P0_10", 10);
+        net.transformer("TP0", "P0", "P0_10", 4.4, 87).rating(16000).ratio(0.095652);
+        net.substation("ПС P1");
+        bus("P1", 110);
+        bus("P1_35", 35);
+        bus("P1_10", 10);
+        net.transformer3("TP1", "P1", "P1_35", "P1_10", 1.5, 57, 25000);
+        net.atBranch("TP1-1").set({{"R", 1.5}, {"X", 57}}).ratio(1);
+        net.atBranch("TP1-2").set({{"R", 1.5}, {"X", 1}}).ratio(0.334783);
+        net.atBranch("TP1-3").set({{"R", 1.5}, {"X", 36}}).ratio(0.095652);
+        net.substation("ПС Q10");
+        bus("Q10_35", 35);
+        bus("Q10_10", 10);
+        net.transformer("TQ10", "Q10_35", "Q10_10", 1.4, 14.6).rating(6300).ratio(0.285714);
+        net.substation("ПС Q11");
+        bus("Q11_35", 35);
+        bus("Q11_10", 10);
+        net.transformer("TQ11", "Q11_35", "Q11_10", 1.4, 14.6).rating(6300).ratio(0.285714);
+        net.substation("ПС Q12");
+        bus("Q12_35", 35);
+        bus("Q12_10", 10);
+        net.transformer("TQ12", "Q12_35", "Q12_10", 1.4, 14.6).rating(6300).ratio(0.285714);
+        net.substation("ПС P2");
+        bus("P2", 110);
+        bus("P2_10", 10);
+        net.transformer("TP2", "P2", "P2_10", 4.4, 87).rating(16000).ratio(0.095652);
+        net.substation("ПС P3");
+        bus("P3", 110);
+        bus("P3_35", 35);
+        bus("P3_10", 10);
+        net.transformer3("TP3", "P3", "P3_35", "P3_10", 1.5, 57, 25000);
+        net.atBranch("TP3-1").set({{"R", 1.5}, {"X", 57}}).ratio(1);
+        net.atBranch("TP3-2").set({{"R", 1.5}, {"X", 1}}).ratio(0.334783);
+        net.atBranch("TP3-3").set({{"R", 1.5}, {"X", 36}}).ratio(0.095652);
+        net.substation("ПС Q30");
+        bus("Q30_35", 35);
+        bus("Q30_10", 10);
+        net.transformer("TQ30", "Q30_35", "Q30_10", 1.4, 14.6).rating(6300).ratio(0.285714);
+        net.substation("ПС P4");
+        bus("P4", 110);
+        bus("P4_10", 10);
+        net.transformer("TP4", "P4", "P4_10", 4.4, 87).rating(16000).ratio(0.095652);
+        net.substation("ПС P5");
+        bus("P5", 110);
+        bus("P5_10", 10);
+        net.transformer("TP5", "P5", "P5_10", 4.4, 87).rating(16000).ratio(0.095652);
+        net.line("LP0", "S", "P0", 5.134698, 8.626292).charging(55.454735).rating(400);
+        net.line("LP1", "P0", "P1", 5.914136, 9.935749).charging(63.87267).rating(400);
+        net.line("LQ10", "P1_35", "Q10_35", 4.940488, 4.940488).rating(400);
+        net.line("LQ11", "Q10_35", "Q11_35", 3.463113, 3.463113).rating(400);
+        net.line("LQ12", "Q11_35", "Q12_35", 5.064953, 5.064953).rating(400);
+        net.line("LP2", "P0", "P2", 5.895229, 9.903985).charging(63.668473).rating(400);
+        net.line("LP3", "P2", "P3", 2.038051, 3.423925).charging(22.010946).rating(400);
+        net.line("LQ30", "P3_35", "Q30_35", 5.974187, 5.974187).rating(400);
+        net.line("LP4", "S", "P4", 3.66866, 6.163348).charging(39.621525).rating(400);
+        net.line("LP5", "P4", "P5", 5.639585, 9.474503).charging(60.90752).rating(400);
+        net.line("M0", "P1", "P2", 2.57959, 4.333712).charging(27.859577).rating(400);
+        net.line("M1", "P0", "P5", 5.866669, 9.856004).charging(63.360028).rating(400);
+    };
+    return {body,
+            {{"P0_10", 2.516},
+             {"P1_10", 7.001},
+             {"P1_35", 3.907},
+             {"P2_10", 2.615},
+             {"P3_10", 6.989},
+             {"P3_35", 2.933},
+             {"P4_10", 1.275},
+             {"P5_10", 6.215},
+             {"Q10_10", 1.938},
+             {"Q11_10", 1.187},
+             {"Q12_10", 1.005},
+             {"Q30_10", 2.031}},
+            {"LP0", "LP1", "LQ10", "LQ11", "LQ12", "LP2", "LP3", "LQ30", "LP4", "LP5", "M0", "M1"},
+            {"TP0", "TP1", "TQ10", "TQ11", "TQ12", "TP2", "TP3", "TQ30", "TP4", "TP5"},
+            {}};
+}
+
 // S feeds P0, which feeds P2, and P1, which feeds P3 and both sections of P4; a tie M1 joins P3 to P4's second section.
 // Only T1P1 and M0 are read. M0's ring moves P4's loads against P1's and spends both of P4's sections before its
 // reading is met: what M0 must still carry draws through P4 on to P3 over M1, and no ring moves P3's load.
@@ -7777,6 +7863,9 @@ private slots:
         QTest::newRow("rings whose moves share loads beside a plant")
             << ringsSharingLoadsBesideAPlant() << int(SomeBranches) << int(NoLoad)
             << QStringList{"ATA1a-2", "TP42-2", "TP91", "TP92", "LA1_110a_P4_2", "LP4_P2"};
+        QTest::newRow("rounds that drop a load which the first loads serve")
+            << roundsThatDropALoadTheFirstLoadsServe() << int(SomeBranches) << int(NoLoad)
+            << QStringList{"TP0", "TQ11", "TQ12", "TP3-2", "TP5", "LQ10", "LQ12", "LP2", "LP3", "LQ30", "M1"};
         QTest::newRow("a ring whose loads run out before its reading is met")
             << ringWhoseLoadsRunOut() << int(SomeBranches) << int(NoLoad) << QStringList{"T1P1", "M0"};
         QTest::newRow("rings that swing away from the readings")
