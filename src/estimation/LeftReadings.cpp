@@ -160,8 +160,11 @@ QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, doubl
 // far from the regime that the reconciliation would call it an error, though the loads round it could meet it. Those
 // loads then move, each in proportion to its own load and to how much the readings' flows answer it, while every
 // reading that is met keeps its flow, and a few load flows take it the rest of the way; where the loads of the areas
-// on either side cannot, those of the areas beyond them take part too. The regime is kept where it then meets every
-// reading within the reconciliation's band, or nearer by more than the rules' own, and serves every load.
+// on either side cannot, those of the areas beyond them take part too. The regime is kept only where it then meets
+// every reading within the reconciliation's band and serves every load. A regime merely nearer the readings is no
+// mend: where no loads meet them all, one reading is most often wrong, and coming nearer it only takes the other
+// readings round it off theirs, or moves loads that no reading reaches, so that the reconciliation reports a smaller
+// error, or several, and pulls each branch toward a part of it.
 bool MeasuredAreas::meetReadingsLeftUnmet()
 {
     const double farthest = grossMiss();
@@ -183,9 +186,8 @@ bool MeasuredAreas::meetReadingsLeftUnmet()
                 break;
         }
     }
-    const double after = grossMiss();
     const bool served = c.status == SolverStatus::Converged && v.unservedLoad() == 0;
-    return served && (after <= 0 || after < farthest - agreedFlow) ? true : restore(start, types);
+    return served && grossMiss() <= 0 ? true : restore(start, types);
 }
 
 // Moves the loads by `change` and solves the regime; where the network cannot carry it, by half of it, and half of
