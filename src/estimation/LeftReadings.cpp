@@ -278,7 +278,8 @@ void MeasuredAreas::stepToward(const QVector<QPair<int, double>>& loads)
 }
 
 // Moves the loads by `change` and solves the regime; where the network cannot carry it, by half of it, and half of
-// that. False, with the regime as it was, where even the least of those leaves a load unserved or finds no regime.
+// that. False, with the regime as it was, where even the least of those leaves a load unserved or finds no regime. A
+// load that moves comes from the readings from then on; one that holds keeps its reactive load and where it came from.
 bool MeasuredAreas::takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change)
 {
     const NodeState before = c.nodeState();
@@ -286,11 +287,18 @@ bool MeasuredAreas::takeStep(const QVector<QPair<int, double>>& loads, const QVe
         const double share = std::ldexp(1.0, -halving);
         for (int k = 0; k < loads.size(); ++k) {
             const int i = loads[k].first;
+            if (change[k] == 0)
+                continue;
             c.PN[i] = std::max(before.PN.at(i) + share * change[k], 0.0);
             c.QN[i] = assumedMvarPerMw * c.PN[i];
         }
-        if (v.runLoadFlow() && c.status == SolverStatus::Converged && v.unservedLoad() == 0)
+        if (v.runLoadFlow() && c.status == SolverStatus::Converged && v.unservedLoad() == 0) {
+            for (int k = 0; k < loads.size(); ++k) {
+                if (change[k] != 0)
+                    n.node_loadType[loads[k].first] = LoadSource::EstimatedTelemetry;
+            }
             return true;
+        }
         c.restore(before);
     }
     v.runLoadFlow();

@@ -8578,6 +8578,23 @@ private slots:
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.join('\n')));
     }
 
+    // No reading bounds P0's load, which the rounds leave at what its transformer's loading gives, 6.4 MW, with TP1's
+    // reading 0.6 MW unmet; the last step meets it by moving P0's load to 3.3 MW among others. That load then comes
+    // from the readings, and the new base loads must say so, not that it is the transformer's loading.
+    void loadMovedToMeetTheReadingsSaysSo()
+    {
+        const StatedNetwork plan = chainAtHalfItsVoltage();
+        QString failure;
+        const TruthPlan::Flows flows =
+            readTelemetry(plan, {"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"}, failure);
+        QVERIFY2(failure.isEmpty(), qUtf8Printable(failure));
+        const Estimate e(plan.build(wrongLoads(plan), flows));
+        QCOMPARE(e.result, EstimationResult::Done);
+        QVERIFY(std::abs(e.load("P0_10") - 3.3) < 0.1);
+        const auto nodes = e.elements("load/new_load.xml", "Nodes");
+        QCOMPARE(nodes[e.node("P0_10")]["type"], QString::number(LoadSource::EstimatedTelemetry));
+    }
+
     // LQ1 reads 30 % more than it carries. Q1's 35 kV bus draws nothing, so TQ1's and LQ2's readings fix what LQ1
     // carries: LQ1's reading is the one in error, by all of its 30 %. Loads that merely come nearer it, as the unread
     // P0's can by the voltage at P1, take the other readings off theirs and leave a smaller error reported.
