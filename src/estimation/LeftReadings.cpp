@@ -39,34 +39,69 @@ double MeasuredAreas::grossMiss() const
     return largest;
 }
 
-// The areas on either side of every reading that the regime leaves unmet, and `reach` links of areas beyond them.
-QSet<int> MeasuredAreas::areasRoundUnmetReadings(int reach) const
+// The areas on either side of every reading that the regime leaves unmet, and those a link of readings beyond the
+// `frontier` of `areas`, that `areas` does not hold yet. Only the frontier is looked beyond: the areas inside it were
+// at the last reach, and looking beyond every area again at each reach would cost the square of the reaches.
+QSet<int> MeasuredAreas::areasBeyond(const QSet<int>& areas, const QSet<int>& frontier) const
 {
-    QSet<int> roots;
+    QSet<int> added;
     for (int b = 0; b < c.branchCount; ++b) {
         if (isBorder(b) && missAt(b) > 0 && isSolved(c.nodeB.at(b)) && isSolved(c.nodeE.at(b)))
-            roots << root(c.nodeB.at(b)) << root(c.nodeE.at(b));
+            added << root(c.nodeB.at(b)) << root(c.nodeE.at(b));
     }
-    for (int link = 0; link < reach; ++link) {
-        const QSet<int> inner = roots;
-        for (const int area : inner) {
-            for (const auto& [node, branch] : m_links.value(area))
-                roots.insert(root(node));
-        }
+    for (const int area : frontier) {
+        for (const auto& [node, branch] : m_links.value(area))
+            added.insert(root(node));
     }
-    return roots;
+    for (auto area = added.begin(); area != added.end();)
+        area = areas.contains(*area) ? added.erase(area) : std::next(area);
+    return added;
 }
 
 // The loads of `areas` that a step may move, and what each weighs in it: its load, or what the model gives it where
-// the rules have left it none, as a ring's end that they spent.
+// the rules have left it none, as a ring's end that they spent. Those that their areas pin are left out.
 QVector<QPair<int, double>> MeasuredAreas::movableLoads(const QSet<int>& areas) const
 {
     QVector<QPair<int, double>> loads;
     for (int i = 0; i < c.nodeCount; ++i) {
-        if (isSolved(i) && isLoad(i) && areas.contains(root(i)))
+        if (isSolved(i) && isLoad(i) && areas.contains(root(i)) && !isPinnedByItsArea(i))
             loads.append({i, c.PN.at(i) > 0 ? c.PN.at(i) : fileLoad(i)});
     }
     return loads;
+}
+
+// How the flow into every branch's begin answers a MW more drawn at `node`, to first order at the kept Jacobian, MW per
+// MW: one solve for the node gives every branch's, where one solve a branch would cost as many as there are readings.
+QVector<double> MeasuredAreas::flowsAnswers(int node) const
+{
+    const double mvarPerMw = c.nodeType.at(node) == CalcType::Load ? assumedMvarPerMw : 0; // see answersOf
+    const std::vector<BlockSystem::Pair> regime = c.regimeAnswers(node, Complex(-1, -mvarPerMw));
+    QVector<double> answers(c.branchCount, 0.0);
+    for (int b = 0; b < c.branchCount; ++b) {
+        const int begin = c.nodeB.at(b), end = c.nodeE.at(b);
+        const std::array<double, 3> perUnit = flowPerUnit(b);
+        answers[b] = perUnit[0] * (regime[begin].first - regime[end].first) + perUnit[1] * regime[begin].second
+                     + perUnit[2] * regime[end].second;
+    }
+    return answers;
+}
+
+// A load alone in an area whose total the readings fix, all of them met, moves no more than the losses let it without
+// taking one of them off its reading. Taken into a step it would add those readings to the solve and be asked to hold
+// them: where the transformers are read, that is every load within a few links of the reading left unmet.
+bool MeasuredAreas::isPinnedByItsArea(int node) const
+{
+    const auto found = m_bounded.constFind(root(node));
+    if (found == m_bounded.constEnd())
+        return false;
+    const Area& area = m_areas.at(*found);
+    int loads = 0;
+    for (const int i : area.nodes) {
+        if (isSolved(i) && isLoad(i) && ++loads > 1)
+            return false; // asked for each load of a large area, a whole count would cost the square of its size
+    }
+    const auto unmet = [this](const QPair<int, int>& entry) { return missAt(entry.first) > 0; };
+    return loads == 1 && std::none_of(area.border.begin(), area.border.end(), unmet);
 }
 
 // The answers of the readings' flows to a MW more drawn at each of the loads, by rows of readings, and what each flow
@@ -75,18 +110,46 @@ QVector<QPair<int, double>> MeasuredAreas::movableLoads(const QSet<int>& areas) 
 void MeasuredAreas::readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows,
                                     QVector<double>& gaps) const
 {
-    QVector<DrawnMw> drawn;
+    QVector<QVector<double>> byLoad;
     for (const auto& [node, weight] : loads)
-        drawn << DrawnMw{{node, 1.0}};
+        byLoad << flowsAnswers(node);
     for (int b = 0; b < c.branchCount; ++b) {
-        if (!isBorder(b))
-            continue;
-        const QVector<double> answers = answersOf(b, drawn);
-        if (std::none_of(answers.begin(), answers.end(), [](double a) { return std::abs(a) > leastAnswer; }))
+        QVector<double> answers;
+        for (const QVector<double>& flows : std::as_const(byLoad))
+            answers << flows.at(b);
+        if (!isBorder(b)
+            || std::none_of(answers.begin(), answers.end(), [](double a) { return std::abs(a) > leastAnswer; }))
             continue;
         rows << answers;
         gaps << direction(b) * std::abs(v.readings.at(b).P1) - c.ptk1.at(b);
     }
+}
+
+// Of the loads, those whose draw moves the flow of a reading left unmet, but for those that their areas pin. The others
+// take no part: a load that only steers readings already met would only be asked to hold them, and with it the
+// step's solve would grow with the area round the reading, which can be most of the network.
+QVector<int> MeasuredAreas::steeringUnmetReadings(const QVector<QPair<int, double>>& loads) const
+{
+    QVector<DrawnMw> drawn;
+    for (const auto& [node, weight] : loads)
+        drawn << DrawnMw{{node, 1.0}};
+    QVector<bool> steers(loads.size(), false);
+    QVector<bool> pinned;
+    for (const auto& [node, weight] : loads)
+        pinned << isPinnedByItsArea(node);
+    for (int b = 0; b < c.branchCount; ++b) {
+        if (!isBorder(b) || missAt(b) <= 0)
+            continue;
+        const QVector<double> answers = answersOf(b, drawn);
+        for (int k = 0; k < loads.size(); ++k)
+            steers[k] = steers[k] || (!pinned[k] && std::abs(answers.at(k)) > leastAnswer);
+    }
+    QVector<int> steering;
+    for (int k = 0; k < loads.size(); ++k) {
+        if (steers[k])
+            steering << k;
+    }
+    return steering;
 }
 
 // The least change of the loads, each weighed by `weight`, that moves every flow by its gap to first order; a weight of
@@ -119,13 +182,36 @@ QVector<double> MeasuredAreas::leastChange(const QVector<double>& rows, const QV
     return change;
 }
 
-// One step toward every reading: the loads move, each in proportion to what it weighs and to how the readings' flows
-// answer it, the readings already met asking for no change, as the regime's Jacobian tells to first order. A load
-// asked for more than it may give gives that, and the rest of the loads are asked again for what it could not; one
-// that the rules left none only takes. Empty where the readings leave no step.
-QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, double>>& loads)
+// One step toward every reading, by those of the loads that steer a reading left unmet, the rest holding, or by
+// `everyLoad`: where no more areas come in, a load that steers only readings already met may still be what holds them
+// while the others move. Empty where the readings leave no step.
+QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, double>>& loads, bool everyLoad)
 {
     c.keepJacobian();
+    QVector<int> steering;
+    if (everyLoad) {
+        for (int k = 0; k < loads.size(); ++k)
+            steering << k;
+    } else {
+        steering = steeringUnmetReadings(loads);
+    }
+    QVector<QPair<int, double>> moved;
+    for (const int k : steering)
+        moved << loads.at(k);
+    const QVector<double> step = stepOf(moved);
+    if (step.isEmpty())
+        return {};
+    QVector<double> change(loads.size(), 0.0);
+    for (int j = 0; j < steering.size(); ++j)
+        change[steering[j]] = step[j];
+    return change;
+}
+
+// The loads move, each in proportion to what it weighs and to how the readings' flows answer it, the readings already
+// met asking for no change, as the regime's Jacobian tells to first order. A load asked for more than it may give gives
+// that, and the rest of the loads are asked again for what it could not; one that the rules left none only takes.
+QVector<double> MeasuredAreas::stepOf(const QVector<QPair<int, double>>& loads) const
+{
     QVector<double> rows, gaps, weight;
     readingsAnswers(loads, rows, gaps);
     for (const auto& [node, w] : loads)
@@ -166,8 +252,10 @@ QVector<double> MeasuredAreas::stepTowardReadings(const QVector<QPair<int, doubl
 // on either side cannot, those of the areas beyond them take part too, and once no more areas come in, more steps
 // follow while each closes a tenth of what is left: far from the readings, as from the loads that the rounds began
 // with, a step of the Jacobian's first order closes only part of the gap. The regime is kept only where it then meets
-// every reading within the reconciliation's band and serves every load: one that came nearer a reading by taking
-// others out of the band would hide a meter's gross error among readings that are right.
+// every reading within the reconciliation's band and serves every load. A regime merely nearer the readings is no
+// mend: where no loads meet them all, one reading is most often wrong, and coming nearer it only takes the other
+// readings round it off theirs, or moves loads that no reading reaches, so that the reconciliation reports a smaller
+// error, or several, and pulls each branch toward a part of it.
 bool MeasuredAreas::meetReadingsLeftUnmet()
 {
     if (grossMiss() <= 0 || v.unservedLoad() > 0 || c.status != SolverStatus::Converged)
@@ -188,27 +276,38 @@ bool MeasuredAreas::meetReadingsFromTheStart()
 bool MeasuredAreas::stepToReadings()
 {
     QSet<int> areas;
-    for (int reach = 0; largestMiss() > 0; ++reach) {
-        const int before = areas.size();
-        areas.unite(areasRoundUnmetReadings(reach));
-        const bool widest = areas.size() == before;
+    int loadsBefore = 0;
+    for (QSet<int> added = areasBeyond({}, {}); largestMiss() > 0; added = areasBeyond(areas, added)) {
+        areas.unite(added);
+        const bool widest = added.isEmpty();
         const QVector<QPair<int, double>> loads = movableLoads(areas);
-        const int steps = widest ? mostStepsAtTheWidest : mostStepsAtAReach;
-        const double closed = widest ? leastClosedAtTheWidest : leastClosedShare;
-        for (int step = 0; step < steps && largestMiss() > 0; ++step) {
-            const double gap = largestMiss();
-            const QVector<double> change = stepTowardReadings(loads);
-            if (change.isEmpty() || !takeStep(loads, change) || largestMiss() > (1 - closed) * gap)
-                break;
-        }
+        // A reach that brings no load of its own would only take the last reach's steps again.
+        if (loads.size() > loadsBefore || widest)
+            stepToward(loads, widest);
+        loadsBefore = loads.size();
         if (widest)
             break;
     }
     return c.status == SolverStatus::Converged && v.unservedLoad() == 0 && grossMiss() <= 0;
 }
 
+// A few steps toward the readings by `loads`, until they are met or a step closes less than its share of the gap: half
+// of it, or where no more areas come in, a tenth.
+void MeasuredAreas::stepToward(const QVector<QPair<int, double>>& loads, bool widest)
+{
+    const int steps = widest ? mostStepsAtTheWidest : mostStepsAtAReach;
+    const double closed = widest ? leastClosedAtTheWidest : leastClosedShare;
+    for (int step = 0; step < steps && largestMiss() > 0; ++step) {
+        const double gap = largestMiss();
+        const QVector<double> change = stepTowardReadings(loads, widest);
+        if (change.isEmpty() || !takeStep(loads, change) || largestMiss() > (1 - closed) * gap)
+            return;
+    }
+}
+
 // Moves the loads by `change` and solves the regime; where the network cannot carry it, by half of it, and half of
-// that. False, with the regime as it was, where even the least of those leaves a load unserved or finds no regime.
+// that. False, with the regime as it was, where even the least of those leaves a load unserved or finds no regime. A
+// load that moves comes from the readings from then on; one that holds keeps its reactive load and where it came from.
 bool MeasuredAreas::takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change)
 {
     const NodeState before = c.nodeState();
@@ -216,11 +315,18 @@ bool MeasuredAreas::takeStep(const QVector<QPair<int, double>>& loads, const QVe
         const double share = std::ldexp(1.0, -halving);
         for (int k = 0; k < loads.size(); ++k) {
             const int i = loads[k].first;
+            if (change[k] == 0)
+                continue;
             c.PN[i] = std::max(before.PN.at(i) + share * change[k], 0.0);
             c.QN[i] = assumedMvarPerMw * c.PN[i];
         }
-        if (v.runLoadFlow() && c.status == SolverStatus::Converged && v.unservedLoad() == 0)
+        if (v.runLoadFlow() && c.status == SolverStatus::Converged && v.unservedLoad() == 0) {
+            for (int k = 0; k < loads.size(); ++k) {
+                if (change[k] != 0)
+                    n.node_loadType[loads[k].first] = LoadSource::EstimatedTelemetry;
+            }
             return true;
+        }
         c.restore(before);
     }
     v.runLoadFlow();

@@ -1215,17 +1215,24 @@ MeasuredAreas::DrawnMw MeasuredAreas::drawnBetween(const QVector<int>& toward, c
     return nodes;
 }
 
-// How the flow into the branch's begin answers each of `drawn`, to first order at the kept Jacobian, MW per MW.
-QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& drawn) const
+// How the flow into the branch's begin answers its angle θ, begin less end, and its ends' ΔU₁/U₁ and ΔU₂/U₂, MW.
+std::array<double, 3> MeasuredAreas::flowPerUnit(int branch) const
 {
     const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
     const SeriesAdmittance series(c.Yg.at(branch), c.Yb.at(branch), c.KTR.at(branch), c.KTI.at(branch));
     const Complex atBegin = phasor(c.U.at(begin), c.angle.at(begin));
     const Complex m = atBegin * std::conj(phasor(c.U.at(end), c.angle.at(end))) * std::conj(series.mutualAtBegin);
     const double own = std::norm(atBegin) * series.ownAtBegin.real();
+    return {-m.imag(), m.real() - 2 * own, m.real()};
+}
+
+// How the flow into the branch's begin answers each of `drawn`, to first order at the kept Jacobian, MW per MW.
+QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& drawn) const
+{
+    const int begin = c.nodeB.at(branch), end = c.nodeE.at(branch);
     const std::array<std::vector<BlockSystem::Pair>, 3> influence{c.angleInfluences(begin, end),
                                                                   c.voltageInfluences(begin), c.voltageInfluences(end)};
-    const std::array<double, 3> perUnit{-m.imag(), m.real() - 2 * own, m.real()}; // of θ, ΔU₁/U₁ and ΔU₂/U₂
+    const std::array<double, 3> perUnit = flowPerUnit(branch);
     QVector<double> answers;
     for (const DrawnMw& nodes : drawn) {
         // A MW drawn at a node is a MW and `assumedMvarPerMw` Mvar less generated there. Where a generator holds the

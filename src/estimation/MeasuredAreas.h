@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -174,12 +175,16 @@ private:
     double grossMiss() const;
     bool meetReadingsLeftUnmet();
     bool stepToReadings();
-    QSet<int> areasRoundUnmetReadings(int reach) const;
+    QSet<int> areasBeyond(const QSet<int>& areas, const QSet<int>& frontier) const;
+    void stepToward(const QVector<QPair<int, double>>& loads, bool widest);
     QVector<QPair<int, double>> movableLoads(const QSet<int>& areas) const;
+    bool isPinnedByItsArea(int node) const;
     void readingsAnswers(const QVector<QPair<int, double>>& loads, QVector<double>& rows, QVector<double>& gaps) const;
     QVector<double> leastChange(const QVector<double>& rows, const QVector<double>& gaps,
                                 const QVector<double>& weight) const;
-    QVector<double> stepTowardReadings(const QVector<QPair<int, double>>& loads);
+    QVector<double> stepTowardReadings(const QVector<QPair<int, double>>& loads, bool everyLoad);
+    QVector<double> stepOf(const QVector<QPair<int, double>>& loads) const;
+    QVector<int> steeringUnmetReadings(const QVector<QPair<int, double>>& loads) const;
     bool takeStep(const QVector<QPair<int, double>>& loads, const QVector<double>& change);
     // Back to a regime before; false when its load flow found none.
     bool restore(const NodeState& state, const QVector<int>& loadTypes);
@@ -431,6 +436,8 @@ private:
     QVector<DrawnMw> drawnByShifts() const;
     DrawnMw drawnBetween(const QVector<int>& toward, const QVector<int>& from, bool evenWhereUnshared = false) const;
     QVector<double> answersOf(int branch, const QVector<DrawnMw>& drawn) const;
+    std::array<double, 3> flowPerUnit(int branch) const;
+    QVector<double> flowsAnswers(int node) const;
     QVector<double> gapsOnceTotalsMet(QVector<double> gaps) const;
     QVector<DrawnMw> drawnByTotals() const;
     DrawnMw drawnByTotal(const Area& area) const;

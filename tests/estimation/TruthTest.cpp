@@ -166,6 +166,15 @@ void checkBalances(Check& check, const ReadRegim& regime)
     }
 }
 
+// The base loads that the estimation starts from, far from the true ones.
+QMap<QString, double> wrongLoads(const TruthPlan& plan)
+{
+    QMap<QString, double> wrong = plan.trueLoads();
+    for (auto mw = wrong.begin(); mw != wrong.end(); ++mw)
+        *mw = plan.firstGuesses().value(mw.key(), *mw != 0 || plan.guessesEveryBus() ? wrongLoadMw : 0);
+    return wrong;
+}
+
 // Exact telemetry: the loads that it fixes, every reading and every node's balance, and no alarm.
 void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int fixed, Check& check, Totals& totals)
 {
@@ -174,10 +183,7 @@ void estimateFromTruth(const TruthPlan& plan, const QStringList& measured, int f
     if (!failure.isEmpty())
         return check.fail(failure);
 
-    QMap<QString, double> wrong = plan.trueLoads();
-    for (auto mw = wrong.begin(); mw != wrong.end(); ++mw)
-        *mw = plan.firstGuesses().value(mw.key(), *mw != 0 || plan.guessesEveryBus() ? wrongLoadMw : 0);
-    const Estimate e(plan.build(wrong, flows));
+    const Estimate e(plan.build(wrongLoads(plan), flows));
     if (e.result != EstimationResult::Done)
         return check.fail("no estimate");
 
@@ -8659,6 +8665,41 @@ private slots:
         const QStringList branches = measured == SomeBranches ? some : measuredBranches(plan, measured, 0);
         estimateFromTruth(plan, branches, fixed, check, totals);
         QVERIFY2(failures.isEmpty(), qUtf8Printable(failures.join('\n')));
+    }
+
+    // No reading bounds P0's load, which the rounds leave at what its transformer's loading gives, 6.4 MW, with TP1's
+    // reading 0.6 MW unmet; the last step meets it by moving P0's load to 3.3 MW among others. That load then comes
+    // from the readings, and the new base loads must say so, not that it is the transformer's loading.
+    void loadMovedToMeetTheReadingsSaysSo()
+    {
+        const StatedNetwork plan = chainAtHalfItsVoltage();
+        QString failure;
+        const TruthPlan::Flows flows =
+            readTelemetry(plan, {"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"}, failure);
+        QVERIFY2(failure.isEmpty(), qUtf8Printable(failure));
+        const Estimate e(plan.build(wrongLoads(plan), flows));
+        QCOMPARE(e.result, EstimationResult::Done);
+        QVERIFY(std::abs(e.load("P0_10") - 3.3) < 0.1);
+        const auto nodes = e.elements("load/new_load.xml", "Nodes");
+        QCOMPARE(nodes[e.node("P0_10")]["type"], QString::number(LoadSource::EstimatedTelemetry));
+    }
+
+    // LQ1 reads 30 % more than it carries. Q1's 35 kV bus draws nothing, so TQ1's and LQ2's readings fix what LQ1
+    // carries: LQ1's reading is the one in error, by all of its 30 %. Loads that merely come nearer it, as the unread
+    // P0's can by the voltage at P1, take the other readings off theirs and leave a smaller error reported.
+    void grossErrorWhereTheOtherReadingsFixTheFlow()
+    {
+        const StatedNetwork plan = chainAtHalfItsVoltage();
+        QString failure;
+        TruthPlan::Flows flows =
+            readTelemetry(plan, {"TP1", "TQ0b", "TQ1", "TQ2b", "TP2", "LQ1", "LQ2", "LQ3"}, failure);
+        QVERIFY2(failure.isEmpty(), qUtf8Printable(failure));
+        const double carried = flows["LQ1"].first;
+        flows["LQ1"].first *= 1.3;
+        const Estimate e(plan.build(wrongLoads(plan), flows));
+        QCOMPARE(e.result, EstimationResult::Done);
+        const QString reported = QString::asprintf("Максимальный небаланс Р= %7.1f в ветви LQ1", 0.3 * carried);
+        QVERIFY2(e.messages().contains(reported), qUtf8Printable(e.text("os.log").section("Максимальный", 1, 1)));
     }
 };
 

@@ -39,6 +39,9 @@ public:
     std::vector<BlockSystem::Block> ownSensitivities() const;
     // How every node's relative voltage ΔU/U answers a further generation at `node` alone, to first order.
     std::vector<double> voltageAnswers(int node, Complex generation) const;
+    // How every node's angle δ (radians) and relative voltage ΔU/U answer a further generation at `node` alone, to
+    // first order: `first` δ, `second` ΔU/U.
+    std::vector<BlockSystem::Pair> regimeAnswers(int node, Complex generation) const;
     // How the relative voltage ΔU/U of `node` answers a further generation at each node alone, to first order:
     // `first` per MW, `second` per Mvar.
     std::vector<BlockSystem::Pair> voltageInfluences(int node) const;

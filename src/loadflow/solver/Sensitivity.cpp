@@ -16,11 +16,16 @@ std::vector<BlockSystem::Block> C_URcalc::ownSensitivities() const
     return m_newton.ownSensitivities();
 }
 
-std::vector<double> C_URcalc::voltageAnswers(int node, Complex generation) const
+std::vector<BlockSystem::Pair> C_URcalc::regimeAnswers(int node, Complex generation) const
 {
     std::vector<BlockSystem::Pair> change(nodeCount);
     change[node] = {generation.real(), generation.imag()};
-    const std::vector<BlockSystem::Pair> answer = m_newton.keptAnswer(std::move(change));
+    return m_newton.keptAnswer(std::move(change));
+}
+
+std::vector<double> C_URcalc::voltageAnswers(int node, Complex generation) const
+{
+    const std::vector<BlockSystem::Pair> answer = regimeAnswers(node, generation);
     std::vector<double> voltages(answer.size());
     for (size_t i = 0; i < answer.size(); ++i)
         voltages[i] = answer[i].second;
