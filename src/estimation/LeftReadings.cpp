@@ -74,8 +74,7 @@ QVector<QPair<int, double>> MeasuredAreas::movableLoads(const QSet<int>& areas) 
 // MW: one solve for the node gives every branch's, where one solve a branch would cost as many as there are readings.
 QVector<double> MeasuredAreas::flowsAnswers(int node) const
 {
-    const double mvarPerMw = c.nodeType.at(node) == CalcType::Load ? assumedMvarPerMw : 0; // see answersOf
-    const std::vector<BlockSystem::Pair> regime = c.regimeAnswers(node, Complex(-1, -mvarPerMw));
+    const std::vector<BlockSystem::Pair> regime = c.regimeAnswers(node, Complex(-1, -drawnMvarPerMw(node)));
     QVector<double> answers(c.branchCount, 0.0);
     for (int b = 0; b < c.branchCount; ++b) {
         const int begin = c.nodeB.at(b), end = c.nodeE.at(b);

@@ -1242,8 +1242,7 @@ QVector<double> MeasuredAreas::answersOf(int branch, const QVector<DrawnMw>& dra
         for (int k = 0; k < 3; ++k) {
             double change = 0;
             for (const auto& [node, mw] : nodes) {
-                const double mvarPerMw = c.nodeType.at(node) == CalcType::Load ? assumedMvarPerMw : 0;
-                change -= mw * (influence[k][node].first + mvarPerMw * influence[k][node].second);
+                change -= mw * (influence[k][node].first + drawnMvarPerMw(node) * influence[k][node].second);
             }
             flow += perUnit[k] * change;
         }

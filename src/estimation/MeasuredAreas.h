@@ -169,6 +169,9 @@ private:
     double disagreement(int& farthest) const;
     // How far the regime is from the reading that it is farthest from, beyond its band, MW.
     double largestMiss() const;
+    // What a MW more drawn at a node draws of Mvar as the solver sees it: where a generator holds the node's voltage it
+    // gives those Mvar itself.
+    double drawnMvarPerMw(int node) const { return c.nodeType.at(node) == CalcType::Load ? assumedMvarPerMw : 0; }
     // How far the regime is from the branch's reading beyond its band, MW; no more than 0 where it meets it.
     double missAt(int branch) const;
     // How far the regime is beyond the band of the reading that it is farthest from, as the reconciliation sees it, MW.
